@@ -1,0 +1,70 @@
+#include "runtime/Signal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Recorder {
+    std::vector<std::string> calls;
+    void onValue(int v) { calls.push_back("member " + std::to_string(v)); }
+};
+
+TEST(Signal, OrderDedupeAndOnce) {
+    rt::Signal<int> sig;
+    Recorder r;
+    std::vector<std::string> log;
+    sig.add([&](int v) { log.push_back("a" + std::to_string(v)); });
+    EXPECT_TRUE(sig.add(&r, &Recorder::onValue));
+    EXPECT_FALSE(sig.add(&r, &Recorder::onValue));  // already held: nothing changes
+    sig.addOnce([&](int v) { log.push_back("once" + std::to_string(v)); });
+    EXPECT_EQ(sig.numListeners(), 3u);
+
+    sig.dispatch(1);
+    sig.dispatch(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "once1", "a2"}));
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"member 1", "member 2"}));
+    EXPECT_TRUE(sig.remove(&r, &Recorder::onValue));
+    EXPECT_EQ(sig.numListeners(), 1u);
+}
+
+TEST(Signal, ChangesDuringDispatch) {
+    rt::Signal<> sig;
+    std::vector<std::string> log;
+    rt::ListenerKey second;
+    sig.add([&] {
+        log.push_back("first");
+        sig.remove(second);                                  // removed: not called afterwards
+        sig.add([&] { log.push_back("added"); });            // added: not called by this dispatch
+    });
+    second = sig.add([&] { log.push_back("second"); });
+    sig.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    log.clear();
+    sig.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Signal, RecursiveDispatchCallsOnceListenerOnce) {
+    rt::Signal<int> sig;
+    int onceCalls = 0;
+    sig.addOnce([&](int depth) {
+        ++onceCalls;
+        if (depth == 0) sig.dispatch(1);
+    });
+    sig.dispatch(0);
+    EXPECT_EQ(onceCalls, 1);
+}
+
+TEST(Signal, ExceptionEndsDispatch) {
+    rt::Signal<> sig;
+    bool later = false;
+    sig.add([] { throw std::runtime_error("boom"); });
+    sig.add([&] { later = true; });
+    EXPECT_THROW(sig.dispatch(), std::runtime_error);
+    EXPECT_FALSE(later);
+}
+
+}  // namespace
