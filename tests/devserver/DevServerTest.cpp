@@ -51,6 +51,7 @@ protected:
         const fs::path root = temp_.path() / "cdn";
         writeFile(root / "xml.zip", kArchive);
         writeFile(root / "img" / "icon_1.png", "png");
+        writeFile(root / "img" / "icon 1+#.png", "spaced");
         writeFile(temp_.path() / "secret.txt", kSecret);
         fs::create_directory_symlink(temp_.path(), root / "outside");
 
@@ -78,6 +79,12 @@ TEST_F(DevServerTest, CdnServesFilesOfItsRoot) {
     EXPECT_EQ(archive->status, 200);
     EXPECT_EQ(archive->body, kArchive);
     EXPECT_EQ(archive->get_header_value("Content-Type"), "application/zip");
+
+    // A name with folders and characters that need escaping round-trips through cdnUrl().
+    const auto spaced = client_->Get(pathOf(server_->cdnUrl("img/icon 1+#.png", "1 2")));
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->status, 200);
+    EXPECT_EQ(spaced->body, "spaced");
 
     const auto image = client_->Get("/cdn/img/icon_1.png");
     ASSERT_TRUE(image);
