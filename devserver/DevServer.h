@@ -1,0 +1,128 @@
+// The local stand-in of the servers the client talks to (CDN, union-account server, account
+// server of a game server, game server), served on one loopback HTTP port from a background thread.
+//
+// Addresses, all below baseUrl():
+//   GET      /cdn/<name>?v=<version>  the file <name> (folders allowed) of the CDN root. The version
+//                                     is a label: each archive version is an address of its own for
+//                                     the client's download cache, and the server does not read it.
+//   GET|POST /pre/AccountServer       union-account server: JSON ops keyed by "op" (query or form)
+//   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
+//   POST     /zone/GameServer         game server: the raw request body goes to the game handler
+// A missing or unknown op is answered 400 with {"error": ..., "op": ...}; a CDN name that could
+// leave the root is answered 400, a missing file 404.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "devserver/Fault.h"
+#include "devserver/FaultScript.h"
+#include "devserver/Handlers.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devserver {
+
+// The folder the build fills with the data archives made from assets/devdata/.
+std::filesystem::path defaultCdnRoot();
+
+struct DevServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0: a free port chosen by the system
+    std::filesystem::path cdnRoot = defaultCdnRoot();
+    // A client that stops sending or reading is cut off after these.
+    std::chrono::milliseconds readTimeout{5000};
+    std::chrono::milliseconds writeTimeout{5000};
+    // Every request held by a delay fault keeps one worker busy.
+    std::size_t workerThreads = 8;
+    std::size_t maxBodyBytes = 8 * 1024 * 1024;
+
+    // The reply of "newcheckapp": the announced application version, its download page (no
+    // "appurl" key when empty) and whether the update is forced.
+    std::string appVersion = "1.0.0";
+    std::string appUrl;
+    int forceUpdate = 0;
+
+    // The reply of "newenter": by default an admitted player who has a name and a first card.
+    Json newenterReply = {{"result", 1},           {"ue", 1},    {"step", 0}, {"id", "10001"},
+                          {"ak", "devserver-key"}, {"un", "dev"}};
+};
+
+class DevServer {
+public:
+    static constexpr std::string_view kCdnPath = "/cdn/";
+    static constexpr std::string_view kUnionAccountPath = "/pre/AccountServer";
+    static constexpr std::string_view kAccountPath = "/zone/AccountServer";
+    static constexpr std::string_view kGamePath = "/zone/GameServer";
+
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds and starts serving on a background thread; returns once the port accepts
+    // connections, or false when it cannot be bound. Starting a running server changes nothing.
+    bool start();
+    // Ends held requests and open connections, then joins the thread. Idempotent.
+    void stop();
+    bool running() const { return http_ != nullptr; }
+
+    // The bound port; 0 while stopped.
+    int port() const { return port_; }
+    std::string baseUrl() const;
+    std::string cdnUrl(std::string_view name, std::string_view version) const;
+    std::string unionAccountUrl() const;
+    std::string accountUrl() const;
+    std::string gameUrl() const;
+
+    // The op tables; "newcheckapp" and "newenter" are built in and may be replaced.
+    OpTable& unionAccount() { return unionAccount_; }
+    OpTable& account() { return account_; }
+    // Until set, the game server answers 404 with an empty body.
+    void setGameHandler(GameHandler handler);
+
+    // The next `times` requests on the route meet the fault instead of (or, for a delay,
+    // before) their answer.
+    void scriptFault(Route route, const Fault& fault, int times = 1);
+    void clearFaults();
+    // Requests seen on the route since construction, failed ones included.
+    std::size_t requestCount(Route route) const;
+
+    const DevServerOptions& options() const { return options_; }
+
+private:
+    using RouteServer = void (DevServer::*)(const httplib::Request&, httplib::Response&);
+
+    void installRoutes(httplib::Server& http);
+    void handle(Route route, RouteServer serve, const httplib::Request& request, httplib::Response& response);
+    void serveCdn(const httplib::Request& request, httplib::Response& response);
+    void serveUnionAccount(const httplib::Request& request, httplib::Response& response);
+    void serveAccount(const httplib::Request& request, httplib::Response& response);
+    void serveGame(const httplib::Request& request, httplib::Response& response);
+
+    DevServerOptions options_;
+    std::filesystem::path cdnRoot_;
+    OpTable unionAccount_;
+    OpTable account_;
+    mutable std::mutex gameMutex_;
+    GameHandler gameHandler_;
+    FaultScript faults_;
+
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
+    int port_ = 0;
+};
+
+}  // namespace devserver

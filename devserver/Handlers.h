@@ -1,0 +1,34 @@
+// What the devserver's routes hand requests to: JSON ops of the two account servers, keyed by
+// the request's "op" parameter, and the binary exchange of the game server.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "devserver/HandlerTable.h"
+
+namespace devserver {
+
+// The request's parameters, from the query of a GET or the form body of a POST.
+using Params = std::map<std::string, std::string>;
+
+// Replies keep the order in which a handler wrote their keys.
+using Json = nlohmann::ordered_json;
+
+using OpHandler = std::function<Json(const Params& params)>;
+using OpTable = HandlerTable<OpHandler>;
+
+struct BinaryReply {
+    int status = 200;
+    std::string body;
+};
+
+// Receives the raw body of a game-server POST.
+using GameHandler = std::function<BinaryReply(const std::string& body)>;
+
+// An op handler that answers every request with the same scripted reply.
+OpHandler replyWith(Json reply);
+
+}  // namespace devserver

@@ -1,0 +1,88 @@
+// vossa-devserver: runs the local stand-in of the client's servers until SIGINT or SIGTERM and
+// prints the addresses it serves.
+#include <pthread.h>
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "devserver/DevServer.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
+    "  --host         address to bind (default 127.0.0.1)\n"
+    "  --port         port to bind; 0 picks a free one (default 0)\n"
+    "  --cdn-root     folder served below /cdn/ (default: the build's devdata folder)\n"
+    "  --app-version  version announced by \"newcheckapp\" (default 1.0.0)\n";
+
+bool parsePort(std::string_view text, int& port) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    port = value;
+    return true;
+}
+
+bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help") return false;
+        if (i + 1 >= argc) return false;
+        const char* value = argv[++i];
+        if (name == "--host") {
+            options.host = value;
+        } else if (name == "--port") {
+            if (!parsePort(value, options.port)) return false;
+        } else if (name == "--cdn-root") {
+            options.cdnRoot = value;
+        } else if (name == "--app-version") {
+            options.appVersion = value;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    devserver::DevServerOptions options;
+    if (!parseArguments(argc, argv, options)) {
+        const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
+
+    // Blocked before the server's threads exist, so that they inherit the mask and only the
+    // sigwait below receives the stop signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    devserver::DevServer server(options);
+    if (!server.start()) {
+        std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);
+        return 1;
+    }
+    std::printf("vossa-devserver listening on %s\n", server.baseUrl().c_str());
+    std::printf("  cdn            %s<name>?v=<version>  (root %s)\n",
+                (server.baseUrl() + std::string(devserver::DevServer::kCdnPath)).c_str(),
+                options.cdnRoot.string().c_str());
+    std::printf("  union account  %s\n", server.unionAccountUrl().c_str());
+    std::printf("  account        %s\n", server.accountUrl().c_str());
+    std::printf("  game           %s\n", server.gameUrl().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    std::printf("vossa-devserver stopped\n");
+    return 0;
+}
