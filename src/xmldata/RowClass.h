@@ -1,0 +1,123 @@
+// Declaring a data table's row class once, as a field list, from which its
+// parsing (`loadData`) and its lookup by field follow.
+//
+//   #define NODE_SOUND_FIELDS(F) F(int, id) F(std::string, name) F(double, volume)
+//   XMLDATA_ROW(Node_sound, NODE_SOUND_FIELDS)
+//
+// Field types are `int` (32-bit integer), `double` (64-bit real) and
+// `std::string` (text). A row class that needs more than fields (derived
+// values, helpers) declares its struct by hand and adds
+// `XMLDATA_SCHEMA(Node_x, FIELDS)` inside it.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "xmldata/FieldValue.h"
+#include "xmldata/TableSource.h"
+
+namespace xmldata {
+
+template <class Row>
+struct Field {
+    using Member = std::variant<int Row::*, double Row::*, std::string Row::*>;
+    const char* name;
+    Member member;
+};
+
+// A value to compare a field with in a lookup by field: a number or a text.
+class TagValue {
+public:
+    TagValue(int v) : value_(static_cast<double>(v)) {}
+    TagValue(double v) : value_(v) {}
+    TagValue(const char* v) : value_(std::string(v)) {}
+    TagValue(std::string v) : value_(std::move(v)) {}
+
+    // Loose equality: texts as texts; a number and a text as numbers after
+    // reading the text as a number; not-a-number equals nothing.
+    bool equalsNumber(double field) const;
+    bool equalsText(const std::string& field) const;
+
+private:
+    std::variant<double, std::string> value_;
+};
+
+// The field list of a row class with a name index built once.
+template <class Row>
+class RowSchema {
+public:
+    explicit RowSchema(std::vector<Field<Row>> fields) : fields_(std::move(fields)) {
+        for (std::size_t i = 0; i < fields_.size(); ++i) byName_.emplace(fields_[i].name, i);
+    }
+
+    const std::vector<Field<Row>>& fields() const { return fields_; }
+
+    const Field<Row>* find(std::string_view name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : &fields_[it->second];
+    }
+
+    // Fills every field from the attribute of the same name; a field with no
+    // attribute keeps its empty value, an attribute with no field is ignored.
+    void load(Row& row, const RowAttributes& attributes) const {
+        attributes.forEach([&](std::string_view name, std::string_view text) {
+            const Field<Row>* field = find(name);
+            if (!field) return;
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(row.*member)>;
+                    if constexpr (std::is_same_v<T, int>)
+                        row.*member = intField(text);
+                    else if constexpr (std::is_same_v<T, double>)
+                        row.*member = realField(text);
+                    else
+                        row.*member = std::string(text);
+                },
+                field->member);
+        });
+    }
+
+    // Loose comparison of the named field with a value; false for an unknown field.
+    bool fieldEquals(const Row& row, std::string_view name, const TagValue& value) const {
+        const Field<Row>* field = find(name);
+        if (!field) return false;
+        return std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(row.*member)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    return value.equalsText(row.*member);
+                else
+                    return value.equalsNumber(static_cast<double>(row.*member));
+            },
+            field->member);
+    }
+
+private:
+    std::vector<Field<Row>> fields_;
+    std::unordered_map<std::string_view, std::size_t> byName_;
+};
+
+}  // namespace xmldata
+
+#define XMLDATA_FIELD_MEMBER_(type, name) type name{};
+#define XMLDATA_FIELD_ENTRY_(type, name) ::xmldata::Field<XmlRowSelf_>{#name, &XmlRowSelf_::name},
+
+// Inside a row struct: the schema, `loadData` and the field comparison.
+#define XMLDATA_SCHEMA(Row, FIELDS)                                                    \
+    using XmlRowSelf_ = Row;                                                           \
+    static const ::xmldata::RowSchema<Row>& schema() {                                 \
+        static const ::xmldata::RowSchema<Row> s({FIELDS(XMLDATA_FIELD_ENTRY_)});      \
+        return s;                                                                      \
+    }                                                                                  \
+    void loadData(const ::xmldata::RowAttributes& attributes) { schema().load(*this, attributes); }
+
+// A row class made of its fields only.
+#define XMLDATA_ROW(Row, FIELDS)       \
+    struct Row {                       \
+        FIELDS(XMLDATA_FIELD_MEMBER_)  \
+        XMLDATA_SCHEMA(Row, FIELDS)    \
+    };

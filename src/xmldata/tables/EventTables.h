@@ -1,0 +1,13 @@
+// Row classes of the event tables (declared with their table family).
+#pragma once
+
+#include <string>
+
+#include "xmldata/RowClass.h"
+
+namespace xmldata {
+
+// (table, table name with a capital first letter, key type)
+#define XMLDATA_EVENT_TABLES(X)
+
+}  // namespace xmldata

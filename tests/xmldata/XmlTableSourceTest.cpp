@@ -1,0 +1,35 @@
+#include "xmldata/XmlTableSource.h"
+
+#include <gtest/gtest.h>
+
+#include "xmldata/XMLDataManager.h"
+
+using xmldata::XMLDataManager;
+using xmldata::XmlTableSource;
+
+TEST(XmlTableSource, ReadsOnlyDirectNodeChildrenWithEntitiesResolved) {
+    XmlTableSource doc(R"(<?xml version="1.0" encoding="utf-8"?>
+<root name="ignored">
+  <node id="a" value="x &amp; &lt;y&gt; 中文"><node id="nested"/></node>
+  <other id="b" value="skipped"/>
+  text is ignored
+  <node id="c" value="z"/>
+</root>)");
+    ASSERT_TRUE(doc.ok());
+    XMLDataManager::reset();
+    XMLDataManager::parseXml(doc, "language");
+    ASSERT_EQ(XMLDataManager::Node_languageArray->size(), 2u);
+    EXPECT_EQ(XMLDataManager::getLanguageById("a")->value, "x & <y> 中文");
+    EXPECT_EQ(XMLDataManager::getLanguageById("nested"), nullptr);
+    EXPECT_EQ(XMLDataManager::getLanguageById("b"), nullptr);
+    XMLDataManager::reset();
+}
+
+TEST(XmlTableSource, MalformedDocumentHasNoRows) {
+    XmlTableSource doc("<root><node id=\"a\"></root>");
+    EXPECT_FALSE(doc.ok());
+    EXPECT_FALSE(doc.error().empty());
+    int rows = 0;
+    doc.forEachRow([&](const xmldata::RowAttributes&) { ++rows; });
+    EXPECT_EQ(rows, 0);
+}
