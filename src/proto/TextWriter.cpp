@@ -111,7 +111,10 @@ void TextWriter::real(std::string_view name, double v) {
 }
 
 void TextWriter::text(std::string_view name, std::string_view v) {
-    line(name, "\"" + escapeText(v) + "\"");
+    std::string quoted = escapeText(v);
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    line(name, quoted);
 }
 
 void TextWriter::hex(std::string_view name, std::uint64_t v, int digits) {

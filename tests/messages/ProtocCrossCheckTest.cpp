@@ -64,9 +64,9 @@ TEST(ProtocCrossCheck, EdgeCasesAsProtocReadsThem) {
               hex(protocEncode(schema, "com.bramel.qor.VossaC2SProto", proto::toText(env))));
 
     // A retained field 47 goes out after field 59.
-    env.huodongVersion = "7";
+    env.huodongVersion = "20";
     msg::VossaC2SProto withUnknown =
         proto::decode<msg::VossaC2SProto>(concat({env.write(), hex("f8 02 05")}));
     const std::string raw = protocDecodeRaw(proto::decode<msg::VossaC2SProto>(withUnknown.write()).write());
-    EXPECT_NE(raw.find("59: \"7\"\n47: 5\n"), std::string::npos) << raw;
+    EXPECT_NE(raw.find("59: \"20\"\n47: 5\n"), std::string::npos) << raw;
 }

@@ -42,7 +42,7 @@ TEST(RequestEnvelope, HeaderOnlyRequests) {
         proto::Bytes tail;
     } cases[] = {
         {"header alone", [](VossaC2SProto&) {}, {}},
-        {"account id", [](VossaC2SProto& e) { e.accountId = "a"; }, hex("2a 01 61")},
+        {"account id", [](VossaC2SProto& e) { e.accountId = "acc"; }, hex("2a 03 61 63 63")},
         {"tutorial step before the player record",
          [](VossaC2SProto& e) { e.yinDao = msg::XinshouYinDaoC2S{.step = -1}; },
          hex("d2 01 0b 08 ff ff ff ff ff ff ff ff ff 01")},
@@ -50,13 +50,13 @@ TEST(RequestEnvelope, HeaderOnlyRequests) {
          [](VossaC2SProto& e) {
              e.huodongVersion = "3";
              e.yinDao = msg::XinshouYinDaoC2S{.step = -1};
-             e.accountId = "a";
+             e.accountId = "acc";
          },
-         hex("2a 01 61 d2 01 0b 08 ff ff ff ff ff ff ff ff ff 01 da 03 01 33")},
+         hex("2a 03 61 63 63 d2 01 0b 08 ff ff ff ff ff ff ff ff ff 01 da 03 01 33")},
         {"empty account id is present", [](VossaC2SProto& e) { e.accountId = ""; }, hex("2a 00")},
         {"account id set to nothing is absent",
          [](VossaC2SProto& e) {
-             e.accountId = "a";
+             e.accountId = "acc";
              e.accountId = std::nullopt;
          },
          {}},
