@@ -9,23 +9,23 @@ namespace {
 
 struct Recorder {
     std::vector<std::string> calls;
-    void onValue(int v) { calls.push_back("member " + std::to_string(v)); }
+    void onValue(int v) { calls.push_back(std::to_string(v)); }
 };
 
 TEST(Signal, OrderDedupeAndOnce) {
     rt::Signal<int> sig;
     Recorder r;
     std::vector<std::string> log;
-    sig.add([&](int v) { log.push_back("a" + std::to_string(v)); });
+    sig.add([&](int v) { log.push_back(std::string(1, 'a').append(std::to_string(v))); });
     EXPECT_TRUE(sig.add(&r, &Recorder::onValue));
     EXPECT_FALSE(sig.add(&r, &Recorder::onValue));  // already held: nothing changes
-    sig.addOnce([&](int v) { log.push_back("once" + std::to_string(v)); });
+    sig.addOnce([&](int v) { log.push_back(std::string("once").append(std::to_string(v))); });
     EXPECT_EQ(sig.numListeners(), 3u);
 
     sig.dispatch(1);
     sig.dispatch(2);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "once1", "a2"}));
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"member 1", "member 2"}));
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(sig.remove(&r, &Recorder::onValue));
     EXPECT_EQ(sig.numListeners(), 1u);
 }
