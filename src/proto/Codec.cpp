@@ -1,0 +1,36 @@
+#include "proto/Codec.h"
+
+#include <bitset>
+#include <limits>
+
+namespace proto {
+
+void encodeMessage(const MessageTable& table, const void* message, Writer& out) {
+    for (const FieldInfo& field : table.fields()) field.write(message, field, out);
+    table.unknown(message).write(out);
+}
+
+void decodeMessage(const MessageTable& table, void* message, Reader& in) {
+    std::bitset<MessageTable::kMaxFields> seen;
+    while (!in.atEnd()) {
+        const std::uint64_t key = in.readVarint();
+        if (key > std::numeric_limits<std::uint32_t>::max() ||
+            tagNumber(static_cast<std::uint32_t>(key)) == 0)
+            throw InvalidTagError(key);
+        const auto tag = static_cast<std::uint32_t>(key);
+        const int index = table.indexOf(tagNumber(tag));
+        if (index < 0) {
+            table.unknown(message).read(tag, in);
+            continue;
+        }
+        const FieldInfo& field = table.fields()[static_cast<std::size_t>(index)];
+        if (field.rule != Rule::Repeated) {
+            if (seen.test(static_cast<std::size_t>(index)))
+                throw SetTwiceError(table.className(), field.name);
+            seen.set(static_cast<std::size_t>(index));
+        }
+        field.read(message, in);
+    }
+}
+
+}  // namespace proto
