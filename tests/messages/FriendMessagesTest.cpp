@@ -74,3 +74,45 @@ const std::vector<PartCase>& cases() {
 TEST(FriendMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(FriendMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::FriendC2S::table, "FriendC2S", 3, "accountId", "accountId"},
+        {&msg::FriendS2C::table, "FriendS2C", 4, "modify_type", "modifyType"},
+        {&msg::FriendS2C::table, "FriendS2C", 5, "user_rank", "userRank"},
+        {&msg::JinyanS2C::table, "JinyanS2C", 3, "jinyan_shijie", "jinyanShijie"},
+        {&msg::JinyanS2C::table, "JinyanS2C", 5, "desc", "desc"},
+        {&msg::ChatS2C::table, "ChatS2C", 3, "id", "id"},
+    });
+    // The envelope's `friend` is a C++ keyword: the member is friend_, the names are the protocol's.
+    msg::VossaC2SProto envelope;
+    envelope.friend_ = msg::FriendC2S{.name = "小明"};
+    EXPECT_TRUE(envelope.hasFriend());
+    EXPECT_EQ(msg::VossaC2SProto::table().find(17)->name, std::string("friend"));
+}
+
+TEST(FriendMessages, TheChatLineIsAlwaysWritten) {
+    EXPECT_EQ(proto::encode(msg::ChatC2S{}), (proto::Bytes{0x0A, 0x00}));
+    // A friend operation carries only the field its builder set.
+    EXPECT_EQ(proto::encode(msg::FriendC2S{.id = 4021}), (proto::Bytes{0x08, 0xB5, 0x1F}));
+}
+
+namespace {
+
+// A reply to a world chat send: new lines, a friend entry that retires a friendship,
+// and the ban record.
+msg::VossaS2CProto friendReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("ActionChatHandler");
+    reply.friends = {kFriend, msg::FriendS2C{.uid = 77, .modifyType = -1}};
+    reply.chats = {kChat};
+    reply.jinyan = kJinyan;
+    return reply;
+}
+
+}  // namespace
+
+TEST(FriendMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("friend");
+    EXPECT_EQ(sample, proto::encode(friendReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == friendReply());
+}

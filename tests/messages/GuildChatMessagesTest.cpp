@@ -67,3 +67,42 @@ const std::vector<PartCase>& cases() {
 TEST(GuildChatMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(GuildChatMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::ChongzhijiluS2C::table, "ChongzhijiluS2C", 3, "chonghzi_cash", "chonghziCash"},
+        {&msg::ChongzhijiluS2C::table, "ChongzhijiluS2C", 2, "user_chongzhi", "userChongzhi"},
+        {&msg::HongbaoS2C::table, "HongbaoS2C", 4, "chongzhi_cash", "chongzhiCash"},
+        {&msg::LingqujiluS2C::table, "LingqujiluS2C", 4, "chongzhi_name", "chongzhiName"},
+        {&msg::BanghuichatS2C::table, "BanghuichatS2C", 1, "chat_info", "chatInfo"},
+        {&msg::BanghuiChatC2S::table, "BanghuiChatC2S", 1, "info", "info"},
+    });
+}
+
+TEST(GuildChatMessages, TheChatLineIsAlwaysWritten) {
+    EXPECT_EQ(proto::encode(msg::BanghuiChatC2S{.info = "abc"}),
+              (proto::Bytes{0x0A, 0x03, 0x61, 0x62, 0x63}));
+    // A required text is written even when empty, and a body without it decodes unset.
+    EXPECT_EQ(proto::encode(msg::BanghuiChatC2S{}), (proto::Bytes{0x0A, 0x00}));
+    EXPECT_EQ(proto::decode<msg::BanghuiChatC2S>(proto::Bytes{}).info, "");
+}
+
+namespace {
+
+// The red-packet window's reply: the packets, both logs and the guild chat lines.
+msg::VossaS2CProto guildChatReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("BanghuiRedPacketListHandler");
+    reply.banghuichats = {kBanghuichat, msg::BanghuichatS2C{.modifyType = 0, .id = UInt64::fromValue(7u)}};
+    reply.chongzhijilus = {kChongzhijilu};
+    reply.lingqujilus = {kLingqujilu};
+    reply.hongbaos = {kHongbao, msg::HongbaoS2C{.id = 2, .leftCount = 0}};
+    return reply;
+}
+
+}  // namespace
+
+TEST(GuildChatMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("guild_chat");
+    EXPECT_EQ(sample, proto::encode(guildChatReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildChatReply());
+}

@@ -215,3 +215,117 @@ const std::vector<PartCase>& cases() {
 TEST(GuildMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(GuildMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::GonghuiS2C::table, "GonghuiS2C", 11, "guanggongmiao_level", "guanggongmiaoLevel"},
+        {&msg::GonghuiS2C::table, "GonghuiS2C", 18, "canbai_cout", "canbaiCout"},
+        {&msg::GonghuiS2C::table, "GonghuiS2C", 25, "has_baoming_banghuizhan", "hasBaomingBanghuizhan"},
+        {&msg::BanghuiselfdataS2C::table, "BanghuiselfdataS2C", 3, "shengqing_list", "shengqingList"},
+        {&msg::BanghuiselfdataS2C::table, "BanghuiselfdataS2C", 8, "has_chuzhan", "hasChuzhan"},
+        {&msg::ShengqingpersionS2C::table, "ShengqingpersionS2C", 5, "user_level", "userLevel"},
+        {&msg::BanghuipersionS2C::table, "BanghuipersionS2C", 9, "banghuizhan_flag", "banghuizhanFlag"},
+        {&msg::BanghuiShenqingC2S::table, "BanghuiShenqingC2S", 3, "banghuiId", "banghuiId"},
+        {&msg::BanghuiInfoC2S::table, "BanghuiInfoC2S", 5, "newpassword", "newpassword"},
+        {&msg::BanghuiBuy::table, "BanghuiBuy", 1, "xid", "xid"},
+        {&msg::BanghuiJianshe::table, "BanghuiJianshe", 1, "xid", "xid"},
+    });
+
+    // A field whose wire name starts with has_ gets a presence test named hasHas...
+    msg::BanghuiselfdataS2C self;
+    self.hasChuzhan = 0;
+    EXPECT_TRUE(self.hasHasChuzhan());
+    self.clearHasChuzhan();
+    EXPECT_FALSE(self.hasHasChuzhan());
+    msg::GonghuiS2C state;
+    state.hasBaomingBanghuizhan = 1;
+    EXPECT_TRUE(state.hasHasBaomingBanghuizhan());
+}
+
+TEST(GuildMessages, RequestsHaveTheServersBytes) {
+    // The leader rejects applicant 7 to guild 3: accept 0 is written, and the fields
+    // stand in number order although userId is set first.
+    msg::BanghuiShenqingC2S answer;
+    answer.userId = 7;
+    answer.accept = 0;
+    answer.banghuiId = 3;
+    EXPECT_EQ(proto::encode(answer), (proto::Bytes{0x08, 0x00, 0x10, 0x07, 0x18, 0x03}));
+
+    msg::BanghuiTirenC2S expel;
+    expel.userId = 300;
+    EXPECT_EQ(proto::encode(expel), (proto::Bytes{0x08, 0xAC, 0x02}));
+
+    msg::BanghuiInfoC2S notice;
+    notice.banghuiId = 12;
+    notice.gonggao = "abc";
+    EXPECT_EQ(proto::encode(notice), (proto::Bytes{0x18, 0x0C, 0x32, 0x03, 0x61, 0x62, 0x63}));
+    msg::VossaC2SProto envelope;
+    envelope.banghuiInfo = notice;
+    proto::Bytes expected = socialtest::emptyRequestHeader();
+    expected.insert(expected.end(), {0x82, 0x03, 0x07, 0x18, 0x0C, 0x32, 0x03, 0x61, 0x62, 0x63});
+    EXPECT_EQ(envelope.write(), expected);
+}
+
+TEST(GuildMessages, GuildPasswordsNeverReachTheTextForm) {
+    msg::VossaC2SProto envelope;
+    envelope.banghuiInfo =
+        msg::BanghuiInfoC2S{.banghuiId = 12, .password = "old123", .newpassword = "new456"};
+    for (const std::string& text : {proto::toText(*envelope.banghuiInfo), proto::toText(envelope)}) {
+        EXPECT_EQ(text.find("old123"), std::string::npos) << text;
+        EXPECT_EQ(text.find("new456"), std::string::npos) << text;
+        EXPECT_NE(text.find("password: \"***\""), std::string::npos) << text;
+        EXPECT_NE(text.find("newpassword: \"***\""), std::string::npos) << text;
+        EXPECT_NE(text.find("banghuiId: 12"), std::string::npos) << text;
+    }
+    // The bytes on the wire still carry the passwords.
+    const proto::Bytes bytes = proto::encode(*envelope.banghuiInfo);
+    EXPECT_EQ(proto::decode<msg::BanghuiInfoC2S>(bytes).password, std::optional<std::string>("old123"));
+}
+
+TEST(GuildMessages, RepliesHaveTheServersBytes) {
+    msg::GonghuiS2C state;
+    state.bid = 7;
+    state.coinBuff = 10.0;
+    const proto::Bytes stateBytes{0x70, 0x07, 0x99, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40};
+    EXPECT_EQ(proto::encode(state), stateBytes);
+    const auto decodedState = proto::decode<msg::GonghuiS2C>(stateBytes);
+    EXPECT_TRUE(decodedState.hasBid() && decodedState.hasCoinBuff());
+    EXPECT_EQ(decodedState.coinBuff, 10.0);
+    EXPECT_FALSE(decodedState.hasGonggao() || decodedState.hasDatingLevel() || decodedState.hasCreateTime());
+
+    // A field the list row does not declare is kept and written back after field 7.
+    msg::BanghuiliebiaoS2C row;
+    row.bid = 5;
+    row.banghuiName = "龙腾";
+    const proto::Bytes rowBytes{0x08, 0x05, 0x1A, 0x06, 0xE9, 0xBE, 0x99, 0xE8, 0x85, 0xBE};
+    EXPECT_EQ(proto::encode(row), rowBytes);
+    const proto::Bytes arrived{0x08, 0x05, 0xA0, 0x01, 0x2A, 0x1A, 0x06, 0xE9,
+                               0xBE, 0x99, 0xE8, 0x85, 0xBE, 0x38, 0x09};
+    const auto decodedRow = proto::decode<msg::BanghuiliebiaoS2C>(arrived);
+    EXPECT_EQ(decodedRow.huizhangUid, 9);
+    EXPECT_EQ(proto::encode(decodedRow), (proto::Bytes{0x08, 0x05, 0x1A, 0x06, 0xE9, 0xBE, 0x99, 0xE8, 0x85,
+                                                       0xBE, 0x38, 0x09, 0xA0, 0x01, 0x2A}));
+}
+
+namespace {
+
+// The guild hub's reply: the guild state, the player's guild data, the members, and the
+// flag that empties the applicants.
+msg::VossaS2CProto guildReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("GetBanghuiInitHandler");
+    reply.gonghui = kGonghui;
+    reply.banghuiselfdata = kBanghuiselfdata;
+    reply.banghuixiangqing = kBanghuixiangqing;
+    reply.banghuiliebiaos = {kBanghuiliebiao};
+    reply.banghuipersions = {kBanghuipersion, msg::BanghuipersionS2C{.uid = 4022, .userName = "小红"}};
+    reply.extrdata = msg::ExtrdataS2C{.shengqingpersionNull = 1};
+    return reply;
+}
+
+}  // namespace
+
+TEST(GuildMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("guild");
+    EXPECT_EQ(sample, proto::encode(guildReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildReply());
+}

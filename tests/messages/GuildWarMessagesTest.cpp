@@ -83,3 +83,36 @@ const std::vector<PartCase>& cases() {
 TEST(GuildWarMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(GuildWarMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 4, "total_demage", "totalDemage"},
+        {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 5, "lingjiang_status", "lingjiangStatus"},
+        {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 2, "uname", "uname"},
+        {&msg::BanghuizhanjifenS2C::table, "BanghuizhanjifenS2C", 3, "bid", "bid"},
+        {&msg::BanghuizhandetailS2C::table, "BanghuizhandetailS2C", 3, "order", "order"},
+        {&msg::BaomingbanghuiS2C::table, "BaomingbanghuiS2C", 7, "huizhang_uid", "huizhangUid"},
+    });
+}
+
+namespace {
+
+// The reward window's reply: the score board and the personal records, with the
+// sign-up list and the match reports of the same war.
+msg::VossaS2CProto guildWarReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("BanghuiResultListHandler");
+    reply.baomingbanghuis = {kBaomingbanghui};
+    reply.banghuizhanjifens = {kBanghuizhanjifen, msg::BanghuizhanjifenS2C{.rank = 2, .jifen = 90, .bid = 8}};
+    reply.banghuizhandetails = {kBanghuizhandetail,
+                                msg::BanghuizhandetailS2C{.tid = 2, .order = 1, .result = 0}};
+    reply.gerenzhanjis = {kGerenzhanji};
+    return reply;
+}
+
+}  // namespace
+
+TEST(GuildWarMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("guild_war");
+    EXPECT_EQ(sample, proto::encode(guildWarReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildWarReply());
+}

@@ -111,3 +111,46 @@ const std::vector<PartCase>& cases() {
 TEST(HuodongMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(HuodongMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::HuodongS2C::table, "HuodongS2C", 1, "linqu_noon_count", "linquNoonCount"},
+        {&msg::HuodongS2C::table, "HuodongS2C", 2, "linqu_afternoon_count", "linquAfternoonCount"},
+        {&msg::HuodongdetailS2C::table, "HuodongdetailS2C", 9, "zhuanpan_rewardid", "zhuanpanRewardid"},
+        {&msg::HuodongdetailS2C::table, "HuodongdetailS2C", 15, "guaguale_jiangci", "guagualeJiangci"},
+        {&msg::HuodongswitchS2C::table, "HuodongswitchS2C", 3, "huodong_flag", "huodongFlag"},
+        {&msg::YunYingC2S::table, "YunYingC2S", 2, "lvHuodongRewardId", "lvHuodongRewardId"},
+        {&msg::JifenShangChengInfoC2S::table, "JifenShangChengInfoC2S", 1, "scId", "scId"},
+    });
+}
+
+TEST(HuodongMessages, TheEventListQueryCarriesThePlatformOnly) {
+    EXPECT_EQ(proto::encode(msg::HuodongC2S{.platname = "uc"}), (proto::Bytes{0x0A, 0x02, 0x75, 0x63}));
+    // One operations field per request; the page reads it back from the part it sent.
+    const msg::YunYingC2S flip{.choukaHuodongOrder = 4};
+    EXPECT_EQ(proto::encode(flip), (proto::Bytes{0x20, 0x04}));
+    EXPECT_TRUE(flip.hasChoukaHuodongOrder() && !flip.hasCdkey() && !flip.hasCollectId());
+}
+
+namespace {
+
+// The event hub's reply: stamina and worship, two switches and the details.
+msg::VossaS2CProto huodongReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("GetHuodongListHandler");
+    reply.huodong = kHuodong;
+    reply.huodongswitchs = {kHuodongswitch,
+                            msg::HuodongswitchS2C{.startTime = UInt64::fromValue(1700000000000u),
+                                                  .endTime = UInt64::fromValue(1700086400000u),
+                                                  .huodongFlag = 1,
+                                                  .id = 10}};
+    reply.huodongdetail = kHuodongdetail;
+    return reply;
+}
+
+}  // namespace
+
+TEST(HuodongMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("huodong");
+    EXPECT_EQ(sample, proto::encode(huodongReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == huodongReply());
+}

@@ -60,3 +60,39 @@ const std::vector<PartCase>& cases() {
 TEST(MailMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(MailMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::MailS2C::table, "MailS2C", 3, "cotent", "cotent"},
+        {&msg::MailS2C::table, "MailS2C", 6, "sender_uid", "senderUid"},
+        {&msg::MailS2C::table, "MailS2C", 7, "send_time", "sendTime"},
+        {&msg::MailHandleC2S::table, "MailHandleC2S", 2, "hanleStatus", "hanleStatus"},
+        {&msg::MailSendC2S::table, "MailSendC2S", 3, "mailXid", "mailXid"},
+    });
+}
+
+TEST(MailMessages, AMailIdBeyondThirtyTwoBitsReachesTheClientWhole) {
+    // id 1234567890123 as an int64 varint.
+    const proto::Bytes bytes{0x40, 0xCB, 0x89, 0xEC, 0x8F, 0xF7, 0x23};
+    const auto mail = proto::decode<msg::MailS2C>(bytes);
+    ASSERT_TRUE(mail.hasId());
+    EXPECT_EQ(mail.id->toNumber(), 1234567890123.0);
+    EXPECT_EQ(proto::encode(msg::MailS2C{.id = Int64::fromNumber(1234567890123.0)}), bytes);
+}
+
+namespace {
+
+// The mailbox's reply: two mails, one of them retired.
+msg::VossaS2CProto mailReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("GetMailHandler");
+    reply.mails = {kMail, msg::MailS2C{.id = Int64::fromValue(88), .modifyType = -1}};
+    return reply;
+}
+
+}  // namespace
+
+TEST(MailMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("mail");
+    EXPECT_EQ(sample, proto::encode(mailReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == mailReply());
+}

@@ -114,3 +114,38 @@ const std::vector<PartCase>& cases() {
 TEST(RankMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
     socialtest::runCases(cases());
 }
+
+TEST(RankMessages, KeepTheServersSpellingsAndNames) {
+    socialtest::expectNames({
+        {&msg::RankoptS2C::table, "RankoptS2C", 4, "lianshen_chongbai", "lianshenChongbai"},
+        {&msg::RankoptS2C::table, "RankoptS2C", 6, "is_hide", "isHide"},
+        {&msg::TuhaorankS2C::table, "TuhaorankS2C", 7, "bishi_count", "bishiCount"},
+        {&msg::TuhaorankS2C::table, "TuhaorankS2C", 8, "vip_level", "vipLevel"},
+        {&msg::XiongbarankS2C::table, "XiongbarankS2C", 7, "leitai_rank", "leitaiRank"},
+        {&msg::LianshengrankS2C::table, "LianshengrankS2C", 7, "liansheng_count", "lianshengCount"},
+        {&msg::DengjirankS2C::table, "DengjirankS2C", 6, "chongbai_count", "chongbaiCount"},
+        {&msg::ChongbaiOrBishiC2S::table, "ChongbaiOrBishiC2S", 1, "userId", "userId"},
+    });
+    EXPECT_EQ(msg::DengjirankS2C::table().fields().size(), 6u);
+}
+
+namespace {
+
+// The rankings window's reply: a row of every board and the day's worship state.
+msg::VossaS2CProto rankReply() {
+    msg::VossaS2CProto reply = socialtest::successfulReply("GetLevelHonorListHandler");
+    reply.dengjiranks = {kDengjirank, msg::DengjirankS2C{.uid = 88, .rank = 2}};
+    reply.lianshengranks = {kLianshengrank};
+    reply.xiongbaranks = {kXiongbarank};
+    reply.tuhaoranks = {kTuhaorank};
+    reply.rankopt = kRankopt;
+    return reply;
+}
+
+}  // namespace
+
+TEST(RankMessages, ReplyCorpusSampleIsOurEncoding) {
+    const proto::Bytes sample = socialtest::replyCorpusSample("rank");
+    EXPECT_EQ(sample, proto::encode(rankReply()));
+    EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == rankReply());
+}

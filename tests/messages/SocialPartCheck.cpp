@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <fstream>
-#include <regex>
+#include <iterator>
 #include <sstream>
 
 #include "proto/Writer.h"
@@ -44,14 +44,16 @@ std::vector<std::string> wireNamesOf(const std::string& protocText) {
 
 std::vector<bool> requiredFieldsOf(const std::string& file, const std::string& className) {
     std::ifstream in(prototest::protoFile(file));
-    const std::regex field(R"(^\s+(required|optional|repeated) \w+ \w+ = \d+;)");
     std::vector<bool> required;
     std::string line;
     bool inside = false;
     while (std::getline(in, line)) {
         if (line.rfind("message ", 0) == 0) inside = line == "message " + className + " {";
-        std::smatch m;
-        if (inside && std::regex_search(line, m, field)) required.push_back(m[1] == "required");
+        std::istringstream words(line);
+        std::string rule;
+        words >> rule;
+        if (inside && (rule == "required" || rule == "optional" || rule == "repeated"))
+            required.push_back(rule == "required");
     }
     return required;
 }
@@ -81,6 +83,36 @@ proto::Bytes withReplyHeader(const proto::Bytes& parts) {
     proto::Bytes out = proto::encode(msg::VossaS2CProto{});
     out.insert(out.end(), parts.begin(), parts.end());
     return out;
+}
+
+void expectNames(const std::vector<NamedField>& fields) {
+    for (const NamedField& f : fields) {
+        const proto::MessageTable& table = f.table();
+        EXPECT_EQ(table.className(), std::string(f.className));
+        const proto::FieldInfo* field = table.find(f.number);
+        if (field == nullptr) {
+            ADD_FAILURE() << f.className << " has no field " << f.number;
+            continue;
+        }
+        EXPECT_EQ(field->wireName, std::string(f.wireName)) << f.className << " field " << f.number;
+        EXPECT_EQ(field->name, std::string(f.classField)) << f.className << " field " << f.number;
+    }
+}
+
+proto::Bytes replyCorpusSample(const std::string& name) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fuzz/corpus/messages_reply_envelope/" + name,
+                     std::ios::binary);
+    EXPECT_TRUE(in.good()) << "no corpus sample " << name;
+    return proto::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+msg::VossaS2CProto successfulReply(const std::string& handler) {
+    msg::VossaS2CProto reply;
+    reply.rce = handler;
+    reply.retCode = 1;
+    reply.timeStamp = proto::UInt64::fromValue(1700000000123u);
+    reply.timeStart = proto::UInt64::fromValue(1699990000000u);
+    return reply;
 }
 
 namespace detail {

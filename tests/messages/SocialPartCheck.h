@@ -50,6 +50,23 @@ proto::Bytes emptyRequestHeader();
 // The reply envelope's encoding around `parts`: its header fields come first.
 proto::Bytes withReplyHeader(const proto::Bytes& parts);
 
+// A name that the server spells so, or that breaks the naming pattern, pinned by name.
+struct NamedField {
+    const proto::MessageTable& (*table)();
+    const char* className;
+    std::uint32_t number;
+    const char* wireName;
+    const char* classField;
+};
+
+void expectNames(const std::vector<NamedField>& fields);
+
+// A sample reply of the reply-envelope fuzz corpus, by its file name.
+proto::Bytes replyCorpusSample(const std::string& name);
+
+// A successful reply to `handler`, with server times and no part yet.
+msg::VossaS2CProto successfulReply(const std::string& handler);
+
 namespace detail {
 
 // protoc's bytes of the instance must equal ours, and decoding them must give every
