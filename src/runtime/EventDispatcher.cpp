@@ -4,7 +4,9 @@
 
 namespace rt {
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 ListenerKey EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture,
                                               int priority, bool useWeakReference) {
