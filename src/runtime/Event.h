@@ -57,9 +57,7 @@ public:
 
     // A typed view of this event; nullptr when it is of another class.
     template <class E>
-    E* as() {
-        return dynamic_cast<E*>(this);
-    }
+    E* as() { return dynamic_cast<E*>(this); }
 
 private:
     friend class EventDispatcher;

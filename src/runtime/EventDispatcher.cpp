@@ -4,9 +4,7 @@
 
 namespace rt {
 
-EventDispatcher::~EventDispatcher() {
-    removeAllEventListeners();
-}
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 ListenerKey EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture,
                                               int priority, bool useWeakReference) {

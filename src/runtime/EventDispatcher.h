@@ -39,8 +39,8 @@ public:
     // `object->method` as a listener, keyed by the pair. E may be Event or a
     // subclass; a listener for a subclass is skipped for events of other classes.
     template <class T, class E>
-    bool addEventListener(const std::string& type, T* object, void (T::*method)(E&), bool useCapture = false,
-                          int priority = 0, bool useWeakReference = false) {
+    bool addEventListener(const std::string& type, T* object, void (T::*method)(E&),
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false) {
         return addEventListener(
             type, ListenerKey::of(object, method),
             [object, method](Event& e) {
