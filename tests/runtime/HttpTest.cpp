@@ -275,6 +275,20 @@ TEST_F(HttpTest, ListenerMayCloseOrReloadDuringTheStatusEvent) {
     EXPECT_EQ(closed.log, (std::vector<std::string>{"progress", "status 200"}));
 }
 
+TEST_F(HttpTest, RetryFromTheIoErrorListenerReusesTheLoader) {
+    // The download cache's rule: the same GET again at once, three tries in all.
+    const UrlRequest refused("http://127.0.0.1:" + std::to_string(rt::test::unusedPort()) + "/data.zip");
+    UrlLoader loader;
+    int failures = 0;
+    loader.addEventListener(rt::Event::IO_ERROR, [&](rt::Event&) {
+        if (++failures < 3) loader.load(refused);
+    });
+    loader.load(refused);
+    pumpUntil(service(), [&] { return failures == 3 && !loader.isLoading(); });
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(service().openTransfers(), 0u);
+}
+
 TEST_F(HttpTest, RequestsThatCannotBeBuiltAreProgrammingErrors) {
     UrlLoader loader;
     UrlRequest bytesOnGet(server.url("/hello"));
