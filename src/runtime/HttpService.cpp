@@ -97,31 +97,36 @@ std::shared_ptr<HttpTransfer> HttpService::start(UrlLoader* owner, UrlRequest::P
 
     CURL* easy = transfer->easy;
     const UrlRequest::Prepared& req = transfer->request;
-    setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
-    setopt(easy, CURLOPT_URL, req.url.c_str());
-    setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
-    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
-    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
-    setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
-    setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
-    setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
-    setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    if (req.post) {
-        setopt(easy, CURLOPT_POST, 1L);
-        setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
-        setopt(easy, CURLOPT_POSTFIELDS, req.body.data());
+    try {
+        setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
+        setopt(easy, CURLOPT_URL, req.url.c_str());
+        setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+        setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+        setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+        setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
+        setopt(easy, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
+        setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
+        setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
+        setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        if (req.post) {
+            setopt(easy, CURLOPT_POST, 1L);
+            setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+            setopt(easy, CURLOPT_POSTFIELDS, req.body.data());
+        }
+        // No "Expect: 100-continue" round trip before larger bodies.
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        for (const auto& h : req.headers) transfer->headers = curl_slist_append(transfer->headers, h.c_str());
+        setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    } catch (...) {
+        release(*transfer);
+        throw;
     }
-    // No "Expect: 100-continue" round trip before larger bodies.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    for (const auto& h : req.headers) transfer->headers = curl_slist_append(transfer->headers, h.c_str());
-    setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
         release(*transfer);
