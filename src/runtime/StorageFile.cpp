@@ -90,6 +90,18 @@ bool StorageFile::remove(const std::filesystem::path& file) {
     return removed && !ec;
 }
 
+void StorageFile::removeLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp.";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 Signal<const std::string&, const std::string&>& StorageFile::problems() {
     static Signal<const std::string&, const std::string&> signal;
     return signal;

@@ -27,6 +27,9 @@ public:
 
     static bool remove(const std::filesystem::path& file);
 
+    // Deletes temporary files that an interrupted write of this file left.
+    static void removeLeftovers(const std::filesystem::path& file);
+
     // Problems found with stored files: (file name, what went wrong). The
     // text never holds the file's contents.
     static Signal<const std::string&, const std::string&>& problems();

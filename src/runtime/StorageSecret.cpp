@@ -10,7 +10,12 @@ namespace rt {
 StorageSecret::StorageSecret(std::string name) : name_(std::move(name)) {
     if (AppFolders::isSafeName(name_) && name_.find('/') == std::string::npos)
         file_ = AppFolders::instance().resolve(AppFolder::Storage, name_ + ".secret");
-    if (!file_) StorageFile::problems().dispatch(name_, "not a secret name; nothing is kept");
+    if (!file_) {
+        StorageFile::problems().dispatch(name_, "not a secret name; nothing is kept");
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(file_->parent_path(), ec)) StorageFile::removeLeftovers(*file_);
 }
 
 std::optional<std::string> StorageSecret::read() const {

@@ -33,6 +33,7 @@ StorageStore::StorageStore(std::string name) : name_(std::move(name)) {
         file_.reset();
         return;
     }
+    StorageFile::removeLeftovers(*file_);
     auto contents = StorageFile::read(*file_);
     if (!contents) return;  // no store yet
     std::string error;

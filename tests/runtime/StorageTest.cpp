@@ -165,11 +165,20 @@ TEST(StorageStore, WriteInterruptedBeforeTheRenameLeavesTheOldContents) {
         EXPECT_FALSE(store.set("push", "true"));
     }
     StorageFile::setFaultBeforeRename(nullptr);
-    // The crash left its temporary file behind; the store is unaffected.
+    auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.storage()))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    EXPECT_EQ(files().size(), 3u) << "the interrupted writes left their temporary files";
+
     StorageStore after("PersistentObj.systemControl");
     EXPECT_EQ(after.keys(), (std::vector<std::string>{"music", "sound"}));
     EXPECT_EQ(after.get("music"), "true");
     EXPECT_TRUE(problems.seen.empty());
+    EXPECT_EQ(files(), std::vector<std::string>{"PersistentObj.systemControl"})
+        << "opening the store swept them";
 }
 
 TEST(StorageStore, CorruptFileReadsAsEmptyIsReportedAndReplacedAtTheNextChange) {
