@@ -1,0 +1,36 @@
+// One exchange on the wire, shared by the HttpService that drives it and the
+// UrlLoader that asked for it. Internal to the HTTP service and its loaders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/UrlRequest.h"
+
+typedef void CURL;
+struct curl_slist;
+
+namespace rt {
+
+class UrlLoader;
+class HttpService;
+
+struct HttpTransfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    UrlRequest::Prepared request;
+    std::vector<std::uint8_t> received;
+    std::uint64_t reportedBytes = 0;  // bytes announced by the last progress event
+    std::uint64_t maxBytes = 0;
+    bool tooLarge = false;
+    bool finished = false;  // curl is done; the outcome waits for delivery
+    int curlResult = 0;
+    long status = 0;
+    std::string errorText;
+    char errorBuffer[256] = {};
+    UrlLoader* owner = nullptr;  // cleared when the loader closes
+    HttpService* service = nullptr;
+};
+
+}  // namespace rt

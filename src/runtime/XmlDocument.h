@@ -1,0 +1,61 @@
+// A parsed XML document (pugixml) as the data tables and the application
+// descriptor read it: elements by name or local name, attributes with their
+// entities resolved. External entities and DTDs are never loaded.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+// A handle on an element of a live XmlDocument; empty when nothing was found.
+class XmlElement {
+public:
+    XmlElement() = default;
+    explicit XmlElement(pugi::xml_node node) : node_(node) {}
+
+    explicit operator bool() const { return static_cast<bool>(node_); }
+    std::string name() const { return node_.name(); }
+    // The name without a namespace prefix ("air:id" -> "id").
+    std::string localName() const;
+    // The element's text content (its first text or CDATA child).
+    std::string text() const { return node_.text().get(); }
+
+    std::optional<std::string> attribute(std::string_view name) const;
+    std::vector<std::pair<std::string, std::string>> attributes() const;
+
+    // Child elements in document order; with a name, only those of that name.
+    std::vector<XmlElement> children() const;
+    std::vector<XmlElement> children(std::string_view name) const;
+    // The first child element whose local name matches.
+    XmlElement childByLocalName(std::string_view localName) const;
+
+private:
+    pugi::xml_node node_;
+};
+
+class XmlDocument {
+public:
+    // Parses UTF-8 (or BOM-marked) bytes. Never throws for bad input: see ok().
+    static XmlDocument parse(std::string_view bytes);
+
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+    XmlElement root() const;
+    // The root's direct children named "node", in order: the rows of a data table.
+    std::vector<XmlElement> nodes() const { return root().children("node"); }
+
+private:
+    std::shared_ptr<pugi::xml_document> doc_ = std::make_shared<pugi::xml_document>();
+    bool ok_ = false;
+    std::string error_;
+};
+
+}  // namespace rt
