@@ -96,8 +96,8 @@ TEST(CardMessages, NamesThatBreakThePattern) {
     parttest::expectNamed({&msg::ChuzhenS2C::table, "ChuzhenS2C", 1, "chuzhen_data", "chuzhenData"});
 
     msg::VossaC2SProto request;
-    request.cardLevelup = msg::CardLevelUpC2S{};
-    request.tujian = msg::TujianC2s{};
+    request.cardLevelup.emplace();
+    request.tujian.emplace();
     EXPECT_TRUE(request.hasCardLevelup());
     EXPECT_TRUE(request.hasTujian());
 

@@ -77,7 +77,7 @@ TEST(CopyMessages, NamesThatBreakThePattern) {
     parttest::expectNamed({&msg::CopyS2C::table, "CopyS2C", 8, "drop_collect_items", "dropCollectItems"});
 
     msg::VossaC2SProto request;
-    request.clearCopyCount = msg::ClearCopyCount{.copyXid = 1};
+    request.clearCopyCount.emplace().copyXid = 1;
     EXPECT_TRUE(request.hasClearCopyCount());
     request.clearClearCopyCount();
     EXPECT_FALSE(request.hasClearCopyCount());

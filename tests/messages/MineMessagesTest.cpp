@@ -89,7 +89,7 @@ TEST(MineMessages, NamesThatBreakThePattern) {
     parttest::expectNamed({&msg::XitongkuangS2C::table, "XitongkuangS2C", 3, "user_id", "userId"});
 
     msg::VossaS2CProto reply;
-    reply.xitongkuangperson = msg::XitongkuangpersonS2C{};
+    reply.xitongkuangperson.emplace();
     EXPECT_TRUE(reply.hasXitongkuangperson());
     msg::JinkuangS2C own;
     own.optLengqueTime = proto::UInt64{};
@@ -101,7 +101,7 @@ TEST(MineMessages, NamesThatBreakThePattern) {
 TEST(MineMessages, RequestPartsAsBuildersFillThem) {
     // The log fetch sends the log part present and empty.
     msg::VossaC2SProto fetchLog;
-    fetchLog.userKuang = msg::UserKuangC2S{};
+    fetchLog.userKuang.emplace();
 
     struct Case {
         const char* what;

@@ -89,8 +89,8 @@ TEST(SkillMessages, NamesThatBreakThePattern) {
     parttest::expectNamed({&msg::QiyuanS2C::table, "QiyuanS2C", 3, "select_suipians", "selectSuipians"});
 
     msg::VossaC2SProto request;
-    request.lianhua = msg::CardLianhuaC2S{};
-    request.cardChange = msg::CardChangeC2S{};
+    request.lianhua.emplace();
+    request.cardChange.emplace();
     EXPECT_TRUE(request.hasLianhua());
     EXPECT_TRUE(request.hasCardChange());
 

@@ -126,8 +126,8 @@ TEST(XuanxiuMessages, NamesThatBreakThePattern) {
     EXPECT_FALSE(pick.hasUseCash());
 
     msg::VossaS2CProto reply;
-    reply.xuanxiu = msg::XuanxiuS2C{};
-    reply.newxuanxiu = msg::NewxuanxiuS2C{};
+    reply.xuanxiu.emplace();
+    reply.newxuanxiu.emplace();
     EXPECT_TRUE(reply.hasXuanxiu());
     EXPECT_TRUE(reply.hasNewxuanxiu());
 }
