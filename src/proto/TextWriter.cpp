@@ -1,8 +1,8 @@
 #include "proto/TextWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace proto {
 
@@ -102,13 +102,19 @@ void TextWriter::uint64(std::string_view name, std::uint64_t v) {
 void TextWriter::real(std::string_view name, double v) {
     if (std::isnan(v)) return line(name, "nan");
     if (std::isinf(v)) return line(name, v < 0 ? "-inf" : "inf");
+    // As the standard printer does: 15 significant digits when they give the
+    // value back, else 17, so whole millisecond times print in full.
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    line(name, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
+    line(name, buf);
 }
 
 void TextWriter::text(std::string_view name, std::string_view v) {
-    line(name, "\"" + escapeText(v) + "\"");
+    std::string quoted = escapeText(v);
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
+    line(name, quoted);
 }
 
 void TextWriter::hex(std::string_view name, std::uint64_t v, int digits) {

@@ -16,7 +16,7 @@ void Writer::lengthDelimited(std::string_view bytes) {
 }
 
 std::size_t Writer::beginNested() {
-    // Parts are short: one byte of count is the common case.
+    // Nested messages are short: one byte of count is the common case.
     out_.push_back(0);
     return out_.size();
 }

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <type_traits>
+
+#include "Bytes.h"
+#include "SampleMessage.h"
+
+using prototest::hex;
+using prototest::Inner;
+using prototest::Sample;
+
+namespace {
+
+std::string encodeHex(const Sample& s) {
+    return hex(proto::encode(s));
+}
+
+}  // namespace
+
+TEST(Codec, PresenceDecidesWhatIsWritten) {
+    const struct {
+        const char* what;
+        std::function<void(Sample&)> set;
+        const char* bytes;
+    } cases[] = {
+        {"required fields are always written", [](Sample&) {}, "08 00 12 00"},
+        {"optional int32 0 is present", [](Sample& s) { s.optInt = 0; }, "08 00 12 00 18 00"},
+        {"cleared int32 is absent",
+         [](Sample& s) {
+             s.optInt = 5;
+             s.clearOptInt();
+         },
+         "08 00 12 00"},
+        {"negative int32 takes ten bytes", [](Sample& s) { s.optInt = -1; },
+         "08 00 12 00 18 ff ff ff ff ff ff ff ff ff 01"},
+        {"int64 of 2^32", [](Sample& s) { s.optLong = proto::Int64::fromNumber(4294967296.0); },
+         "08 00 12 00 20 80 80 80 80 10"},
+        {"fixed64 little-endian",
+         [](Sample& s) {
+             s.optTime = proto::UInt64{1, 2};
+         },
+         "08 00 12 00 29 01 00 00 00 02 00 00 00"},
+        {"double 0 is present", [](Sample& s) { s.optReal = 0.0; }, "08 00 12 00 31 00 00 00 00 00 00 00 00"},
+        {"empty text is present", [](Sample& s) { s.optText = ""; }, "08 00 12 00 3a 00"},
+        {"text set to nothing is absent",
+         [](Sample& s) {
+             s.optText = "x";
+             s.optText = std::nullopt;
+         },
+         "08 00 12 00"},
+        {"empty part is present", [](Sample& s) { s.part = Inner{}; }, "08 00 12 00 42 00"},
+        {"list elements in order",
+         [](Sample& s) {
+             s.list = {Inner{.a = 1}, Inner{.a = 2}};
+         },
+         "08 00 12 00 4a 02 08 01 4a 02 08 02"},
+        {"present empty list writes nothing", [](Sample& s) { s.replyList.emplace(); }, "08 00 12 00"},
+        {"fields ascend whatever the table's order",
+         [](Sample& s) {
+             s.newpassword = "p";
+             s.reqInt = 7;
+             s.part = Inner{.a = -1};
+         },
+         "08 07 12 00 42 0b 08 ff ff ff ff ff ff ff ff ff 01 5a 01 70"},
+    };
+    for (const auto& c : cases) {
+        Sample s;
+        c.set(s);
+        EXPECT_EQ(encodeHex(s), c.bytes) << c.what;
+    }
+}
+
+TEST(Codec, FlagsAndDefaults) {
+    Sample s;
+    EXPECT_FALSE(s.hasOptReal());
+    EXPECT_TRUE(std::isnan(s.optReal));
+    s.optReal = 2.5;
+    EXPECT_TRUE(s.hasOptReal());
+    s.clearOptReal();
+    EXPECT_FALSE(s.hasOptReal());
+    EXPECT_EQ(s.optReal, 0.0);
+    EXPECT_FALSE(s.hasOptInt());
+    EXPECT_EQ(s.optInt, 0);
+    s.part = Inner{};
+    EXPECT_TRUE(s.hasPart());
+    s.clearPart();
+    EXPECT_FALSE(s.hasPart());
+}
+
+TEST(Codec, DecodeRoundTripAndMerge) {
+    Sample s;
+    s.reqInt = -8008;
+    s.reqText = "GetUserInitHandler";
+    s.optInt = 0;
+    s.optLong = proto::Int64::fromValue(-2);
+    s.optTime = proto::UInt64::fromValue(1700000000123ull);
+    s.optReal = 1.5;
+    s.optText = "";
+    s.part = Inner{};
+    s.list = {Inner{.a = 3}};
+    s.replyList = std::vector<Inner>{Inner{.a = 4}, Inner{}};
+    const proto::Bytes bytes = proto::encode(s);
+    const Sample back = proto::decode<Sample>(bytes);
+    EXPECT_EQ(back, s);
+    EXPECT_TRUE(back.hasOptInt());
+    EXPECT_TRUE(back.part.has_value());
+    EXPECT_FALSE(back.part->hasA());
+
+    // Nothing arrived: every optional absent, every reply list absent.
+    const Sample empty = proto::decode<Sample>(proto::Bytes{});
+    EXPECT_EQ(empty, Sample{});
+    EXPECT_FALSE(empty.replyList.has_value());
+
+    // Merging into a message that holds values overwrites single fields and
+    // appends to lists.
+    Sample merged = back;
+    proto::merge(merged, hex("08 05 4a 02 08 09"));
+    EXPECT_EQ(merged.reqInt, 5);
+    ASSERT_EQ(merged.list.size(), 2u);
+    EXPECT_EQ(merged.list[1].a, 9);
+}
+
+TEST(Codec, KnownFieldsAreReadByTheirDeclaredType) {
+    const struct {
+        const char* bytes;
+        std::function<void(const Sample&)> check;
+    } cases[] = {
+        // An int32 read to its end and cut to 32 bits.
+        {"18 ff ff ff ff ff ff ff ff ff 01", [](const Sample& s) { EXPECT_EQ(s.optInt, -1); }},
+        {"18 ff ff ff ff 0f", [](const Sample& s) { EXPECT_EQ(s.optInt, -1); }},
+        {"18 80 80 80 80 10", [](const Sample& s) { EXPECT_EQ(s.optInt, 0); }},
+        // Tag wire types that disagree with the declared type are not compared.
+        {"1d 07", [](const Sample& s) { EXPECT_EQ(s.optInt, 7); }},
+        {"38 01 41", [](const Sample& s) { EXPECT_EQ(s.optText, "A"); }},
+        {"28 01 00 00 00 02 00 00 00",
+         [](const Sample& s) { EXPECT_EQ(s.optTime->value(), 0x200000001ull); }},
+    };
+    for (const auto& c : cases) c.check(proto::decode<Sample>(hex(c.bytes)));
+}
+
+TEST(Codec, UnknownFieldsAreKeptAndWrittenBackAfterTheKnownOnes) {
+    // Field 47 twice (varint), 60 fixed64, 61 bytes, 62 fixed32, between known fields.
+    const proto::Bytes in =
+        hex("f8 02 05 08 01 f8 02 06 e1 03 01 02 03 04 05 06 07 08 12 00 ea 03 02 68 69 f5 03 09 00 00 00");
+    const Sample s = proto::decode<Sample>(in);
+    EXPECT_EQ(s.reqInt, 1);
+    const auto fortySeven = s.unknownFields.values(proto::makeTag(47, proto::WireType::Varint));
+    ASSERT_EQ(fortySeven.size(), 2u);
+    EXPECT_EQ(fortySeven[0].number, 5u);
+    EXPECT_EQ(fortySeven[1].number, 6u);
+    EXPECT_EQ(encodeHex(s),
+              "08 01 12 00 f8 02 05 f8 02 06 e1 03 01 02 03 04 05 06 07 08 ea 03 02 68 69 f5 03 09 00 00 00");
+    EXPECT_EQ(proto::encode(proto::decode<Sample>(proto::encode(s))), proto::encode(s));
+}
+
+TEST(Codec, SingularFieldsMayArriveOnce) {
+    const struct {
+        const char* bytes;
+        const char* message;
+    } cases[] = {
+        {"08 01 08 02", "Bad data format: Sample.reqInt cannot be set twice."},
+        {"3a 00 3a 00", "Bad data format: Sample.optText cannot be set twice."},
+        {"42 00 42 00", "Bad data format: Sample.part cannot be set twice."},
+        {"42 04 08 01 08 02", "Bad data format: Inner.a cannot be set twice."},
+    };
+    for (const auto& c : cases) {
+        try {
+            proto::decode<Sample>(hex(c.bytes));
+            ADD_FAILURE() << c.bytes << " decoded";
+        } catch (const proto::SetTwiceError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // Lists take any number of occurrences, also interleaved with other fields.
+    const Sample s = proto::decode<Sample>(hex("52 02 08 01 08 03 52 00 4a 00 52 02 08 02"));
+    ASSERT_TRUE(s.replyList.has_value());
+    ASSERT_EQ(s.replyList->size(), 3u);
+    EXPECT_EQ((*s.replyList)[0].a, 1);
+    EXPECT_FALSE((*s.replyList)[1].hasA());
+    EXPECT_EQ((*s.replyList)[2].a, 2);
+    EXPECT_EQ(s.list.size(), 1u);
+}
+
+TEST(Codec, MalformedInputEndsInATypedError) {
+    const auto expectError = [](const char* bytes, auto expected) {
+        using Expected = typename decltype(expected)::type;
+        try {
+            proto::decode<Sample>(hex(bytes));
+            ADD_FAILURE() << bytes << " decoded";
+        } catch (const Expected&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << bytes << " threw another error: " << e.what();
+        }
+    };
+    expectError("08", std::type_identity<proto::EndOfBufferError>{});     // value missing
+    expectError("08 80", std::type_identity<proto::EndOfBufferError>{});  // varint cut short
+    expectError("08 80 80 80 80 80 80 80 80 80 80 01",
+                std::type_identity<proto::VarintTooLongError>{});               // eleven bytes
+    expectError("3a 05 61 62", std::type_identity<proto::EndOfBufferError>{});  // count past the end
+    expectError("3a ff ff ff ff ff ff ff ff 7f",
+                std::type_identity<proto::EndOfBufferError>{});                 // huge count
+    expectError("29 01 02 03", std::type_identity<proto::EndOfBufferError>{});  // fixed64 cut short
+    expectError("42 02 08 ff 01",
+                std::type_identity<proto::EndOfBufferError>{});  // part's field ends beyond its slice
+    expectError("9b 06", std::type_identity<proto::UnknownWireTypeError>{});  // unknown field, wire type 3
+    expectError("9c 06", std::type_identity<proto::UnknownWireTypeError>{});  // 4
+    expectError("9e 06", std::type_identity<proto::UnknownWireTypeError>{});  // 6
+    expectError("9f 06", std::type_identity<proto::UnknownWireTypeError>{});  // 7
+    expectError("00 00", std::type_identity<proto::InvalidTagError>{});       // field number 0
+    expectError("f8 ff ff ff ff 01 00", std::type_identity<proto::InvalidTagError>{});  // tag beyond 32 bits
+    expectError("fd 02 01 02", std::type_identity<proto::EndOfBufferError>{});  // unknown fixed32 cut short
+}
+
+TEST(Codec, TablesRejectProgrammingErrors) {
+    struct Twice {
+        PROTO_REQUIRED(std::int32_t, a);
+        PROTO_REQUIRED(std::int32_t, b);
+        proto::UnknownFields unknownFields;
+    };
+    EXPECT_THROW(proto::MessageTable::of<Twice>("Twice", {proto::detail::makeField<&Twice::a>(1, "a", "a"),
+                                                          proto::detail::makeField<&Twice::b>(1, "b", "b")}),
+                 std::logic_error);
+    EXPECT_THROW(proto::MessageTable::of<Twice>("Twice", {proto::detail::makeField<&Twice::a>(0, "a", "a")}),
+                 std::logic_error);
+}
