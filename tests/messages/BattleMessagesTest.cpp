@@ -140,7 +140,7 @@ TEST(BattleMessages, SixtyFourBitIdsDecodeWhole) {
 }
 
 TEST(BattleMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("battle_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("battle_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

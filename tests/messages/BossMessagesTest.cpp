@@ -138,7 +138,7 @@ TEST(BossMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(BossMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("boss_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("boss_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(CardMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(CardMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("card_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("card_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(CopyMessages, RequiredStageIdsAreAlwaysWritten) {
 }
 
 TEST(CopyMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("copy_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("copy_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(EquipMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(EquipMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("equip_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("equip_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(LeitaiMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(LeitaiMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("leitai_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("leitai_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

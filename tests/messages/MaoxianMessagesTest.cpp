@@ -123,7 +123,7 @@ TEST(MaoxianMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(MaoxianMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("maoxian_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("maoxian_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(MineMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(MineMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("mine_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("mine_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

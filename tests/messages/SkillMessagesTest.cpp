@@ -126,7 +126,7 @@ TEST(SkillMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(SkillMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("skill_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("skill_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace

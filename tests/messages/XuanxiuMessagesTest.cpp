@@ -159,7 +159,7 @@ TEST(XuanxiuMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(XuanxiuMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("xuanxiu_reply.bin", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("xuanxiu_reply", parttest::envelopeOf(replies()));
 }
 
 }  // namespace
