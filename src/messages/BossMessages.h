@@ -14,9 +14,8 @@ struct BossC2S {
     PROTO_MESSAGE(BossC2S);
 };
 
-// Reply list element `bosstiaozhans`, keyed by `xid`: the player's state for one boss.
-// Its two cooldown ends are server ms; `tiaozhan_lenque` and `guwu_money_lengque` are spelt differently on
-// the wire.
+// Reply list element `bosstiaozhans`, keyed by `xid`: the player's state for one boss. Its two
+// cooldown ends are server ms, spelt `tiaozhan_lenque` and `guwu_money_lengque` on the wire.
 struct BosstiaozhanS2C {
     PROTO_OPTIONAL(std::string, teshuCards, TeshuCards);
     PROTO_OPTIONAL(proto::UInt64, tiaozhanLenque, TiaozhanLenque);
