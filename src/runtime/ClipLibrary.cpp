@@ -149,6 +149,10 @@ std::shared_ptr<TextField> buildText(const json& c) {
     t->setType(str(c, "type", TextFieldType::DYNAMIC));
     t->setMaxChars(static_cast<int>(num(c, "maxChars", 0)));
     t->setDisplayAsPassword(flag(c, "displayAsPassword", false));
+    t->setBackground(flag(c, "background", false));
+    if (c.contains("backgroundColor")) t->setBackgroundColor(colorOf(c["backgroundColor"], 0xFFFFFF));
+    t->setBorder(flag(c, "border", false));
+    if (c.contains("borderColor")) t->setBorderColor(colorOf(c["borderColor"], 0));
     if (c.contains("restrict") && c["restrict"].is_string()) t->setRestrict(c["restrict"].get<std::string>());
     if (c.contains("html"))
         t->setHtmlText(str(c, "html"));
