@@ -92,7 +92,6 @@ TEST_F(Tree, PriorityDedupeAndChangesDuringDispatch) {
     } member{&log};
     EXPECT_TRUE(button->addEventListener("tap", &member, &Listener::onTap));
     EXPECT_FALSE(button->addEventListener("tap", &member, &Listener::onTap));  // held: nothing changes
-    rt::ListenerKey later;
     button->addEventListener(
         "tap",
         [&](Event&) {

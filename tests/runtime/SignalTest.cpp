@@ -16,7 +16,7 @@ TEST(Signal, OrderDedupeAndOnce) {
     rt::Signal<int> sig;
     Recorder r;
     std::vector<std::string> log;
-    sig.add([&](int v) { log.push_back("a" + std::to_string(v)); });
+    sig.add([&](int v) { log.push_back(std::string("a").append(std::to_string(v))); });
     EXPECT_TRUE(sig.add(&r, &Recorder::onValue));
     EXPECT_FALSE(sig.add(&r, &Recorder::onValue));  // already held: nothing changes
     sig.addOnce([&](int v) { log.push_back("once" + std::to_string(v)); });
