@@ -63,7 +63,8 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
     int tick = 0;
     runtime.stage().addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) {
         ++tick;
-        for (int k = 0; k < 10; ++k) counters[(tick * 10 + k) % counters.size()]->setText(std::to_string(tick));
+        for (int k = 0; k < 10; ++k)
+            counters[(tick * 10 + k) % counters.size()]->setText(std::to_string(tick));
     });
     runtime.runFrames(2);
     for (auto _ : state) runtime.runFrames(1);

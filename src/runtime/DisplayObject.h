@@ -77,6 +77,11 @@ public:
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
 
+    // A hint that the subtree changes rarely. It does not change what is
+    // drawn; the renderer draws every frame directly.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+
     // Transform from this object's space into its parent's.
     Matrix matrix() const;
     // Transform from this object's space into the root's (the stage's).
@@ -134,6 +139,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool cacheAsBitmap_ = false;
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskOwner_ = nullptr;

@@ -60,6 +60,7 @@ public:
     void setAlign(const std::string& align) { align_ = align; }
     const std::string& displayState() const { return displayState_; }
     void setDisplayState(const std::string& state) { displayState_ = state; }
+    // Kept for the game to read back; drawing is always anti-aliased.
     const std::string& quality() const { return quality_; }
     void setQuality(const std::string& quality) { quality_ = quality; }
     // Frames per second; a change applies from the next frame on.

@@ -66,20 +66,20 @@ TextField::~TextField() {
 }
 
 void TextField::setText(const std::string& text) {
-    text_ = text;
+    text_ = validUtf8(text);
     html_ = false;
-    runs_.assign(1, TextRun{text, {}, {}, false, false, false});
+    runs_.assign(1, TextRun{text_, {}, {}, false, false, false});
     format_ = defaultFormat_;
     changed();
 }
 
 void TextField::appendText(const std::string& text) {
-    text_ += text;
-    if (runs_.empty()) runs_.push_back({});
+    std::string valid = validUtf8(text);
+    text_ += valid;
     TextRun plain;
-    plain.text = text;
+    plain.text = valid;
     runs_.push_back(std::move(plain));
-    if (html_) htmlSource_ += escapeHtmlText(text);
+    if (html_) htmlSource_ += escapeHtmlText(valid);
     changed();
 }
 
@@ -92,7 +92,10 @@ void TextField::setHtmlText(const std::string& html) {
     htmlSource_ = html;
     runs_ = parseHtmlText(html);
     text_.clear();
-    for (const auto& r : runs_) text_ += r.text;
+    for (auto& r : runs_) {
+        r.text = validUtf8(r.text);
+        text_ += r.text;
+    }
     format_ = defaultFormat_;
     changed();
 }

@@ -24,7 +24,9 @@ std::vector<std::uint32_t> decodeUtf8(const std::string& s) {
             }
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (!ok) {
+        bool shortest =
+            len == 1 || (len == 2 && cp >= 0x80) || (len == 3 && cp >= 0x800) || (len == 4 && cp >= 0x10000);
+        if (!ok || !shortest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
             out.push_back(0xFFFD);
             ++i;
             continue;
@@ -51,6 +53,16 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::string validUtf8(const std::string& text) {
+    bool plain = true;
+    for (char c : text) plain = plain && c != '\0' && static_cast<unsigned char>(c) < 0x80;
+    if (plain) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::uint32_t cp : decodeUtf8(text)) appendUtf8(out, cp == 0 ? 0xFFFD : cp);
+    return out;
 }
 
 int utf16Length(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/TextEvent.h"
+#include "runtime/Utf8.h"
 
 namespace {
 
@@ -37,6 +38,29 @@ TEST(TextField, HtmlSubsetGivesPlainTextAndLines) {
     EXPECT_EQ(runs[0].color, 0x00FF00u);
     EXPECT_FALSE(runs[1].color);
     EXPECT_EQ(rt::parseHtmlText("1 < 2").at(0).text, "1 < 2");
+}
+
+TEST(TextField, WordWrapBreaksLinesWithinTheBox) {
+    rt::TextField field;
+    field.setWidth(80);
+    field.setHeight(200);
+    field.setMultiline(true);
+    field.setText("一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_EQ(field.numLines(), 1);
+    double oneLine = field.textHeight();
+    field.setWordWrap(true);
+    EXPECT_GT(field.numLines(), 2);
+    EXPECT_LE(field.textWidth(), 80 - 4);
+    EXPECT_GT(field.textHeight(), 2 * oneLine);
+    EXPECT_DOUBLE_EQ(field.width(), 80);  // the box keeps its size
+}
+
+TEST(TextField, InvalidUtf8IsReplacedBeforeLayout) {
+    rt::TextField field;
+    field.setHtmlText(std::string("<b>a\xff</b><font color=\"#ff0000\">\xed\xa0\x80") + '\0' + "z</font>");
+    EXPECT_EQ(field.text(), "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz");
+    EXPECT_GT(field.textWidth(), 0);
+    EXPECT_EQ(rt::decodeUtf8("\xc0\xaf").size(), 2u);  // an overlong '/' is two bad bytes
 }
 
 TEST(TextField, AutoSizeFollowsText) {
