@@ -23,7 +23,8 @@ void dispatchStagePresence(DisplayObject& object, const std::string& type) {
     bool wantOnStage = type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE;
     for (const auto& node : nodes) {
         if (wantOnStage && !node->stage()) continue;
-        if (!node->hasEventListener(type)) continue;
+        // Ancestors may listen in the capture phase, so the test covers the path.
+        if (!node->willTrigger(type)) continue;
         Event e(type);
         node->dispatchEvent(e);
     }

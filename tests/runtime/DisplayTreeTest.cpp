@@ -97,6 +97,13 @@ TEST(DisplayTree, StagePresenceReachesEveryDescendantInsideTheCall) {
                                              "leaf removed, on stage 1", "after remove"}));
     EXPECT_EQ(window->stage(), nullptr);
 
+    // A capture listener on the stage hears every arrival below it.
+    int captured = 0;
+    runtime.stage().addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++captured; }, true);
+    runtime.stage().addChild(window);
+    EXPECT_EQ(captured, 3);
+    runtime.stage().removeChild(*window);
+
     // Moving a child within the stage changes no presence.
     runtime.stage().addChild(window);
     runtime.stage().addChild(std::make_shared<rt::Sprite>());
