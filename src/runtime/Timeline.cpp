@@ -107,18 +107,12 @@ bool Timeline::remove(const TweenCore& child) {
 
 void Timeline::clear() {
     labels_.clear();
-    std::vector<Entry> dropped;
     for (auto* list : {&entries_, &pending_})
         for (const Entry& e : *list)
             if (valid(e)) e.child->parent_ = nullptr;
-    if (iterating_ > 0) {
-        needsCompact_ = true;
-    } else {
-        dropped = std::move(entries_);
-        entries_.clear();
-    }
+    needsCompact_ = true;
     invalidateDuration();
-    // `dropped` goes last: destroying pieces may run code that comes back here.
+    if (iterating_ == 0) compact();
 }
 
 std::vector<std::shared_ptr<TweenCore>> Timeline::children() const {
@@ -173,8 +167,10 @@ void Timeline::place(const std::shared_ptr<TweenCore>& child, double start) {
 
 void Timeline::shiftBy(double seconds) {
     for (auto* list : {&entries_, &pending_})
-        for (Entry& e : *list)
+        for (Entry& e : *list) {
             if (valid(e)) e.child->startTime_ += seconds;
+            e.start += seconds;
+        }
     for (auto& [name, t] : labels_) t += seconds;
     invalidateDuration();
 }
@@ -186,7 +182,7 @@ void Timeline::attach(const std::shared_ptr<TweenCore>& child, double startTime)
     c.startTime_ = startTime;
     c.done_ = false;
     if (c.paused_) c.pauseTime_ = localNow();
-    Entry e{child, c.serial_};
+    Entry e{child, c.serial_, startTime};
     if (iterating_ > 0) {
         pending_.push_back(std::move(e));
     } else {
@@ -196,25 +192,16 @@ void Timeline::attach(const std::shared_ptr<TweenCore>& child, double startTime)
 }
 
 void Timeline::detach(TweenCore& child) {
+    // The entry stays (and keeps the child alive) until the next tidy-up, so
+    // that a piece being played is never destroyed under its own feet.
     child.parent_ = nullptr;
+    needsCompact_ = true;
     invalidateDuration();
-    if (iterating_ > 0) {
-        needsCompact_ = true;
-        return;
-    }
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->child.get() == &child) {
-            const auto keep = std::move(it->child);  // released after the vector is consistent
-            entries_.erase(it);
-            return;
-        }
-    }
 }
 
 void Timeline::insertSorted(Entry e) {
-    const double start = e.child->startTime_;
-    const auto pos = std::upper_bound(entries_.begin(), entries_.end(), start,
-                                      [](double s, const Entry& x) { return s < x.child->startTime_; });
+    const auto pos = std::upper_bound(entries_.begin(), entries_.end(), e.start,
+                                      [](double s, const Entry& x) { return s < x.start; });
     entries_.insert(pos, std::move(e));
 }
 

@@ -84,12 +84,16 @@ private:
     friend class TweenCore;
     friend class TweenEngine;
 
+    // A placed piece. Removal only marks the entry (the child's parent or
+    // serial no longer match); compact() drops marked entries after a render.
+    // `start` is the sort key, kept even once the entry is marked.
     struct Entry {
         std::shared_ptr<TweenCore> child;
         std::uint64_t serial;
+        double start;
     };
-    // While the children are being played, additions wait in pending_ and
-    // removals only mark their entry; the last guard out tidies up.
+    // While the children are being played, additions wait in pending_; the
+    // last guard out tidies up.
     class Iterating {
     public:
         explicit Iterating(Timeline& t) : t_(t) { ++t_.iterating_; }

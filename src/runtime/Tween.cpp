@@ -1,6 +1,7 @@
 #include "runtime/Tween.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -158,9 +159,9 @@ double Tween::ratioAt(double tt) const {
         if (tt >= totalDuration()) {
             time = (yoyo_ && repeat_ % 2 == 1) ? 0 : duration_;
         } else {
-            const double cycle = std::floor(tt / duration_);
-            time = tt - cycle * duration_;
-            if (yoyo_ && std::fmod(cycle, 2) == 1) time = duration_ - time;
+            const auto cycle = static_cast<std::int64_t>(tt / duration_);
+            time = tt - static_cast<double>(cycle) * duration_;
+            if (yoyo_ && (cycle & 1) != 0) time = duration_ - time;
         }
     }
     if (time <= 0) return 0;

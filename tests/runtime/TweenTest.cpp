@@ -271,15 +271,24 @@ TEST_F(TweenTest, ChangesDuringUpdateAreSafe) {
     std::shared_ptr<Tween> self;
     self = Tween::to(&box, 1.0, {{"alpha", 0}},
                      {.onUpdate = [&] { self->kill(); }, .onComplete = [&] { log.push_back("self done"); }});
+    // A completion that stops every tween of its own target, itself included.
+    Box typer;
+    Tween::to(&typer, 0.5, {{"progress", 31}}, {.onComplete = [&] {
+        Tween::killTweensOf(&typer);
+        log.push_back("typed");
+    }});
+    auto typerOther = Tween::to(&typer, 5.0, {{"alpha", 0}});
     frame(500);
     EXPECT_DOUBLE_EQ(box.x, 100);
     EXPECT_DOUBLE_EQ(other.y, 0);
+    EXPECT_EQ(typer.progress(), 31);
+    EXPECT_TRUE(typerOther->isKilled());
     ASSERT_TRUE(next);
     EXPECT_DOUBLE_EQ(next->startTime(), 0.5);
     frame(1000);
     EXPECT_DOUBLE_EQ(box.x, 50);
     framesUntil(3000);
-    EXPECT_EQ(log, (std::vector<std::string>{"first done", "kill victim"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first done", "kill victim", "typed"}));
     EXPECT_TRUE(self->isKilled());
 }
 
