@@ -33,7 +33,9 @@ double resolved(const TweenValue& v, double present) {
 Tween::Tween(const TweenTarget& target, double duration, TweenVars vars)
     : TweenCore(vars.delay),
       key_(target.key()),
-      keepAlive_(target.keepAlive()),
+      hold_(target.keepAlive()),
+      watch_(target.keepAlive()),
+      owned_(target.keepAlive() != nullptr),
       duration_(duration),
       ease_(vars.ease),
       repeat_(vars.repeat),
@@ -99,6 +101,7 @@ std::shared_ptr<Tween> Tween::make(const TweenTarget& target, double duration, M
     engine.placeOnTop(t, t->delay());
     if (mode != Mode::to) {
         // Start values are shown at once, before any delay.
+        t->holdTarget();
         t->init();
         t->apply(0);
     }
@@ -130,7 +133,15 @@ void Tween::releaseCallbacks() {
     onStart_ = nullptr;
     onUpdate_ = nullptr;
     onComplete_ = nullptr;
-    keepAlive_.reset();
+    hold_.reset();
+}
+
+bool Tween::holdTarget() {
+    if (!owned_ || hold_) return true;
+    hold_ = watch_.lock();
+    if (hold_) return true;
+    kill();
+    return false;
 }
 
 void Tween::init() {
@@ -181,10 +192,17 @@ bool Tween::apply(double ratio) {
 }
 
 void Tween::render(double t) {
+    if (!holdTarget()) return;
     if (duration_ <= 0) {
         renderInstant(t);
-        return;
+    } else {
+        renderTimed(t);
     }
+    // Finished: the target no longer needs this tween to live.
+    if (done_ && callbackDepth() == 0) hold_.reset();
+}
+
+void Tween::renderTimed(double t) {
     const double total = totalDuration();
     double tt = t <= 0 ? 0 : t;
     if (tt >= total - kTweenTimeEpsilon) tt = total;

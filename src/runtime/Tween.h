@@ -96,12 +96,19 @@ private:
     double ratioAt(double totalTime) const;
     // Sets every property for `ratio`; false when a setter killed the tween.
     bool apply(double ratio);
+    void renderTimed(double time);
     void renderInstant(double time);
     // Drops the property of that name; true when none is left.
     bool dropProperty(const std::string& name);
 
+    // Makes sure an owned target is still there (and held) before a step;
+    // kills the tween and answers false when it has gone.
+    bool holdTarget();
+
     const void* key_;
-    std::shared_ptr<const void> keepAlive_;
+    std::shared_ptr<const void> hold_;  // the owned target, while the tween may still play
+    std::weak_ptr<const void> watch_;
+    bool owned_;
     std::vector<Prop> props_;
     std::size_t activeProps_ = 0;
     double duration_;

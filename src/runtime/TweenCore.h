@@ -93,6 +93,7 @@ protected:
     // serial it had then): callbacks may kill it or move it.
     bool stillPlaced(std::uint64_t serial) const { return !killed_ && parent_ && serial_ == serial; }
     std::uint64_t serial() const { return serial_; }
+    int callbackDepth() const { return callbackDepth_; }
 
     double totalTime_ = 0;
     bool paused_ = false;

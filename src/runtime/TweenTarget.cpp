@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "runtime/DisplayObject.h"
+#include "runtime/TweenDisplay.h"
+
 namespace rt {
 
 TweenTarget::TweenTarget(Tweenable* object)
@@ -22,6 +25,15 @@ TweenProperty TweenTarget::property(std::string_view name) const {
     TweenProperty p = resolve_ ? resolve_(name) : TweenProperty();
     if (!p) throw std::invalid_argument("tween target has no numeric property \"" + std::string(name) + "\"");
     return p;
+}
+
+TweenTarget::Resolver TweenTarget::displayResolver(DisplayObject* object) {
+    return [object](std::string_view name) {
+        if (auto* own = dynamic_cast<Tweenable*>(object)) {
+            if (TweenProperty p = own->tweenProperty(name)) return p;
+        }
+        return displayTweenProperty(*object, name);
+    };
 }
 
 TweenTarget::Resolver TweenTarget::tableResolver(PropertyTable properties) {
