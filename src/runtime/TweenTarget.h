@@ -45,15 +45,13 @@ public:
     // they may still play (so a display object that only they hold lives until
     // they finish); a finished tween keeps only a weak handle, and is killed
     // if played again after the object has gone.
-    template <class T>
-    requires std::derived_from<T, DisplayObject> TweenTarget(
-        const std::shared_ptr<T>& object)  // implicit: reads like the call it replaces
+    template <std::derived_from<DisplayObject> T>
+    TweenTarget(const std::shared_ptr<T>& object)  // implicit, as above
         : TweenTarget(tweenKey(object.get()), displayResolver(object.get()), object) {}
     // The same from a plain pointer (such as `this`): held the same way when a
     // shared pointer owns the object, else by the plain pointer.
-    template <class T>
-    requires std::derived_from<T, DisplayObject> TweenTarget(
-        T* object)  // implicit: reads like the call it replaces
+    template <std::derived_from<DisplayObject> T>
+    TweenTarget(T* object)  // implicit, as above
         : TweenTarget(tweenKey(object), displayResolver(object), sharedOrNone(object)) {}
 
     // Any object, with its tweenable properties listed here.
