@@ -9,10 +9,16 @@ std::string& name() {
 }
 }  // namespace
 
-const std::string& ChannelPlatform::getOnlyPlatName() { return name(); }
+const std::string& ChannelPlatform::getOnlyPlatName() {
+    return name();
+}
 
-void ChannelPlatform::setOnlyPlatName(std::string value) { name() = std::move(value); }
+void ChannelPlatform::setOnlyPlatName(std::string value) {
+    name() = std::move(value);
+}
 
-void ChannelPlatform::reset() { name() = "360"; }
+void ChannelPlatform::reset() {
+    name() = "360";
+}
 
 }  // namespace global

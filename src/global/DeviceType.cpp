@@ -9,13 +9,21 @@ std::function<std::string()>& source() {
 }
 }  // namespace
 
-void DeviceType::setManufacturerSource(std::function<std::string()> fn) { source() = std::move(fn); }
+void DeviceType::setManufacturerSource(std::function<std::string()> fn) {
+    source() = std::move(fn);
+}
 
-std::string DeviceType::manufacturer() { return source() ? source()() : std::string("Linux"); }
+std::string DeviceType::manufacturer() {
+    return source() ? source()() : std::string("Linux");
+}
 
-bool DeviceType::isOnIOS() { return manufacturer().find("iOS") != std::string::npos; }
+bool DeviceType::isOnIOS() {
+    return manufacturer().find("iOS") != std::string::npos;
+}
 
-bool DeviceType::isOnAndroid() { return manufacturer().find("Android") != std::string::npos; }
+bool DeviceType::isOnAndroid() {
+    return manufacturer().find("Android") != std::string::npos;
+}
 
 bool DeviceType::isOnPC() {
     const std::string text = manufacturer();

@@ -9,7 +9,9 @@ std::shared_ptr<FlowTextService>& slot() {
 }
 }  // namespace
 
-FlowTextService& FlowTextService::current() { return *slot(); }
+FlowTextService& FlowTextService::current() {
+    return *slot();
+}
 
 void FlowTextService::install(std::shared_ptr<FlowTextService> service) {
     slot() = service ? std::move(service) : std::make_shared<FlowTextRecorder>();

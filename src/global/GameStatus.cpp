@@ -9,7 +9,9 @@ std::string& current() {
 }
 }  // namespace
 
-const std::string& GameStatus::status() { return current(); }
+const std::string& GameStatus::status() {
+    return current();
+}
 
 void GameStatus::setStatus(const std::string& status) {
     current() = status;

@@ -7,8 +7,12 @@ std::shared_ptr<const TableReader>& TableReader::slot() {
     return reader;
 }
 
-const TableReader* TableReader::installed() { return slot().get(); }
+const TableReader* TableReader::installed() {
+    return slot().get();
+}
 
-void TableReader::install(std::shared_ptr<const TableReader> reader) { slot() = std::move(reader); }
+void TableReader::install(std::shared_ptr<const TableReader> reader) {
+    slot() = std::move(reader);
+}
 
 }  // namespace global

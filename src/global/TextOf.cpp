@@ -13,7 +13,7 @@ std::string textOf(double value) {
     // Whole numbers below 1e21 print without a fraction or exponent, others
     // in the shortest form that reads back the same value.
     auto fmt = (std::trunc(value) == value && std::fabs(value) < 1e21) ? std::chars_format::fixed
-                                                                      : std::chars_format::general;
+                                                                       : std::chars_format::general;
     auto res = std::to_chars(buf, buf + sizeof buf, value, fmt);
     return std::string(buf, res.ptr);
 }

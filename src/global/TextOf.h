@@ -10,17 +10,28 @@
 namespace global {
 
 std::string textOf(double value);
-inline std::string textOf(const std::string& value) { return value; }
-inline std::string textOf(std::string_view value) { return std::string(value); }
-inline std::string textOf(const char* value) { return value ? std::string(value) : std::string("null"); }
-inline std::string textOf(char value) { return std::string(1, value); }
-inline std::string textOf(bool value) { return value ? "true" : "false"; }
+inline std::string textOf(const std::string& value) {
+    return value;
+}
+inline std::string textOf(std::string_view value) {
+    return std::string(value);
+}
+inline std::string textOf(const char* value) {
+    return value ? std::string(value) : std::string("null");
+}
+inline std::string textOf(char value) {
+    return std::string(1, value);
+}
+inline std::string textOf(bool value) {
+    return value ? "true" : "false";
+}
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string textOf(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string textOf(T value) {
     return std::to_string(value);
 }
-inline std::string textOf(float value) { return textOf(static_cast<double>(value)); }
+inline std::string textOf(float value) {
+    return textOf(static_cast<double>(value));
+}
 
 // For i from 0 to args.size() - 1, replaces every "{i}" of the current text by
 // args[i]. Each index runs over the whole text as the earlier indices left

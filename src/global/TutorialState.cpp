@@ -7,6 +7,8 @@ TutorialState& TutorialState::getInstance() {
     return state;
 }
 
-void TutorialState::reset() { getInstance() = TutorialState(); }
+void TutorialState::reset() {
+    getInstance() = TutorialState();
+}
 
 }  // namespace global

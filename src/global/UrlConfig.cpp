@@ -36,7 +36,9 @@ int zoneIdOf(const std::optional<std::string>& text) {
     return static_cast<int>(value);
 }
 
-std::string textOrEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+std::string textOrEmpty(const std::optional<std::string>& text) {
+    return text.value_or(std::string());
+}
 
 }  // namespace
 
@@ -70,11 +72,17 @@ UrlConfig::Text UrlConfig::WebAddressRequestUrl() {
     return server->serverUrl;
 }
 
-void UrlConfig::storeWebAddress(const WebAddress& reply) { settings().web = reply; }
+void UrlConfig::storeWebAddress(const WebAddress& reply) {
+    settings().web = reply;
+}
 
-const UrlConfig::Text& UrlConfig::accountServerUrl() { return settings().web.accountServerUrl; }
+const UrlConfig::Text& UrlConfig::accountServerUrl() {
+    return settings().web.accountServerUrl;
+}
 
-const UrlConfig::Text& UrlConfig::serverUrl() { return settings().web.serverUrl; }
+const UrlConfig::Text& UrlConfig::serverUrl() {
+    return settings().web.serverUrl;
+}
 
 UrlConfig::Text UrlConfig::annoucementUrl() {
     const WebAddress& web = settings().web;
@@ -99,9 +107,9 @@ UrlConfig::Text UrlConfig::gonglveUrl() {
 }
 
 void UrlConfig::reset() {
-    for (Text* t : {&maintainUrl, &xmlZipUrl, &xmlVersion, &huodongXmlUrl, &huodongXmlVersion, &serverListZip,
-                    &serverListVersion, &maxServerId, &weihuUrl, &welcomeUrl, &cdnCaheImg_PreUrl, &apkUrl,
-                    &apkVersion})
+    for (Text* t :
+         {&maintainUrl, &xmlZipUrl, &xmlVersion, &huodongXmlUrl, &huodongXmlVersion, &serverListZip,
+          &serverListVersion, &maxServerId, &weihuUrl, &welcomeUrl, &cdnCaheImg_PreUrl, &apkUrl, &apkVersion})
         t->reset();
     inVerify = false;
     settings() = Settings();

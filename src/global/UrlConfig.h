@@ -19,19 +19,19 @@ public:
 
     // Written by the union login as its reply keys come (a missing key makes
     // the member absent).
-    static inline Text maintainUrl;         // "maintainUrl"
-    static inline Text xmlZipUrl;           // "xmlUrl"
-    static inline Text xmlVersion;          // "xmlVersion"
-    static inline Text huodongXmlUrl;       // "huodongUrl"
-    static inline Text huodongXmlVersion;   // "huodongVersion"
-    static inline Text serverListZip;       // "su"
-    static inline Text serverListVersion;   // "sv"
-    static inline Text maxServerId;         // "lastopen", a number as text
-    static inline Text weihuUrl;            // "maintainPage"
-    static inline Text welcomeUrl;          // "welcomeUrl"
-    static inline Text cdnCaheImg_PreUrl;   // "imgUrl"
-    static inline Text apkUrl;              // "appurl"
-    static inline Text apkVersion;          // "appversion"
+    static inline Text maintainUrl;        // "maintainUrl"
+    static inline Text xmlZipUrl;          // "xmlUrl"
+    static inline Text xmlVersion;         // "xmlVersion"
+    static inline Text huodongXmlUrl;      // "huodongUrl"
+    static inline Text huodongXmlVersion;  // "huodongVersion"
+    static inline Text serverListZip;      // "su"
+    static inline Text serverListVersion;  // "sv"
+    static inline Text maxServerId;        // "lastopen", a number as text
+    static inline Text weihuUrl;           // "maintainPage"
+    static inline Text welcomeUrl;         // "welcomeUrl"
+    static inline Text cdnCaheImg_PreUrl;  // "imgUrl"
+    static inline Text apkUrl;             // "appurl"
+    static inline Text apkVersion;         // "appversion"
 
     // The store-review mode; the start-up version check sets it.
     static inline bool inVerify = false;

@@ -11,7 +11,9 @@ std::string Util::languageText(std::string_view key) {
     return std::string(key);
 }
 
-void Util::showFlow(const std::string& text) { FlowTextService::current().showFlowText(text); }
+void Util::showFlow(const std::string& text) {
+    FlowTextService::current().showFlowText(text);
+}
 
 std::string Util::transArgToUrl(std::string_view address,
                                 const std::vector<std::pair<std::string, std::string>>& params) {

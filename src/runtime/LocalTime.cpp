@@ -67,8 +67,7 @@ std::int64_t LocalTime::compose(const LocalDateTime& local) {
     return static_cast<std::int64_t>(t) * 1000 + ms;
 }
 
-std::int64_t LocalTime::timeOfDayOn(std::int64_t epochMs, int hour, int minute, int second,
-                                    int millisecond) {
+std::int64_t LocalTime::timeOfDayOn(std::int64_t epochMs, int hour, int minute, int second, int millisecond) {
     LocalDateTime local = breakdown(epochMs);
     local.hour = hour;
     local.minute = minute;

@@ -84,12 +84,15 @@ TEST_F(GlobalsTest, UnionAccountUrlFollowsTheReviewModeOnEveryRead) {
 
 TEST_F(GlobalsTest, WebAddressRequestUrlIsTheChosenServersAddress) {
     EXPECT_FALSE(UrlConfig::WebAddressRequestUrl());
-    KWBaseData::serverList = {ServerData{8, "八区", 2, "http://s8/web"}, ServerData{7, "七区", 1, "http://s7/web"}};
+    KWBaseData::serverList = {ServerData{8, "八区", 2, "http://s8/web"},
+                              ServerData{7, "七区", 1, "http://s7/web"}};
     KWBaseData::serverId = "7";
     EXPECT_EQ(UrlConfig::WebAddressRequestUrl(), "http://s7/web");
     KWBaseData::serverId = "9";
     EXPECT_FALSE(UrlConfig::WebAddressRequestUrl());
-    UrlConfig::setServerLookup([](int zone) { return std::optional<ServerData>(ServerData{zone, "", 1, "http://x"}); });
+    UrlConfig::setServerLookup([](int zone) {
+        return std::optional<ServerData>(ServerData{zone, "", 1, "http://x"});
+    });
     EXPECT_EQ(UrlConfig::WebAddressRequestUrl(), "http://x");
 }
 

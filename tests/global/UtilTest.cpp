@@ -21,10 +21,10 @@ TEST_F(UtilTest, StringFormatFillsNumberedPlaceholders) {
     EXPECT_EQ(Util::stringFormat("{0}-{1}", 3, 12), "3-12");
     EXPECT_EQ(Util::stringFormat("{0}/{1}", 7, 10), "7/10");
     EXPECT_EQ(Util::stringFormat("{0}%", 2.5), "2.5%");
-    EXPECT_EQ(Util::stringFormat("{0} and {0}", "a"), "a and a");      // filled twice
-    EXPECT_EQ(Util::stringFormat("{0} {1} {5}", "x"), "x {1} {5}");     // no argument: stays
-    EXPECT_EQ(Util::stringFormat("{0}", "{1}", "b"), "b");              // later index fills earlier text
-    EXPECT_EQ(Util::stringFormat("{1}", "x", "{0}"), "{0}");            // earlier index does not come back
+    EXPECT_EQ(Util::stringFormat("{0} and {0}", "a"), "a and a");    // filled twice
+    EXPECT_EQ(Util::stringFormat("{0} {1} {5}", "x"), "x {1} {5}");  // no argument: stays
+    EXPECT_EQ(Util::stringFormat("{0}", "{1}", "b"), "b");           // later index fills earlier text
+    EXPECT_EQ(Util::stringFormat("{1}", "x", "{0}"), "{0}");         // earlier index does not come back
     EXPECT_EQ(Util::stringFormat("no placeholders"), "no placeholders");
     EXPECT_EQ(Util::stringFormat("{0}{1}{2}", true, -4, 1e21), "true-41e+21");
 }
@@ -56,8 +56,12 @@ TEST(TextOf, NumbersReadLikeTheGameShowsThem) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{3, "3"},       {-0.0, "0"},          {0.1, "0.1"},        {1.5e-7, "1.5e-07"},
-                 {1e20, "100000000000000000000"}, {2.0 / 3, "0.6666666666666666"}};
+    } cases[] = {{3, "3"},
+                 {-0.0, "0"},
+                 {0.1, "0.1"},
+                 {1.5e-7, "1.5e-07"},
+                 {1e20, "100000000000000000000"},
+                 {2.0 / 3, "0.6666666666666666"}};
     for (const Case& c : cases) EXPECT_EQ(global::textOf(c.value), c.text) << c.value;
     EXPECT_EQ(global::textOf(std::numeric_limits<double>::quiet_NaN()), "NaN");
 }
