@@ -2,6 +2,7 @@
 
 #include "global/FlowTextService.h"
 #include "global/TableReader.h"
+#include "runtime/DisplayObjectContainer.h"
 
 namespace global {
 
@@ -27,6 +28,15 @@ std::string Util::transArgToUrl(std::string_view address,
         url += params[i].second;
     }
     return url;
+}
+
+void Util::replace(rt::DisplayObject& oldObject, const std::shared_ptr<rt::DisplayObject>& newObject) {
+    rt::DisplayObjectContainer* parent = oldObject.parent();
+    if (!parent || !newObject || newObject.get() == &oldObject) return;
+    // Keep the old object alive while it is taken out.
+    std::shared_ptr<rt::DisplayObject> keep = oldObject.shared_from_this();
+    parent->addChildAt(newObject, parent->getChildIndex(oldObject));
+    parent->removeChild(oldObject);
 }
 
 }  // namespace global

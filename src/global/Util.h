@@ -1,13 +1,19 @@
-// The text operations every layer calls: "{0}" formats, the language lookup
-// that falls back to its key, floating texts, and query-string addresses.
+// The text operations every layer calls ("{0}" formats, the language lookup
+// that falls back to its key, floating texts, query-string addresses) and the
+// replacement of one display object by another.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "global/TextOf.h"
+
+namespace rt {
+class DisplayObject;
+}
 
 namespace global {
 
@@ -40,6 +46,11 @@ public:
     // the order given and unescaped; the address alone when there are none.
     static std::string transArgToUrl(std::string_view address,
                                      const std::vector<std::pair<std::string, std::string>>& params);
+
+    // Puts the new object into the old one's parent at the old one's depth
+    // and takes the old one out; nothing when the old one has no parent or
+    // both are the same object. The old one's position is not copied.
+    static void replace(rt::DisplayObject& oldObject, const std::shared_ptr<rt::DisplayObject>& newObject);
 
 private:
     static std::string languageText(std::string_view key);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "lightmvc/Context.h"
-#include "runtime/Clock.h"
+#include "runtime/Runtime.h"
 
 namespace lightmvc {
 
@@ -41,9 +41,13 @@ Logger::Sink Logger::standardErrorSink() {
     };
 }
 
+rt::Runtime::ErrorSink Logger::runtimeErrorSink() {
+    return [](const std::string& message) { Context::getInsance().logger().error("{0}", {message}); };
+}
+
 void Logger::log(std::uint32_t level, const std::string& message, const LogArgs& args) {
     if (level > Context::logLevel) return;
-    logTrace(level, static_cast<std::int32_t>(rt::getTimer()), message, args);
+    logTrace(level, rt::getTimer(), message, args);
 }
 
 void Logger::debug(const std::string& message, const LogArgs& args) {

@@ -9,6 +9,7 @@
 
 #include "lightmvc/ILogger.h"
 #include "lightmvc/LogMessageParser.h"
+#include "runtime/Runtime.h"
 
 namespace lightmvc {
 
@@ -35,6 +36,9 @@ public:
     // A sink that writes "[LEVEL time] text" lines to standard error.
     static Sink standardErrorSink();
     static const char* levelName(std::uint32_t level);
+    // For rt::Runtime::setErrorSink: an exception the runtime caught at one of
+    // its callback boundaries becomes an error entry of the context's logger.
+    static rt::Runtime::ErrorSink runtimeErrorSink();
 
 private:
     void log(std::uint32_t level, const std::string& message, const LogArgs& args);

@@ -3,6 +3,7 @@
 #include "MvcFixture.h"
 #include "lightmvc/LogMessageParser.h"
 #include "lightmvc/MvcError.h"
+#include "runtime/Runtime.h"
 
 namespace {
 
@@ -58,6 +59,19 @@ TEST_F(ContextTest, LoggerThresholdAndEntries) {
     Context::logLevel = 8;
     all();
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"w", "e", "f x"}));
+}
+
+TEST_F(ContextTest, EntriesCarryTheClockAndRuntimeFailuresAreLogged) {
+    rt::Runtime runtime;
+    runtime.setErrorSink(Logger::runtimeErrorSink());
+    runtime.advance(1234);
+    Context::getInsance().logger().info("hello");
+    runtime.addFrameHook(rt::FramePhase::Timers, [](std::int64_t) { throw std::runtime_error("boom"); });
+    runtime.frame();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].time, 1234);
+    EXPECT_EQ(log[1].level, LogLevel::ERROR);
+    EXPECT_EQ(log[1].text, "timer hook: boom");
 }
 
 TEST(LogMessageParser, FillsInIndexOrder) {
