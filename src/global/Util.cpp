@@ -39,4 +39,11 @@ void Util::replace(rt::DisplayObject& oldObject, const std::shared_ptr<rt::Displ
     parent->removeChild(oldObject);
 }
 
+void Util::reshapeAsRect(rt::DisplayObject& object, const rt::Rectangle& rect) {
+    object.setX(rect.x);
+    object.setY(rect.y);
+    object.setWidth(rect.width);
+    object.setHeight(rect.height);
+}
+
 }  // namespace global

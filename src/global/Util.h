@@ -13,7 +13,8 @@
 
 namespace rt {
 class DisplayObject;
-}
+struct Rectangle;
+}  // namespace rt
 
 namespace global {
 
@@ -51,6 +52,9 @@ public:
     // and takes the old one out; nothing when the old one has no parent or
     // both are the same object. The old one's position is not copied.
     static void replace(rt::DisplayObject& oldObject, const std::shared_ptr<rt::DisplayObject>& newObject);
+
+    // Sets the object's x, y, width and height from the rectangle.
+    static void reshapeAsRect(rt::DisplayObject& object, const rt::Rectangle& rect);
 
 private:
     static std::string languageText(std::string_view key);
