@@ -62,6 +62,11 @@ void AnimateManager::startWhatCanStart() {
         return;
     }
     r.walking = true;
+    // An animation whose start throws ends the walk; the runner stays usable.
+    struct EndWalk {
+        Runner& r;
+        ~EndWalk() { r.walking = false; }
+    } endWalk{r};
     do {
         r.walkAgain = false;
         for (std::size_t i = 0; i < r._waiting.length();) {
@@ -83,7 +88,6 @@ void AnimateManager::startWhatCanStart() {
             i = 0;
         }
     } while (r.walkAgain);
-    r.walking = false;
 }
 
 void AnimateManager::remove(_AnimateInterface* animation, bool dontStop) {

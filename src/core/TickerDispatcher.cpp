@@ -4,7 +4,7 @@
 
 #include "core/QorEvent.h"
 #include "global/GlobalRef.h"
-#include "runtime/Runtime.h"
+#include "util/Clock.h"
 
 namespace core {
 
@@ -12,7 +12,7 @@ namespace {
 
 struct Ticker {
     rt::EventDispatcher dispatcher;
-    std::int32_t _time = 0;
+    std::int64_t _time = 0;
     std::weak_ptr<rt::Stage> stage;
 };
 
@@ -29,7 +29,7 @@ const rt::ListenerKey frameKey(&hookOwner, 1);
 void TickerDispatcher::init() {
     reset();
     ticker() = std::make_unique<Ticker>();
-    ticker()->_time = rt::getTimer();
+    ticker()->_time = util::clockMs();
     if (rt::Stage* stage = global::GlobalRef::stage()) {
         ticker()->stage = std::static_pointer_cast<rt::Stage>(stage->shared_from_this());
         stage->addEventListener(rt::Event::ENTER_FRAME, frameKey, &TickerDispatcher::onEnterFrame);
@@ -38,8 +38,8 @@ void TickerDispatcher::init() {
 
 void TickerDispatcher::onEnterFrame(rt::Event&) {
     if (!ticker()) return;
-    const std::int32_t reading = rt::getTimer();
-    QorEvent tick(QorEvent::TICKER_FRAME, reading - ticker()->_time);
+    const std::int64_t reading = util::clockMs();
+    QorEvent tick(QorEvent::TICKER_FRAME, static_cast<std::int32_t>(reading - ticker()->_time));
     ticker()->_time = reading;
     ticker()->dispatcher.dispatchEvent(tick);
 }

@@ -71,23 +71,27 @@ void TimerManager::onTick(rt::Event& e) {
     const auto* elapsedPtr = std::any_cast<std::int32_t>(&e.data);
     if (!elapsedPtr) return;
     const std::int32_t elapsed = *elapsedPtr;
-    std::vector<std::shared_ptr<Entry>> ended;
+    // A one-shot timer is gone after its pass even when its callback throws
+    // (which ends the pass), so that it does not fire again every frame.
+    struct Ended {
+        std::vector<std::shared_ptr<Entry>> entries;
+        ~Ended() {
+            for (const auto& entry : entries)
+                if (!entry->removed) drop(entry);
+        }
+    } ended;
     const std::vector<std::shared_ptr<Entry>> pass = timerList().items();
     for (const auto& entry : pass) {
         if (entry->removed) continue;
         const std::shared_ptr<Timer> timer = entry->timer;
         timer->setDuration(timer->duration() + elapsed);
         if (timer->duration() <= timer->time()) continue;
+        if (!timer->loop()) ended.entries.push_back(entry);
         // A copy, so that a callback that destroys its own timer does not
         // free the function that is running.
         if (Timer::Callback callback = timer->onTimeup()) callback(elapsed);
-        if (timer->loop())
-            timer->setDuration(timer->time() == 0 ? 0 : timer->duration() % timer->time());
-        else
-            ended.push_back(entry);
+        if (timer->loop()) timer->setDuration(timer->time() == 0 ? 0 : timer->duration() % timer->time());
     }
-    for (const auto& entry : ended)
-        if (!entry->removed) drop(entry);
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/AnimateManager.h"
 #include "global/GlobalRef.h"
 #include "runtime/Runtime.h"
+#include "util/Clock.h"
 
 namespace core {
 
@@ -39,7 +40,7 @@ void _AnimateBase::run() {
     _done = false;
     if (_params.onStart) _params.onStart(*this);
     beforeRun();
-    _time = rt::getTimer();
+    _time = util::clockMs();
     rt::Stage* stage = frameStage();
     if (!stage) return;
     unhook();
@@ -57,7 +58,7 @@ void _AnimateBase::run() {
 
 void _AnimateBase::onEnterFrame(rt::Event&) {
     if (_done || !_running) return;
-    const std::int64_t e = static_cast<std::int64_t>(rt::getTimer()) - _time;
+    const std::int64_t e = util::clockMs() - _time;
     if (!_loop && e >= _duration) {
         stop();
         return;

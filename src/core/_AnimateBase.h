@@ -53,7 +53,7 @@ private:
 
     bool _running = false;
     bool _done = true;
-    std::int32_t _time = 0;
+    std::int64_t _time = 0;
     bool _loop = false;
     std::weak_ptr<rt::Stage> hookedStage_;
 };

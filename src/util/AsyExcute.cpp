@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "util/Clock.h"
 
 namespace util {
 
@@ -14,7 +14,7 @@ struct AsyExcute::Job {
     CompleteFn _completeFn;
     std::any _arg;
     std::int32_t _limitTime = 20;
-    std::int32_t _time = 0;
+    std::int64_t _time = 0;
     bool removed = false;
     bool running = false;
 
@@ -106,7 +106,7 @@ void AsyExcute::removeFn(const rt::ListenerKey& fnKey, bool runCompletion) {
 }
 
 void AsyExcute::runSlice(const std::shared_ptr<Job>& job) {
-    job->_time = rt::getTimer();
+    job->_time = clockMs();
     do {
         job->running = true;
         bool finished = false;
@@ -126,7 +126,7 @@ void AsyExcute::runSlice(const std::shared_ptr<Job>& job) {
             removeFn(job->key, true);
             return;
         }
-    } while (rt::getTimer() - job->_time < job->_limitTime);
+    } while (clockMs() - job->_time < job->_limitTime);
 }
 
 }  // namespace util

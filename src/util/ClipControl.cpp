@@ -10,6 +10,13 @@
 
 namespace util {
 
+namespace {
+std::unordered_map<const rt::MovieClip*, std::shared_ptr<void>>& opDic() {
+    static std::unordered_map<const rt::MovieClip*, std::shared_ptr<void>> table;
+    return table;
+}
+}  // namespace
+
 class ClipControl::ClipControlOP : public ITickObj {
 public:
     ClipControlOP(std::shared_ptr<rt::MovieClip> clip, int frameRate, int loop)
@@ -35,8 +42,17 @@ public:
             std::shared_ptr<rt::MovieClip> clip = _mc;
             clip->gotoAndStop(_totalFrame);
             _active = false;
+            // Destroyed after its end signal, also when a completion throws.
+            struct Destroy {
+                ClipControlOP* op;
+                const rt::MovieClip* key;
+                ~Destroy() {
+                    auto it = opDic().find(key);
+                    if (it != opDic().end() && it->second.get() == op) opDic().erase(it);
+                    op->destroy();
+                }
+            } destroyAfter{this, clip.get()};
             sn_PlayConpletes.dispatch(*clip);
-            destroy();
             return;
         }
         const int frame = static_cast<int>(n % _totalFrame) + 1;
@@ -64,13 +80,6 @@ private:
     double _samp = 0;
     bool _active = false;
 };
-
-namespace {
-std::unordered_map<const rt::MovieClip*, std::shared_ptr<void>>& opDic() {
-    static std::unordered_map<const rt::MovieClip*, std::shared_ptr<void>> table;
-    return table;
-}
-}  // namespace
 
 void ClipControl::controlClip(const std::shared_ptr<rt::MovieClip>& clip, Completion completion,
                               int frameRate, int loop) {

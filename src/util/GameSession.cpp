@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/Runtime.h"
+#include "util/Clock.h"
 
 namespace util {
 
@@ -37,7 +37,7 @@ void GameSession::setStageAndRoot(rt::Stage& stage, std::shared_ptr<rt::DisplayO
 }
 
 void GameSession::startTick() {
-    timestamp = rt::getTimer();
+    timestamp = clockMs();
     if (rt::Stage* s = stage()) s->addEventListener(rt::Event::ENTER_FRAME, this, &GameSession::onEnterFrame);
 }
 
@@ -74,8 +74,8 @@ void GameSession::removeTickObj(const ITickObj* object) {
 }
 
 void GameSession::onEnterFrame(rt::Event&) {
-    const std::int32_t reading = rt::getTimer();
-    const double elapsed = reading - timestamp;
+    const std::int64_t reading = clockMs();
+    const auto elapsed = static_cast<double>(reading - timestamp);
     timestamp = reading;
     std::vector<std::shared_ptr<Entry>> pass;
     pass.reserve(tickObjDic.size());

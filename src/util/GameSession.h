@@ -56,7 +56,7 @@ private:
 
     std::weak_ptr<rt::Stage> stage_;
     std::shared_ptr<rt::DisplayObjectContainer> root_;
-    std::int32_t timestamp = 0;
+    std::int64_t timestamp = 0;
     std::map<std::int32_t, std::shared_ptr<Entry>> tickObjDic;
     static inline std::int32_t nowTickId = 1000;
 };

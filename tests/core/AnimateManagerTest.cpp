@@ -151,3 +151,18 @@ TEST_F(AnimateManagerTest, RunBuildsTheRequestedKindAndRemoveTakesWaitingOnesOut
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimateManagerTest, AnAnimationWhoseStartThrowsLeavesTheRunnerUsable) {
+    auto a = std::make_shared<rt::Sprite>();
+    AnimateOptions bad;
+    bad.onStart = [](_AnimateBase&) { throw std::runtime_error("start failed"); };
+    EXPECT_THROW(AnimateManager::run(a, 100, bad), std::runtime_error);
+    AnimateManager::clear();
+    auto b = std::make_shared<rt::Sprite>();
+    AnimateManager::push(move(b, 100, 10, "b"));
+    EXPECT_EQ(log, (std::vector<std::string>{"start b from 0"}));
+}
+
+}  // namespace

@@ -147,3 +147,32 @@ TEST_F(TimerManagerTest, ClearInsideACallbackEndsThePass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimerManagerTest, OneShotWhoseCallbackThrowsFiresOnce) {
+    int calls = 0;
+    TimerManager::regesiterTimer(std::make_shared<Timer>(10, false, [&](std::int32_t) {
+        ++calls;
+        throw std::runtime_error("callback failed");
+    }));
+    TimerManager::regesiterTimer(timer(10, true, "other"));
+    std::vector<std::string> errors;
+    runtime.setErrorSink([&](const std::string& m) { errors.push_back(m); });
+    frame(20);  // the exception ends the pass: "other" waits for the next frame
+    frame(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(errors, (std::vector<std::string>{"enterFrame: callback failed"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"other@2:20"}));
+}
+
+TEST_F(TimerManagerTest, ElapsedTimeStaysRightPastThe32BitClock) {
+    runtime.advance(2147483000.0);
+    frame(0);
+    auto t = timer(500, false, "late");
+    TimerManager::regesiterTimer(t);
+    frame(1000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"late@2:1000"}));
+}
+
+}  // namespace
