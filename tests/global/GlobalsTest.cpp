@@ -7,7 +7,7 @@
 #include "global/DeviceType.h"
 #include "global/GameStatus.h"
 #include "global/KWBaseData.h"
-#include "global/TutorialState.h"
+#include "global/PlayerGuideManager.h"
 #include "global/UrlConfig.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
         KWBaseData::reset();
         UrlConfig::reset();
         DeviceType::setManufacturerSource(nullptr);
-        TutorialState::reset();
+        PlayerGuideManager::reset();
         ChannelPlatform::reset();
     }
 };
@@ -112,12 +112,12 @@ TEST_F(GlobalsTest, BuiltPageAddresses) {
     EXPECT_FALSE(UrlConfig::gonglveUrl());
 }
 
-TEST_F(GlobalsTest, TutorialStateAndPlatformNameStartValues) {
-    EXPECT_FALSE(TutorialState::getInstance()._tutorialComplete);
-    EXPECT_EQ(TutorialState::getInstance().getCurrentStep(), -1);
-    TutorialState::getInstance().setCurrentStep(4);
-    TutorialState::reset();
-    EXPECT_EQ(TutorialState::getInstance().getCurrentStep(), -1);
+TEST_F(GlobalsTest, PlayerGuideManagerAndPlatformNameStartValues) {
+    EXPECT_FALSE(PlayerGuideManager::getInstance()._tutorialComplete);
+    EXPECT_EQ(PlayerGuideManager::getInstance().getCurrentStep(), -1);
+    PlayerGuideManager::getInstance().setCurrentStep(4);
+    PlayerGuideManager::reset();
+    EXPECT_EQ(PlayerGuideManager::getInstance().getCurrentStep(), -1);
     EXPECT_EQ(ChannelPlatform::getOnlyPlatName(), "360");
 }
 

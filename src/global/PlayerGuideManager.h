@@ -1,12 +1,12 @@
-// The first-time tutorial's state that the transport reads: whether the
-// tutorial is complete, and the current step sent with every request until it is.
+// The first-time tutorial's manager: the state the transport reads, whether
+// the tutorial is complete and the current step sent with every request until it is.
 #pragma once
 
 namespace global {
 
-class TutorialState {
+class PlayerGuideManager {
 public:
-    static TutorialState& getInstance();
+    static PlayerGuideManager& getInstance();
     // A fresh state: incomplete, step -1.
     static void reset();
 
@@ -18,7 +18,7 @@ public:
     void setCurrentStep(int step) { currentStep_ = step; }
 
 private:
-    TutorialState() = default;
+    PlayerGuideManager() = default;
     int currentStep_ = -1;
 };
 
