@@ -42,6 +42,15 @@ public:
     EventPhase eventPhase() const { return phase_; }
     EventDispatcher* target() const { return target_; }
     EventDispatcher* currentTarget() const { return currentTarget_; }
+    // The target or current target as a given class; nullptr when it is not one.
+    template <class T>
+    T* targetAs() const {
+        return dynamic_cast<T*>(target_);
+    }
+    template <class T>
+    T* currentTargetAs() const {
+        return dynamic_cast<T*>(currentTarget_);
+    }
 
     // Optional payload (a button's name, a reply, ...).
     std::any data;
@@ -57,7 +66,9 @@ public:
 
     // A typed view of this event; nullptr when it is of another class.
     template <class E>
-    E* as() { return dynamic_cast<E*>(this); }
+    E* as() {
+        return dynamic_cast<E*>(this);
+    }
 
 private:
     friend class EventDispatcher;

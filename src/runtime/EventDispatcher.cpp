@@ -4,7 +4,10 @@
 
 namespace rt {
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : listeners_)
+        for (auto& e : list) e->removed = true;
+}
 
 ListenerKey EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture,
                                               int priority, bool useWeakReference) {
@@ -18,6 +21,7 @@ bool EventDispatcher::addEventListener(const std::string& type, const ListenerKe
     List& list = listeners_[type];
     for (const auto& e : list)
         if (e->key == key && e->useCapture == useCapture) return false;
+    bool first = list.empty();
     auto entry = std::make_shared<Entry>();
     entry->key = key;
     entry->listener = std::move(listener);
@@ -27,6 +31,7 @@ bool EventDispatcher::addEventListener(const std::string& type, const ListenerKe
     // Keep the list sorted by descending priority, stable for equal ones.
     auto pos = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(pos, std::move(entry));
+    if (first) listenersChanged(type, true);
     return true;
 }
 
@@ -38,7 +43,10 @@ bool EventDispatcher::removeEventListener(const std::string& type, const Listene
         if ((*e)->key == key && (*e)->useCapture == useCapture) {
             (*e)->removed = true;
             list.erase(e);
-            if (list.empty()) listeners_.erase(it);
+            if (list.empty()) {
+                listeners_.erase(it);
+                listenersChanged(type, false);
+            }
             return true;
         }
     }
@@ -46,9 +54,12 @@ bool EventDispatcher::removeEventListener(const std::string& type, const Listene
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& [type, list] : listeners_)
-        for (auto& e : list) e->removed = true;
+    auto old = std::move(listeners_);
     listeners_.clear();
+    for (auto& [type, list] : old) {
+        for (auto& e : list) e->removed = true;
+        listenersChanged(type, false);
+    }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -79,7 +90,12 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.stopped_ = event.stoppedNow_ = false;
 
     std::vector<EventDispatcher*> ancestors;
-    for (EventDispatcher* node = eventParent(); node; node = node->eventParent()) ancestors.push_back(node);
+    std::vector<std::shared_ptr<const void>> pins;
+    pins.push_back(pinForDispatch());
+    for (EventDispatcher* node = eventParent(); node; node = node->eventParent()) {
+        ancestors.push_back(node);
+        pins.push_back(node->pinForDispatch());
+    }
 
     // Capture: from the root down to the target's parent.
     event.phase_ = EventPhase::Capturing;
@@ -99,6 +115,17 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         }
     }
 
+    event.phase_ = EventPhase::None;
+    event.currentTarget_ = nullptr;
+    return !event.defaultPrevented_;
+}
+
+bool EventDispatcher::dispatchToSelf(Event& event) {
+    auto pin = pinForDispatch();
+    event.target_ = this;
+    event.stopped_ = event.stoppedNow_ = false;
+    event.phase_ = EventPhase::AtTarget;
+    invoke(event, false);
     event.phase_ = EventPhase::None;
     event.currentTarget_ = nullptr;
     return !event.defaultPrevented_;

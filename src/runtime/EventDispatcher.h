@@ -5,7 +5,8 @@
 // Rules: listeners of one node run by descending priority, then in the order
 // they were added. Adding a listener whose (type, key, useCapture) is held
 // changes nothing. A listener added during a dispatch is not called by it; one
-// removed during a dispatch is not called afterwards. stopPropagation ends the
+// removed during a dispatch is not called afterwards. The propagation path is
+// fixed (and kept alive) when the dispatch starts. stopPropagation ends the
 // walk after the current node, stopImmediatePropagation at once. An exception
 // from a listener ends the dispatch and propagates to the caller.
 #pragma once
@@ -39,8 +40,8 @@ public:
     // `object->method` as a listener, keyed by the pair. E may be Event or a
     // subclass; a listener for a subclass is skipped for events of other classes.
     template <class T, class E>
-    bool addEventListener(const std::string& type, T* object, void (T::*method)(E&),
-                          bool useCapture = false, int priority = 0, bool useWeakReference = false) {
+    bool addEventListener(const std::string& type, T* object, void (T::*method)(E&), bool useCapture = false,
+                          int priority = 0, bool useWeakReference = false) {
         return addEventListener(
             type, ListenerKey::of(object, method),
             [object, method](Event& e) {
@@ -64,10 +65,18 @@ public:
     // Dispatches with this object as the target. Returns false when a
     // listener prevented the default action of a cancelable event.
     bool dispatchEvent(Event& event);
+    // Runs only this object's target-phase listeners: for events broadcast to
+    // every listening object (enter frame, activate), which do not propagate.
+    bool dispatchToSelf(Event& event);
 
 protected:
     // The next node of the propagation path; display objects return their parent.
     virtual EventDispatcher* eventParent() const { return nullptr; }
+    // Shared ownership of this node while a dispatch walks through it, so a
+    // listener that drops the last outside reference does not free the path.
+    virtual std::shared_ptr<const void> pinForDispatch() const { return {}; }
+    // Called when the first listener of a type is added or the last removed.
+    virtual void listenersChanged(const std::string& /*type*/, bool /*hasListeners*/) {}
 
 private:
     struct Entry {

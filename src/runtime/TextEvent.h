@@ -1,0 +1,20 @@
+// Text typed into the focused input field, dispatched before the text is
+// inserted so that a listener can refuse it with preventDefault().
+#pragma once
+
+#include "runtime/Event.h"
+
+namespace rt {
+
+class TextEvent : public Event {
+public:
+    static inline const std::string TEXT_INPUT = "textInput";
+
+    explicit TextEvent(std::string type, std::string text = {}, bool bubbles = true, bool cancelable = true)
+        : Event(std::move(type), bubbles, cancelable), text(std::move(text)) {}
+
+    // UTF-8.
+    std::string text;
+};
+
+}  // namespace rt

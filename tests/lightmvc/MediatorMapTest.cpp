@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "MvcFixture.h"
+#include "lightmvc/Mediator.h"
+#include "lightmvc/Model.h"
+#include "lightmvc/MvcError.h"
+#include "lightmvc/ViewAssemble.h"
+
+namespace {
+
+using namespace lightmvc;
+
+struct UserModel : Model {
+    int destoryCalls = 0;
+    void destory() override { ++destoryCalls; }
+};
+
+// A window stand-in: an event source the mediator listens on.
+struct ShopWindow : rt::EventDispatcher {
+    void close() {
+        ViewAssemble::unBindMediator(*this);
+        closed = true;
+    }
+    bool closed = false;
+};
+struct BigShopWindow : ShopWindow {};
+
+struct Trace {
+    static inline std::vector<std::string> calls;
+};
+
+struct MDI_Shop : Mediator {
+    ~MDI_Shop() override { alive = false; }
+    static void declareInjections(InjectDecl<MDI_Shop>& d) {
+        d.field("view", &MDI_Shop::view).field("userModel", &MDI_Shop::userModel);
+    }
+    void initialize(const std::any& data) override {
+        Trace::calls.push_back(data.has_value() ? "initialize with data" : "initialize");
+        seenView = view;
+        addViewListener(*view, "close", &MDI_Shop::onClose);
+        addViewListener(*view, "ping", &MDI_Shop::onPing);
+    }
+    void destroy() override {
+        Trace::calls.push_back("destroy");
+        Mediator::destroy();
+    }
+    void onClose(rt::Event&) {
+        view->close();  // destroys this mediator, which stays alive until the handler returns
+        Trace::calls.push_back(alive ? tag : "destructed under its handler");
+    }
+    void onPing(rt::Event&) { Trace::calls.push_back("ping"); }
+    ShopWindow* view = nullptr;
+    UserModel* userModel = nullptr;
+    ShopWindow* seenView = nullptr;
+    std::string tag = "after close";
+    bool alive = true;
+};
+
+class MediatorMapTest : public MvcTest {
+protected:
+    void SetUp() override {
+        MvcTest::SetUp();
+        Trace::calls.clear();
+        Context::getInsance().modelMap().map<UserModel>();
+        Context::getInsance().mediatorMap().map<ShopWindow, MDI_Shop>();
+    }
+};
+
+TEST_F(MediatorMapTest, BindInjectsAndUnbindReleases) {
+    ShopWindow window;
+    ViewAssemble::bindMediator(window);
+    MDI_Shop* mediator = Context::getInjectInstance<MDI_Shop>();
+    ASSERT_NE(mediator, nullptr);
+    EXPECT_EQ(mediator->seenView, &window);
+    EXPECT_EQ(mediator->userModel, Context::getInjectInstance<UserModel>());
+    EXPECT_EQ(Context::getInjectInstance<ShopWindow>(), &window);
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize"}));
+
+    rt::Event ping("ping");
+    window.dispatchEvent(ping);
+    auto keep = Context::getInsance().inject().getInstance<MDI_Shop>();
+    ViewAssemble::unBindMediator(window);
+    EXPECT_EQ(mediator->view, nullptr);
+    EXPECT_EQ(mediator->userModel, nullptr);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+    EXPECT_EQ(Context::getInjectInstance<ShopWindow>(), nullptr);
+    window.dispatchEvent(ping);  // the listener went with the mediator
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize", "ping", "destroy"}));
+    mediator->destroy();                   // a second destroy does nothing more
+    ViewAssemble::unBindMediator(window);  // not bound: nothing
+}
+
+TEST_F(MediatorMapTest, SecondWindowOfAClassRaisesAndLeavesTheFirstBound) {
+    ShopWindow first, second;
+    ViewAssemble::bindMediator(first);
+    MDI_Shop* mediator = Context::getInjectInstance<MDI_Shop>();
+    try {
+        ViewAssemble::bindMediator(second);
+        FAIL() << "expected MediatorNotRecycledError";
+    } catch (const MediatorNotRecycledError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "之前 的mediator没有回收： (anonymous namespace)::ShopWindow / (anonymous namespace)::MDI_Shop");
+    }
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), mediator);
+    EXPECT_EQ(Context::getInjectInstance<ShopWindow>(), &first);
+    // Closing the window that never got a mediator leaves the first one's alone.
+    ViewAssemble::unBindMediator(second);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), mediator);
+    ViewAssemble::unBindMediator(first);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+}
+
+TEST_F(MediatorMapTest, ExactClassOnly) {
+    BigShopWindow sub;
+    ViewAssemble::bindMediator(sub);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+    EXPECT_EQ(Context::getInjectInstance<BigShopWindow>(), nullptr);
+    ViewAssemble::unBindMediator(sub);
+    EXPECT_TRUE(Trace::calls.empty());
+}
+
+TEST_F(MediatorMapTest, UnmappingTheViewClassDestroysTheLiveMediator) {
+    ShopWindow window;
+    ViewAssemble::bindMediator(window);
+    Context::getInsance().mediatorMap().unmap<ShopWindow>();
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize", "destroy"}));
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+    EXPECT_EQ(Context::getInjectInstance<ShopWindow>(), nullptr);
+    window.close();  // finds no pair: nothing more
+    EXPECT_EQ(Trace::calls.size(), 2u);
+}
+
+TEST_F(MediatorMapTest, MediatorClosingItsOwnWindowSurvivesItsHandler) {
+    ShopWindow window;
+    ViewAssemble::bindMediator(window);
+    rt::Event close("close");
+    window.dispatchEvent(close);
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize", "destroy", "after close"}));
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+}
+
+struct DataWindow : rt::EventDispatcher {
+    std::any mediatorData() const { return std::string("payload"); }
+};
+struct MDI_Data : Mediator {
+    void initialize(const std::any& data) override {
+        Trace::calls.push_back(std::any_cast<std::string>(data));
+    }
+};
+
+TEST_F(MediatorMapTest, MediatorDataReachesInitialize) {
+    Context::getInsance().mediatorMap().map<DataWindow, MDI_Data>();
+    DataWindow window;
+    ViewAssemble::bindMediator(window);
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"payload"}));
+}
+
+struct SelfBinding : rt::EventDispatcher, IView {
+    void bindMediator() override { ++binds; }
+    void unBindMediator() override { ++unbinds; }
+    std::any mediatorData() const override { return {}; }
+    int binds = 0, unbinds = 0;
+};
+
+TEST_F(MediatorMapTest, ViewThatBindsItself) {
+    Context::getInsance().mediatorMap().map<SelfBinding, MDI_Shop>();
+    SelfBinding view;
+    ViewAssemble::bindMediator(view);
+    ViewAssemble::unBindMediator(view);
+    EXPECT_EQ(view.binds, 1);
+    EXPECT_EQ(view.unbinds, 1);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+}
+
+TEST_F(MediatorMapTest, ModelMapKeepsAndDestorys) {
+    ModelMap& models = Context::getInsance().modelMap();
+    UserModel* model = Context::getInjectInstance<UserModel>();
+    ASSERT_NE(model, nullptr);
+    models.map<UserModel>();  // mapped already: nothing new
+    EXPECT_EQ(Context::getInjectInstance<UserModel>(), model);
+    auto keep = Context::getInsance().inject().getInstance<UserModel>();
+    models.unmap<UserModel>();
+    EXPECT_EQ(keep->destoryCalls, 1);
+    EXPECT_EQ(Context::getInjectInstance<UserModel>(), nullptr);
+    models.unmap<UserModel>();
+    EXPECT_EQ(keep->destoryCalls, 1);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "runtime/BitmapData.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/Shape.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+std::vector<std::uint8_t> pngBytes(const rt::BitmapData& data) {
+    std::vector<std::uint8_t> out;
+    cairo_surface_write_to_png_stream(
+        data.surface(),
+        [](void* closure, const unsigned char* bytes, unsigned int length) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(closure);
+            v->insert(v->end(), bytes, bytes + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    return out;
+}
+
+TEST(BitmapData, PixelsFillAndClear) {
+    rt::BitmapData data(4, 3, true, 0);
+    EXPECT_EQ(data.getPixel32(0, 0), 0u);
+    data.fillRect({1, 1, 2, 1}, 0x80FF0000);
+    EXPECT_EQ(data.getPixel32(1, 1) >> 24, 0x80u);
+    EXPECT_EQ((data.getPixel32(1, 1) >> 16) & 0xFF, 0xFFu);
+    EXPECT_EQ(data.getPixel32(0, 1), 0u);
+    data.clear();
+    EXPECT_EQ(data.getPixel32(1, 1), 0u);
+    EXPECT_EQ(data.getPixel32(99, 0), 0u);  // outside reads nothing
+
+    rt::BitmapData opaque(2, 2, false, 0x00123456);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF123456u);
+}
+
+TEST(BitmapData, DrawsAnObjectInItsOwnSpaceUnderAMatrix) {
+    rt::Shape square;
+    square.graphics().beginFill(0x00FF00);
+    square.graphics().drawRect(0, 0, 4, 4);
+    square.setX(100);  // the object's own position is ignored
+    rt::BitmapData data(10, 10, true, 0);
+    data.draw(square, rt::Matrix{2, 0, 0, 2, 1, 1});
+    EXPECT_EQ(data.getPixel32(0, 0), 0u);
+    EXPECT_EQ(data.getPixel32(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(data.getPixel32(8, 8), 0xFF00FF00u);
+    EXPECT_EQ(data.getPixel32(9, 9), 0u);
+
+    rt::TextField label;
+    label.setText("字");
+    label.setTextColor(0xFFFFFF);
+    rt::BitmapData text(40, 30, true, 0);
+    text.draw(label);
+    int lit = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) lit += text.getPixel32(x, y) >> 24 > 0;
+    EXPECT_GT(lit, 10);
+}
+
+TEST(BitmapData, PngRoundTripBadBytesAndDispose) {
+    rt::BitmapData data(3, 2, true, 0xFF0000FF);
+    auto decoded = rt::BitmapData::fromPng(pngBytes(data));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->getPixel32(2, 1), 0xFF0000FFu);
+
+    EXPECT_EQ(rt::BitmapData::fromPng({}), nullptr);
+    EXPECT_EQ(rt::BitmapData::fromPng({'n', 'o', 't', ' ', 'p', 'n', 'g', '!', 0}), nullptr);
+    auto truncated = pngBytes(data);
+    truncated.resize(truncated.size() / 2);
+    EXPECT_EQ(rt::BitmapData::fromPng(truncated), nullptr);
+
+    decoded->dispose();
+    EXPECT_EQ(decoded->width(), 0);
+    EXPECT_TRUE(decoded->disposed());
+    decoded->fillRect({0, 0, 1, 1}, 0xFFFFFFFF);  // nothing to draw into: no effect
+    EXPECT_EQ(decoded->getPixel32(0, 0), 0u);
+}
+
+}  // namespace
