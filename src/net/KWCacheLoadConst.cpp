@@ -84,6 +84,10 @@ bool KWCacheLoadConst::saveFile(const std::string& url, const std::string& versi
     return true;
 }
 
+void KWCacheLoadConst::removeCacheFile(const std::string& url, const std::string& version) {
+    rt::AppFolders::instance().remove(kFolder, cacheFileName(url, version));
+}
+
 void KWCacheLoadConst::addLoading(KWLoader* loader) {
     if (std::find(loading_.begin(), loading_.end(), loader) == loading_.end()) loading_.push_back(loader);
 }

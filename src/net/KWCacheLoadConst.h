@@ -53,6 +53,9 @@ public:
     static bool saveFile(const std::string& url, const std::string& version,
                          const std::vector<std::uint8_t>& bytes);
 
+    // Deletes the file of that address and version (one that proved unusable).
+    static void removeCacheFile(const std::string& url, const std::string& version);
+
     // The loaders that are loading, each once; a loader joins when it starts
     // and leaves when it ends, is cleared or is destroyed.
     static const std::vector<KWLoader*>& loadingList() { return loading_; }
