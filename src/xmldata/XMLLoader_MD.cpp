@@ -24,12 +24,13 @@ void XMLLoader_MD::setResourceDecryption(bool on, std::string key) {
     key_ = std::move(key);
 }
 
-std::optional<rt::ZipArchive> XMLLoader_MD::openArchive(std::vector<std::uint8_t> bytes) {
+std::optional<rt::ZipArchive> XMLLoader_MD::openArchive(std::vector<std::uint8_t> bytes,
+                                                        const rt::ZipArchive::Limits& limits) {
     if (decryption_) {
         if (key_.empty()) return std::nullopt;
         net::CryptoTool::decode(bytes, key_);
     }
-    return rt::ZipArchive::open(std::move(bytes));
+    return rt::ZipArchive::open(std::move(bytes), limits);
 }
 
 bool XMLLoader_MD::parseEntry(const std::string& name, rt::ZipArchive* mainArchive,

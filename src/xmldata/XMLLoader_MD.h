@@ -65,7 +65,8 @@ public:
 
     // Reads one archive as the loader does: decoded when the switch is on,
     // then opened; nothing when the bytes are not a readable archive.
-    static std::optional<rt::ZipArchive> openArchive(std::vector<std::uint8_t> bytes);
+    static std::optional<rt::ZipArchive> openArchive(std::vector<std::uint8_t> bytes,
+                                                     const rt::ZipArchive::Limits& limits = {});
     // Parses one entry of the archives into the registry, the event archive's
     // entry of that name winning; the table is the name less its last four
     // characters. An entry that cannot be read or is not well-formed XML
