@@ -2,8 +2,6 @@
 // player's own guild data; `bid` above 0 is what tells that the player is in a guild.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/GuildMessages.h"
 

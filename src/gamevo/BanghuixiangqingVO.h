@@ -2,8 +2,6 @@
 // details of one guild; fields 1 to 7 are those of the guild list.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/GuildMessages.h"
 

@@ -2,8 +2,6 @@
 // battle record; `winUserid` alone decides won or lost.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/BattleMessages.h"
 

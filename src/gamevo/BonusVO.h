@@ -2,8 +2,6 @@
 // chest gave.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ItemMessages.h"
 

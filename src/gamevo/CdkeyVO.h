@@ -2,8 +2,6 @@
 // gift code gave.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ItemMessages.h"
 

@@ -2,8 +2,6 @@
 // plan.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/TaskMessages.h"
 

@@ -2,8 +2,6 @@
 // text.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/CardMessages.h"
 

@@ -2,8 +2,6 @@
 // chests and task progress, as JSON texts.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/TaskMessages.h"
 

@@ -3,8 +3,6 @@
 // stories, the upgrade-guide flag and the twelve flags that empty a replaced list.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/PlayerMessages.h"
 

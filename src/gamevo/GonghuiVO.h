@@ -2,8 +2,6 @@
 // player's own guild.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/GuildMessages.h"
 

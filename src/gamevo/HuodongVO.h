@@ -2,8 +2,6 @@
 // claims and the worship event's progress.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/HuodongMessages.h"
 

@@ -3,8 +3,6 @@
 // collection fill-ups.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/HuodongMessages.h"
 

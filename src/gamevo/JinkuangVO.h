@@ -2,8 +2,6 @@
 // own mine state.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/MineMessages.h"
 

@@ -2,8 +2,6 @@
 // ban.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/FriendMessages.h"
 

@@ -2,8 +2,6 @@
 // arena state; the cooldown end and the next chest issue are server ms.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/LeitaiMessages.h"
 

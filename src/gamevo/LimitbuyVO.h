@@ -2,8 +2,6 @@
 // of the prestige exchange.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ShopMessages.h"
 

@@ -2,8 +2,6 @@
 // tower record.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/MaoxianMessages.h"
 

@@ -2,8 +2,6 @@
 // state of the second version, the one the screens read.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/XuanxiuMessages.h"
 

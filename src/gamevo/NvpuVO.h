@@ -1,8 +1,6 @@
 // Value object of the single part `nvpu`, filled in place by every reply that carries it: the maid's state.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/MaidMessages.h"
 

@@ -2,8 +2,6 @@
 // and the result of the last wish, as JSON texts.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/SkillMessages.h"
 

@@ -2,8 +2,6 @@
 // worshipped and despised today on each board, as JSON arrays.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/RankMessages.h"
 

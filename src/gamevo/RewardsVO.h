@@ -2,8 +2,6 @@
 // level-up and recharge gift packs still claimable.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ItemMessages.h"
 

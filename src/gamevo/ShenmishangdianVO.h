@@ -2,8 +2,6 @@
 // mystery shop; its restock time travels as a double, not a fixed64.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ShopMessages.h"
 

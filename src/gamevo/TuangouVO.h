@@ -2,8 +2,6 @@
 // group-buy offer.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/ShopMessages.h"
 

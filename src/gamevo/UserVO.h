@@ -2,8 +2,6 @@
 // player record.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/PlayerMessages.h"
 

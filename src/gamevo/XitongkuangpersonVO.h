@@ -2,8 +2,6 @@
 // details of the mine asked last.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/MineMessages.h"
 

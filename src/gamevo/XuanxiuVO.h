@@ -2,8 +2,6 @@
 // of the first version; the times are server ms.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/XuanxiuMessages.h"
 

@@ -2,8 +2,6 @@
 // of the stage slots, as a JSON array.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/MaidMessages.h"
 

@@ -2,8 +2,6 @@
 // comrade-recruitment record.
 #pragma once
 
-#include <string_view>
-
 #include "gamevo/ValueObject.h"
 #include "messages/TaskMessages.h"
 
