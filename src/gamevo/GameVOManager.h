@@ -136,7 +136,8 @@ public:
     // Clears the game state: every value object is destroyed (its listeners
     // removed) and dropped, the listeners of `arrayVoOP_SN` are removed, and
     // the next merge starts anew. A reset during a merge (from a listener)
-    // ends that merge. Raises the session generation in every case.
+    // ends that merge. Raises the session generation in every case; a store
+    // without content changes nothing else.
     void reset();
     bool hasContent() const { return content_; }
 
