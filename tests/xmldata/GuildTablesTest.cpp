@@ -32,6 +32,14 @@ TEST(GuildTables, FoundingTermsAndEmblems) {
     EXPECT_EQ(guildFoundingTerms(*terms)->lv, 20);  // only the first row counts
     EXPECT_EQ(guildFoundingTerms(RowList<Node_banghui_chuangjian>{}), nullptr);
 
+    using F = GuildFounding;
+    EXPECT_EQ(guildFoundingCheck(*terms[0], 19, 1 << 30, 1 << 30), F::LevelLow);
+    auto cost =
+        rowOf<Node_banghui_chuangjian>({{"id", "1"}, {"lv", "20"}, {"money", "1000"}, {"cash", "200"}});
+    EXPECT_EQ(guildFoundingCheck(cost, 20, 999, 0), F::ShortOfMoney);
+    EXPECT_EQ(guildFoundingCheck(cost, 20, 1000, 199), F::ShortOfCash);
+    EXPECT_EQ(guildFoundingCheck(cost, 20, 1000, 200), F::Allowed);
+
     auto icons = rowsOf<Node_banghui_icon>({{{"id", "1"}, {"type", "1"}, {"img_name", "a"}},
                                             {{"id", "2"}, {"type", "2"}, {"img_name", "b"}},
                                             {{"id", "3"}, {"type", "2"}, {"img_name", "c"}}});
@@ -73,6 +81,14 @@ TEST(GuildTables, DonationsAndPurchases) {
     auto kinds = rowsOf<Node_banghui_juanxian>({{{"id", "2"}, {"get_banghuijianshe", "30"}}});
     EXPECT_EQ(juanxianConstruction(*kinds.index, 2), 30);
     EXPECT_EQ(juanxianConstruction(*kinds.index, 9), 0);
+
+    using D = GuildDonation;
+    auto byCash = rowOf<Node_banghui_juanxian>({{"id", "2"}, {"type", "cash"}, {"cost", "20"}});
+    auto byMoney = rowOf<Node_banghui_juanxian>({{"id", "1"}, {"type", "money"}, {"cost", "10000"}});
+    auto other = rowOf<Node_banghui_juanxian>({{"id", "3"}, {"type", "gold"}, {"cost", "10000"}});
+    EXPECT_EQ(juanxianCheck(byCash, 19, 1 << 30), D::ShortOfCash);
+    EXPECT_EQ(juanxianCheck(byMoney, 1 << 30, 9999), D::ShortOfMoney);
+    EXPECT_EQ(juanxianCheck(other, 0, 0), D::Allowed);
 
     EXPECT_EQ(guildPurchasesLeft(3, 3), 0);
     EXPECT_EQ(guildPurchasesLeft(3, std::nullopt), 3);

@@ -86,6 +86,9 @@ TEST(RewardTables, DailyTasksAndChests) {
     EXPECT_EQ(dailyScore(*tasks, {{1, 5}, {3, 1}}), 10);  // five completions count the score once
     EXPECT_EQ(dailyScore(*tasks, {}), 0);
     EXPECT_EQ(dailyScoreMax(*tasks), 35);
+    EXPECT_TRUE(dailyTaskHasJump("monvta"));
+    EXPECT_FALSE(dailyTaskHasJump(""));
+    EXPECT_FALSE(dailyTaskHasJump("Boss"));
 
     auto chest = rowOf<Node_daily_task_reward>({{"id", "4"}, {"target_score", "30"}});
     EXPECT_FALSE(dailyChestClaimable(chest, 29, {}));

@@ -28,9 +28,10 @@ int kapaiExpOfStar(const Node_kapai_exp& row, int star) {
 }
 
 int kapaiTotalExp(const RowIndex<Node_kapai_exp, int>& levels, int star, int level, int expInLevel) {
+    // Walks the table, not the levels: a level from a record costs no more than the table.
     double total = expInLevel;
-    for (int lv = 1; lv < level; ++lv)
-        if (auto row = rowById(levels, lv)) total += kapaiExpOfStar(*row, star);
+    for (const auto& [lv, row] : levels)
+        if (1 <= lv && lv < level) total += kapaiExpOfStar(*row, star);
     return toInt32(total);
 }
 

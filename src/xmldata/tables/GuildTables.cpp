@@ -9,6 +9,13 @@ std::shared_ptr<const Node_banghui_chuangjian> guildFoundingTerms(
     return rows.empty() ? nullptr : rows.front();
 }
 
+GuildFounding guildFoundingCheck(const Node_banghui_chuangjian& terms, int level, int money, int cash) {
+    if (level < terms.lv) return GuildFounding::LevelLow;
+    if (money < terms.money) return GuildFounding::ShortOfMoney;
+    if (cash < terms.cash) return GuildFounding::ShortOfCash;
+    return GuildFounding::Allowed;
+}
+
 std::shared_ptr<const Node_banghui_icon> guildEmblem(const RowList<Node_banghui_icon>& rows, int type) {
     for (const auto& row : rows)
         if (row->type == type) return row;
@@ -38,6 +45,12 @@ int guildMemberCap(const RowIndex<Node_banghui_jianzhulvup, int>& byLevel, int l
 int juanxianConstruction(const RowIndex<Node_banghui_juanxian, int>& kinds, int kindId) {
     auto row = rowById(kinds, kindId);
     return row ? row->get_banghuijianshe : 0;
+}
+
+GuildDonation juanxianCheck(const Node_banghui_juanxian& kind, int cash, int money) {
+    if (kind.type == "cash" && cash < kind.cost) return GuildDonation::ShortOfCash;
+    if (kind.type == "money" && money < kind.cost) return GuildDonation::ShortOfMoney;
+    return GuildDonation::Allowed;
 }
 
 int guildPurchasesLeft(int limit, std::optional<int> bought) {

@@ -51,6 +51,7 @@ XMLDATA_ROW(Node_banghui_guangong_reward, NODE_BANGHUI_GUANGONG_REWARD_FIELDS)
     F(int, reward_cash)
 XMLDATA_ROW(Node_banghuizhan_reward, NODE_BANGHUIZHAN_REWARD_FIELDS)
 // clang-format on
+// clang-format on
 
 // (table, table name with a capital first letter, key type)
 #define XMLDATA_GUILD_TABLES(X)                                  \
@@ -66,6 +67,15 @@ XMLDATA_ROW(Node_banghuizhan_reward, NODE_BANGHUIZHAN_REWARD_FIELDS)
 // The terms of founding a guild: the first row only; null for an empty table.
 std::shared_ptr<const Node_banghui_chuangjian> guildFoundingTerms(
     const RowList<Node_banghui_chuangjian>& rows);
+
+enum class GuildFounding {
+    Allowed,
+    LevelLow,      // "error_等级不够"
+    ShortOfMoney,  // "error_铜钱不够"
+    ShortOfCash,   // the recharge prompt
+};
+// The founding checks in order: the player's level, the money, the cash.
+GuildFounding guildFoundingCheck(const Node_banghui_chuangjian& terms, int level, int money, int cash);
 
 // The emblem of an emblem number: the first row of that `type`; null when
 // there is none (the guild shows no emblem).
@@ -99,6 +109,15 @@ int guildMemberCap(const RowIndex<Node_banghui_jianzhulvup, int>& byLevel, int l
 
 // The construction points a donation kind gives; 0 without a row.
 int juanxianConstruction(const RowIndex<Node_banghui_juanxian, int>& kinds, int kindId);
+
+enum class GuildDonation {
+    Allowed,
+    ShortOfCash,   // the recharge prompt
+    ShortOfMoney,  // "error_铜钱不够"
+};
+// A donation costs `cost` in the currency `type`: "cash" and "money" are
+// checked, any other currency is not.
+GuildDonation juanxianCheck(const Node_banghui_juanxian& kind, int cash, int money);
 
 // Purchases left of a goods or treasure row: `limit` minus the count so
 // far, `limit` while there is no count.

@@ -84,8 +84,8 @@ int vipRewardLevel(int vipLevel) {
 
 int vipLevelUpMoney(const RowIndex<Node_vip, int>& vips, int from, int to) {
     double sum = 0;
-    for (int lv = from + 1; lv <= to; ++lv)
-        if (auto row = rowById(vips, lv)) sum += row->reward_money;
+    for (const auto& [lv, row] : vips)
+        if (from < lv && lv <= to) sum += row->reward_money;
     return toInt32(sum);
 }
 

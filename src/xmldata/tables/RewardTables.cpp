@@ -1,6 +1,7 @@
 #include "xmldata/tables/RewardTables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "xmldata/FieldValue.h"
 
@@ -118,6 +119,12 @@ int dailyScoreMax(const RowList<Node_daily_task>& tasks) {
     double sum = 0;
     for (const auto& task : tasks) sum += task->score;
     return toInt32(sum);
+}
+
+bool dailyTaskHasJump(std::string_view guideType) {
+    static constexpr std::array<std::string_view, 9> jumps = {
+        "maoxian", "leitai", "qiyu", "tree", "fuli", "xuanxiu", "zhuanbeiQianghua", "boss", "monvta"};
+    return std::find(jumps.begin(), jumps.end(), guideType) != jumps.end();
 }
 
 bool dailyChestClaimable(const Node_daily_task_reward& chest, int score, const std::vector<int>& claimed) {

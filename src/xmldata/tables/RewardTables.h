@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,7 @@ XMLDATA_ROW(Node_zhaomudengji_reward, NODE_ZHAOMUDENGJI_REWARD_FIELDS)
     F(int, id) F(int, chongzhi_cash) F(std::string, item_id) F(std::string, item_num) F(int, kapai_id)   \
     F(int, kapai_num) F(std::string, reward_desc)
 XMLDATA_ROW(Node_zhaomuchongzhi_reward, NODE_ZHAOMUCHONGZHI_REWARD_FIELDS)
+// clang-format on
 // clang-format on
 
 // (table, table name with a capital first letter, key type)
@@ -117,6 +119,10 @@ int dailyScore(const RowList<Node_daily_task>& tasks, const std::unordered_map<i
 
 // The full score bar: the sum of `score` over all tasks.
 int dailyScoreMax(const RowList<Node_daily_task>& tasks);
+
+// Whether a task row's keyword has a jump: "maoxian", "leitai", "qiyu",
+// "tree", "fuli", "xuanxiu", "zhuanbeiQianghua", "boss", "monvta".
+bool dailyTaskHasJump(std::string_view guideType);
 
 // A chest can be claimed when the score reaches it and it is not claimed yet.
 bool dailyChestClaimable(const Node_daily_task_reward& chest, int score, const std::vector<int>& claimed);
