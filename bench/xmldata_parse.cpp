@@ -124,7 +124,6 @@ void BM_RegistryArchive(benchmark::State& state) {
         emptyRegistry(state);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * totalBytes()));
-    state.counters["tables"] = static_cast<double>(tables().size());
 }
 
 void BM_PugixmlArchive(benchmark::State& state) {
