@@ -19,7 +19,6 @@
 
 namespace rt {
 class UrlLoader;
-class Event;
 }  // namespace rt
 
 namespace net {
