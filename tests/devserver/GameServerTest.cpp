@@ -68,7 +68,7 @@ TEST_F(GameServerTest, HandlersAndScriptsDecideTheAnswer) {
     EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr"))).items->at(0).num, 1);
     EXPECT_EQ(decodeReply(game.handle(body("NoSuchHandler"))).retCode, GameServer::kUnknownHandlerCode);
     EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr", "stale"))).retCode, GameServer::kAuthkeyWrongCode);
-    EXPECT_EQ(game.handle(std::string("\x12\x05ab", 4)).status, 400);
+    EXPECT_EQ(game.handle(std::string("\x12\x05" "ab", 4)).status, 400);
     EXPECT_EQ(game.requests().size(), 5u);
 }
 

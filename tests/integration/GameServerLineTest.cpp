@@ -43,7 +43,7 @@ constexpr std::uint64_t kStart = 1600000000000;
 constexpr std::uint64_t kNow = 1700000000000;
 
 class GameServerLineTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         runtime = std::make_unique<rt::Runtime>();
         lightmvc::Context::reset();
@@ -73,7 +73,9 @@ protected:
         server = std::make_unique<devserver::DevServer>();
         server->setGameHandler(game->handler());
         ASSERT_TRUE(server->start());
-        global::UrlConfig::storeWebAddress({.serverUrl = server->gameUrl()});
+        global::UrlConfig::WebAddress address;
+        address.serverUrl = server->gameUrl();
+        global::UrlConfig::storeWebAddress(address);
         global::KWBaseData::author = "devserver-key";
         global::KWBaseData::userId = "10001";
         global::KWBaseData::accountId = "dev-account";

@@ -149,8 +149,10 @@ TEST_F(CommunicationTest, ReplyThatCannotBeHandledFinishesAtOnceAsADataError) {
         TearDown();
         SetUp();
         std::vector<std::int32_t> dataErrors;
+        int replies = 0;
         auto& dispatcher = net::S2CHanlder::instance();
         dispatcher.serverDataError_SN.add([&](std::int32_t code) { dataErrors.push_back(code); });
+        dispatcher.Opt_Message_SN.add([&](const std::string&, std::int32_t) { ++replies; });
         if (c.listenerThrows)
             dispatcher.message_SN.add([](const std::string&) { throw std::runtime_error("listener failed"); });
 
@@ -161,7 +163,10 @@ TEST_F(CommunicationTest, ReplyThatCannotBeHandledFinishesAtOnceAsADataError) {
         EXPECT_EQ(Communication::openRequests(), 0u);
         EXPECT_EQ(dataErrors, std::vector<std::int32_t>{ErrorCode::NET_ERROR});
         EXPECT_FALSE(dispatcher.currentMessage());
-        EXPECT_FALSE(gamevo::GameVOManager::getInstance().user());
+        EXPECT_EQ(replies, 0);
+        // What the store took before a listener failed stays; a body that
+        // does not decode reaches nothing.
+        EXPECT_EQ(gamevo::GameVOManager::getInstance().hasContent(), c.listenerThrows);
         EXPECT_EQ(logAt(lightmvc::LogLevel::ERROR).size(), 1u);
 
         // No false time-out follows.

@@ -28,6 +28,7 @@ class S2CHanlderTest : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        events.clear();
         auto& inject = lightmvc::Context::getInsance().inject();
         inject.mapSingleton<net::TimerModel>();
         clock = inject.createInstance<net::TimerModel>().get();
@@ -106,7 +107,9 @@ TEST_F(S2CHanlderTest, ResultCodeDecidesWhatHappens) {
         process(withCard("CardSellHandler", c.code));
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(clock->tickActive(), c.clockSet);
-        if (c.clockSet) EXPECT_EQ(clock->serverTime(), kStamp);
+        if (c.clockSet) {
+            EXPECT_EQ(clock->serverTime(), kStamp);
+        }
         EXPECT_EQ(gamevo::GameVOManager::getInstance().cards().size(), c.applied ? 1u : 0u);
         EXPECT_EQ(display.reloads, c.reloads);
         EXPECT_EQ(dispatcher().currentCode(), c.code);

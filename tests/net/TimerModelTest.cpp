@@ -12,10 +12,12 @@ namespace {
 using net::TimerModel;
 
 class TimerModelTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         util::GameSession::reset();
         TimerModel::clearTimerEvents();
+        frame = 0;
+        seconds.clear();
         clock = std::make_unique<TimerModel>();
         clock->secondTimer_SN.add([this] { seconds.push_back(frame); });
     }

@@ -14,18 +14,23 @@
 namespace nettest {
 
 void NetTest::SetUp() {
+    log.clear();
+    display = RecordingDisplay{};
     runtime = std::make_unique<rt::Runtime>();
     lightmvc::Context::reset();
     lightmvc::Logger::setSink([this](const lightmvc::LogEntry& e) { log.push_back(e); });
     util::GameSession::reset();
     net::S2CHanlder::resetInstance();
     gamevo::GameVOManager::getInstance().reset();
+    gamevo::GameVOManager::getInstance().arrayVoOP_SN.removeAll();
     net::C2SEmitter::reset();
     net::Communication::reset();
     net::TimerModel::clearTimerEvents();
     global::KWBaseData::reset();
     global::UrlConfig::reset();
-    global::UrlConfig::storeWebAddress({.serverUrl = kServerUrl});
+    global::UrlConfig::WebAddress address;
+    address.serverUrl = kServerUrl;
+    global::UrlConfig::storeWebAddress(address);
     global::PlayerGuideManager::reset();
     net::installNetDisplay(&display);
     http = std::make_unique<FakeExchanges>();
