@@ -63,12 +63,13 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     state_->player = std::move(state);
     state_->clock = systemNowMs;
     state_->timeStart = systemNowMs();
-    state_->ops.set("GetUserInitHandler", [](const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-        reply.user = player.user;
-        reply.cards = player.cards;
-        reply.items = player.items;
-        reply.extrdata = player.extrdata;
-    });
+    state_->ops.set("GetUserInitHandler",
+                    [](const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+                        reply.user = player.user;
+                        reply.cards = player.cards;
+                        reply.items = player.items;
+                        reply.extrdata = player.extrdata;
+                    });
 }
 
 GameHandler GameServer::handler() const {

@@ -35,7 +35,8 @@ PlayerState defaultPlayer();
 
 // Fills the reply to one request; the header (rce, result code 1, time stamp,
 // start time) is filled before and may be changed.
-using GameOp = std::function<void(const msg::VossaC2SProto& request, PlayerState& state, msg::VossaS2CProto& reply)>;
+using GameOp =
+    std::function<void(const msg::VossaC2SProto& request, PlayerState& state, msg::VossaS2CProto& reply)>;
 
 class GameServer {
 public:

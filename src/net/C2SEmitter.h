@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "messages/VossaC2SProto.h"
@@ -28,10 +27,6 @@ public:
 
     // Asks for the player's whole state after entering the game.
     static void startInitGame();
-
-    // The user id of the session as the header carries it: the decimal text
-    // read as a number and cut to 32 bits; 0 for no text or one that is not a number.
-    static std::int32_t userIdOf(const std::optional<std::string>& text);
 
     // The counter back at 10000: the state of a fresh process, for tests.
     static void reset() { c2sFlag = 10000; }

@@ -86,7 +86,8 @@ void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SPr
         return;
     }
 
-    if (auto clock = lightmvc::Context::getInjectInstance<TimerModel>()) clock->init(reply.timeStamp.toNumber());
+    if (auto clock = lightmvc::Context::getInjectInstance<TimerModel>())
+        clock->init(reply.timeStamp.toNumber());
 
     if (code > 0) {
         if (std::find(AutoProcessMap.begin(), AutoProcessMap.end(), rce) != AutoProcessMap.end())

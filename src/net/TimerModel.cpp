@@ -81,7 +81,8 @@ void TimerModel::runTimerEvents() {
         if (it == timerFnDic.end() || it->second.serial != serial) continue;
         TimeFN& record = it->second;
         record.lastAcitvieTime = now;
-        if (record.loop > 0 && now - record.startTime >= record.circleTime * record.loop) timerFnDic.erase(it);
+        if (record.loop > 0 && now - record.startTime >= record.circleTime * record.loop)
+            timerFnDic.erase(it);
     }
 }
 

@@ -1,5 +1,5 @@
-// Shared view operations. For now the reload prompt after stale event data,
-// which keeps how often it was asked; its dialog comes with the top layer.
+// Shared view operations: the prompt to reload the game after stale event
+// data, which keeps how often it was asked.
 #pragma once
 
 namespace ui {

@@ -1,5 +1,5 @@
-// The error display of the game-server replies and failures. For now it keeps
-// the codes it was asked to show, in order; the dialogs come with the windows.
+// The error display of the game-server replies and failures: what the player
+// is shown when a request fails. It keeps the codes it was asked to show.
 #pragma once
 
 #include <cstdint>

@@ -49,10 +49,11 @@ TEST_F(GameServerTest, InitReplyCarriesThePlayerState) {
 }
 
 TEST_F(GameServerTest, HandlersAndScriptsDecideTheAnswer) {
-    game.setOp("ItemUseHandelr", [](const msg::VossaC2SProto&, devserver::PlayerState& p, msg::VossaS2CProto& r) {
-        p.items.at(0).num = p.items.at(0).num - 1;
-        r.items.emplace({p.items.at(0)});
-    });
+    game.setOp("ItemUseHandelr",
+               [](const msg::VossaC2SProto&, devserver::PlayerState& p, msg::VossaS2CProto& r) {
+                   p.items.at(0).num = p.items.at(0).num - 1;
+                   r.items.emplace({p.items.at(0)});
+               });
     game.expectAuthkey("key");
     game.scriptReply([](msg::VossaS2CProto& r) {
         r.retCode = 5005;
@@ -67,8 +68,13 @@ TEST_F(GameServerTest, HandlersAndScriptsDecideTheAnswer) {
     EXPECT_EQ(game.handle(body("ItemUseHandelr")).body, std::string("\x32\x05", 2));
     EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr"))).items->at(0).num, 1);
     EXPECT_EQ(decodeReply(game.handle(body("NoSuchHandler"))).retCode, GameServer::kUnknownHandlerCode);
-    EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr", "stale"))).retCode, GameServer::kAuthkeyWrongCode);
-    EXPECT_EQ(game.handle(std::string("\x12\x05" "ab", 4)).status, 400);
+    EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr", "stale"))).retCode,
+              GameServer::kAuthkeyWrongCode);
+    EXPECT_EQ(game.handle(std::string("\x12\x05"
+                                      "ab",
+                                      4))
+                  .status,
+              400);
     EXPECT_EQ(game.requests().size(), 5u);
 }
 

@@ -85,7 +85,8 @@ public:
         d.Opt_Message_SN.add([this](const std::string& rce, std::int32_t code) {
             events.push_back("opt " + rce + " " + std::to_string(code));
         });
-        d.serverDataError_SN.add([this](std::int32_t code) { events.push_back("dataError " + std::to_string(code)); });
+        d.serverDataError_SN.add(
+            [this](std::int32_t code) { events.push_back("dataError " + std::to_string(code)); });
         d.serverRestart_SN.add([this] { events.push_back("restart"); });
         d.authorError_SN.add([this] { events.push_back("author"); });
     }
@@ -159,16 +160,36 @@ TEST_F(GameServerLineTest, FailuresOnTheWayEndInTheNetworkErrorOnce) {
         std::string failure;
     };
     const Case cases[] = {
-        {"status 500", [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::withStatus(500)); }, 33, {},
-         1, R"({"code":"102","desc":500})"},
-        {"status 404", [](GameServerLineTest& t) { t.game->scriptAnswer(404, "gone"); }, 33, {}, 1,
+        {"status 500",
+         [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::withStatus(500)); },
+         33,
+         {},
+         1,
+         R"({"code":"102","desc":500})"},
+        {"status 404",
+         [](GameServerLineTest& t) { t.game->scriptAnswer(404, "gone"); },
+         33,
+         {},
+         1,
          R"({"code":"102","desc":404})"},
-        {"connection dropped", [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::dropped()); }, 33,
-         {}, 1, R"({"code":"101","desc":"IOError"})"},
-        {"no answer", [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::delayed(Fault::kMaxDelay)); },
-         1000, {}, 1, R"({"code":"103","desc":"time out"})"},
-        {"a body that does not decode", [](GameServerLineTest& t) { t.game->scriptAnswer(200, std::string("\x32\x00\x32\x00", 4)); },
-         33, {"dataError " + std::to_string(ErrorCode::NET_ERROR)}, 0, "Bad data format: VossaS2CProto.user cannot be set twice."},
+        {"connection dropped",
+         [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::dropped()); },
+         33,
+         {},
+         1,
+         R"({"code":"101","desc":"IOError"})"},
+        {"no answer",
+         [](GameServerLineTest& t) { t.server->scriptFault(Route::Game, Fault::delayed(Fault::kMaxDelay)); },
+         1000,
+         {},
+         1,
+         R"({"code":"103","desc":"time out"})"},
+        {"a body that does not decode",
+         [](GameServerLineTest& t) { t.game->scriptAnswer(200, std::string("\x32\x00\x32\x00", 4)); },
+         33,
+         {"dataError " + std::to_string(ErrorCode::NET_ERROR)},
+         0,
+         "Bad data format: VossaS2CProto.user cannot be set twice."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

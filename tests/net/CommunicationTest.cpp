@@ -32,7 +32,8 @@ protected:
         std::vector<std::string> out;
         for (const std::string& line : logAt(lightmvc::LogLevel::ERROR)) {
             const std::size_t open = line.find("\n{");
-            if (open != std::string::npos) out.push_back(line.substr(open + 1, line.find('\n', open + 1) - open - 1));
+            if (open != std::string::npos)
+                out.push_back(line.substr(open + 1, line.find('\n', open + 1) - open - 1));
         }
         return out;
     }
@@ -68,7 +69,9 @@ TEST_F(CommunicationTest, EachExchangeEndsOnceWithItsFailureText) {
          },
          {R"({"code":"102","desc":404})"}},
         {"500", [](nettest::FakeExchanges& h) { h.status(0, 500); }, {R"({"code":"102","desc":500})"}},
-        {"I/O error", [](nettest::FakeExchanges& h) { h.ioError(0); }, {R"({"code":"101","desc":"IOError"})"}},
+        {"I/O error",
+         [](nettest::FakeExchanges& h) { h.ioError(0); },
+         {R"({"code":"101","desc":"IOError"})"}},
         {"status 0 and 200, then the reply",
          [](nettest::FakeExchanges& h) {
              h.status(0, 0);
@@ -154,7 +157,8 @@ TEST_F(CommunicationTest, ReplyThatCannotBeHandledFinishesAtOnceAsADataError) {
         dispatcher.serverDataError_SN.add([&](std::int32_t code) { dataErrors.push_back(code); });
         dispatcher.Opt_Message_SN.add([&](const std::string&, std::int32_t) { ++replies; });
         if (c.listenerThrows)
-            dispatcher.message_SN.add([](const std::string&) { throw std::runtime_error("listener failed"); });
+            dispatcher.message_SN.add(
+                [](const std::string&) { throw std::runtime_error("listener failed"); });
 
         C2SEmitter::sendMessage("GetMailHandler", {});
         http->complete(0, c.body);
@@ -219,7 +223,8 @@ TEST_F(CommunicationTest, LogLinesNameTheRequestAndMaskItsSecrets) {
     const std::vector<std::string> fatal = logAt(lightmvc::LogLevel::FATAL);
     ASSERT_EQ(fatal.size(), 3u);  // two requests, one reply: the second asked for no reply log
     const std::string stars(95, '*');
-    EXPECT_EQ(fatal[0].rfind("\n" + stars + "\n 发送协议：req:BanghuiJiesanHandler\tid:10001\tlength:", 0), 0u);
+    EXPECT_EQ(fatal[0].rfind("\n" + stars + "\n 发送协议：req:BanghuiJiesanHandler\tid:10001\tlength:", 0),
+              0u);
     for (const std::string& line : fatal) {
         EXPECT_EQ(line.find("secret-auth-key"), std::string::npos) << line;
         EXPECT_EQ(line.find("guild-pass"), std::string::npos) << line;

@@ -43,7 +43,8 @@ protected:
         d.Opt_Message_SN.add([this](const std::string& rce, std::int32_t code) {
             events.push_back("opt " + rce + " " + std::to_string(code) + current());
         });
-        d.serverDataError_SN.add([this](std::int32_t code) { events.push_back("dataError " + std::to_string(code)); });
+        d.serverDataError_SN.add(
+            [this](std::int32_t code) { events.push_back("dataError " + std::to_string(code)); });
         d.serverRestart_SN.add([this] { events.push_back("restart"); });
         d.authorError_SN.add([this] { events.push_back("author"); });
         lightmvc::Context::getInsance().coreDispatcher().addEventListener(
@@ -90,11 +91,15 @@ TEST_F(S2CHanlderTest, ResultCodeDecidesWhatHappens) {
         {1,
          {"list 1 [CardSellHandler]", "message CardSellHandler [CardSellHandler]",
           "messageMax CardSellHandler code 1 request 10001", "opt CardSellHandler 1"},
-         true, true, 0},
+         true,
+         true,
+         0},
         {ErrorCode::PROMOTER_REWARD_CANNOT_GET,
          {"list 1 [CardSellHandler]", "message CardSellHandler [CardSellHandler]",
           "messageMax CardSellHandler code 5005 request 10001", "opt CardSellHandler 5005"},
-         true, true, 0},
+         true,
+         true,
+         0},
         {0, {"dataError 0", "opt CardSellHandler 0"}, true, false, 0},
         {ErrorCode::HANDLE_FAILED, {"dataError -15", "opt CardSellHandler -15"}, true, false, 0},
         {ErrorCode::AUTHKEY_WRONG, {"author"}, false, false, 0},
@@ -127,7 +132,8 @@ TEST_F(S2CHanlderTest, ReplyFromARestartedServerIsDroppedWhole) {
     process(later);
     process(later);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"dataError -15", "opt CardSellHandler -15", "restart", "restart"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"dataError -15", "opt CardSellHandler -15", "restart", "restart"}));
     EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);
     EXPECT_EQ(dispatcher().currentCode(), -15);
     EXPECT_EQ(clock->serverTime(), kStamp);
@@ -138,11 +144,11 @@ TEST_F(S2CHanlderTest, StartTimeOfZeroCountsAsUnknown) {
     process(replyOf("GetMailHandler", 1, kStamp, kStart));
     process(replyOf("GetMailHandler", 1, kStamp, 0));
     EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);
-    EXPECT_EQ(events, (std::vector<std::string>{"message GetMailHandler [GetMailHandler]",
-                                                "messageMax GetMailHandler code 1 request 10001",
-                                                "opt GetMailHandler 1", "message GetMailHandler [GetMailHandler]",
-                                                "messageMax GetMailHandler code 1 request 10001",
-                                                "opt GetMailHandler 1", "restart"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "message GetMailHandler [GetMailHandler]", "messageMax GetMailHandler code 1 request 10001",
+                  "opt GetMailHandler 1", "message GetMailHandler [GetMailHandler]",
+                  "messageMax GetMailHandler code 1 request 10001", "opt GetMailHandler 1", "restart"}));
 }
 
 TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
@@ -180,7 +186,8 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
 TEST_F(S2CHanlderTest, InitReplyFillsTheStoreThenStartsTheGame) {
     // A model's init hook that listens for replies hears the init reply itself.
     dispatcher().initCom_SN.addOnce([this] {
-        dispatcher().message_SN.add([this](const std::string& rce) { events.push_back("hook heard " + rce); });
+        dispatcher().message_SN.add(
+            [this](const std::string& rce) { events.push_back("hook heard " + rce); });
     });
     msg::VossaS2CProto init = withCard("GetUserInitHandler", 1);
     process(init);

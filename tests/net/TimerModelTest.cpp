@@ -84,7 +84,8 @@ TEST_F(TimerModelTest, PeriodicCallbacksRunOnServerTime) {
     clock->init(0);
     int limited = 0, endless = 0;
     const rt::ListenerKey limitedKey(this, 1), endlessKey(this, 2);
-    clock->addTimerEvent(limitedKey, 2, [&] { ++limited; }, 3);
+    clock->addTimerEvent(
+        limitedKey, 2, [&] { ++limited; }, 3);
     clock->addTimerEvent(endlessKey, 2, [&] { ++endless; });
     frames(300, 33);  // 9.9 s
     EXPECT_EQ(limited, 3);
@@ -92,7 +93,8 @@ TEST_F(TimerModelTest, PeriodicCallbacksRunOnServerTime) {
     EXPECT_EQ(endless, 4);
 
     // Registering anew restarts the count.
-    clock->addTimerEvent(limitedKey, 2, [&] { ++limited; }, 3);
+    clock->addTimerEvent(
+        limitedKey, 2, [&] { ++limited; }, 3);
     frames(100, 33);
     EXPECT_EQ(limited, 4);
     clock->removeTimerEvent(endlessKey);

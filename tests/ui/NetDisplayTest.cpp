@@ -11,9 +11,7 @@ namespace {
 
 class NetDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui::LayerController::reset();
-    }
+    void SetUp() override { ui::LayerController::reset(); }
     void TearDown() override { ui::LayerController::reset(); }
     ui::NetDisplay display;
 };
