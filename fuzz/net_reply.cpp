@@ -17,6 +17,7 @@
 #include "net/HttpExchange.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
+#include "util/GameSession.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Made before the context, so that it outlives the clock the context's
+    // injector holds when the process ends.
+    util::GameSession::instance();
     lightmvc::Logger::setSink(nullptr);
     global::UrlConfig::WebAddress address;
     address.serverUrl = "http://game.invalid/zone/GameServer";
