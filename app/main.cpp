@@ -11,9 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "DevSession.h"
+#include "core/Music.h"
+#include "global/GlobalRef.h"
+#include "lightmvc/Logger.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
 #include "runtime/ClipLibrary.h"
+#include "runtime/HttpService.h"
 #include "runtime/KeyboardEvent.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -21,6 +26,9 @@
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "ui/LayerController.h"
+#include "ui/NetDisplay.h"
+#include "xmldata/XMLDataTableReader.h"
 
 namespace {
 
@@ -34,18 +42,20 @@ struct Options {
     bool window = false;
     std::string assets = std::string(CLIENT_SOURCE_DIR) + "/assets/clips";
     std::string dataDir = rt::AppFolders::defaultDataDir().string();
+    std::string server;
 };
 
 void usage() {
     std::puts(
         "usage: client [--frames N] [--screenshot DIR] [--screenshot-every N] [--size WxH] [--window]\n"
-        "              [--assets DIR] [--data-dir DIR]\n"
+        "              [--assets DIR] [--data-dir DIR] [--server URL]\n"
         "  --frames N            frames to run (headless default 60; with --window: until closed)\n"
         "  --screenshot DIR      write a PNG every --screenshot-every frames (default 30) and at the end\n"
         "  --size WxH            the simulated screen in pixels (default 640x960)\n"
         "  --window              show the stage in a window; Escape is the back key\n"
         "  --assets DIR          the art-clip folder (default: the source tree's assets/clips)\n"
-        "  --data-dir DIR        where settings, caches and documents live (default under XDG data home)");
+        "  --data-dir DIR        where settings, caches and documents live (default under XDG data home)\n"
+        "  --server URL          a server stand-in: load its data archives, enter the game, report the player");
 }
 
 bool parseInt(const char* text, int& out, int min) {
@@ -89,6 +99,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = value();
             if (!v) return false;
             o.dataDir = v;
+        } else if (a == "--server") {
+            const char* v = value();
+            if (!v) return false;
+            o.server = v;
         } else {
             return false;
         }
@@ -190,15 +204,40 @@ int runHeadless(const Options& o) {
         renderer = std::make_shared<rt::Renderer>(o.width, o.height);
         runtime.attachRenderer(renderer);
     }
-    for (int i = 1; i <= o.frames; ++i) {
+    std::unique_ptr<DevSession> session;
+    if (!o.server.empty()) {
+        lightmvc::Logger::setSink([](const lightmvc::LogEntry& e) {
+            if (e.level <= 8) std::fprintf(stderr, "client: log %u: %s\n", e.level, e.text.c_str());
+        });
+        runtime.setErrorSink([](const std::string& m) { std::fprintf(stderr, "client: error: %s\n", m.c_str()); });
+        global::GlobalRef::setStage(runtime.stage());
+        global::GlobalRef::setFrameRate(24);  // the loading screen's rate; the game runs at 30
+        xmldata::XMLDataTableReader::install();
+        core::Music::registerLoadingMusic();
+        ui::LayerController::instance().init(runtime.stage());
+        ui::NetDisplay::install();
+        session = std::make_unique<DevSession>(o.server, [](const std::string& m) { std::printf("%s\n", m.c_str()); });
+        session->start();
+    }
+    int frames = session && !o.framesGiven ? 3000 : o.frames;
+    for (int i = 1; i <= frames; ++i) {
         runtime.runFrames(1);
-        if (renderer && (i % o.screenshotEvery == 0 || i == o.frames) &&
+        bool done = session && session->finished();
+        if (session && !done) rt::HttpService::instance().waitForActivity(5);
+        if (renderer && (i % o.screenshotEvery == 0 || i == frames || done) &&
             !screenshot(*renderer, o.screenshotDir, runtime.frameCount()))
             return 1;
     }
     if (renderer && o.frames == 0) {
         renderer->render(runtime.stage());
         if (!screenshot(*renderer, o.screenshotDir, 0)) return 1;
+    }
+    if (session) {
+        if (!session->finished()) {
+            std::fprintf(stderr, "client: the server stand-in did not answer in %d frames\n", frames);
+            return 1;
+        }
+        return session->exitCode();
     }
     return 0;
 }

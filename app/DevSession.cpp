@@ -1,0 +1,115 @@
+#include "DevSession.h"
+
+#include <cstdint>
+
+#include "gamevo/GameVOManager.h"
+#include "gamevo/UserVO.h"
+#include "global/GlobalRef.h"
+#include "global/KWBaseData.h"
+#include "global/UrlConfig.h"
+#include "lightmvc/Context.h"
+#include "net/C2SEmitter.h"
+#include "net/S2CHanlder.h"
+#include "net/TimerModel.h"
+#include "runtime/Event.h"
+#include "runtime/UrlLoader.h"
+#include "runtime/UrlRequest.h"
+#include "ui/LayerController.h"
+#include "ui/NetDisplay.h"
+#include "xmldata/XMLDataManager.h"
+#include "xmldata/XMLLoader_MD.h"
+
+DevSession::DevSession(std::string server, std::function<void(const std::string&)> say)
+    : server_(std::move(server)), say_(std::move(say)) {
+    if (!server_.empty() && server_.back() != '/') server_ += '/';
+}
+
+DevSession::~DevSession() {
+    if (tables_) tables_->destory();
+    // The context's models (the server clock among them) are ticked by the
+    // frame-tick service: take them down while that service still exists,
+    // not in whatever order the process's statics happen to go.
+    lightmvc::Context::reset();
+}
+
+void DevSession::start() {
+    // The union login that announces the archives is not part of this
+    // client yet: the stand-in's CDN holds each archive's version beside it.
+    fetchVersion("xml.zip", [this](std::string mainVersion) {
+        fetchVersion("huodongxml.zip", [this, mainVersion](std::string eventVersion) {
+            global::UrlConfig::xmlZipUrl = server_ + "cdn/xml.zip";
+            global::UrlConfig::xmlVersion = mainVersion;
+            global::UrlConfig::huodongXmlUrl = server_ + "cdn/huodongxml.zip";
+            global::UrlConfig::huodongXmlVersion = eventVersion;
+            loadTables();
+        });
+    });
+}
+
+void DevSession::fetchVersion(const std::string& archive, std::function<void(std::string)> then) {
+    // Each fetch keeps its own loader until the session ends: the next fetch
+    // starts inside this one's completion, where it may not be destroyed.
+    auto loader = std::make_shared<rt::UrlLoader>();
+    versionLoaders_.push_back(loader);
+    rt::UrlLoader* self = loader.get();
+    loader->addEventListener(rt::Event::COMPLETE, [self, then](rt::Event&) {
+        std::string version = self->text();
+        while (!version.empty() && (version.back() == '\n' || version.back() == '\r')) version.pop_back();
+        then(version);
+    });
+    loader->addEventListener(rt::Event::IO_ERROR, [this, archive](rt::Event&) {
+        finish(1, "cannot read the version of " + archive + " from " + server_);
+    });
+    loader->load(rt::UrlRequest(server_ + "cdn/" + archive + ".version"));
+}
+
+void DevSession::loadTables() {
+    tables_ = std::make_unique<xmldata::XMLLoader_MD>();
+    tables_->mainXmlCom_SN.addOnce(
+        [this] { say_("data archives ready: " + std::to_string(tables_->totalXmls) + " tables"); });
+    tables_->allXmlCom_SN.addOnce([this] {
+        say_("tables parsed: " + std::to_string(tables_->hasLoadXmls));
+        enterGame();
+    });
+    tables_->xmlLoadFail_SN.addOnce([this] { finish(1, "the data archives could not be loaded"); });
+    say_("loading the data archives from " + server_ + "cdn/");
+    tables_->startLoadMainXml();
+}
+
+void DevSession::enterGame() {
+    global::GlobalRef::setFrameRate(30);
+    global::KWBaseData::author = "devserver-key";
+    global::KWBaseData::userId = "10001";
+    global::KWBaseData::accountId = "dev-account";
+    global::UrlConfig::WebAddress address;
+    address.serverUrl = server_ + "zone/GameServer";
+    global::UrlConfig::storeWebAddress(address);
+
+    auto& inject = lightmvc::Context::getInsance().inject();
+    inject.mapSingleton<net::TimerModel>();
+    inject.createInstance<net::TimerModel>();
+
+    net::S2CHanlder& replies = net::S2CHanlder::instance();
+    replies.initCom_SN.addOnce([this] {
+        auto& store = gamevo::GameVOManager::getInstance();
+        const auto& user = store.user();
+        std::string player = "player: level " + std::to_string(static_cast<std::int64_t>(user->userLevel())) +
+                             ", money " + std::to_string(static_cast<std::int64_t>(user->userMoney())) +
+                             ", cash " + std::to_string(static_cast<std::int64_t>(user->userCash())) + ", " +
+                             std::to_string(store.cards().size()) + " cards, " +
+                             std::to_string(store.items().size()) + " item stacks";
+        finish(0, player);
+    });
+    replies.serverDataError_SN.add([this](std::int32_t code) {
+        finish(1, "the game server answered with error " + std::to_string(code));
+    });
+    say_("sending GetUserInitHandler to " + address.serverUrl.value());
+    net::C2SEmitter::startInitGame();
+}
+
+void DevSession::finish(int code, const std::string& message) {
+    if (finished_) return;
+    say_(message);
+    finished_ = true;
+    exitCode_ = code;
+}

@@ -1,0 +1,42 @@
+// The client's main job against a server stand-in, until the login road
+// exists: learn the data versions from the CDN, load both data archives one
+// table per frame, then send "GetUserInitHandler" and report the player.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class UrlLoader;
+}
+namespace xmldata {
+class XMLLoader_MD;
+}
+
+class DevSession {
+public:
+    // `server` is the stand-in's base address, e.g. "http://127.0.0.1:8080/".
+    DevSession(std::string server, std::function<void(const std::string&)> say);
+    ~DevSession();
+    DevSession(const DevSession&) = delete;
+    DevSession& operator=(const DevSession&) = delete;
+
+    void start();
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+
+private:
+    void fetchVersion(const std::string& archive, std::function<void(std::string)> then);
+    void loadTables();
+    void enterGame();
+    void finish(int code, const std::string& message);
+
+    std::string server_;
+    std::function<void(const std::string&)> say_;
+    std::vector<std::shared_ptr<rt::UrlLoader>> versionLoaders_;
+    std::unique_ptr<xmldata::XMLLoader_MD> tables_;
+    bool finished_ = false;
+    int exitCode_ = 0;
+};
