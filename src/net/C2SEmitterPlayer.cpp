@@ -1,0 +1,189 @@
+// Builders of the game start, player state, maid, gift packs, items, group
+// buy, growth plan, server notices, shops, daily tasks and recruitment.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "global/KWBaseData.h"
+#include "net/C2SEmitter.h"
+
+namespace net {
+
+namespace {
+
+// A zone id held as text, read as the decimal number it holds and cut to 32
+// bits; no id, or a text that is not a number, gives 0.
+std::int32_t zoneIdOf(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    std::string_view digits = *text;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+    bool negative = !digits.empty() && digits.front() == '-';
+    if (negative || (!digits.empty() && digits.front() == '+')) digits.remove_prefix(1);
+    if (digits.empty()) return 0;
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    return static_cast<std::int32_t>(negative ? 0u - value : value);
+}
+
+msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
+    msg::VossaC2SProto envelope;
+    envelope.items.push_back(msg::ItemC2S{.xid = xid, .num = num});
+    return envelope;
+}
+
+}  // namespace
+
+void C2SEmitter::startInitGame() {
+    sendMessage(REQ_Initgame, {});
+}
+
+void C2SEmitter::nvpuOperation(const std::string& handler, bool payWithCash) {
+    msg::VossaC2SProto envelope;
+    if (payWithCash) envelope.nvpu = msg::NvPuC2S{.costCash = 1};
+    sendMessage(handler, std::move(envelope));
+}
+
+void C2SEmitter::harverstYaoqianshu() {
+    sendMessage(REQ_YaoqianHarvest, {});
+}
+
+void C2SEmitter::harvestLibao(const std::string& kind, std::int32_t rowId) {
+    msg::VossaC2SProto envelope;
+    msg::LibaoC2S& libao = envelope.libao.emplace();
+    if (kind == Type_Denglu) {
+        libao.dengluId = rowId;
+        sendMessage(REQ_LoginPackHandler, std::move(envelope));
+    } else if (kind == Type_LevelUp) {
+        libao.shengjiId = rowId;
+        sendMessage(REQ_ShengjiLibaoHandler, std::move(envelope));
+    } else if (kind == Type_Chongzhi) {
+        libao.chongzhiId = rowId;
+        sendMessage(REQ_ChongzhiLibaoHandler, std::move(envelope));
+    }
+}
+
+void C2SEmitter::lingquAllDenglu() {
+    sendMessage(REQ_OnekeyDengluLibaoHandler, {});
+}
+void C2SEmitter::lingquAllDengji() {
+    sendMessage(REQ_OnekeyShengjiLibaoHandler, {});
+}
+void C2SEmitter::getVipDalyReward() {
+    sendMessage(REQ_GetVipRewardHandler, {});
+}
+
+void C2SEmitter::sellItem(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_ItemSellHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::useItem(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_ItemUseHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::useShenmiLibao(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_OpenShenmiBonusHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::buyItem(std::int32_t itemId) {
+    msg::VossaC2SProto envelope;
+    envelope.items = {msg::ItemC2S{.xid = itemId, .num = 1}};
+    sendMessage(REQ_ItemBuyHandler, std::move(envelope));
+}
+
+void C2SEmitter::OpenBox(std::int32_t chestItemId) {
+    msg::VossaC2SProto envelope;
+    envelope.bonus = msg::BonusC2S{.bonusXid = chestItemId};
+    sendMessage(REQ_OpenBonusHandler, std::move(envelope));
+}
+
+void C2SEmitter::RefreshTuangou() {
+    sendMessage(REQ_GetTuangouHandler, {});
+}
+
+void C2SEmitter::BuyTuangou(std::int32_t offerId) {
+    msg::VossaC2SProto envelope;
+    envelope.tuangou = msg::TuangouC2S{.id = offerId};
+    sendMessage(REQ_BuyTuangouHandler, std::move(envelope));
+}
+
+void C2SEmitter::refreshYongqi() {
+    sendMessage(REQ_GetYongqiHandler, {}, false);
+}
+void C2SEmitter::buyYongyi() {
+    sendMessage(REQ_BuYongqiHandler, {});
+}
+void C2SEmitter::refreshQizhi() {
+    sendMessage(REQ_GetUserFlagHandler, {}, false);
+}
+void C2SEmitter::skipTutorial() {
+    sendMessage(REQ_SkipYindaoHandler, {});
+}
+void C2SEmitter::buyChengzhangjihua() {
+    sendMessage(REQ_BuyChengzhangJihuaHandler, {});
+}
+
+void C2SEmitter::lingquChengzhangReward(std::int32_t planRowId) {
+    msg::VossaC2SProto envelope;
+    envelope.lingqu = msg::LingquJihua{.jihuaXid = planRowId};
+    sendMessage(REQ_LingquChengzhangJihuaHandler, std::move(envelope));
+}
+
+void C2SEmitter::RequstNotice() {
+    msg::VossaC2SProto envelope;
+    envelope.serverNotice = msg::ServerNoticeC2S{.zoneId = zoneIdOf(global::KWBaseData::serverId)};
+    sendMessage(REQ_GetServerNoticeHandler, std::move(envelope), false);
+}
+
+void C2SEmitter::getShengmiShangdianData() {
+    sendMessage(REQ_ShenmiGetHandler, {});
+}
+void C2SEmitter::refreshShenmiShangdian() {
+    sendMessage(REQ_ShengmiRefreshHandler, {});
+}
+
+void C2SEmitter::buyShenmiShangdianItem(std::int32_t goodsRowId) {
+    msg::VossaC2SProto envelope;
+    envelope.buySth = msg::BuySthC2S{.xid = goodsRowId};
+    sendMessage(REQ_BuyShenmiItemHandler, std::move(envelope));
+}
+
+void C2SEmitter::shengwangBuy(std::int32_t goodsRowId) {
+    msg::VossaC2SProto envelope;
+    envelope.shengwang = msg::ShengWangC2S{.buyXid = goodsRowId};
+    sendMessage(REQ_ShengwangBuyHandler, std::move(envelope));
+}
+
+void C2SEmitter::lingquDailyTask(std::int32_t rewardRowId) {
+    msg::VossaC2SProto envelope;
+    envelope.dailyTaskReward = msg::DailyTaskRewardC2S{.rewardXid = rewardRowId};
+    sendMessage(REQ_DailyTaskRewardLinquHandler, std::move(envelope));
+}
+
+void C2SEmitter::getZhanyouInitData(bool busy) {
+    sendMessage(REQ_GetDataHandler, {}, busy);
+}
+
+void C2SEmitter::zhaomuZhanyou(const std::string& inviteCode) {
+    msg::VossaC2SProto envelope;
+    envelope.promoterInfo = msg::PromoterInfoC2S{.cdkey = inviteCode};
+    sendMessage(REQ_ZhanyouZhaomuCdkeyHandler, std::move(envelope));
+}
+
+void C2SEmitter::getZhanyouRewardInfo() {
+    sendMessage(REQ_GetPromoterRewardListHandler, {});
+}
+
+void C2SEmitter::linquZhanyouJiangli(std::int32_t rewardKind, std::int32_t rewardRowId,
+                                     std::int32_t comradeUserId) {
+    msg::VossaC2SProto envelope;
+    envelope.promoterReward = msg::PromoterRewardC2S{
+        .rewardType = rewardKind, .rewardXid = rewardRowId, .rewardPromoterUserid = comradeUserId};
+    sendMessage(REQ_GetPromoterRewardHandler, std::move(envelope));
+}
+
+}  // namespace net
