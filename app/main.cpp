@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/AppFolders.h"
+#include "runtime/Browser.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/KeyboardEvent.h"
 #include "runtime/MouseEvent.h"
@@ -31,17 +33,19 @@ struct Options {
     int height = 960;
     bool window = false;
     std::string assets = std::string(CLIENT_SOURCE_DIR) + "/assets/clips";
+    std::string dataDir = rt::AppFolders::defaultDataDir().string();
 };
 
 void usage() {
     std::puts(
         "usage: client [--frames N] [--screenshot DIR] [--screenshot-every N] [--size WxH] [--window]\n"
-        "              [--assets DIR]\n"
+        "              [--assets DIR] [--data-dir DIR]\n"
         "  --frames N            frames to run (headless default 60; with --window: until closed)\n"
         "  --screenshot DIR      write a PNG every --screenshot-every frames (default 30) and at the end\n"
         "  --size WxH            the simulated screen in pixels (default 640x960)\n"
         "  --window              show the stage in a window; Escape is the back key\n"
-        "  --assets DIR          the art-clip folder (default: the source tree's assets/clips)");
+        "  --assets DIR          the art-clip folder (default: the source tree's assets/clips)\n"
+        "  --data-dir DIR        where settings, caches and documents live (default under XDG data home)");
 }
 
 bool parseInt(const char* text, int& out, int min) {
@@ -81,6 +85,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = value();
             if (!v) return false;
             o.assets = v;
+        } else if (a == "--data-dir") {
+            const char* v = value();
+            if (!v) return false;
+            o.dataDir = v;
         } else {
             return false;
         }
@@ -305,6 +313,8 @@ int main(int argc, char** argv) {
     }
     try {
         rt::ClipLibrary::setRoot(o.assets);
+        rt::AppFolders::instance().configure(o.dataDir, std::string(CLIENT_SOURCE_DIR) + "/assets");
+        if (o.window) rt::Browser::instance().setLaunching(true);
         return o.window ? runWindow(o) : runHeadless(o);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "client: %s\n", e.what());

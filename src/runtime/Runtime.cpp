@@ -8,6 +8,8 @@
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
+#include "runtime/SoundManager.h"
+#include "runtime/StandardServices.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
@@ -55,6 +57,7 @@ Runtime::Runtime(RuntimeOptions options)
       sink_(writeToStderr),
       previous_(liveRuntime) {
     liveRuntime = this;
+    if (!previous_) installStandardServices(*this);
 }
 
 Runtime::~Runtime() {
@@ -242,6 +245,7 @@ void Runtime::deliver(const Input& in) {
         case Input::Kind::Active: {
             if (in.flag == active_) break;
             active_ = in.flag;
+            SoundManager::getInstance().setApplicationActive(active_);
             const std::string& type = active_ ? Event::ACTIVATE : Event::DEACTIVATE;
             DisplayObject::forEachListener(type, [&](DisplayObject& object) {
                 guarded(type.c_str(), [&] {
