@@ -1,0 +1,147 @@
+// What the player waits for on the biggest reply: decoding the init reply (a
+// player with 300 cards, 200 items, 100 equipment pieces, 50 skills and every
+// single part) and merging it into the value-object store, against the 33 ms
+// that one frame has at 30 fps ("frame_pct" is the share of that frame, in percent).
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <string>
+
+#include "gamevo/GameVOManager.h"
+#include "messages/VossaS2CProto.h"
+#include "proto/Writer.h"
+
+namespace {
+
+using gamevo::GameVOManager;
+
+// A part with every field present: the key field carries `key`, the other
+// numbers small values, times present-day milliseconds, texts short JSON.
+template <class VO>
+typename VO::Message fullPart(std::uint32_t key) {
+    const std::string_view keyAttr = VO::table().keyAttr();
+    proto::Bytes bytes;
+    proto::Writer w(bytes);
+    for (const proto::FieldInfo& f : VO::Message::table().fields()) {
+        const std::uint32_t small = keyAttr == f.name ? key : f.number % 7;
+        switch (f.type) {
+            case proto::FieldType::Int32:
+            case proto::FieldType::Int64:
+                w.tag(f.number, proto::WireType::Varint);
+                w.varint(small);
+                break;
+            case proto::FieldType::Fixed64:
+                w.tag(f.number, proto::WireType::Fixed64);
+                w.fixed64(keyAttr == f.name ? key : 1700000000123ull + f.number);
+                break;
+            case proto::FieldType::Double:
+                w.tag(f.number, proto::WireType::Fixed64);
+                w.fixed64(std::bit_cast<std::uint64_t>(1700000000123.0));
+                break;
+            case proto::FieldType::String:
+                w.tag(f.number, proto::WireType::LengthDelimited);
+                w.lengthDelimited("[101,102,103]");
+                break;
+            case proto::FieldType::Message:
+                break;
+        }
+    }
+    return proto::decode<typename VO::Message>(bytes);
+}
+
+template <class VO>
+std::vector<typename VO::Message> fullList(std::uint32_t count) {
+    std::vector<typename VO::Message> list;
+    for (std::uint32_t i = 1; i <= count; ++i) list.push_back(fullPart<VO>(i));
+    return list;
+}
+
+proto::Bytes initReply() {
+    msg::VossaS2CProto env;
+    env.rce = "GetUserInitHandler";
+    env.retCode = 1;
+    env.timeStamp = proto::UInt64::fromValue(1700000000123ull);
+    env.timeStart = proto::UInt64::fromValue(1699990000000ull);
+    env.cards = fullList<gamevo::CardVO>(300);
+    env.items = fullList<gamevo::ItemVO>(200);
+    env.equips = fullList<gamevo::EquipVO>(100);
+    env.skills = fullList<gamevo::SkillVO>(50);
+    env.user = fullPart<gamevo::UserVO>(0);
+    env.nvpu = fullPart<gamevo::NvpuVO>(0);
+    env.usertree = fullPart<gamevo::UsertreeVO>(0);
+    env.rewards = fullPart<gamevo::RewardsVO>(0);
+    env.xuanxiu = fullPart<gamevo::XuanxiuVO>(0);
+    env.chuzhen = fullPart<gamevo::ChuzhenVO>(0);
+    env.tuangou = fullPart<gamevo::TuangouVO>(0);
+    env.battle = fullPart<gamevo::BattleVO>(0);
+    env.leitai = fullPart<gamevo::LeitaiVO>(0);
+    env.bonus = fullPart<gamevo::BonusVO>(0);
+    env.yunshi = fullPart<gamevo::YunshiVO>(0);
+    env.huodong = fullPart<gamevo::HuodongVO>(0);
+    env.extrdata = fullPart<gamevo::ExtrdataVO>(0);
+    env.chengzhang = fullPart<gamevo::ChengzhangVO>(0);
+    env.newxuanxiu = fullPart<gamevo::NewxuanxiuVO>(0);
+    env.shenmishangdian = fullPart<gamevo::ShenmishangdianVO>(0);
+    env.rankopt = fullPart<gamevo::RankoptVO>(0);
+    env.monv = fullPart<gamevo::MonvVO>(0);
+    env.limitbuy = fullPart<gamevo::LimitbuyVO>(0);
+    env.qiyuan = fullPart<gamevo::QiyuanVO>(0);
+    env.xitongkuangperson = fullPart<gamevo::XitongkuangpersonVO>(0);
+    env.jinkuang = fullPart<gamevo::JinkuangVO>(0);
+    env.gonghui = fullPart<gamevo::GonghuiVO>(0);
+    env.banghuixiangqing = fullPart<gamevo::BanghuixiangqingVO>(0);
+    env.banghuiselfdata = fullPart<gamevo::BanghuiselfdataVO>(0);
+    env.huodongdetail = fullPart<gamevo::HuodongdetailVO>(0);
+    env.dailyquest = fullPart<gamevo::DailyquestVO>(0);
+    env.cdkey = fullPart<gamevo::CdkeyVO>(0);
+    env.jinyan = fullPart<gamevo::JinyanVO>(0);
+    env.zhanyou = fullPart<gamevo::ZhanyouVO>(0);
+    return proto::encode(env);
+}
+
+void frameShare(benchmark::State& state, std::size_t bytes) {
+    // Inverted rate: seconds per reply / (1/3000 s) = percent of 1/30 s.
+    state.counters["frame_pct"] = benchmark::Counter(
+        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["reply_bytes"] = static_cast<double>(bytes);
+}
+
+// For reference: the decode alone.
+void BM_DecodeInitReply(benchmark::State& state) {
+    const proto::Bytes bytes = initReply();
+    for (auto _ : state) {
+        msg::VossaS2CProto reply = proto::decode<msg::VossaS2CProto>(bytes);
+        benchmark::DoNotOptimize(reply);
+    }
+    frameShare(state, bytes.size());
+}
+BENCHMARK(BM_DecodeInitReply)->Unit(benchmark::kMicrosecond);
+
+// Entering the game: the init reply into a cleared store, so every value
+// object is created.
+void BM_DecodeAndMergeInitReplyIntoClearedStore(benchmark::State& state) {
+    const proto::Bytes bytes = initReply();
+    GameVOManager& store = GameVOManager::getInstance();
+    for (auto _ : state) {
+        store.reset();
+        store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+    }
+    store.reset();
+    frameShare(state, bytes.size());
+}
+BENCHMARK(BM_DecodeAndMergeInitReplyIntoClearedStore)->Unit(benchmark::kMicrosecond);
+
+// The same reply again (a refresh of the whole state): every element is found
+// by key and compared attribute by attribute.
+void BM_DecodeAndMergeInitReplyIntoFilledStore(benchmark::State& state) {
+    const proto::Bytes bytes = initReply();
+    GameVOManager& store = GameVOManager::getInstance();
+    store.reset();
+    store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+    for (auto _ : state) store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+    store.reset();
+    frameShare(state, bytes.size());
+}
+BENCHMARK(BM_DecodeAndMergeInitReplyIntoFilledStore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Merges arbitrary reply bytes into the value-object store, twice, the way
+// every reply reaches it: each input ends in a merged store, a
+// proto::DecodeError or a MissingKeyError, never in a crash or another error.
+// The second merge meets filled objects, so change signals and key lookups run.
+#include <cstddef>
+#include <cstdint>
+
+#include "gamevo/GameVOManager.h"
+#include "gamevo/MissingKeyError.h"
+#include "messages/VossaS2CProto.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    gamevo::GameVOManager& store = gamevo::GameVOManager::getInstance();
+    store.reset();
+    try {
+        const auto reply = proto::decode<msg::VossaS2CProto>(proto::ByteView(data, size));
+        store.arrayVoOP_SN.add([](std::type_index, const gamevo::GameVOManager::TouchedList& touched) {
+            for (const auto& vo : touched) (void)vo->toString();
+        });
+        store.setMessage(reply);
+        store.setMessage(reply);
+    } catch (const proto::DecodeError&) {
+    } catch (const gamevo::MissingKeyError&) {
+    }
+    return 0;
+}

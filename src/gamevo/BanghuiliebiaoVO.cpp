@@ -1,0 +1,7 @@
+#include "gamevo/BanghuiliebiaoVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(BanghuiliebiaoVO, GAMEVO_BANGHUILIEBIAOVO)
+
+}  // namespace gamevo

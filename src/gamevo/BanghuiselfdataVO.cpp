@@ -1,0 +1,7 @@
+#include "gamevo/BanghuiselfdataVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(BanghuiselfdataVO, GAMEVO_BANGHUISELFDATAVO)
+
+}  // namespace gamevo

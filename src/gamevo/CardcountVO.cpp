@@ -1,0 +1,7 @@
+#include "gamevo/CardcountVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(CardcountVO, GAMEVO_CARDCOUNTVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/ChengzhangVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(ChengzhangVO, GAMEVO_CHENGZHANGVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/ChongzhijiluVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(ChongzhijiluVO, GAMEVO_CHONGZHIJILUVO)
+
+}  // namespace gamevo

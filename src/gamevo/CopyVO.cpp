@@ -1,0 +1,7 @@
+#include "gamevo/CopyVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(CopyVO, GAMEVO_COPYVO)
+
+}  // namespace gamevo

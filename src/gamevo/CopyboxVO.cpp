@@ -1,0 +1,7 @@
+#include "gamevo/CopyboxVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(CopyboxVO, GAMEVO_COPYBOXVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/GerenzhanjiVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(GerenzhanjiVO, GAMEVO_GERENZHANJIVO)
+
+}  // namespace gamevo

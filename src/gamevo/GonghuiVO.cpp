@@ -1,0 +1,7 @@
+#include "gamevo/GonghuiVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(GonghuiVO, GAMEVO_GONGHUIVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/HuodongVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(HuodongVO, GAMEVO_HUODONGVO)
+
+}  // namespace gamevo

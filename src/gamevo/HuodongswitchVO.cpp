@@ -1,0 +1,7 @@
+#include "gamevo/HuodongswitchVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(HuodongswitchVO, GAMEVO_HUODONGSWITCHVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/ItemVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(ItemVO, GAMEVO_ITEMVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/JinkuangVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(JinkuangVO, GAMEVO_JINKUANGVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/JinkuanglogVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(JinkuanglogVO, GAMEVO_JINKUANGLOGVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/LingqujiluVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(LingqujiluVO, GAMEVO_LINGQUJILUVO)
+
+}  // namespace gamevo

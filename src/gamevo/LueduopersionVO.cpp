@@ -1,0 +1,7 @@
+#include "gamevo/LueduopersionVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(LueduopersionVO, GAMEVO_LUEDUOPERSIONVO)
+
+}  // namespace gamevo

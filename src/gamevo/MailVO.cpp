@@ -1,0 +1,7 @@
+#include "gamevo/MailVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(MailVO, GAMEVO_MAILVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/NewxuanxiuVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(NewxuanxiuVO, GAMEVO_NEWXUANXIUVO)
+
+}  // namespace gamevo

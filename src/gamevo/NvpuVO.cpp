@@ -1,0 +1,7 @@
+#include "gamevo/NvpuVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(NvpuVO, GAMEVO_NVPUVO)
+
+}  // namespace gamevo

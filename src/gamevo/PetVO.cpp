@@ -1,0 +1,7 @@
+#include "gamevo/PetVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(PetVO, GAMEVO_PETVO)
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/QiyuanVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(QiyuanVO, GAMEVO_QIYUANVO)
+
+}  // namespace gamevo

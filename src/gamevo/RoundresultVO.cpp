@@ -1,0 +1,7 @@
+#include "gamevo/RoundresultVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(RoundresultVO, GAMEVO_ROUNDRESULTVO)
+
+}  // namespace gamevo

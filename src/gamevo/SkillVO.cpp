@@ -1,0 +1,7 @@
+#include "gamevo/SkillVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(SkillVO, GAMEVO_SKILLVO)
+
+}  // namespace gamevo

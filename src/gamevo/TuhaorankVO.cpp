@@ -1,0 +1,7 @@
+#include "gamevo/TuhaorankVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(TuhaorankVO, GAMEVO_TUHAORANKVO)
+
+}  // namespace gamevo

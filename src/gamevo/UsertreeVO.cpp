@@ -1,0 +1,7 @@
+#include "gamevo/UsertreeVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(UsertreeVO, GAMEVO_USERTREEVO)
+
+}  // namespace gamevo

@@ -1,0 +1,203 @@
+// The one header a value-object class includes: its attributes are declared
+// once, as the list of its part message's class fields, from which the
+// storage, the getters and setters and the attribute table follow.
+//
+//   #define GAMEVO_ITEMVO(A) A(xid, Xid) A(num, Num)            // ItemVO.h
+//   class ItemVO : public gamevo::BaseVo {
+//   public:
+//       static constexpr std::string_view KeyAttr = "xid";      // list elements only
+//       GAMEVO_ATTRIBUTES(msg::ItemS2C, GAMEVO_ITEMVO)
+//   };
+//   GAMEVO_TABLE(ItemVO, GAMEVO_ITEMVO)                          // ItemVO.cpp
+//
+// Each entry is the class field name and the same with its first letter in
+// upper case, in the order of the message's field numbers (checked against the
+// message's field table when the table is first used). The attribute's type
+// follows the field's: int32 gives std::int32_t (0 until filled), int64,
+// fixed64 and double give double (not-a-number until filled), string gives
+// gamevo::Text (no text until filled). Getter `xid()`, setter `setXid(v)`.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "gamevo/AttrValue.h"
+#include "gamevo/BaseVo.h"
+#include "gamevo/VoTable.h"
+#include "proto/Flagged.h"
+#include "proto/Int64.h"
+
+namespace gamevo::detail {
+
+// How a part message's member is read: whether the field arrived, and its
+// value in the attribute's type. A plain member (a required field) always
+// counts as arrived.
+template <class M>
+struct FieldRead;
+
+template <>
+struct FieldRead<std::int32_t> {
+    using Attr = std::int32_t;
+    static bool present(std::int32_t) { return true; }
+    static std::int32_t value(std::int32_t v) { return v; }
+};
+template <>
+struct FieldRead<double> {
+    using Attr = double;
+    static bool present(double) { return true; }
+    static double value(double v) { return v; }
+};
+template <>
+struct FieldRead<proto::Int64> {
+    using Attr = double;
+    static bool present(const proto::Int64&) { return true; }
+    static double value(const proto::Int64& v) { return v.toNumber(); }
+};
+template <>
+struct FieldRead<proto::UInt64> {
+    using Attr = double;
+    static bool present(const proto::UInt64&) { return true; }
+    static double value(const proto::UInt64& v) { return v.toNumber(); }
+};
+template <>
+struct FieldRead<std::string> {
+    using Attr = Text;
+    static bool present(const std::string&) { return true; }
+    static const std::string& value(const std::string& v) { return v; }
+};
+template <class T>
+struct FieldRead<proto::Flagged<T>> {
+    using Attr = T;
+    static bool present(const proto::Flagged<T>& v) { return v.has(); }
+    static T value(const proto::Flagged<T>& v) { return v.value(); }
+};
+template <class T>
+struct FieldRead<std::optional<T>> {
+    using Attr = typename FieldRead<T>::Attr;
+    static bool present(const std::optional<T>& v) { return v.has_value(); }
+    static decltype(auto) value(const std::optional<T>& v) { return FieldRead<T>::value(*v); }
+};
+
+template <class M>
+using AttrOf = typename FieldRead<M>::Attr;
+
+// Numbers are returned by value, texts by reference.
+template <class T>
+using AttrRef = std::conditional_t<std::is_same_v<T, Text>, const T&, T>;
+
+template <class T>
+T initialValue() {
+    if constexpr (std::is_same_v<T, double>)
+        return std::numeric_limits<double>::quiet_NaN();
+    else
+        return T{};
+}
+
+template <auto P>
+struct MemberOf;
+template <class C, class M, M C::*P>
+struct MemberOf<P> {
+    using Type = M;
+};
+
+// The door through which the generated table functions use the setter rule.
+struct VoAccess {
+    template <class T, class S>
+    static void assign(BaseVo& vo, T& slot, const S& value, std::string_view name) {
+        vo.assignAttr(slot, value, name);
+    }
+};
+
+template <class VO, auto Slot, auto Field>
+AttrInfo makeAttr(std::string_view name) {
+    using Message = typename VO::Message;
+    using Read = FieldRead<typename MemberOf<Field>::Type>;
+    using T = typename MemberOf<Slot>::Type;
+    static_assert(std::is_same_v<T, typename Read::Attr>);
+    AttrInfo a;
+    a.name = name;
+    a.fill = [](BaseVo& vo, const void* part, std::string_view n) {
+        const auto& field = static_cast<const Message*>(part)->*Field;
+        if (Read::present(field)) VoAccess::assign(vo, static_cast<VO&>(vo).*Slot, Read::value(field), n);
+    };
+    a.copy = [](BaseVo& to, const BaseVo& from, std::string_view n) {
+        VoAccess::assign(to, static_cast<VO&>(to).*Slot, static_cast<const VO&>(from).*Slot, n);
+    };
+    a.get = [](const BaseVo& vo) {
+        return AttrValue(std::in_place_type<T>, static_cast<const VO&>(vo).*Slot);
+    };
+    if constexpr (!std::is_same_v<T, Text>) {
+        a.number = [](const void* part) -> std::optional<double> {
+            const auto& field = static_cast<const Message*>(part)->*Field;
+            if (!Read::present(field)) return std::nullopt;
+            return static_cast<double>(Read::value(field));
+        };
+    }
+    return a;
+}
+
+template <class VO>
+std::string_view keyAttrOf() {
+    if constexpr (requires { VO::KeyAttr; })
+        return VO::KeyAttr;
+    else
+        return {};
+}
+
+template <class VO>
+VoTable makeTable(const char* className, std::vector<AttrInfo> attrs) {
+    return VoTable(
+        className, VO::Message::table(), keyAttrOf<VO>(),
+        []() -> std::shared_ptr<BaseVo> { return std::make_shared<VO>(); }, std::move(attrs));
+}
+
+}  // namespace gamevo::detail
+
+#define GAMEVO_DETAIL_TYPE(name) ::gamevo::detail::AttrOf<decltype(Message::name)>
+
+#define GAMEVO_DETAIL_ACCESSORS(name, Name)                            \
+    ::gamevo::detail::AttrRef<GAMEVO_DETAIL_TYPE(name)> name() const { \
+        return name##_;                                                \
+    }                                                                  \
+    void set##Name(const GAMEVO_DETAIL_TYPE(name) & value) {           \
+        assignAttr(name##_, value, #name);                             \
+    }
+
+#define GAMEVO_DETAIL_SLOT(name, Name) \
+    GAMEVO_DETAIL_TYPE(name) name##_ = ::gamevo::detail::initialValue<GAMEVO_DETAIL_TYPE(name)>();
+
+// Inside the class body: the part message type and the attribute list.
+#define GAMEVO_ATTRIBUTES(MessageType, LIST)                   \
+public:                                                        \
+    using Message = MessageType;                               \
+    static const ::gamevo::VoTable& table();                   \
+    const ::gamevo::VoTable& voTable() const override {        \
+        return table();                                        \
+    }                                                          \
+    static const std::vector<std::string_view>& Attributes() { \
+        return table().attributes();                           \
+    }                                                          \
+    LIST(GAMEVO_DETAIL_ACCESSORS)                              \
+                                                               \
+private:                                                       \
+    LIST(GAMEVO_DETAIL_SLOT)                                   \
+                                                               \
+public:
+
+#define GAMEVO_DETAIL_FIELD(name, Name) \
+    ::gamevo::detail::makeAttr<Self, &Self::name##_, &Self::Message::name>(#name),
+
+// In the class's .cpp: defines Type::table() from the same list.
+#define GAMEVO_TABLE(Type, LIST)                                                   \
+    const ::gamevo::VoTable& Type::table() {                                       \
+        using Self = Type;                                                         \
+        static const ::gamevo::VoTable instance =                                  \
+            ::gamevo::detail::makeTable<Self>(#Type, {LIST(GAMEVO_DETAIL_FIELD)}); \
+        return instance;                                                           \
+    }

@@ -1,0 +1,27 @@
+#include "gamevo/VoTable.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace gamevo {
+
+VoTable::VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
+                 std::shared_ptr<BaseVo> (*create)(), std::vector<AttrInfo> attrs)
+    : className_(className), message_(message), keyAttr_(keyAttr), create_(create), attrs_(std::move(attrs)) {
+    const auto fields = message.fields();
+    bool same = fields.size() == attrs_.size();
+    for (std::size_t i = 0; same && i < attrs_.size(); ++i) same = attrs_[i].name == fields[i].name;
+    if (!same)
+        throw std::logic_error(std::string(className) + ": attributes differ from the class fields of " +
+                               message.className());
+    names_.reserve(attrs_.size());
+    for (const AttrInfo& a : attrs_) {
+        names_.push_back(a.name);
+        if (!keyAttr_.empty() && a.name == keyAttr_) key_ = &a;
+    }
+    if (!keyAttr_.empty() && (!key_ || !key_->number))
+        throw std::logic_error(std::string(className) + ": key attribute " + std::string(keyAttr_) +
+                               " is not a numeric attribute");
+}
+
+}  // namespace gamevo

@@ -1,0 +1,7 @@
+#include "gamevo/XuanxiuVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(XuanxiuVO, GAMEVO_XUANXIUVO)
+
+}  // namespace gamevo

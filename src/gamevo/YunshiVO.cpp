@@ -1,0 +1,7 @@
+#include "gamevo/YunshiVO.h"
+
+namespace gamevo {
+
+GAMEVO_TABLE(YunshiVO, GAMEVO_YUNSHIVO)
+
+}  // namespace gamevo
