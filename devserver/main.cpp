@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "devserver/DevServer.h"
+#include "devserver/GameServer.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devserver::DevServer server(options);
+    const devserver::GameServer game;
+    server.setGameHandler(game.handler());
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);
         return 1;

@@ -1,9 +1,8 @@
-// The client's one way to the game server: a builder per game operation that
-// fills a new request envelope, and the handler names that requests carry.
+// The one place where the client turns a game operation into a request to the
+// game server: the handler names, the builders and the sender that stamps the header.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,8 @@ class C2SEmitter {
 public:
     C2SEmitter() = delete;
 
-    // The request counter; the first request of the process carries 10001.
+    // The request counter: 10000 at start, raised by one for every request
+    // sent, and never set back while the process runs (logouts included).
     static inline std::int32_t c2sFlag = 10000;
 
     // Gift-pack kinds that harvestLibao chooses its handler by.
@@ -234,14 +234,14 @@ public:
     // Stamps the header (counter, auth key, account id, handler name, user id,
     // event-data version) and hands the envelope to the transport. A request
     // with isNeedLoading false is silent: it does not raise the busy indicator.
-    static void sendMessage(const std::string& handler, msg::VossaC2SProto envelope,
-                            bool isNeedLoading = true, bool log = true);
+    static void sendMessage(const std::string& handler, msg::VossaC2SProto message, bool isNeedLoading = true,
+                            bool log = true);
 
-    // Where sendMessage hands stamped envelopes; none drops them.
-    using Transport = std::function<void(msg::VossaC2SProto envelope, bool isNeedLoading, bool log)>;
-    static void setTransport(Transport transport);
+    // The counter back at 10000: the state of a fresh process, for tests.
+    static void reset() { c2sFlag = 10000; }
 
     // Game start, player state, items, gift packs, shops, tasks, recruitment.
+    // startInitGame asks for the player's whole state after entering the game.
     static void startInitGame();
     // handler: REQ_Nvpu_Shenji, REQ_Nvpu_Songhua or REQ_Nvpu_Chanmian.
     static void nvpuOperation(const std::string& handler, bool payWithCash = false);

@@ -1,9 +1,10 @@
 // Builders of the game start, player state, maid, gift packs, items, group
 // buy, growth plan, server notices, shops, daily tasks and recruitment.
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "global/KWBaseData.h"
 #include "net/C2SEmitter.h"
@@ -12,22 +13,19 @@ namespace net {
 
 namespace {
 
-// A zone id held as text, read as the decimal number it holds and cut to 32
-// bits; no id, or a text that is not a number, gives 0.
+// A zone id held as text, read as the number it holds and cut to 32 bits as
+// the sender reads the user id; no id, or a text that is not a number, gives 0.
 std::int32_t zoneIdOf(const std::optional<std::string>& text) {
     if (!text) return 0;
-    std::string_view digits = *text;
-    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
-    bool negative = !digits.empty() && digits.front() == '-';
-    if (negative || (!digits.empty() && digits.front() == '+')) digits.remove_prefix(1);
-    if (digits.empty()) return 0;
-    std::uint32_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10u + static_cast<std::uint32_t>(c - '0');
-    }
-    return static_cast<std::int32_t>(negative ? 0u - value : value);
+    const std::string& s = *text;
+    const std::size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return 0;
+    const std::size_t end = s.find_last_not_of(" \t\r\n") + 1;
+    double number = 0;
+    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, number);
+    if (ec != std::errc{} || ptr != s.data() + end || !std::isfinite(number)) return 0;
+    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped)));
 }
 
 msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
@@ -37,10 +35,6 @@ msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
 }
 
 }  // namespace
-
-void C2SEmitter::startInitGame() {
-    sendMessage(REQ_Initgame, {});
-}
 
 void C2SEmitter::nvpuOperation(const std::string& handler, bool payWithCash) {
     msg::VossaC2SProto envelope;

@@ -7,7 +7,9 @@
 // Field types are `int` (32-bit integer), `double` (64-bit real) and
 // `std::string` (text). A row class that needs more than fields (derived
 // values, helpers) declares its struct by hand and adds
-// `XMLDATA_SCHEMA(Node_x, FIELDS)` inside it.
+// `XMLDATA_SCHEMA(Node_x, FIELDS)` inside it. An attribute whose name is a
+// C++ keyword gets a member with a trailing underscore and its attribute
+// name as a third argument: `F(int, friend_, "friend")`.
 #pragma once
 
 #include <cmath>
@@ -103,8 +105,15 @@ private:
 
 }  // namespace xmldata
 
-#define XMLDATA_FIELD_MEMBER_(type, name) type name{};
-#define XMLDATA_FIELD_ENTRY_(type, name) ::xmldata::Field<XmlRowSelf_>{#name, &XmlRowSelf_::name},
+namespace xmldata {
+constexpr const char* attributeName(const char* member) { return member; }
+constexpr const char* attributeName(const char*, const char* attribute) { return attribute; }
+}  // namespace xmldata
+
+#define XMLDATA_FIELD_MEMBER_(type, name, ...) type name{};
+#define XMLDATA_FIELD_ENTRY_(type, name, ...)                                                 \
+    ::xmldata::Field<XmlRowSelf_>{::xmldata::attributeName(#name __VA_OPT__(, ) __VA_ARGS__), \
+                                  &XmlRowSelf_::name},
 
 // Inside a row struct: the schema, `loadData` and the field comparison.
 #define XMLDATA_SCHEMA(Row, FIELDS)                                                    \

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SentRequests.h"
 #include "net/C2SEmitter.h"
+#include "net/support/BuilderTable.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "SentRequests.h"
 #include "global/KWBaseData.h"
 #include "net/C2SEmitter.h"
+#include "net/support/BuilderTable.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -37,15 +37,15 @@ class RequestBytes : public nettest::SenderTest, public ::testing::WithParamInte
 
 TEST_P(RequestBytes, PartsFollowTheHeaderInFieldOrder) {
     GetParam().call();
-    ASSERT_EQ(sent.size(), 1u);
-    const msg::VossaC2SProto& envelope = sent.front().envelope;
+    ASSERT_EQ(http->size(), 1u);
+    const msg::VossaC2SProto envelope = http->request(0);
     msg::VossaC2SProto headerOnly;
     headerOnly.protoId = envelope.protoId;
     headerOnly.req = envelope.req;
     headerOnly.authkey = envelope.authkey;
     headerOnly.userId = envelope.userId;
     std::string header = hex(proto::encode(headerOnly));
-    std::string whole = hex(proto::encode(envelope));
+    std::string whole = hex(http->post(0).body);
     ASSERT_EQ(whole.rfind(header, 0), 0u) << whole;
     EXPECT_EQ(whole.substr(header.size()), std::string(" ") + GetParam().partBytes);
 }
@@ -79,9 +79,9 @@ TEST_F(HeaderOnlyBytes, AnInitRequestIsTheHeaderAlone) {
     global::KWBaseData::author = "k";
     global::KWBaseData::userId = "7";
     C2SEmitter::startInitGame();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(http->size(), 1u);
     // protoId 10001, req "GetUserInitHandler", authkey "k", userId 7.
-    EXPECT_EQ(hex(proto::encode(sent.front().envelope)),
+    EXPECT_EQ(hex(http->post(0).body),
               "08 91 4E 12 12 47 65 74 55 73 65 72 49 6E 69 74 48 61 6E 64 6C 65 72 1A 01 6B 20 07");
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SentRequests.h"
 #include "global/KWBaseData.h"
 #include "net/C2SEmitter.h"
+#include "net/support/BuilderTable.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ using HarvestLibaoTest = nettest::SenderTest;
 
 TEST_F(HarvestLibaoTest, AnyOtherKindSendsNothingAndLeavesTheCounter) {
     for (const char* kind : {"", "LoginRewards", "chongzhi ", "vip"}) C2SEmitter::harvestLibao(kind, 3);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(http->size(), 0u);
     EXPECT_EQ(C2SEmitter::c2sFlag, 10000);
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "SentRequests.h"
 #include "global/ChannelPlatform.h"
 #include "net/C2SEmitter.h"
+#include "net/support/BuilderTable.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(HandleMailTest, AnIdThatDoesNotFitIsLoggedAndNotSent) {
     for (double id : {2147483648.0, 4294967297.0, -2147483649.0, 12.5, std::nan("")}) {
         log.clear();
         C2SEmitter::handleMail(id);
-        EXPECT_TRUE(sent.empty()) << id;
+        EXPECT_EQ(http->size(), 0u) << id;
         ASSERT_EQ(log.size(), 1u) << id;
         EXPECT_EQ(log[0].level, lightmvc::LogLevel::ERROR);
         EXPECT_NE(log[0].text.find("HandleMailHandler"), std::string::npos) << log[0].text;

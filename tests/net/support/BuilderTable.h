@@ -1,5 +1,5 @@
-// What the request builders handed to the transport, captured per test with
-// the globals they read reset, and the table row that checks one builder.
+// The request builders driven through the real sender and transport onto
+// fake HTTP exchanges, and the table row that checks one builder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "lightmvc/Logger.h"
 #include "messages/VossaC2SProto.h"
+#include "net/support/NetFixture.h"
 
 namespace nettest {
-
-struct SentRequest {
-    msg::VossaC2SProto envelope;
-    bool isNeedLoading = true;
-    bool log = true;
-};
 
 // One builder call and what it must send: the handler name, the parts (the
 // envelope without its header) and whether it raises the busy indicator.
@@ -35,13 +29,12 @@ std::string caseName(const ::testing::TestParamInfo<BuilderCase>& info);
 // The envelope with its header fields emptied, leaving only the parts.
 msg::VossaC2SProto partsOf(msg::VossaC2SProto envelope);
 
-class SenderTest : public ::testing::Test {
+// A line to the game server with the tutorial finished, so that requests
+// carry no tutorial step, and the channel platform name back at its default.
+class SenderTest : public NetTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    std::vector<SentRequest> sent;
-    std::vector<lightmvc::LogEntry> log;
 };
 
 class BuilderTable : public SenderTest, public ::testing::WithParamInterface<BuilderCase> {};

@@ -1,10 +1,10 @@
-#include "SentRequests.h"
+#include "net/support/BuilderTable.h"
+
+#include <cctype>
 
 #include "global/ChannelPlatform.h"
-#include "global/KWBaseData.h"
-#include "global/UrlConfig.h"
-#include "lightmvc/Context.h"
-#include "net/C2SEmitter.h"
+#include "global/PlayerGuideManager.h"
+#include "net/Communication.h"
 #include "proto/TextFormat.h"
 
 namespace nettest {
@@ -30,33 +30,26 @@ msg::VossaC2SProto partsOf(msg::VossaC2SProto envelope) {
 }
 
 void SenderTest::SetUp() {
-    global::KWBaseData::reset();
-    global::UrlConfig::reset();
+    NetTest::SetUp();
     global::ChannelPlatform::reset();
-    net::C2SEmitter::c2sFlag = 10000;
-    net::C2SEmitter::setTransport([this](msg::VossaC2SProto envelope, bool isNeedLoading, bool log) {
-        sent.push_back({std::move(envelope), isNeedLoading, log});
-    });
-    lightmvc::Logger::setSink([this](const lightmvc::LogEntry& e) { log.push_back(e); });
+    global::PlayerGuideManager::getInstance()._tutorialComplete = true;
 }
 
 void SenderTest::TearDown() {
-    net::C2SEmitter::setTransport(nullptr);
-    lightmvc::Context::reset();
-    lightmvc::Logger::setSink(nullptr);
-    global::KWBaseData::reset();
-    global::UrlConfig::reset();
     global::ChannelPlatform::reset();
+    global::PlayerGuideManager::reset();
+    NetTest::TearDown();
 }
 
 TEST_P(BuilderTable, SendsItsHandlerWithItsParts) {
     const BuilderCase& c = GetParam();
     c.call();
-    ASSERT_EQ(sent.size(), 1u);
-    const SentRequest& request = sent.front();
-    EXPECT_EQ(request.envelope.req, c.handler);
-    EXPECT_EQ(request.isNeedLoading, c.busy);
-    msg::VossaC2SProto parts = partsOf(request.envelope);
+    ASSERT_EQ(http->size(), 1u);
+    const msg::VossaC2SProto sent = http->request(0);
+    EXPECT_EQ(sent.req, c.handler);
+    EXPECT_EQ(net::Communication::webTick, c.busy ? 1 : 0);
+    EXPECT_EQ(display.waiting, c.busy);
+    const msg::VossaC2SProto parts = partsOf(sent);
     EXPECT_TRUE(parts == c.parts) << "sent:\n"
                                   << proto::toText(parts) << "\nexpected:\n"
                                   << proto::toText(c.parts);

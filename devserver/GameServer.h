@@ -1,0 +1,97 @@
+// The devserver's game server: decodes each request envelope, looks its
+// handler name up in a table and answers from a scripted player state, with
+// replies and broken answers that tests script for the next requests.
+//
+// Install it with DevServer::setGameHandler(game.handler()). The handler
+// shares the game server's state, so it stays valid after the object is gone.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/HandlerTable.h"
+#include "devserver/Handlers.h"
+#include "messages/VossaC2SProto.h"
+#include "messages/VossaS2CProto.h"
+
+namespace devserver {
+
+// What the game server knows of its one player.
+struct PlayerState {
+    msg::UserS2C user;
+    std::vector<msg::CardS2C> cards;
+    std::vector<msg::ItemS2C> items;
+    msg::ExtrdataS2C extrdata;
+};
+
+// A level-1 player at tutorial step 0 with three cards, two item stacks and a mail count.
+PlayerState defaultPlayer();
+
+// Fills the reply to one request; the header (rce, result code 1, time stamp,
+// start time) is filled before and may be changed.
+using GameOp =
+    std::function<void(const msg::VossaC2SProto& request, PlayerState& state, msg::VossaS2CProto& reply)>;
+
+class GameServer {
+public:
+    // Result code of a request whose handler name the table lacks.
+    static constexpr std::int32_t kUnknownHandlerCode = -12;
+    // Result code of a request whose auth key is not the expected one.
+    static constexpr std::int32_t kAuthkeyWrongCode = -1;
+
+    // Answers "GetUserInitHandler" with the player's record, cards, items and extras.
+    explicit GameServer(PlayerState state = defaultPlayer());
+
+    GameHandler handler() const;
+    // Answers one request body; what handler() runs.
+    BinaryReply handle(const std::string& body) const;
+
+    // Adds or replaces the handler of a name.
+    void setOp(const std::string& handlerName, GameOp op);
+    // Changes the player state under the server's lock.
+    void editPlayer(const std::function<void(PlayerState&)>& edit);
+
+    // The server's start time (ms), sent in every reply; the construction time by default.
+    void setTimeStart(std::uint64_t ms);
+    // The server's clock for the time stamps; the system clock by default.
+    void setClock(std::function<std::uint64_t()> nowMs);
+    // Requests whose auth key differs get result code -1; any key passes while unset.
+    void expectAuthkey(std::optional<std::string> authkey);
+
+    // The next request is answered by its handler, then the edit changes the
+    // reply (any part, result code, start time). Scripts are used in order,
+    // one per request.
+    void scriptReply(std::function<void(msg::VossaS2CProto&)> edit);
+    // The next request gets these bytes with this status instead of a reply.
+    void scriptAnswer(int status, std::string body);
+
+    // The request envelopes received, in order of arrival.
+    std::vector<msg::VossaC2SProto> requests() const;
+
+private:
+    struct Script {
+        std::function<void(msg::VossaS2CProto&)> edit;
+        std::optional<BinaryReply> answer;
+    };
+    struct State {
+        mutable std::mutex mutex;
+        PlayerState player;
+        HandlerTable<GameOp> ops;
+        std::uint64_t timeStart = 0;
+        std::function<std::uint64_t()> clock;
+        std::optional<std::string> authkey;
+        std::deque<Script> scripts;
+        std::vector<msg::VossaC2SProto> received;
+    };
+    static BinaryReply answer(State& state, const std::string& body);
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace devserver

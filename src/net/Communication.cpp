@@ -1,0 +1,231 @@
+#include "net/Communication.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "gamevo/GameVOManager.h"
+#include "global/PlayerGuideManager.h"
+#include "global/UrlConfig.h"
+#include "lightmvc/Context.h"
+#include "messages/VossaS2CProto.h"
+#include "net/ErrorCode.h"
+#include "net/INetDisplay.h"
+#include "net/S2CHanlder.h"
+#include "proto/Codec.h"
+#include "proto/Exceptions.h"
+#include "proto/TextFormat.h"
+#include "runtime/Json.h"
+#include "util/Clock.h"
+
+namespace net {
+
+struct Communication::Request {
+    std::uint64_t id = 0;
+    msg::VossaC2SProto message;
+    bool isNeedLoading = true;
+    bool log = true;
+    std::int64_t timerValue = 0;
+    bool isHandler = false;
+    // The store's session when the request was sent: a reply that comes back
+    // into another session is not applied.
+    std::uint64_t generation = 0;
+    std::unique_ptr<HttpExchange> exchange;
+};
+
+namespace {
+
+lightmvc::ILogger& logger() {
+    return lightmvc::Context::getInsance().logger();
+}
+
+std::string failureText(const char* code, rt::Json desc) {
+    return rt::dumpJson(rt::Json{{"code", code}, {"desc", std::move(desc)}});
+}
+
+}  // namespace
+
+void Communication::sendMessage(msg::VossaC2SProto message, bool isNeedLoading, bool log) {
+    dropRetired();
+    const global::PlayerGuideManager& guide = global::PlayerGuideManager::getInstance();
+    if (!guide._tutorialComplete) {
+        msg::XinshouYinDaoC2S yinDao;
+        yinDao.step = guide.getCurrentStep();
+        message.yinDao = yinDao;
+    }
+    if (!m_timer) {
+        m_timer = std::make_unique<rt::Timer>(timerPeriod);
+        m_timer->addEventListener(rt::Timer::TIMER, [](rt::Event& e) { onPollTick(e); });
+        m_timer->start();
+    }
+    if (isNeedLoading) ++webTick;
+    updateWaiter();
+
+    proto::Bytes bytes = message.write();
+    logger().fatal("\n{2}\n 发送协议：req:{0}\tid:{3}\tlength:{4}\n{1}\n{2}\n",
+                   {message.req, proto::toText(message), Biaozhi1, std::to_string(message.protoId),
+                    std::to_string(bytes.size())});
+
+    auto request = std::make_shared<Request>();
+    const std::uint64_t id = ++nextId_;
+    request->id = id;
+    request->message = std::move(message);
+    request->isNeedLoading = isNeedLoading;
+    request->log = log;
+    request->generation = gamevo::GameVOManager::getInstance().sessionGeneration();
+    request->exchange = factory_ ? factory_() : makeUrlLoaderExchange();
+    open_.emplace(id, request);
+
+    HttpExchange::Handlers handlers;
+    handlers.onStatus = [id](int status) { onStatus(id, status); };
+    handlers.onComplete = [id](const std::vector<std::uint8_t>& body) { onReply(id, body); };
+    handlers.onIOError = [id](const std::string&) { onIOError(id); };
+    try {
+        request->exchange->start(global::UrlConfig::serverUrl().value_or(""), std::move(bytes),
+                                 std::move(handlers));
+    } catch (const std::invalid_argument&) {
+        // No usable game-server address: the request fails as an I/O error at
+        // once instead of holding the busy indicator until the time-out.
+        endWith(id, [&] { errorFun(*request, failureText("101", "IOError")); });
+        return;
+    }
+    request->timerValue = util::clockMs();
+}
+
+void Communication::addWebTick() {
+    ++webTick;
+    updateWaiter();
+}
+
+void Communication::subWebTick() {
+    --webTick;
+    updateWaiter();
+}
+
+void Communication::setExchangeFactory(HttpExchangeFactory factory) {
+    factory_ = std::move(factory);
+}
+
+void Communication::reset() {
+    for (auto& [id, request] : open_) request->exchange->close();
+    open_.clear();
+    retired_.clear();
+    m_timer.reset();
+    webTick = 0;
+    nextId_ = 0;
+    factory_ = nullptr;
+}
+
+void Communication::updateWaiter() {
+    INetDisplay* display = netDisplay();
+    if (!display) return;
+    if (webTick <= 0)
+        display->hideWait();
+    else
+        display->showWait();
+}
+
+void Communication::onReply(std::uint64_t id, const std::vector<std::uint8_t>& body) {
+    const auto it = open_.find(id);
+    if (it == open_.end() || it->second->isHandler) return;
+    const std::shared_ptr<Request> request = it->second;
+
+    msg::VossaS2CProto reply;
+    try {
+        reply = proto::decode<msg::VossaS2CProto>(body);
+    } catch (const proto::DecodeError& e) {
+        const std::string what = e.what();
+        endWith(id, [&] { dataError(*request, what); });
+        return;
+    }
+    if (request->log)
+        logger().fatal("\n{4}\n  接受消息 rce:{0}\tcode:{1}\tlength:{5}\textr:{2}\n{3}\n{4}\n",
+                       {reply.rce, std::to_string(reply.retCode), reply.extr, proto::toText(reply), Biaozhi2,
+                        std::to_string(body.size())});
+    if (request->generation != gamevo::GameVOManager::getInstance().sessionGeneration()) {
+        logger().info("Reply {0} to request {1} of a cleared game is not applied",
+                      {reply.rce, std::to_string(request->message.protoId)});
+        finish(id);
+        return;
+    }
+    try {
+        S2CHanlder::instance().processMessage(reply, request->message);
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        endWith(id, [&] { dataError(*request, what); });
+        return;
+    }
+    finish(id);
+}
+
+void Communication::onStatus(std::uint64_t id, int status) {
+    if (status == 0 || status == 200) return;
+    const auto it = open_.find(id);
+    if (it == open_.end() || it->second->isHandler) return;
+    Request& request = *it->second;
+    endWith(id, [&] { errorFun(request, failureText("102", status)); });
+}
+
+void Communication::onIOError(std::uint64_t id) {
+    const auto it = open_.find(id);
+    if (it == open_.end() || it->second->isHandler) return;
+    Request& request = *it->second;
+    endWith(id, [&] { errorFun(request, failureText("101", "IOError")); });
+}
+
+void Communication::onPollTick(rt::Event&) {
+    dropRetired();
+    const std::int64_t now = util::clockMs();
+    std::vector<std::uint64_t> due;
+    for (const auto& [id, request] : open_)
+        if (now - request->timerValue > timeout) due.push_back(id);
+    for (const std::uint64_t id : due) {
+        const auto it = open_.find(id);
+        if (it == open_.end() || it->second->isHandler) continue;
+        Request& request = *it->second;
+        endWith(id, [&] { errorFun(request, failureText("103", "time out")); });
+    }
+}
+
+void Communication::errorFun(Request& request, const std::string& failure) {
+    request.isHandler = true;
+    logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
+                   {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
+    if (INetDisplay* display = netDisplay()) display->onNetWrong(ErrorCode::NET_ERROR);
+}
+
+void Communication::dataError(Request& request, const std::string& what) {
+    request.isHandler = true;
+    logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
+                   {Biaozhi3, request.message.req, std::to_string(request.message.protoId), what});
+    S2CHanlder::instance().processDataError();
+}
+
+void Communication::endWith(std::uint64_t id, const std::function<void()>& report) {
+    try {
+        report();
+    } catch (...) {
+        // A failing error display must not leave the request open.
+        finish(id);
+        throw;
+    }
+    finish(id);
+}
+
+void Communication::finish(std::uint64_t id) {
+    const auto it = open_.find(id);
+    if (it == open_.end()) return;
+    std::shared_ptr<Request> request = std::move(it->second);
+    open_.erase(it);
+    request->isHandler = true;
+    request->exchange->close();
+    if (request->isNeedLoading) --webTick;
+    updateWaiter();
+    retired_.push_back(std::move(request));
+}
+
+void Communication::dropRetired() {
+    retired_.clear();
+}
+
+}  // namespace net

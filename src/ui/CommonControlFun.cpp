@@ -1,0 +1,9 @@
+#include "ui/CommonControlFun.h"
+
+namespace ui {
+
+void CommonControlFun::reLoadGame() {
+    ++reloads_;
+}
+
+}  // namespace ui

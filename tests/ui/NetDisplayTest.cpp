@@ -1,0 +1,45 @@
+#include "ui/NetDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/Sprite.h"
+#include "ui/LayerController.h"
+
+namespace {
+
+class NetDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::LayerController::reset(); }
+    void TearDown() override { ui::LayerController::reset(); }
+    ui::NetDisplay display;
+};
+
+TEST_F(NetDisplayTest, BusyMaskOnTopOfTheRootWhileTheStackStands) {
+    auto root = std::make_shared<rt::Sprite>();
+    root->addChild(std::make_shared<rt::Sprite>());
+    display.showWait();  // no stack yet: nothing to show
+
+    ui::LayerController::instance().init(*root);
+    const auto layer = ui::LayerController::instance().webWaiterLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(root->getChildIndex(*layer), 1);
+    display.showWait();
+    display.showWait();
+    EXPECT_TRUE(layer->isWaiting());
+    EXPECT_EQ(layer->numChildren(), 1);
+    display.hideWait();
+    display.hideWait();
+    EXPECT_FALSE(layer->isWaiting());
+
+    display.showWait();
+    ui::LayerController::instance().clear();
+    ui::LayerController::instance().clear();
+    EXPECT_FALSE(ui::LayerController::instance().webWaiterLayer());
+    EXPECT_EQ(root->numChildren(), 1);
+    EXPECT_FALSE(layer->isWaiting());
+    display.hideWait();
+}
+
+}  // namespace
