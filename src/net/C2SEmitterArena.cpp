@@ -9,9 +9,7 @@ namespace net {
 namespace {
 
 msg::VossaC2SProto withServerKuang(msg::ServerKuangC2S serverKuang) {
-    msg::VossaC2SProto envelope;
-    envelope.serverKuang = serverKuang;
-    return envelope;
+    return {.serverKuang = serverKuang};
 }
 
 // The six operations on one mine name the mine and its area alike.
@@ -20,9 +18,7 @@ msg::VossaC2SProto onMine(std::int32_t mineId, std::int32_t areaType) {
 }
 
 msg::VossaC2SProto withTarget(std::int32_t targetUserId) {
-    msg::VossaC2SProto envelope;
-    envelope.cb = msg::ChongbaiOrBishiC2S{.userId = targetUserId};
-    return envelope;
+    return {.cb = msg::ChongbaiOrBishiC2S{.userId = targetUserId}};
 }
 
 }  // namespace
@@ -33,26 +29,28 @@ void C2SEmitter::getLeitaiInfo() {
 
 void C2SEmitter::TiaozhanLeitai(std::int32_t opponentUserId, std::int32_t opponentRank,
                                 std::int32_t useCash) {
-    msg::VossaC2SProto envelope;
-    envelope.leitai = msg::LeitaiC2S{.userId = opponentUserId, .rank = opponentRank, .useCash = useCash};
-    sendMessage(REQ_ChallengeLeitaiHanlder, std::move(envelope));
+    sendMessage(
+        REQ_ChallengeLeitaiHanlder,
+        {.leitai = msg::LeitaiC2S{.userId = opponentUserId, .rank = opponentRank, .useCash = useCash}});
 }
 
 void C2SEmitter::LingquBaoxiang() {
     sendMessage(REQ_GetBoxLeitaiHandler, {});
 }
+
 void C2SEmitter::updateBox() {
     sendMessage(REQ_RefreshBoxLeitaiHandler, {});
 }
+
 void C2SEmitter::requestLueduo() {
     sendMessage(REQ_GetRobTargetHandler, {});
 }
 
 void C2SEmitter::lueduoPerson(std::int32_t targetUserId, std::int32_t fragmentItemId,
                               std::int32_t targetKind) {
-    msg::VossaC2SProto envelope;
-    envelope.rob = msg::RobC2S{.userId = targetUserId, .itemId = fragmentItemId, .userType = targetKind};
-    sendMessage(REQ_RobUserHandler, std::move(envelope));
+    sendMessage(
+        REQ_RobUserHandler,
+        {.rob = msg::RobC2S{.userId = targetUserId, .itemId = fragmentItemId, .userType = targetKind}});
 }
 
 void C2SEmitter::getUserKuangInfo() {
@@ -89,26 +87,25 @@ void C2SEmitter::chetuiKuang(std::int32_t mineId, std::int32_t areaType) {
 
 void C2SEmitter::getJinkuangLog() {
     // The log request carries the part with no field set.
-    msg::VossaC2SProto envelope;
-    envelope.userKuang.emplace();
-    sendMessage(REQ_GetUserInfoKuangHandler, std::move(envelope));
+    sendMessage(REQ_GetUserInfoKuangHandler, {.userKuang = msg::UserKuangC2S{}});
 }
 
 void C2SEmitter::lingquJinkuangLog(std::int32_t logEntryId) {
-    msg::VossaC2SProto envelope;
-    envelope.userKuang = msg::UserKuangC2S{.infoId = logEntryId};
-    sendMessage(REQ_GatherUserInfoKuangHandler, std::move(envelope));
+    sendMessage(REQ_GatherUserInfoKuangHandler, {.userKuang = msg::UserKuangC2S{.infoId = logEntryId}});
 }
 
 void C2SEmitter::sendLevelRank() {
     sendMessage(REQ_GetLevelHonorListHandler, {});
 }
+
 void C2SEmitter::sendLeitaiRank() {
     sendMessage(REQ_GetLeitaiHonorListHandler, {});
 }
+
 void C2SEmitter::sendLianshengRank() {
     sendMessage(REQ_GetLianshengHonorListHandler, {});
 }
+
 void C2SEmitter::sendTuhaoRank() {
     sendMessage(REQ_GetPayHonorListHandler, {});
 }

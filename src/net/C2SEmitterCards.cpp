@@ -14,47 +14,34 @@ namespace {
 using proto::Int64;
 
 msg::VossaC2SProto withCard(msg::CardC2S card) {
-    msg::VossaC2SProto envelope;
-    envelope.cards.push_back(std::move(card));
-    return envelope;
+    return {.cards = {std::move(card)}};
 }
 
 msg::VossaC2SProto withEquip(msg::EquipC2S equip) {
-    msg::VossaC2SProto envelope;
-    envelope.equip.push_back(equip);
-    return envelope;
+    return {.equip = {equip}};
 }
 
 // Arming and removing name the card and the piece; the piece's required type
 // is left at 0.
 msg::VossaC2SProto cardAndEquip(double cardId, std::int32_t equipId) {
-    msg::VossaC2SProto envelope = withCard(msg::CardC2S{.id = Int64::fromNumber(cardId)});
-    envelope.equip.push_back(msg::EquipC2S{.id = equipId});
-    return envelope;
+    return {.cards = {msg::CardC2S{.id = Int64::fromNumber(cardId)}},
+            .equip = {msg::EquipC2S{.id = equipId}}};
 }
 
 msg::VossaC2SProto withSkill(msg::SkillC2S skill) {
-    msg::VossaC2SProto envelope;
-    envelope.skill = std::move(skill);
-    return envelope;
+    return {.skill = std::move(skill)};
 }
 
 msg::VossaC2SProto withPet(msg::PetC2S pet) {
-    msg::VossaC2SProto envelope;
-    envelope.pet = std::move(pet);
-    return envelope;
+    return {.pet = std::move(pet)};
 }
 
 msg::VossaC2SProto withQiyuan(msg::QiyuanC2S qiyuan) {
-    msg::VossaC2SProto envelope;
-    envelope.qiyuan = qiyuan;
-    return envelope;
+    return {.qiyuan = qiyuan};
 }
 
 msg::VossaC2SProto withXuanxiu(msg::XuanXiuC2S xuanxiu) {
-    msg::VossaC2SProto envelope;
-    envelope.xuanxiu = xuanxiu;
-    return envelope;
+    return {.xuanxiu = xuanxiu};
 }
 
 }  // namespace
@@ -64,10 +51,9 @@ void C2SEmitter::SellCard(double cardId) {
 }
 
 void C2SEmitter::levelUpCard(double cardId, const std::vector<double>& devouredCardIds) {
-    msg::VossaC2SProto envelope;
-    envelope.cardLevelup = msg::CardLevelUpC2S{.id = Int64::fromNumber(cardId),
-                                               .indexes = request_texts::numberArray(devouredCardIds)};
-    sendMessage(REQ_CardLevelUpHandelr, std::move(envelope));
+    sendMessage(REQ_CardLevelUpHandelr,
+                {.cardLevelup = msg::CardLevelUpC2S{.id = Int64::fromNumber(cardId),
+                                                    .indexes = request_texts::numberArray(devouredCardIds)}});
 }
 
 void C2SEmitter::JinhuaCard(double cardId) {
@@ -75,33 +61,27 @@ void C2SEmitter::JinhuaCard(double cardId) {
 }
 
 void C2SEmitter::ComposeCard(std::int32_t fragmentItemId) {
-    msg::VossaC2SProto envelope;
-    envelope.items.push_back(msg::ItemC2S{.xid = fragmentItemId});
-    sendMessage(REQ_CardComposeHandler, std::move(envelope));
+    sendMessage(REQ_CardComposeHandler, {.items = {msg::ItemC2S{.xid = fragmentItemId}}});
 }
 
 void C2SEmitter::lianhuaCard(double cardId) {
-    msg::VossaC2SProto envelope;
-    envelope.lianhua = msg::CardLianhuaC2S{.cardId = Int64::fromNumber(cardId)};
-    sendMessage(REQ_LianhuaCardHandler, std::move(envelope));
+    sendMessage(REQ_LianhuaCardHandler,
+                {.lianhua = msg::CardLianhuaC2S{.cardId = Int64::fromNumber(cardId)}});
 }
 
 void C2SEmitter::kapaiAttrChange(double cardId, const std::string& elementCards) {
-    msg::VossaC2SProto envelope;
-    envelope.cardChange = msg::CardChangeC2S{.cardId = Int64::fromNumber(cardId), .setCards = elementCards};
-    sendMessage(REQ_CardChangeShuxingHandler, std::move(envelope));
+    sendMessage(
+        REQ_CardChangeShuxingHandler,
+        {.cardChange = msg::CardChangeC2S{.cardId = Int64::fromNumber(cardId), .setCards = elementCards}});
 }
 
 void C2SEmitter::getTujianReward(std::int32_t codexRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.tujian = msg::TujianC2s{.tujianXid = codexRowId};
-    sendMessage(REQ_LingquTujianHandler, std::move(envelope));
+    sendMessage(REQ_LingquTujianHandler, {.tujian = msg::TujianC2s{.tujianXid = codexRowId}});
 }
 
 void C2SEmitter::BuzhenCardV2(const std::string& slots, bool takeOff) {
-    msg::VossaC2SProto envelope;
-    envelope.buzhen = msg::BuzhenC2S{.indexes = slots};
-    sendMessage(takeOff ? REQ_CardXiexiaHandlerV2 : REQ_CardBuzhenHandlerV2, std::move(envelope));
+    sendMessage(takeOff ? REQ_CardXiexiaHandlerV2 : REQ_CardBuzhenHandlerV2,
+                {.buzhen = msg::BuzhenC2S{.indexes = slots}});
 }
 
 void C2SEmitter::dazhaoEquip(std::int32_t forgeRowId) {
@@ -132,15 +112,11 @@ void C2SEmitter::lianhuaEquip(const std::vector<EquipChoice>& chosen) {
 }
 
 void C2SEmitter::EquipXilian(std::int32_t equipId, std::int32_t way) {
-    msg::VossaC2SProto envelope;
-    envelope.xilian = msg::XilianC2S{.equipId = equipId, .type = way};
-    sendMessage(REQ_EquipXilianHandler, std::move(envelope));
+    sendMessage(REQ_EquipXilianHandler, {.xilian = msg::XilianC2S{.equipId = equipId, .type = way}});
 }
 
 void C2SEmitter::EquipXilianConfirm(std::int32_t equipId) {
-    msg::VossaC2SProto envelope;
-    envelope.xilian = msg::XilianC2S{.equipId = equipId};
-    sendMessage(REQ_EquipSureXilianHandler, std::move(envelope));
+    sendMessage(REQ_EquipSureXilianHandler, {.xilian = msg::XilianC2S{.equipId = equipId}});
 }
 
 void C2SEmitter::SkillHecheng(std::int32_t skillTypeId) {

@@ -10,21 +10,15 @@ namespace net {
 namespace {
 
 msg::VossaC2SProto withInfo(msg::BanghuiInfoC2S info) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiInfo = std::move(info);
-    return envelope;
+    return {.banghuiInfo = std::move(info)};
 }
 
 msg::VossaC2SProto withShenqing(msg::BanghuiShenqingC2S shenqing) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiShenqing = shenqing;
-    return envelope;
+    return {.banghuiShenqing = shenqing};
 }
 
 msg::VossaC2SProto withBuy(std::int32_t goodsRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiBuy = msg::BanghuiBuy{.xid = goodsRowId};
-    return envelope;
+    return {.banghuiBuy = msg::BanghuiBuy{.xid = goodsRowId}};
 }
 
 }  // namespace
@@ -32,6 +26,7 @@ msg::VossaC2SProto withBuy(std::int32_t goodsRowId) {
 void C2SEmitter::getBanghuiInitInfo() {
     sendMessage(REQ_GetBanghuiInitHandler, {});
 }
+
 void C2SEmitter::getBanghuiList() {
     sendMessage(REQ_GetBanghuiListHandler, {});
 }
@@ -83,9 +78,8 @@ void C2SEmitter::jujueBanghuiShenqing(std::int32_t applicantUserId, std::int32_t
 }
 
 void C2SEmitter::tichuBanghuiChengyuan(std::int32_t memberUserId) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiTiren = msg::BanghuiTirenC2S{.userId = memberUserId};
-    sendMessage(REQ_DeleteBanghuiChengyuanHandler, std::move(envelope));
+    sendMessage(REQ_DeleteBanghuiChengyuanHandler,
+                {.banghuiTiren = msg::BanghuiTirenC2S{.userId = memberUserId}});
 }
 
 void C2SEmitter::changeBanghuiPassWord(std::int32_t guildId, const std::string& oldPassword,
@@ -110,23 +104,26 @@ void C2SEmitter::getBanghuiDatingInfo() {
 }
 
 void C2SEmitter::jiansheDating(std::int32_t donationRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiJianshe = msg::BanghuiJianshe{.xid = donationRowId};
-    sendMessage(REQ_JiansheBanghuiDatingHandler, std::move(envelope));
+    sendMessage(REQ_JiansheBanghuiDatingHandler,
+                {.banghuiJianshe = msg::BanghuiJianshe{.xid = donationRowId}});
 }
 
 void C2SEmitter::levelupBanghuiDating() {
     sendMessage(REQ_LvupBanghuiDating, {});
 }
+
 void C2SEmitter::getGuangongmiaoInfo() {
     sendMessage(REQ_GetBanghuiMiaoHandler, {});
 }
+
 void C2SEmitter::canbaiGuangongmiao() {
     sendMessage(REQ_CanbaiBanghiuMiaoHandler, {});
 }
+
 void C2SEmitter::levelupBanghuiGuangongmiao() {
     sendMessage(REQ_LvupBanghuiMiaoHandler, {});
 }
+
 void C2SEmitter::getShangchengInfo() {
     sendMessage(REQ_GetBanghuiShopHandler, {});
 }
@@ -146,14 +143,13 @@ void C2SEmitter::levelupBanghuiShangcheng() {
 void C2SEmitter::initBanghuiChatInfo(bool busy) {
     sendMessage(REQ_BanghuiFirstChatHandler, {}, busy);
 }
+
 void C2SEmitter::refreshBanghuiChatInfo(bool busy) {
     sendMessage(REQ_BanghuiRefreshChatHandler, {}, busy);
 }
 
 void C2SEmitter::sendBanghuiChatInfo(const std::string& line) {
-    msg::VossaC2SProto envelope;
-    envelope.banghuiChat = msg::BanghuiChatC2S{.info = line};
-    sendMessage(REQ_BanghuiActionChatHandler, std::move(envelope));
+    sendMessage(REQ_BanghuiActionChatHandler, {.banghuiChat = msg::BanghuiChatC2S{.info = line}});
 }
 
 void C2SEmitter::openBanghuiHongbaoList() {
@@ -167,21 +163,27 @@ void C2SEmitter::LingquBanghuiHongbaoList(std::int32_t redPacketId) {
 void C2SEmitter::BaomingBanghuiList() {
     sendMessage(REQ_banghuiBaomingListHandler, {});
 }
+
 void C2SEmitter::banghuizhanBanghuiBaoming() {
     sendMessage(REQ_banghuiBaomingHandler, {});
 }
+
 void C2SEmitter::banghuichengyuanBaoming() {
     sendMessage(REQ_banghuiCanzhanHandler, {});
 }
+
 void C2SEmitter::banghuizhanJifenList() {
     sendMessage(REQ_banghuiBattleListHandler, {});
 }
+
 void C2SEmitter::banghuiJifenDetail() {
     sendMessage(REQ_banghuiDetailListHandler, {});
 }
+
 void C2SEmitter::banghuizhanResultJifenList() {
     sendMessage(REQ_BanghuiResultListHandler, {});
 }
+
 void C2SEmitter::HuoquBanghuizhanJiangli() {
     sendMessage(REQ_banghuiGetRewardHandler, {});
 }

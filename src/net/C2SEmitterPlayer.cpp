@@ -29,17 +29,14 @@ std::int32_t zoneIdOf(const std::optional<std::string>& text) {
 }
 
 msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
-    msg::VossaC2SProto envelope;
-    envelope.items.push_back(msg::ItemC2S{.xid = xid, .num = num});
-    return envelope;
+    return {.items = {msg::ItemC2S{.xid = xid, .num = num}}};
 }
 
 }  // namespace
 
 void C2SEmitter::nvpuOperation(const std::string& handler, bool payWithCash) {
-    msg::VossaC2SProto envelope;
-    if (payWithCash) envelope.nvpu = msg::NvPuC2S{.costCash = 1};
-    sendMessage(handler, std::move(envelope));
+    sendMessage(handler,
+                payWithCash ? msg::VossaC2SProto{.nvpu = msg::NvPuC2S{.costCash = 1}} : msg::VossaC2SProto{});
 }
 
 void C2SEmitter::harverstYaoqianshu() {
@@ -64,9 +61,11 @@ void C2SEmitter::harvestLibao(const std::string& kind, std::int32_t rowId) {
 void C2SEmitter::lingquAllDenglu() {
     sendMessage(REQ_OnekeyDengluLibaoHandler, {});
 }
+
 void C2SEmitter::lingquAllDengji() {
     sendMessage(REQ_OnekeyShengjiLibaoHandler, {});
 }
+
 void C2SEmitter::getVipDalyReward() {
     sendMessage(REQ_GetVipRewardHandler, {});
 }
@@ -84,15 +83,11 @@ void C2SEmitter::useShenmiLibao(std::int32_t itemId, std::int32_t count) {
 }
 
 void C2SEmitter::buyItem(std::int32_t itemId) {
-    msg::VossaC2SProto envelope;
-    envelope.items = {msg::ItemC2S{.xid = itemId, .num = 1}};
-    sendMessage(REQ_ItemBuyHandler, std::move(envelope));
+    sendMessage(REQ_ItemBuyHandler, withItem(itemId, 1));
 }
 
 void C2SEmitter::OpenBox(std::int32_t chestItemId) {
-    msg::VossaC2SProto envelope;
-    envelope.bonus = msg::BonusC2S{.bonusXid = chestItemId};
-    sendMessage(REQ_OpenBonusHandler, std::move(envelope));
+    sendMessage(REQ_OpenBonusHandler, {.bonus = msg::BonusC2S{.bonusXid = chestItemId}});
 }
 
 void C2SEmitter::RefreshTuangou() {
@@ -100,62 +95,58 @@ void C2SEmitter::RefreshTuangou() {
 }
 
 void C2SEmitter::BuyTuangou(std::int32_t offerId) {
-    msg::VossaC2SProto envelope;
-    envelope.tuangou = msg::TuangouC2S{.id = offerId};
-    sendMessage(REQ_BuyTuangouHandler, std::move(envelope));
+    sendMessage(REQ_BuyTuangouHandler, {.tuangou = msg::TuangouC2S{.id = offerId}});
 }
 
 void C2SEmitter::refreshYongqi() {
     sendMessage(REQ_GetYongqiHandler, {}, false);
 }
+
 void C2SEmitter::buyYongyi() {
     sendMessage(REQ_BuYongqiHandler, {});
 }
+
 void C2SEmitter::refreshQizhi() {
     sendMessage(REQ_GetUserFlagHandler, {}, false);
 }
+
 void C2SEmitter::skipTutorial() {
     sendMessage(REQ_SkipYindaoHandler, {});
 }
+
 void C2SEmitter::buyChengzhangjihua() {
     sendMessage(REQ_BuyChengzhangJihuaHandler, {});
 }
 
 void C2SEmitter::lingquChengzhangReward(std::int32_t planRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.lingqu = msg::LingquJihua{.jihuaXid = planRowId};
-    sendMessage(REQ_LingquChengzhangJihuaHandler, std::move(envelope));
+    sendMessage(REQ_LingquChengzhangJihuaHandler, {.lingqu = msg::LingquJihua{.jihuaXid = planRowId}});
 }
 
 void C2SEmitter::RequstNotice() {
-    msg::VossaC2SProto envelope;
-    envelope.serverNotice = msg::ServerNoticeC2S{.zoneId = zoneIdOf(global::KWBaseData::serverId)};
-    sendMessage(REQ_GetServerNoticeHandler, std::move(envelope), false);
+    sendMessage(REQ_GetServerNoticeHandler,
+                {.serverNotice = msg::ServerNoticeC2S{.zoneId = zoneIdOf(global::KWBaseData::serverId)}},
+                false);
 }
 
 void C2SEmitter::getShengmiShangdianData() {
     sendMessage(REQ_ShenmiGetHandler, {});
 }
+
 void C2SEmitter::refreshShenmiShangdian() {
     sendMessage(REQ_ShengmiRefreshHandler, {});
 }
 
 void C2SEmitter::buyShenmiShangdianItem(std::int32_t goodsRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.buySth = msg::BuySthC2S{.xid = goodsRowId};
-    sendMessage(REQ_BuyShenmiItemHandler, std::move(envelope));
+    sendMessage(REQ_BuyShenmiItemHandler, {.buySth = msg::BuySthC2S{.xid = goodsRowId}});
 }
 
 void C2SEmitter::shengwangBuy(std::int32_t goodsRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.shengwang = msg::ShengWangC2S{.buyXid = goodsRowId};
-    sendMessage(REQ_ShengwangBuyHandler, std::move(envelope));
+    sendMessage(REQ_ShengwangBuyHandler, {.shengwang = msg::ShengWangC2S{.buyXid = goodsRowId}});
 }
 
 void C2SEmitter::lingquDailyTask(std::int32_t rewardRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.dailyTaskReward = msg::DailyTaskRewardC2S{.rewardXid = rewardRowId};
-    sendMessage(REQ_DailyTaskRewardLinquHandler, std::move(envelope));
+    sendMessage(REQ_DailyTaskRewardLinquHandler,
+                {.dailyTaskReward = msg::DailyTaskRewardC2S{.rewardXid = rewardRowId}});
 }
 
 void C2SEmitter::getZhanyouInitData(bool busy) {
@@ -163,9 +154,7 @@ void C2SEmitter::getZhanyouInitData(bool busy) {
 }
 
 void C2SEmitter::zhaomuZhanyou(const std::string& inviteCode) {
-    msg::VossaC2SProto envelope;
-    envelope.promoterInfo = msg::PromoterInfoC2S{.cdkey = inviteCode};
-    sendMessage(REQ_ZhanyouZhaomuCdkeyHandler, std::move(envelope));
+    sendMessage(REQ_ZhanyouZhaomuCdkeyHandler, {.promoterInfo = msg::PromoterInfoC2S{.cdkey = inviteCode}});
 }
 
 void C2SEmitter::getZhanyouRewardInfo() {
@@ -174,10 +163,10 @@ void C2SEmitter::getZhanyouRewardInfo() {
 
 void C2SEmitter::linquZhanyouJiangli(std::int32_t rewardKind, std::int32_t rewardRowId,
                                      std::int32_t comradeUserId) {
-    msg::VossaC2SProto envelope;
-    envelope.promoterReward = msg::PromoterRewardC2S{
-        .rewardType = rewardKind, .rewardXid = rewardRowId, .rewardPromoterUserid = comradeUserId};
-    sendMessage(REQ_GetPromoterRewardHandler, std::move(envelope));
+    sendMessage(
+        REQ_GetPromoterRewardHandler,
+        {.promoterReward = msg::PromoterRewardC2S{
+             .rewardType = rewardKind, .rewardXid = rewardRowId, .rewardPromoterUserid = comradeUserId}});
 }
 
 }  // namespace net

@@ -15,15 +15,11 @@ namespace net {
 namespace {
 
 msg::VossaC2SProto withFriend(msg::FriendC2S friendPart) {
-    msg::VossaC2SProto envelope;
-    envelope.friend_ = std::move(friendPart);
-    return envelope;
+    return {.friend_ = std::move(friendPart)};
 }
 
 msg::VossaC2SProto withYunying(msg::YunYingC2S yunying) {
-    msg::VossaC2SProto envelope;
-    envelope.yunying = std::move(yunying);
-    return envelope;
+    return {.yunying = std::move(yunying)};
 }
 
 bool fitsInt32(double value) {
@@ -52,14 +48,13 @@ void C2SEmitter::sendYongqi(std::int32_t friendUserId) {
 void C2SEmitter::initChatInfo(bool busy) {
     sendMessage(REQ_FirstChatHandler, {}, busy);
 }
+
 void C2SEmitter::refreshChatInfo(bool busy) {
     sendMessage(REQ_RefreshChatHandler, {}, busy);
 }
 
 void C2SEmitter::sendChatInfo(const std::string& line) {
-    msg::VossaC2SProto envelope;
-    envelope.chat = msg::ChatC2S{.info = line};
-    sendMessage(REQ_ActionChatHandler, std::move(envelope));
+    sendMessage(REQ_ActionChatHandler, {.chat = msg::ChatC2S{.info = line}});
 }
 
 void C2SEmitter::getMailList() {
@@ -68,10 +63,9 @@ void C2SEmitter::getMailList() {
 
 void C2SEmitter::sendMail(const std::string& text, const std::string& receiverName,
                           std::int32_t receiverUserId) {
-    msg::VossaC2SProto envelope;
-    envelope.mailSend =
-        msg::MailSendC2S{.receiveUserId = receiverUserId, .receiveUserName = receiverName, .vars = text};
-    sendMessage(REQ_SendMailHandler, std::move(envelope));
+    sendMessage(REQ_SendMailHandler,
+                {.mailSend = msg::MailSendC2S{
+                     .receiveUserId = receiverUserId, .receiveUserName = receiverName, .vars = text}});
 }
 
 void C2SEmitter::handleMail(double mailId) {
@@ -82,20 +76,19 @@ void C2SEmitter::handleMail(double mailId) {
             {rt::dumpJson(rt::jsonNumber(mailId))});
         return;
     }
-    msg::VossaC2SProto envelope;
-    envelope.mailHandle = msg::MailHandleC2S{.mailId = static_cast<std::int32_t>(mailId), .hanleStatus = 1};
-    sendMessage(REQ_HandleMailHandler, std::move(envelope));
+    sendMessage(REQ_HandleMailHandler, {.mailHandle = msg::MailHandleC2S{
+                                            .mailId = static_cast<std::int32_t>(mailId), .hanleStatus = 1}});
 }
 
 void C2SEmitter::requestHuodongInfo(bool busy) {
-    msg::VossaC2SProto envelope;
-    envelope.huodong = msg::HuodongC2S{.platname = global::ChannelPlatform::getOnlyPlatName()};
-    sendMessage(REQ_GetHuodongListHandler, std::move(envelope), busy);
+    sendMessage(REQ_GetHuodongListHandler,
+                {.huodong = msg::HuodongC2S{.platname = global::ChannelPlatform::getOnlyPlatName()}}, busy);
 }
 
 void C2SEmitter::lingquHuodong() {
     sendMessage(REQ_Lingquhandler, {});
 }
+
 void C2SEmitter::canbai() {
     sendMessage(REQ_CanBaihandler, {});
 }
@@ -111,6 +104,7 @@ void C2SEmitter::GetChongzhiReward_Huodong(std::int32_t rewardRowId) {
 void C2SEmitter::caishenXiazhu() {
     sendMessage(REQ_CaishenRewardhandler, {});
 }
+
 void C2SEmitter::startHuodongZhuanpan() {
     sendMessage(REQ_ZhuanpanHandler, {});
 }
@@ -122,6 +116,7 @@ void C2SEmitter::choukaHuodong(std::int32_t cardPosition) {
 void C2SEmitter::yijianChouka() {
     sendMessage(REQ_YijianChouka, {});
 }
+
 void C2SEmitter::huodongGuaguale() {
     sendMessage(REQ_GuagualeHandler, {});
 }
@@ -139,9 +134,8 @@ void C2SEmitter::getNewCdKeyReward(const std::string& giftCode) {
 }
 
 void C2SEmitter::jifenBuy(std::int32_t goodsRowId) {
-    msg::VossaC2SProto envelope;
-    envelope.jifenShangChengInfo = msg::JifenShangChengInfoC2S{.scId = goodsRowId};
-    sendMessage(REQ_JifenShangChengHandler, std::move(envelope));
+    sendMessage(REQ_JifenShangChengHandler,
+                {.jifenShangChengInfo = msg::JifenShangChengInfoC2S{.scId = goodsRowId}});
 }
 
 }  // namespace net

@@ -11,29 +11,21 @@ namespace net {
 namespace {
 
 msg::VossaC2SProto withBoss(msg::BossC2S boss) {
-    msg::VossaC2SProto envelope;
-    envelope.boss = std::move(boss);
-    return envelope;
+    return {.boss = std::move(boss)};
 }
 
 msg::VossaC2SProto withMonvta(msg::MonvtaC2S monvta) {
-    msg::VossaC2SProto envelope;
-    envelope.monvta = monvta;
-    return envelope;
+    return {.monvta = monvta};
 }
 
 msg::VossaC2SProto withMaoxian(std::int32_t stageId) {
-    msg::VossaC2SProto envelope;
-    envelope.maoxian = msg::MaoxianC2S{.xid = stageId};
-    return envelope;
+    return {.maoxian = msg::MaoxianC2S{.xid = stageId}};
 }
 
 }  // namespace
 
 void C2SEmitter::copyFight(std::int32_t stageId) {
-    msg::VossaC2SProto envelope;
-    envelope.copy = msg::CopyC2S{.xid = stageId};
-    sendMessage(REQ_ChallengeCopyHandler, std::move(envelope));
+    sendMessage(REQ_ChallengeCopyHandler, {.copy = msg::CopyC2S{.xid = stageId}});
 }
 
 void C2SEmitter::saodang() {
@@ -41,21 +33,15 @@ void C2SEmitter::saodang() {
 }
 
 void C2SEmitter::setCopyStoryData(std::int32_t stageId) {
-    msg::VossaC2SProto envelope;
-    envelope.copyStory = msg::CopyStoryC2S{.copyXid = stageId};
-    sendMessage(REQ_CopyStoryHandler, std::move(envelope));
+    sendMessage(REQ_CopyStoryHandler, {.copyStory = msg::CopyStoryC2S{.copyXid = stageId}});
 }
 
 void C2SEmitter::lingquCopyBox(std::int32_t chestId) {
-    msg::VossaC2SProto envelope;
-    envelope.copyBox = msg::CopyBoxC2S{.boxId = chestId};
-    sendMessage(REQ_DrawCopyBoxHandler, std::move(envelope));
+    sendMessage(REQ_DrawCopyBoxHandler, {.copyBox = msg::CopyBoxC2S{.boxId = chestId}});
 }
 
 void C2SEmitter::clearTiaozhancishu(std::int32_t stageId) {
-    msg::VossaC2SProto envelope;
-    envelope.clearCopyCount = msg::ClearCopyCount{.copyXid = stageId};
-    sendMessage(REQ_ClearCopyCountHandler, std::move(envelope));
+    sendMessage(REQ_ClearCopyCountHandler, {.clearCopyCount = msg::ClearCopyCount{.copyXid = stageId}});
 }
 
 void C2SEmitter::maoxianInit() {
@@ -119,12 +105,15 @@ void C2SEmitter::monvtaSaodang(std::int32_t floorId) {
 void C2SEmitter::cancelMonvtaSaodang() {
     sendMessage(REQ_CancelSaodangHandler, {});
 }
+
 void C2SEmitter::linquSaodangReward() {
     sendMessage(REQ_RewardSaodangHandler, {});
 }
+
 void C2SEmitter::getMonvtaRankInfo() {
     sendMessage(REQ_GetMonvRankHandler, {});
 }
+
 void C2SEmitter::resetMonv() {
     sendMessage(REQ_MonvResetHandler, {});
 }
