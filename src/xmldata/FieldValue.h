@@ -17,7 +17,11 @@ double toNumber(std::string_view text);
 int toInt32(double value);
 
 // The two field conversions.
-inline int intField(std::string_view text) { return toInt32(toNumber(text)); }
-inline double realField(std::string_view text) { return toNumber(text); }
+inline int intField(std::string_view text) {
+    return toInt32(toNumber(text));
+}
+inline double realField(std::string_view text) {
+    return toNumber(text);
+}
 
 }  // namespace xmldata

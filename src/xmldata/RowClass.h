@@ -116,17 +116,19 @@ constexpr const char* attributeName(const char*, const char* attribute) { return
                                   &XmlRowSelf_::name},
 
 // Inside a row struct: the schema, `loadData` and the field comparison.
-#define XMLDATA_SCHEMA(Row, FIELDS)                                                    \
-    using XmlRowSelf_ = Row;                                                           \
-    static const ::xmldata::RowSchema<Row>& schema() {                                 \
-        static const ::xmldata::RowSchema<Row> s({FIELDS(XMLDATA_FIELD_ENTRY_)});      \
-        return s;                                                                      \
-    }                                                                                  \
-    void loadData(const ::xmldata::RowAttributes& attributes) { schema().load(*this, attributes); }
+#define XMLDATA_SCHEMA(Row, FIELDS)                                               \
+    using XmlRowSelf_ = Row;                                                      \
+    static const ::xmldata::RowSchema<Row>& schema() {                            \
+        static const ::xmldata::RowSchema<Row> s({FIELDS(XMLDATA_FIELD_ENTRY_)}); \
+        return s;                                                                 \
+    }                                                                             \
+    void loadData(const ::xmldata::RowAttributes& attributes) {                   \
+        schema().load(*this, attributes);                                         \
+    }
 
 // A row class made of its fields only.
-#define XMLDATA_ROW(Row, FIELDS)       \
-    struct Row {                       \
-        FIELDS(XMLDATA_FIELD_MEMBER_)  \
-        XMLDATA_SCHEMA(Row, FIELDS)    \
+#define XMLDATA_ROW(Row, FIELDS)      \
+    struct Row {                      \
+        FIELDS(XMLDATA_FIELD_MEMBER_) \
+        XMLDATA_SCHEMA(Row, FIELDS)   \
     };

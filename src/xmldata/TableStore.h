@@ -34,9 +34,11 @@ struct TableOps {
         source.forEachRow([&](const RowAttributes& attributes) {
             auto row = std::make_shared<Row>();
             row->loadData(attributes);
-            rows->push_back(row);
-            (*ids)[row->id] = std::move(row);  // a later equal id replaces the earlier one
+            rows->push_back(std::move(row));
         });
+        // Indexed once the rows are counted, so that the index grows only once.
+        ids->reserve(rows->size());
+        for (const auto& row : *rows) (*ids)[row->id] = row;  // a later equal id replaces the earlier one
         list = std::move(rows);
         index = std::move(ids);
     }

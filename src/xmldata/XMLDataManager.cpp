@@ -13,15 +13,15 @@ struct TableEntry {
     std::function<void()> reset;
 };
 
-#define XMLDATA_REGISTER_TABLE_(table, Cap, Key)                                                     \
-    {#table,                                                                                         \
-     {[](const TableSource& s) {                                                                     \
-          TableOps<Node_##table, Key>::parse(XMLDataManager::Node_##table##Array,                    \
-                                             XMLDataManager::Node_##table##Dic, s);                  \
-      },                                                                                             \
-      [] {                                                                                           \
-          TableOps<Node_##table, Key>::reset(XMLDataManager::Node_##table##Array,                    \
-                                             XMLDataManager::Node_##table##Dic);                     \
+#define XMLDATA_REGISTER_TABLE_(table, Cap, Key)                                    \
+    {#table,                                                                        \
+     {[](const TableSource& s) {                                                    \
+          TableOps<Node_##table, Key>::parse(XMLDataManager::Node_##table##Array,   \
+                                             XMLDataManager::Node_##table##Dic, s); \
+      },                                                                            \
+      [] {                                                                          \
+          TableOps<Node_##table, Key>::reset(XMLDataManager::Node_##table##Array,   \
+                                             XMLDataManager::Node_##table##Dic);    \
       }}},
 
 const std::unordered_map<std::string, TableEntry>& tables() {
@@ -34,7 +34,9 @@ const std::unordered_map<std::string, TableEntry>& tables() {
 
 }  // namespace
 
-bool XMLDataManager::hasTable(const std::string& name) { return tables().count(name) != 0; }
+bool XMLDataManager::hasTable(const std::string& name) {
+    return tables().count(name) != 0;
+}
 
 void XMLDataManager::parseXml(const TableSource& document, const std::string& name) {
     auto it = tables().find(name);

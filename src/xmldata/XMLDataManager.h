@@ -12,15 +12,16 @@
 
 namespace xmldata {
 
-#define XMLDATA_DECLARE_TABLE_(table, Cap, Key)                                                   \
+#define XMLDATA_DECLARE_TABLE_(table, Cap, Key)                                                             \
     static inline RowListRef<Node_##table> Node_##table##Array = std::make_shared<RowList<Node_##table>>(); \
-    static inline RowIndexRef<Node_##table, Key> Node_##table##Dic =                              \
-        std::make_shared<RowIndex<Node_##table, Key>>();                                          \
-    static std::shared_ptr<const Node_##table> get##Cap##ById(KeyArg<Key> id) {                   \
-        return TableOps<Node_##table, Key>::byId(Node_##table##Dic, id);                          \
-    }                                                                                             \
-    static std::shared_ptr<const Node_##table> get##Cap##ByTag(std::string_view field, const TagValue& value) { \
-        return TableOps<Node_##table, Key>::byTag(Node_##table##Array, field, value);             \
+    static inline RowIndexRef<Node_##table, Key> Node_##table##Dic =                                        \
+        std::make_shared<RowIndex<Node_##table, Key>>();                                                    \
+    static std::shared_ptr<const Node_##table> get##Cap##ById(KeyArg<Key> id) {                             \
+        return TableOps<Node_##table, Key>::byId(Node_##table##Dic, id);                                    \
+    }                                                                                                       \
+    static std::shared_ptr<const Node_##table> get##Cap##ByTag(std::string_view field,                      \
+                                                               const TagValue& value) {                     \
+        return TableOps<Node_##table, Key>::byTag(Node_##table##Array, field, value);                       \
     }
 
 class XMLDataManager {

@@ -24,8 +24,8 @@ private:
 }  // namespace
 
 XmlTableSource::XmlTableSource(std::string_view bytes) : doc_(std::make_unique<Document>()) {
-    pugi::xml_parse_result result = doc_->xml.load_buffer(bytes.data(), bytes.size(), pugi::parse_default,
-                                                          pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        doc_->xml.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     ok_ = static_cast<bool>(result);
     if (!ok_) {
         error_ = result.description();
