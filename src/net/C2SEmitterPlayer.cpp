@@ -1,0 +1,172 @@
+// Builders of the game start, player state, maid, gift packs, items, group
+// buy, growth plan, server notices, shops, daily tasks and recruitment.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "global/KWBaseData.h"
+#include "net/C2SEmitter.h"
+
+namespace net {
+
+namespace {
+
+// A zone id held as text, read as the number it holds and cut to 32 bits as
+// the sender reads the user id; no id, or a text that is not a number, gives 0.
+std::int32_t zoneIdOf(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    const std::string& s = *text;
+    const std::size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return 0;
+    const std::size_t end = s.find_last_not_of(" \t\r\n") + 1;
+    double number = 0;
+    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, number);
+    if (ec != std::errc{} || ptr != s.data() + end || !std::isfinite(number)) return 0;
+    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped)));
+}
+
+msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
+    return {.items = {msg::ItemC2S{.xid = xid, .num = num}}};
+}
+
+}  // namespace
+
+void C2SEmitter::nvpuOperation(const std::string& handler, bool payWithCash) {
+    sendMessage(handler,
+                payWithCash ? msg::VossaC2SProto{.nvpu = msg::NvPuC2S{.costCash = 1}} : msg::VossaC2SProto{});
+}
+
+void C2SEmitter::harverstYaoqianshu() {
+    sendMessage(REQ_YaoqianHarvest, {});
+}
+
+void C2SEmitter::harvestLibao(const std::string& kind, std::int32_t rowId) {
+    msg::VossaC2SProto envelope;
+    msg::LibaoC2S& libao = envelope.libao.emplace();
+    if (kind == Type_Denglu) {
+        libao.dengluId = rowId;
+        sendMessage(REQ_LoginPackHandler, std::move(envelope));
+    } else if (kind == Type_LevelUp) {
+        libao.shengjiId = rowId;
+        sendMessage(REQ_ShengjiLibaoHandler, std::move(envelope));
+    } else if (kind == Type_Chongzhi) {
+        libao.chongzhiId = rowId;
+        sendMessage(REQ_ChongzhiLibaoHandler, std::move(envelope));
+    }
+}
+
+void C2SEmitter::lingquAllDenglu() {
+    sendMessage(REQ_OnekeyDengluLibaoHandler, {});
+}
+
+void C2SEmitter::lingquAllDengji() {
+    sendMessage(REQ_OnekeyShengjiLibaoHandler, {});
+}
+
+void C2SEmitter::getVipDalyReward() {
+    sendMessage(REQ_GetVipRewardHandler, {});
+}
+
+void C2SEmitter::sellItem(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_ItemSellHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::useItem(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_ItemUseHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::useShenmiLibao(std::int32_t itemId, std::int32_t count) {
+    sendMessage(REQ_OpenShenmiBonusHandler, withItem(itemId, count));
+}
+
+void C2SEmitter::buyItem(std::int32_t itemId) {
+    sendMessage(REQ_ItemBuyHandler, withItem(itemId, 1));
+}
+
+void C2SEmitter::OpenBox(std::int32_t chestItemId) {
+    sendMessage(REQ_OpenBonusHandler, {.bonus = msg::BonusC2S{.bonusXid = chestItemId}});
+}
+
+void C2SEmitter::RefreshTuangou() {
+    sendMessage(REQ_GetTuangouHandler, {});
+}
+
+void C2SEmitter::BuyTuangou(std::int32_t offerId) {
+    sendMessage(REQ_BuyTuangouHandler, {.tuangou = msg::TuangouC2S{.id = offerId}});
+}
+
+void C2SEmitter::refreshYongqi() {
+    sendMessage(REQ_GetYongqiHandler, {}, false);
+}
+
+void C2SEmitter::buyYongyi() {
+    sendMessage(REQ_BuYongqiHandler, {});
+}
+
+void C2SEmitter::refreshQizhi() {
+    sendMessage(REQ_GetUserFlagHandler, {}, false);
+}
+
+void C2SEmitter::skipTutorial() {
+    sendMessage(REQ_SkipYindaoHandler, {});
+}
+
+void C2SEmitter::buyChengzhangjihua() {
+    sendMessage(REQ_BuyChengzhangJihuaHandler, {});
+}
+
+void C2SEmitter::lingquChengzhangReward(std::int32_t planRowId) {
+    sendMessage(REQ_LingquChengzhangJihuaHandler, {.lingqu = msg::LingquJihua{.jihuaXid = planRowId}});
+}
+
+void C2SEmitter::RequstNotice() {
+    sendMessage(REQ_GetServerNoticeHandler,
+                {.serverNotice = msg::ServerNoticeC2S{.zoneId = zoneIdOf(global::KWBaseData::serverId)}},
+                false);
+}
+
+void C2SEmitter::getShengmiShangdianData() {
+    sendMessage(REQ_ShenmiGetHandler, {});
+}
+
+void C2SEmitter::refreshShenmiShangdian() {
+    sendMessage(REQ_ShengmiRefreshHandler, {});
+}
+
+void C2SEmitter::buyShenmiShangdianItem(std::int32_t goodsRowId) {
+    sendMessage(REQ_BuyShenmiItemHandler, {.buySth = msg::BuySthC2S{.xid = goodsRowId}});
+}
+
+void C2SEmitter::shengwangBuy(std::int32_t goodsRowId) {
+    sendMessage(REQ_ShengwangBuyHandler, {.shengwang = msg::ShengWangC2S{.buyXid = goodsRowId}});
+}
+
+void C2SEmitter::lingquDailyTask(std::int32_t rewardRowId) {
+    sendMessage(REQ_DailyTaskRewardLinquHandler,
+                {.dailyTaskReward = msg::DailyTaskRewardC2S{.rewardXid = rewardRowId}});
+}
+
+void C2SEmitter::getZhanyouInitData(bool busy) {
+    sendMessage(REQ_GetDataHandler, {}, busy);
+}
+
+void C2SEmitter::zhaomuZhanyou(const std::string& inviteCode) {
+    sendMessage(REQ_ZhanyouZhaomuCdkeyHandler, {.promoterInfo = msg::PromoterInfoC2S{.cdkey = inviteCode}});
+}
+
+void C2SEmitter::getZhanyouRewardInfo() {
+    sendMessage(REQ_GetPromoterRewardListHandler, {});
+}
+
+void C2SEmitter::linquZhanyouJiangli(std::int32_t rewardKind, std::int32_t rewardRowId,
+                                     std::int32_t comradeUserId) {
+    sendMessage(
+        REQ_GetPromoterRewardHandler,
+        {.promoterReward = msg::PromoterRewardC2S{
+             .rewardType = rewardKind, .rewardXid = rewardRowId, .rewardPromoterUserid = comradeUserId}});
+}
+
+}  // namespace net
