@@ -227,6 +227,7 @@ int runHeadless(const Options& o) {
         if (renderer && (i % o.screenshotEvery == 0 || i == frames || done) &&
             !screenshot(*renderer, o.screenshotDir, runtime.frameCount()))
             return 1;
+        if (done) break;
     }
     if (renderer && o.frames == 0) {
         renderer->render(runtime.stage());
