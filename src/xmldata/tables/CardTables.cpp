@@ -11,20 +11,7 @@ Stats kapaiStatsAtLevel(const Node_kapai& card, int level) {
 }
 
 int kapaiExpOfStar(const Node_kapai_exp& row, int star) {
-    switch (star) {
-        case 1:
-            return row.star1;
-        case 2:
-            return row.star2;
-        case 3:
-            return row.star3;
-        case 4:
-            return row.star4;
-        case 5:
-            return row.star5;
-        default:
-            return 0;
-    }
+    return starColumn(row, star);
 }
 
 int kapaiTotalExp(const RowIndex<Node_kapai_exp, int>& levels, int star, int level, int expInLevel) {

@@ -94,20 +94,7 @@ bool equipBelowTopLevel(const RowIndex<Node_equipEnhance, int>& levels, int leve
 }
 
 double equipEnhanceFactor(const Node_equipEnhance& row, int star) {
-    switch (star) {
-        case 1:
-            return row.star1;
-        case 2:
-            return row.star2;
-        case 3:
-            return row.star3;
-        case 4:
-            return row.star4;
-        case 5:
-            return row.star5;
-        default:
-            return 0;
-    }
+    return starColumn(row, star);
 }
 
 int equipEnhanceCost(const Node_equipEnhance& row, int star) {

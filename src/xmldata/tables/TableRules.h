@@ -47,6 +47,26 @@ std::shared_ptr<const Row> bandOf(const RowList<Row>& rows, int rank) {
     return nullptr;
 }
 
+// The value of a row's column `star1` ... `star5` for a star of 1 to 5; 0 for
+// any other star. Tables with one column per card star share this layout.
+template <class Row>
+auto starColumn(const Row& row, int star) -> decltype(row.star1) {
+    switch (star) {
+        case 1:
+            return row.star1;
+        case 2:
+            return row.star2;
+        case 3:
+            return row.star3;
+        case 4:
+            return row.star4;
+        case 5:
+            return row.star5;
+        default:
+            return 0;
+    }
+}
+
 // The row under `id` in an index, or null.
 template <class Row>
 std::shared_ptr<const Row> rowById(const RowIndex<Row, int>& index, int id) {
