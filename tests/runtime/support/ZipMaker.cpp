@@ -20,6 +20,9 @@ std::vector<std::uint8_t> makeZip(const std::vector<ZipFile>& files) {
         if (index < 0) throw std::runtime_error("zip_file_add " + f.name);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                  f.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        // A fixed time stamp: the same files always give the same bytes, so
+        // tests can compare archives built at different moments.
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 946684800, 0);
     }
     if (zip_close(archive) != 0) throw std::runtime_error("zip_close");
     zip_source_open(buffer);
