@@ -42,9 +42,12 @@ public:
     std::filesystem::path root = defaultRoot();
     std::map<std::string, std::shared_ptr<const json>> descriptions;
     std::map<std::string, std::shared_ptr<BitmapData>> bitmaps;
+    // Classes defined from texts; they take precedence over the files.
+    std::map<std::string, std::shared_ptr<const json>> defined;
 
     // nullptr when there is no description of that name.
     std::shared_ptr<const json> description(const std::string& name) {
+        if (auto it = defined.find(name); it != defined.end()) return it->second;
         if (auto it = descriptions.find(name); it != descriptions.end()) return it->second;
         if (!validClassName(name)) return nullptr;
         std::filesystem::path file = root / (name + ".json");
@@ -337,6 +340,17 @@ std::shared_ptr<BitmapData> ClipLibrary::bitmapData(const std::string& name) {
     return getInstance().bitmap(name);
 }
 
+void ClipLibrary::define(const std::string& className, const std::string& jsonText) {
+    if (!validClassName(className))
+        throw ClipFormatError("not a valid clip class name: \"" + className + "\"");
+    auto doc = std::make_shared<json>(json::parse(jsonText, nullptr, false));
+    if (doc->is_discarded() || !doc->is_object())
+        throw ClipFormatError("clip definition of " + className + " is not a JSON object");
+    Impl& impl = getInstance();
+    impl.defined[className] = doc;
+    impl.bitmaps.erase(className);
+}
+
 void ClipLibrary::clearCache() {
     getInstance().descriptions.clear();
     getInstance().bitmaps.clear();
@@ -353,6 +367,7 @@ std::filesystem::path ClipLibrary::root() {
 
 void ClipLibrary::reset() {
     clearCache();
+    getInstance().defined.clear();
     getInstance().root = defaultRoot();
 }
 

@@ -38,6 +38,13 @@ public:
     static std::shared_ptr<MovieClip> tryCreate(const std::string& className);
     static bool hasClass(const std::string& className);
 
+    // Defines a class from a JSON text, which then stands in for a file of
+    // that name until reset() (clearCache() keeps it): tests describe their
+    // fixture clips this way and leave the art folder alone. A later
+    // definition of the name replaces the earlier one. Throws ClipFormatError
+    // for an invalid class name or a text that is not a JSON object.
+    static void define(const std::string& className, const std::string& jsonText);
+
     // A new buffer of the bitmap class on each call (the caller owns it), or
     // nullptr when the library has no such bitmap.
     static std::shared_ptr<BitmapData> bitmapData(const std::string& name);
@@ -50,7 +57,7 @@ public:
     static void setRoot(const std::filesystem::path& folder);
     static std::filesystem::path root();
 
-    // Drops all state (root and caches), so that each test starts clean.
+    // Drops all state (root, caches and definitions), so that each test starts clean.
     static void reset();
 
     class Impl;

@@ -130,6 +130,34 @@ TEST_F(Library, BitmapsByNameAreNewBuffersAndCached) {
     EXPECT_FALSE(rt::ClipLibrary::bitmapData("vip1"));
 }
 
+TEST_F(Library, ClassesDefinedFromTextsStandInForFilesUntilReset) {
+    write("WindowShop.json", R"({"children": [{"name": "btn_from_file"}]})");
+    rt::ClipLibrary::define("WindowShop", R"({"children": [{"name": "btn_close"},
+        {"kind": "class", "class": "McRow", "name": "mc_row"}]})");
+    rt::ClipLibrary::define("McRow", R"({"children": [{"kind": "text", "name": "fnt_name"}]})");
+    auto shop = rt::ClipLibrary::create("WindowShop");
+    EXPECT_TRUE(shop->getChildByName("btn_close"));
+    EXPECT_FALSE(shop->getChildByName("btn_from_file"));
+    EXPECT_TRUE(shop->getChildByName("mc_row.fnt_name"));
+
+    rt::ClipLibrary::define("image_icon",
+                            R"({"kind": "bitmap", "width": 2, "height": 3, "color": "#ff0000"})");
+    ASSERT_TRUE(rt::ClipLibrary::bitmapData("image_icon"));
+    rt::ClipLibrary::define("image_icon", R"({"kind": "bitmap", "width": 7, "height": 3})");
+    EXPECT_EQ(rt::ClipLibrary::bitmapData("image_icon")->width(), 7);  // the cached buffer went
+
+    rt::ClipLibrary::clearCache();
+    EXPECT_TRUE(rt::ClipLibrary::hasClass("McRow"));
+    for (const char* bad : {"[1, 2]", "{\"children\": ", ""})
+        EXPECT_THROW(rt::ClipLibrary::define("McBad", bad), rt::ClipFormatError) << bad;
+    EXPECT_THROW(rt::ClipLibrary::define("../McRow", "{}"), rt::ClipFormatError);
+
+    rt::ClipLibrary::reset();
+    rt::ClipLibrary::setRoot(dir);
+    EXPECT_FALSE(rt::ClipLibrary::hasClass("McRow"));
+    EXPECT_TRUE(rt::ClipLibrary::create("WindowShop")->getChildByName("btn_from_file"));
+}
+
 TEST(ShippedClips, TestSceneBuilds) {
     rt::ClipLibrary::reset();
     auto scene = rt::ClipLibrary::create("TestScene");
