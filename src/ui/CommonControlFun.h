@@ -1,12 +1,23 @@
-// Shared view operations: the prompt to reload the game after stale event
-// data, which keeps how often it was asked.
+// Shared view operations of the UI framework: the clearing of an art clip
+// when its view goes, and the prompt to reload the game after stale event
+// data (which keeps how often it was asked). The views' class of the same
+// name derives from this one for the operations that open feature windows.
 #pragma once
+
+namespace rt {
+class DisplayObjectContainer;
+}
 
 namespace ui {
 
 class CommonControlFun {
 public:
     CommonControlFun() = delete;
+
+    // Removes the container's children one by one from the first until none
+    // is left, stopping each animated clip and releasing the pixels of each
+    // bitmap among them. Only direct children are visited.
+    static void clearMaterial(rt::DisplayObjectContainer& container);
 
     // Asks the player to reload the game.
     static void reLoadGame();

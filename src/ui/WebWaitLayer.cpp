@@ -1,23 +1,31 @@
 #include "ui/WebWaitLayer.h"
 
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+
 namespace ui {
 
+WebWaitLayer::WebWaitLayer() = default;
+
+WebWaitLayer::~WebWaitLayer() = default;
+
 void WebWaitLayer::showWait() {
-    if (!mask_) {
-        mask_ = std::make_shared<rt::Sprite>();
-        mask_->setName("loadingMask");
-    }
-    if (mask_->parent() == this) return;
-    addChild(mask_);
+    if (!waitMovie_) waitMovie_ = rt::ClipLibrary::create("MaskLoading");
+    addChild(waitMovie_);
 }
 
 void WebWaitLayer::hideWait() {
-    if (isWaiting()) removeChild(mask_);
+    if (isWaiting()) removeChild(*waitMovie_);
+}
+
+bool WebWaitLayer::isWaiting() const {
+    return waitMovie_ && waitMovie_->parent() == this;
 }
 
 void WebWaitLayer::destory() {
-    hideWait();
-    mask_.reset();
+    removeChildren();
+    waitMovie_.reset();
+    _LayerBase::destory();
 }
 
 }  // namespace ui

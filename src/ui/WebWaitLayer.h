@@ -1,27 +1,36 @@
-// The top layer of the game: the busy indicator, a loading mask shown while
-// requests to the servers are open.
+// The top layer of the game: the network-busy mask (art MaskLoading), shown
+// while requests to the servers are open. One mask however often it is shown.
 #pragma once
 
 #include <memory>
 
-#include "runtime/Sprite.h"
+#include "ui/_LayerBase.h"
+
+namespace rt {
+class MovieClip;
+}
 
 namespace ui {
 
-class WebWaitLayer : public rt::Sprite {
+class WebWaitLayer : public _LayerBase {
 public:
-    // Adds the loading mask on top of the layer, created on the first call;
-    // nothing while it is shown.
-    void showWait();
-    // Removes the mask when it is shown.
-    void hideWait();
-    bool isWaiting() const { return mask_ && mask_->parent() == this; }
+    WebWaitLayer();
+    ~WebWaitLayer() override;
 
-    // Removes and drops the mask.
-    void destory();
+    // Puts the mask on top of the layer (raising it when shown), created on
+    // the first call.
+    void showWait();
+    // Takes the mask off when it is shown.
+    void hideWait();
+    bool isWaiting() const;
+
+    // Removes all children, drops the mask, then the base's release.
+    void destory() override;
+
+    const std::shared_ptr<rt::MovieClip>& waitMovie() const { return waitMovie_; }
 
 private:
-    std::shared_ptr<rt::Sprite> mask_;
+    std::shared_ptr<rt::MovieClip> waitMovie_;
 };
 
 }  // namespace ui

@@ -1,0 +1,10 @@
+#include "ui/RootWindow.h"
+
+namespace ui {
+
+RootWindow::RootWindow() {
+    _backgroundMask->graphics().clear();
+    becomeOwnParent();
+}
+
+}  // namespace ui
