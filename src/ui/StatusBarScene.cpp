@@ -1,13 +1,9 @@
 #include "ui/StatusBarScene.h"
 
-#include "runtime/ClipLibrary.h"
-#include "runtime/MovieClip.h"
-
 namespace ui {
 
 StatusBarScene::StatusBarScene() {
-    _scene = rt::ClipLibrary::create("StatusBar");
-    addChild(_scene);
+    showArt("StatusBar");
 }
 
 StatusBarScene::~StatusBarScene() = default;

@@ -1,6 +1,5 @@
 #include "ui/UserBarScene.h"
 
-#include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "ui/ArtError.h"
 #include "ui/CommonControlFun.h"
@@ -8,9 +7,7 @@
 namespace ui {
 
 UserBarScene::UserBarScene() {
-    auto art = rt::ClipLibrary::create("UserBar");
-    _scene = art;
-    addChild(art);
+    auto art = showArt("UserBar");
     _mc_vip = artChild<rt::MovieClip>(*art, "mc_vip");
     _mc_shanshuo = artChild<rt::MovieClip>(*art, "mc_vip.mc_shanshuo");
 }

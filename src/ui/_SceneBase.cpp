@@ -1,7 +1,9 @@
 #include "ui/_SceneBase.h"
 
 #include "lightmvc/ViewAssemble.h"
+#include "runtime/ClipLibrary.h"
 #include "runtime/Event.h"
+#include "runtime/MovieClip.h"
 
 namespace ui {
 
@@ -16,6 +18,13 @@ void _SceneBase::firstArrival(rt::Event&) {
     if (bindFlag) return;
     bindFlag = true;
     lightmvc::ViewAssemble::bindMediator(*this);
+}
+
+std::shared_ptr<rt::MovieClip> _SceneBase::showArt(const std::string& className) {
+    auto art = rt::ClipLibrary::create(className);
+    _scene = art;
+    addChild(art);
+    return art;
 }
 
 void _SceneBase::destory() {

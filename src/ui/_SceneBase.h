@@ -4,8 +4,15 @@
 // is destroyed. Its listeners go through a proxy cleared at release.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "ui/ListenerRecords.h"
 #include "ui/_McBase.h"
+
+namespace rt {
+class MovieClip;
+}
 
 namespace ui {
 
@@ -23,6 +30,10 @@ public:
 
 protected:
     std::weak_ptr<const void> lifeline() const override { return weak_from_this(); }
+
+    // Makes the art of the class the content and shows it at once, so that
+    // the scene has its size before it reaches the stage.
+    std::shared_ptr<rt::MovieClip> showArt(const std::string& className);
 
 private:
     void firstArrival(rt::Event& event);

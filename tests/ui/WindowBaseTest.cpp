@@ -27,15 +27,8 @@ using ui::BarStatus;
 using ui::WindowManager;
 using Lines = std::vector<std::string>;
 
-class WindowBaseTest : public UiTest {
+class WindowBaseTest : public WindowTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Log::lines.clear();
-        mapFixtureMediators();
-        buildStack();
-    }
-    ui::RootWindow& root() { return *ui::LayerController::instance().windowLayer()->rootWindow(); }
     ui::UiLayer& bars() { return *ui::LayerController::instance().uiLayer(); }
     template <class W>
     std::shared_ptr<W> open(const std::string& tag, ui::BarStatusPtr status = nullptr) {

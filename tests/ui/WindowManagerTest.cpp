@@ -15,16 +15,12 @@ namespace {
 
 using ui::WindowManager;
 
-class WindowManagerTest : public UiTest {
+class WindowManagerTest : public WindowTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        Log::lines.clear();
-        mapFixtureMediators();
-        buildStack();
+        WindowTest::SetUp();
         WindowManager::windowOp_SN.add([this] { ++changes; });
     }
-    ui::RootWindow& root() { return *ui::LayerController::instance().windowLayer()->rootWindow(); }
     int changes = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "lightmvc/Context.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "ui/LayerController.h"
+#include "ui/WindowLayer.h"
 
 TraceWindow::TraceWindow(ui::WindowParams params) : _WindowBase(std::move(params)) {
     if (const auto* t = _params.get<std::string>("tag")) tag = *t;
@@ -55,4 +57,15 @@ ui::WindowParams tagged(const std::string& tag, ui::BarStatusPtr status) {
     ui::WindowParams params({{"tag", tag}});
     if (status) params.set("status", status);
     return params;
+}
+
+void WindowTest::SetUp() {
+    UiTest::SetUp();
+    Log::lines.clear();
+    mapFixtureMediators();
+    buildStack();
+}
+
+ui::RootWindow& WindowTest::root() {
+    return *ui::LayerController::instance().windowLayer()->rootWindow();
 }

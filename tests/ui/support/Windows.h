@@ -7,7 +7,9 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "ui/RootWindow.h"
 #include "ui/_WindowBase.h"
+#include "ui/support/UiFixture.h"
 
 struct Log {
     static inline std::vector<std::string> lines;
@@ -77,3 +79,10 @@ struct MDI_Trace : lightmvc::Mediator {
 void mapFixtureMediators();
 
 ui::WindowParams tagged(const std::string& tag, ui::BarStatusPtr status = nullptr);
+
+// The layer stack with both mediated classes mapped and an empty log.
+class WindowTest : public UiTest {
+protected:
+    void SetUp() override;
+    ui::RootWindow& root();
+};
