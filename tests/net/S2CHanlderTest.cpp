@@ -9,6 +9,8 @@
 #include "core/CoreEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "lightmvc/Context.h"
+#include "lightmvc/Mediator.h"
+#include "lightmvc/ViewAssemble.h"
 #include "net/ErrorCode.h"
 #include "net/TimerModel.h"
 #include "net/support/NetFixture.h"
@@ -180,6 +182,54 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         if (c.withElements) next.hongbaos.emplace({a});
         process(next);
         EXPECT_EQ(gamevo::GameVOManager::getInstance().hongbaos().size(), c.held);
+    }
+}
+
+// A window whose mediator closes it on the answer to its request, from
+// message_SN or from Opt_Message_SN, and then reads its own members.
+struct ReplyWindow : rt::EventDispatcher {
+    void close() { lightmvc::ViewAssemble::unBindMediator(*this); }
+};
+struct MDI_Reply : lightmvc::Mediator {
+    static void declareInjections(lightmvc::InjectDecl<MDI_Reply>& d) { d.field("view", &MDI_Reply::view); }
+    void initialize(const std::any&) override {
+        S2CHanlder& d = S2CHanlder::instance();
+        if (onOpt)
+            addSignalListener(d.Opt_Message_SN, &MDI_Reply::onOptMessage);
+        else
+            addSignalListener(d.message_SN, &MDI_Reply::onMessage);
+    }
+    void onMessage(const std::string& rce) { closeAndNote("message " + rce); }
+    void onOptMessage(const std::string& rce, std::int32_t code) {
+        closeAndNote("opt " + rce + " " + std::to_string(code));
+    }
+    void closeAndNote(const std::string& what) {
+        view->close();
+        notes.push_back(what + (view ? "" : " closed"));
+    }
+    ReplyWindow* view = nullptr;
+    static inline bool onOpt = false;
+    static inline std::vector<std::string> notes;
+};
+
+TEST_F(S2CHanlderTest, MediatorClosingItsWindowFromAReplySignalOutlivesTheHandler) {
+    lightmvc::Context::getInsance().mediatorMap().map<ReplyWindow, MDI_Reply>();
+    const struct {
+        bool onOpt;
+        const char* note;
+    } cases[] = {{false, "message BuyHandler closed"}, {true, "opt BuyHandler 1 closed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        MDI_Reply::onOpt = c.onOpt;
+        MDI_Reply::notes.clear();
+        ReplyWindow window;
+        lightmvc::ViewAssemble::bindMediator(window);
+        process(replyOf("BuyHandler", 1, kStamp, kStart));
+        process(replyOf("BuyHandler", 1, kStamp, kStart));  // reaches no mediator now
+        EXPECT_EQ(MDI_Reply::notes, std::vector<std::string>{c.note});
+        EXPECT_EQ(lightmvc::Context::getInjectInstance<MDI_Reply>(), nullptr);
+        EXPECT_EQ(dispatcher().message_SN.numListeners(), 1u);  // the fixture's own
+        EXPECT_EQ(dispatcher().Opt_Message_SN.numListeners(), 1u);
     }
 }
 
