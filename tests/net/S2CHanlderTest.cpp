@@ -12,6 +12,7 @@
 #include "lightmvc/Mediator.h"
 #include "lightmvc/ViewAssemble.h"
 #include "net/ErrorCode.h"
+#include "net/MissingTimeError.h"
 #include "net/TimerModel.h"
 #include "net/support/NetFixture.h"
 
@@ -183,6 +184,57 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         process(next);
         EXPECT_EQ(gamevo::GameVOManager::getInstance().hongbaos().size(), c.held);
     }
+}
+
+TEST_F(S2CHanlderTest, ReplyWithoutOneOfItsTimesStopsAtThatStep) {
+    struct Case {
+        const char* name;
+        bool withStart;
+        std::int32_t code;
+        std::vector<std::string> events;  // before the stop
+        std::int32_t currentCode;
+    };
+    const Case cases[] = {
+        {"no time_start: before the restart check", false, 1, {}, 3},
+        {"no time_stamp: before the clock", true, 1, {}, 1},
+        {"no time_stamp on an error reply: before the clock", true, -15, {}, -15},
+        {"no time_stamp on -1: the author error comes first", true, ErrorCode::AUTHKEY_WRONG, {"author"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        process(replyOf("GetMailHandler", 3, kStamp, kStart));
+        events.clear();
+
+        msg::VossaS2CProto reply;  // header fields set one by one: the times only when named
+        reply.rce = "CardSellHandler";
+        reply.retCode = c.code;
+        if (c.withStart) reply.timeStart = proto::UInt64::fromValue(static_cast<std::uint64_t>(kStart));
+        msg::CardS2C card;
+        card.id = proto::Int64::fromNumber(77);
+        reply.cards.emplace({card});
+        if (c.code == ErrorCode::AUTHKEY_WRONG) {
+            process(reply);
+        } else {
+            EXPECT_THROW(process(reply), net::MissingTimeError);
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(clock->serverTime(), kStamp);  // never set to 0
+        EXPECT_TRUE(gamevo::GameVOManager::getInstance().cards().empty());
+        EXPECT_EQ(dispatcher().currentCode(), c.currentCode);
+        EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);  // not taken for a restart
+    }
+    // The start time is not learnt from a reply that lacks it either.
+    TearDown();
+    SetUp();
+    msg::VossaS2CProto first;
+    first.rce = "GetUserInitHandler";
+    first.retCode = 1;
+    EXPECT_THROW(process(first), net::MissingTimeError);
+    EXPECT_EQ(dispatcher().serverStartRunTime(), 0);
+    process(replyOf("GetMailHandler", 1, kStamp, kStart));
+    EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);
 }
 
 // A window whose mediator closes it on the answer to its request, from
