@@ -230,4 +230,10 @@ FieldInfo makeField(std::uint32_t number, const char* wireName, const char* name
     return f;
 }
 
+// The field of a credential that the player types: printed masked.
+inline FieldInfo secretField(FieldInfo field) {
+    field.secret = true;
+    return field;
+}
+
 }  // namespace proto::detail

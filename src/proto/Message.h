@@ -103,6 +103,11 @@ void reset(std::optional<T>& v) {
 #define PROTO_FIELD(number, wireName, member) \
     ::proto::detail::makeField<&Self::member>(number, wireName, #member)
 
+// A text field holding a credential the player types (a gift code): its text
+// form prints "***", as for the auth key and passwords.
+#define PROTO_SECRET_FIELD(number, wireName, member) \
+    ::proto::detail::secretField(PROTO_FIELD(number, wireName, member))
+
 // The same for a class field whose name is a C++ keyword (`friend`): the member
 // carries a trailing underscore; errors and has/clear still use the class field.
 #define PROTO_FIELD_AS(number, wireName, member, className) \
