@@ -47,6 +47,15 @@ TEST_F(UtilTest, FlowShowsTheLanguageText) {
     EXPECT_EQ(recorder.texts, (std::vector<std::string>{"参数错误", "还需要30级"}));
 }
 
+TEST_F(UtilTest, FlowTextRecorderKeepsOnlyTheLatestTexts) {
+    global::FlowTextRecorder recorder;
+    const std::size_t total = global::FlowTextRecorder::kKept + 10;
+    for (std::size_t i = 0; i < total; ++i) recorder.showFlowText(std::to_string(i));
+    ASSERT_EQ(recorder.texts.size(), global::FlowTextRecorder::kKept);
+    EXPECT_EQ(recorder.texts.front(), "10");
+    EXPECT_EQ(recorder.texts.back(), std::to_string(total - 1));
+}
+
 TEST_F(UtilTest, TransArgToUrl) {
     EXPECT_EQ(Util::transArgToUrl("http://h/p", {}), "http://h/p");
     EXPECT_EQ(Util::transArgToUrl("http://h/p", {{"a", "1"}, {"b", "x y"}}), "http://h/p?a=1&b=x y");
