@@ -157,14 +157,17 @@ TEST_F(S2CHanlderTest, StartTimeOfZeroCountsAsUnknown) {
 TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
     struct Case {
         const char* name;
+        int storedBefore;
         std::int32_t flag;
         bool withElements;
         std::size_t held;
+        std::vector<std::string> listSignals;  // of the flagged reply
     };
     const Case cases[] = {
-        {"flag, no elements: emptied", 1, false, 0},
-        {"flag, elements: kept", 1, true, 1},
-        {"no flag, no elements: left alone", 0, false, 2},
+        {"flag, no elements: emptied", 2, 1, false, 0, {}},
+        {"flag, elements: kept", 2, 1, true, 1, {"list 1 [BanghuiRedPacketListHandler]"}},
+        {"no flag, no elements: left alone", 2, 0, false, 2, {}},
+        {"flag on a list already empty: nothing", 0, 1, false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +177,9 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         msg::HongbaoS2C a, b;
         a.id = 1;
         b.id = 2;
-        first.hongbaos.emplace({a, b});
+        if (c.storedBefore > 0) first.hongbaos.emplace({a, b});
         process(first);
+        events.clear();
 
         msg::VossaS2CProto next = replyOf("BanghuiRedPacketListHandler", 1, kStamp, kStart);
         next.extrdata = msg::ExtrdataS2C{};
@@ -183,6 +187,10 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         if (c.withElements) next.hongbaos.emplace({a});
         process(next);
         EXPECT_EQ(gamevo::GameVOManager::getInstance().hongbaos().size(), c.held);
+        std::vector<std::string> listSignals;
+        for (const std::string& e : events)
+            if (e.rfind("list ", 0) == 0) listSignals.push_back(e);
+        EXPECT_EQ(listSignals, c.listSignals);
     }
 }
 
