@@ -38,8 +38,18 @@ void _AnimateBase::unhook() {
 void _AnimateBase::run() {
     _running = true;
     _done = false;
-    if (_params.onStart) _params.onStart(*this);
-    beforeRun();
+    try {
+        if (_params.onStart) _params.onStart(*this);
+        beforeRun();
+    } catch (...) {
+        // An animation that cannot start ends here: it lets go of its objects
+        // at once, or every later animation on them would wait for it.
+        std::shared_ptr<_AnimateInterface> keep = weak_from_this().lock();
+        _running = false;
+        _done = true;
+        AnimateManager::remove(this, true);
+        throw;
+    }
     _time = util::clockMs();
     rt::Stage* stage = frameStage();
     if (!stage) return;

@@ -6,6 +6,8 @@
 // (which releases the related objects, so that waiting animations may start),
 // then the end state (afterStop) and onComplete. destory(): off the frame
 // event and the target dropped, without end state, callback or runner.
+// run(): when onStart (or the subclass's start) throws, the animation is done
+// and the runner has released its objects before the error goes on.
 #pragma once
 
 #include <cstdint>

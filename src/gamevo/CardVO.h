@@ -1,5 +1,6 @@
 // Value object of one element of the list `cards`, merged by `id`: one card; `modifyType` -1 marks a deleted
-// card.
+// card. The equipment and skill slots are the client's own (the card model
+// fills them): -1 while empty.
 #pragma once
 
 #include <string_view>
@@ -14,7 +15,13 @@
     A(exp, Exp) \
     A(id, Id) \
     A(modifyType, ModifyType) \
+    GAMEVO_CLIENT(A, wuqiId, WuqiId, std::int32_t, -1) \
+    GAMEVO_CLIENT(A, yishanId, YishanId, std::int32_t, -1) \
+    GAMEVO_CLIENT(A, shoushiId, ShoushiId, std::int32_t, -1) \
     A(wuxing, Wuxing) \
+    GAMEVO_CLIENT(A, skillId1, SkillId1, std::int32_t, -1) \
+    GAMEVO_CLIENT(A, skillId2, SkillId2, std::int32_t, -1) \
+    GAMEVO_CLIENT(A, skillId3, SkillId3, std::int32_t, -1) \
     A(useHeadpic, UseHeadpic) \
     A(headpic, Headpic)
 // clang-format on

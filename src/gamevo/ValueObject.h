@@ -16,6 +16,15 @@
 // follows the field's: int32 gives std::int32_t (0 until filled), int64,
 // fixed64 and double give double (not-a-number until filled), string gives
 // gamevo::Text (no text until filled). Getter `xid()`, setter `setXid(v)`.
+//
+// An attribute that only the client sets (the message has no such field)
+// stands at its place in the order as
+//
+//   GAMEVO_CLIENT(A, wuqiId, WuqiId, std::int32_t, -1)
+//
+// with its type (std::int32_t, double or gamevo::Text) and its value until
+// the client sets it. Fills never touch it; copies and the text form take it
+// like the others; the check against the message skips it.
 #pragma once
 
 #include <cstdint>
@@ -142,6 +151,24 @@ AttrInfo makeAttr(std::string_view name) {
     return a;
 }
 
+template <class VO, auto Slot>
+AttrInfo makeClientAttr(std::string_view name) {
+    using T = typename MemberOf<Slot>::Type;
+    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, double> || std::is_same_v<T, Text>,
+                  "an attribute holds a 32-bit integer, a 64-bit real or a text");
+    AttrInfo a;
+    a.name = name;
+    a.clientOnly = true;
+    a.fill = [](BaseVo&, const void*, std::string_view) {};
+    a.copy = [](BaseVo& to, const BaseVo& from, std::string_view n) {
+        VoAccess::assign(to, static_cast<VO&>(to).*Slot, static_cast<const VO&>(from).*Slot, n);
+    };
+    a.get = [](const BaseVo& vo) {
+        return AttrValue(std::in_place_type<T>, static_cast<const VO&>(vo).*Slot);
+    };
+    return a;
+}
+
 template <class VO>
 std::string_view keyAttrOf() {
     if constexpr (requires { VO::KeyAttr; })
@@ -172,6 +199,19 @@ VoTable makeTable(const char* className, std::vector<AttrInfo> attrs) {
 #define GAMEVO_DETAIL_SLOT(name, Name) \
     GAMEVO_DETAIL_TYPE(name) name##_ = ::gamevo::detail::initialValue<GAMEVO_DETAIL_TYPE(name)>();
 
+// A client-only entry of a list: each of the macros above has a _CLIENT form.
+#define GAMEVO_CLIENT(A, name, Name, Type, initial) A##_CLIENT(name, Name, Type, initial)
+
+#define GAMEVO_DETAIL_ACCESSORS_CLIENT(name, Name, Type, initial) \
+    ::gamevo::detail::AttrRef<Type> name() const {                \
+        return name##_;                                           \
+    }                                                             \
+    void set##Name(const Type& value) {                           \
+        assignAttr(name##_, value, #name);                        \
+    }
+
+#define GAMEVO_DETAIL_SLOT_CLIENT(name, Name, Type, initial) Type name##_ = initial;
+
 // Inside the class body: the part message type and the attribute list.
 #define GAMEVO_ATTRIBUTES(MessageType, LIST)                   \
 public:                                                        \
@@ -192,6 +232,9 @@ public:
 
 #define GAMEVO_DETAIL_FIELD(name, Name) \
     ::gamevo::detail::makeAttr<Self, &Self::name##_, &Self::Message::name>(#name),
+
+#define GAMEVO_DETAIL_FIELD_CLIENT(name, Name, Type, initial) \
+    ::gamevo::detail::makeClientAttr<Self, &Self::name##_>(#name),
 
 // In the class's .cpp: defines Type::table() from the same list.
 #define GAMEVO_TABLE(Type, LIST)                                                   \

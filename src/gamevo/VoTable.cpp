@@ -9,9 +9,14 @@ VoTable::VoTable(const char* className, const proto::MessageTable& message, std:
                  std::shared_ptr<BaseVo> (*create)(), std::vector<AttrInfo> attrs)
     : className_(className), message_(message), keyAttr_(keyAttr), create_(create), attrs_(std::move(attrs)) {
     const auto fields = message.fields();
-    bool same = fields.size() == attrs_.size();
-    for (std::size_t i = 0; same && i < attrs_.size(); ++i) same = attrs_[i].name == fields[i].name;
-    if (!same)
+    std::size_t field = 0;
+    bool same = true;
+    for (const AttrInfo& a : attrs_) {
+        if (a.clientOnly) continue;
+        same = same && field < fields.size() && a.name == fields[field].name;
+        ++field;
+    }
+    if (!same || field != fields.size())
         throw std::logic_error(std::string(className) + ": attributes differ from the class fields of " +
                                message.className());
     names_.reserve(attrs_.size());

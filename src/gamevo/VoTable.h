@@ -20,6 +20,9 @@ namespace gamevo {
 // are made by detail::makeAttr from the two member pointers.
 struct AttrInfo {
     std::string_view name;
+    // Set only by the client: the message has no field of the name, and
+    // fills leave it alone.
+    bool clientOnly = false;
     // Copies the field when the part carries it, through the setter rule.
     void (*fill)(BaseVo& vo, const void* part, std::string_view name) = nullptr;
     // Sets `to`'s attribute to `from`'s through the setter rule.
@@ -32,9 +35,10 @@ struct AttrInfo {
 
 class VoTable {
 public:
-    // Checks the attributes against the message's field table: the same class
-    // field names in the same order, and a key (when given) that names a
-    // numeric attribute. A table is fixed at build time, so a mismatch is a
+    // Checks the attributes that come from the message against its field
+    // table: the same class field names in the same order (client-only
+    // attributes may stand anywhere between them), and a key (when given)
+    // that names a numeric attribute of the message. A table is fixed at build time, so a mismatch is a
     // programming error: std::logic_error naming the class.
     VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
             std::shared_ptr<BaseVo> (*create)(), std::vector<AttrInfo> attrs);

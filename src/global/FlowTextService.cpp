@@ -9,6 +9,11 @@ std::shared_ptr<FlowTextService>& slot() {
 }
 }  // namespace
 
+void FlowTextRecorder::showFlowText(const std::string& text) {
+    if (texts.size() >= kKept) texts.erase(texts.begin(), texts.begin() + (texts.size() - kKept + 1));
+    texts.push_back(text);
+}
+
 FlowTextService& FlowTextService::current() {
     return *slot();
 }

@@ -1,7 +1,9 @@
 // Where floating texts go: the UI layer installs the service that shows them;
-// until then (and in tests) a recorder keeps every text it was asked to show.
+// until then (and in tests) a recorder keeps the latest texts it was asked to
+// show.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,12 @@ public:
 
 class FlowTextRecorder : public FlowTextService {
 public:
-    void showFlowText(const std::string& text) override { texts.push_back(text); }
+    // The most texts kept; an older text gives way to a new one, so a long
+    // run without the UI layer does not grow without end.
+    static constexpr std::size_t kKept = 64;
+
+    void showFlowText(const std::string& text) override;
+    // The latest texts, oldest first.
     std::vector<std::string> texts;
 };
 

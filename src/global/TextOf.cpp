@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace global {
 
@@ -9,13 +10,32 @@ std::string textOf(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";  // also -0
+    // The shortest digits that read back as the same number, then laid out
+    // without an exponent: the game shows every number in plain notation.
     char buf[64];
-    // Whole numbers below 1e21 print without a fraction or exponent, others
-    // in the shortest form that reads back the same value.
-    auto fmt = (std::trunc(value) == value && std::fabs(value) < 1e21) ? std::chars_format::fixed
-                                                                       : std::chars_format::general;
-    auto res = std::to_chars(buf, buf + sizeof buf, value, fmt);
-    return std::string(buf, res.ptr);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const bool negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    const std::string_view exp = sci.substr(e + 1);
+    std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
+    // The value is 0.<digits> times ten to the power of `point`.
+    const long point = static_cast<long>(exponent) + 1;
+    const auto count = static_cast<long>(digits.size());
+    std::string out = negative ? "-" : "";
+    if (point <= 0)
+        out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (point >= count)
+        out += digits + std::string(static_cast<std::size_t>(point - count), '0');
+    else
+        out += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+               digits.substr(static_cast<std::size_t>(point));
+    return out;
 }
 
 std::string fillPlaceholders(std::string_view text, const std::vector<std::string>& args) {

@@ -9,6 +9,7 @@
 
 #include "lightmvc/IMediator.h"
 #include "lightmvc/InjectTarget.h"
+#include "runtime/EventDispatcher.h"
 
 namespace lightmvc {
 
@@ -22,6 +23,9 @@ struct MediatorBinding {
     // the view class (valid because the lookup is by exact class).
     void* (*viewFromObject)(void* object) = nullptr;
     IMediator* (*asMediator)(void* mediator) = nullptr;
+    // The view (as a pointer to the view class) as an event dispatcher, whose
+    // end the map watches; null for view classes that are none.
+    rt::EventDispatcher* (*asDispatcher)(void* view) = nullptr;
 
     template <class View, class Med>
     static MediatorBinding of() {
@@ -32,7 +36,17 @@ struct MediatorBinding {
                                InjectKey::of<Med>(),
                                InjectTarget::of<Med, Med>(),
                                [](void* o) -> void* { return static_cast<View*>(o); },
-                               [](void* m) -> IMediator* { return static_cast<Med*>(m); }};
+                               [](void* m) -> IMediator* { return static_cast<Med*>(m); },
+                               dispatcherOf<View>()};
+    }
+
+private:
+    template <class View>
+    static constexpr rt::EventDispatcher* (*dispatcherOf())(void*) {
+        if constexpr (std::is_base_of_v<rt::EventDispatcher, View>)
+            return [](void* v) -> rt::EventDispatcher* { return static_cast<View*>(v); };
+        else
+            return nullptr;
     }
 };
 
@@ -49,7 +63,11 @@ public:
     // injected fields and initialises it with the data. Throws
     // MediatorNotRecycledError while a mediator of the class is live.
     virtual void activeMediator(std::type_index viewClass, void* viewObject, const std::any& data) = 0;
-    // The unbind: destroys the view's mediator and unmaps it and the view.
+    // The unbind: destroys the view's mediator and unmaps it and the view. A
+    // view that is an event dispatcher and goes away while bound is unbound
+    // as it goes: the mediator is unmapped (its injected fields, the view
+    // among them, become null) and then destroyed, so nothing keeps a
+    // pointer to the view.
     virtual void inactiveMediator(std::type_index viewClass, void* viewObject) = 0;
 
     template <class View, class Med>

@@ -20,23 +20,16 @@ void Mediator::destroy() {
     _listenerProxy.reset();
 }
 
+util::ListenerAddProxy* Mediator::proxy() {
+    if (_listenerProxy) _listenerProxy->keepAlive(weak_from_this());
+    return _listenerProxy.get();
+}
+
 void Mediator::addViewListener(rt::EventDispatcher& target, const std::string& type,
                                const rt::ListenerKey& key, util::ListenerAddProxy::Listener listener,
                                bool useCapture, int priority) {
-    if (!_listenerProxy) return;
-    std::weak_ptr<Mediator> self = weak_from_this();
-    const bool shared = !self.expired();
-    _listenerProxy->addListener(
-        target, type, key,
-        [self = std::move(self), shared, listener = std::move(listener)](rt::Event& e) {
-            std::shared_ptr<Mediator> keep;
-            if (shared) {
-                keep = self.lock();
-                if (!keep) return;
-            }
-            listener(e);
-        },
-        useCapture, priority, false);
+    if (util::ListenerAddProxy* p = proxy())
+        p->addListener(target, type, key, std::move(listener), useCapture, priority, false);
 }
 
 }  // namespace lightmvc

@@ -1,17 +1,20 @@
 // Base of every mediator: the context's two dispatchers and a listener proxy
-// whose listeners destroy() removes in one go.
+// whose listeners, on the view and on signals of models and the reply
+// dispatcher, destroy() removes in one go.
 //
-// A listener added through addViewListener keeps the mediator alive until it
-// returns, so a mediator whose handler closes its own window (and so destroys
-// the mediator) is not freed under the handler.
+// A listener added through addViewListener or addSignalListener keeps the
+// mediator alive until it returns, so a mediator whose handler closes its own
+// window (and so destroys the mediator) is not freed under the handler.
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "lightmvc/IMediator.h"
 #include "runtime/EventDispatcher.h"
+#include "runtime/Signal.h"
 #include "util/ListenerAddProxy.h"
 
 namespace lightmvc {
@@ -45,9 +48,26 @@ protected:
             useCapture, priority);
     }
 
+    // `this->method` of the derived mediator on a signal, until destroy()
+    // (or removeSignalListener). Nothing after destroy().
+    template <class T, class... A, class... P>
+    void addSignalListener(rt::Signal<A...>& signal, void (T::*method)(P...), bool once = false) {
+        if (!proxy()) return;
+        _listenerProxy->addSignal(signal, static_cast<T*>(this), method, once);
+    }
+    template <class T, class... A, class... P>
+    void removeSignalListener(rt::Signal<A...>& signal, void (T::*method)(P...)) {
+        if (_listenerProxy) _listenerProxy->removeSignal(signal, static_cast<T*>(this), method);
+    }
+
     std::unique_ptr<util::ListenerAddProxy> _listenerProxy;
     rt::EventDispatcher* coreDispatcher = nullptr;
     ViewDispatcher* viewDispatcher = nullptr;
+
+private:
+    // The proxy, told to keep this mediator alive through its calls (known
+    // only once a shared pointer holds the mediator); null after destroy().
+    util::ListenerAddProxy* proxy();
 };
 
 }  // namespace lightmvc

@@ -2,6 +2,7 @@
 // its mediator binding.
 #pragma once
 
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -18,6 +19,10 @@ public:
     using IMediatorMap::unmap;
 
     explicit MediatorMap(IInjector& inject) : _inject(&inject) {}
+    // Stops watching the views that are still bound.
+    ~MediatorMap() override;
+    MediatorMap(const MediatorMap&) = delete;
+    MediatorMap& operator=(const MediatorMap&) = delete;
 
     void map(const MediatorBinding& binding) override;
     void unmap(std::type_index viewClass) override;
@@ -29,8 +34,26 @@ public:
     void checkMap() const;
 
 private:
+    struct ViewWatch;
+    // A bound view that is an event dispatcher, and the watch that a
+    // listener of it holds: the listener goes with the view, and the watch
+    // then unbinds what the view left bound.
+    struct Watched {
+        rt::EventDispatcher* view = nullptr;
+        std::weak_ptr<ViewWatch> watch;
+    };
+
+    void watch(const MediatorBinding& binding, void* view);
+    void unwatch(std::type_index viewClass);
+    void viewGone(const MediatorBinding& binding);
+    // Destroys the live mediator of the binding and unmaps it and the view.
+    void release(const MediatorBinding& binding);
+
     IInjector* _inject;
     std::unordered_map<std::type_index, MediatorBinding> _mdDic;
+    std::unordered_map<std::type_index, Watched> _watched;
+    // Watches outlive the map in the views they sit on; they act only while this lives.
+    std::shared_ptr<char> _alive = std::make_shared<char>(0);
 };
 
 }  // namespace lightmvc

@@ -4,7 +4,7 @@ namespace msg {
 
 PROTO_TABLE(HuodongC2S, PROTO_FIELD(1, "platname", platname), PROTO_FIELD(2, "version", version))
 
-PROTO_TABLE(YunYingC2S, PROTO_FIELD(1, "cdkey", cdkey),
+PROTO_TABLE(YunYingC2S, PROTO_SECRET_FIELD(1, "cdkey", cdkey),
             PROTO_FIELD(2, "lvHuodongRewardId", lvHuodongRewardId),
             PROTO_FIELD(3, "payHuodongRewardId", payHuodongRewardId),
             PROTO_FIELD(4, "choukaHuodongOrder", choukaHuodongOrder), PROTO_FIELD(5, "collectId", collectId))

@@ -16,13 +16,14 @@ namespace msg {
 // absent (std::nullopt) and comes into being with its first element, so an
 // absent list differs from a present, empty one, which only the reply
 // dispatcher makes. Header fields are plain: one that did not arrive reads as
-// an empty text or 0.
+// an empty text or 0; the two times also tell whether they arrived
+// (hasTimeStamp, hasTimeStart).
 struct VossaS2CProto {
     PROTO_REQUIRED(std::string, rce);
     PROTO_REQUIRED(std::int32_t, retCode);
     PROTO_REQUIRED(std::string, extr);
-    PROTO_REQUIRED(proto::UInt64, timeStamp);
-    PROTO_REQUIRED(proto::UInt64, timeStart);
+    PROTO_REQUIRED_SEEN(proto::UInt64, timeStamp, TimeStamp);
+    PROTO_REQUIRED_SEEN(proto::UInt64, timeStart, TimeStart);
     PROTO_OPTIONAL(UserS2C, user, User);
     PROTO_OPTIONAL(NvpuS2C, nvpu, Nvpu);
     std::optional<std::vector<CardS2C>> cards{};

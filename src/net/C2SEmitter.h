@@ -311,7 +311,8 @@ public:
     static void qiyuanOnce();
     static void qiyuan5Times();
     static void xuanxiuInit_V2();
-    static void xuanxiuChoose_V2(std::int32_t pick);
+    // The flag (true for the open audition) does not change the request.
+    static void xuanxiuChoose_V2(std::int32_t pick, bool openAudition);
     static void JingxuanChoose_V2(std::int32_t cash = 0);
     static void xuanxiuRefresh_V2(bool normalPool);
     static void xuanxiuShilianChou_V2(bool normalPool);

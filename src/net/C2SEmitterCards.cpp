@@ -184,7 +184,7 @@ void C2SEmitter::xuanxiuInit_V2() {
     sendMessage(REQ_XuanxiuInitHandler_V2, {});
 }
 
-void C2SEmitter::xuanxiuChoose_V2(std::int32_t pick) {
+void C2SEmitter::xuanxiuChoose_V2(std::int32_t pick, bool) {
     sendMessage(REQ_HaixuanChooseHandler_V2, withXuanxiu(msg::XuanXiuC2S{.choosenId = pick}));
 }
 

@@ -9,6 +9,7 @@
 #include "lightmvc/Context.h"
 #include "net/ErrorCode.h"
 #include "net/INetDisplay.h"
+#include "net/MissingTimeError.h"
 #include "net/TimerModel.h"
 
 namespace net {
@@ -60,6 +61,9 @@ void S2CHanlder::preProcessProto(msg::VossaS2CProto& reply) {
 void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request) {
     preProcessProto(reply);
 
+    // A reply without its start time cannot be checked against the kept one,
+    // nor one without the server's clock set it: processing ends at that step.
+    if (!reply.hasTimeStart()) throw MissingTimeError(reply.rce, "time_start");
     const double timeStart = reply.timeStart.toNumber();
     if (_serverStartRunTime == 0) _serverStartRunTime = timeStart;
     if (_serverStartRunTime != timeStart) {
@@ -86,6 +90,7 @@ void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SPr
         return;
     }
 
+    if (!reply.hasTimeStamp()) throw MissingTimeError(rce, "time_stamp");
     if (auto clock = lightmvc::Context::getInjectInstance<TimerModel>())
         clock->init(reply.timeStamp.toNumber());
 

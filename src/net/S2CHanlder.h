@@ -32,8 +32,10 @@ public:
     static void resetInstance();
 
     // Handles one reply to the request it answers. Called by the transport
-    // only. Throws what the store or a listener throws: the steps after it do
-    // not run, and the transport reports a data error.
+    // only. Throws what the store or a listener throws, and MissingTimeError
+    // for a reply without its start time (before the restart check) or
+    // without the server's clock (before the clock is set): the steps after
+    // it do not run, and the transport reports a data error.
     void processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request);
 
     // A reply that could not be decoded or handled: nothing more of it is

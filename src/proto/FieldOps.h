@@ -14,6 +14,7 @@
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
 #include "proto/MessageTable.h"
+#include "proto/Required.h"
 #include "proto/TextFormat.h"
 #include "proto/TextWriter.h"
 
@@ -116,6 +117,22 @@ struct Holder {
     static void readOne(M& m, Reader& r) { Value<M>::read(r, m); }
 };
 
+// A required field that records whether a decode read it.
+template <class T>
+struct Holder<Required<T>> {
+    using Item = T;
+    static constexpr Rule rule = Rule::Required;
+    static bool present(const Required<T>&) { return true; }
+    template <class F>
+    static void each(const Required<T>& m, F&& f) {
+        f(static_cast<const T&>(m));
+    }
+    static void readOne(Required<T>& m, Reader& r) {
+        Value<T>::read(r, static_cast<T&>(m));
+        m.markPresent();
+    }
+};
+
 // An optional int32 or double: its own presence flag.
 template <class T>
 struct Holder<Flagged<T>> {
@@ -211,6 +228,12 @@ FieldInfo makeField(std::uint32_t number, const char* wireName, const char* name
         H::each(static_cast<const C*>(m)->*P, [&](const Item& v) { V::print(t, field, v); });
     };
     return f;
+}
+
+// The field of a credential that the player types: printed masked.
+inline FieldInfo secretField(FieldInfo field) {
+    field.secret = true;
+    return field;
 }
 
 }  // namespace proto::detail

@@ -9,9 +9,11 @@
 //
 // Member types: std::int32_t, proto::Int64, proto::UInt64 (fixed64), double,
 // std::string, or a message. PROTO_REQUIRED holds a plain value, always
-// written. PROTO_OPTIONAL holds an int32 or double with a presence flag of its
-// own (proto::Flagged) and anything else as std::optional (present when it
-// holds a value), and adds has<Name>() and clear<Name>().
+// written; PROTO_REQUIRED_SEEN does too and adds has<Name>(), true once the
+// field was assigned or read by a decode (proto::Required, for class values).
+// PROTO_OPTIONAL holds an int32 or double with a presence flag of its own
+// (proto::Flagged) and anything else as std::optional (present when it holds
+// a value), and adds has<Name>() and clear<Name>().
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
 #include "proto/MessageTable.h"
+#include "proto/Required.h"
 #include "proto/TextFormat.h"
 #include "proto/UnknownFields.h"
 
@@ -66,6 +69,12 @@ void reset(std::optional<T>& v) {
 #define PROTO_REQUIRED(Type, name) \
     Type name {}
 
+#define PROTO_REQUIRED_SEEN(Type, name, Name) \
+    bool has##Name() const {                  \
+        return name.has();                    \
+    }                                         \
+    ::proto::Required<Type> name {}
+
 #define PROTO_OPTIONAL(Type, name, Name) \
     bool has##Name() const {             \
         return ::proto::isPresent(name); \
@@ -93,6 +102,11 @@ void reset(std::optional<T>& v) {
 // is the class field name).
 #define PROTO_FIELD(number, wireName, member) \
     ::proto::detail::makeField<&Self::member>(number, wireName, #member)
+
+// A text field holding a credential the player types (a gift code): its text
+// form prints "***", as for the auth key and passwords.
+#define PROTO_SECRET_FIELD(number, wireName, member) \
+    ::proto::detail::secretField(PROTO_FIELD(number, wireName, member))
 
 // The same for a class field whose name is a C++ keyword (`friend`): the member
 // carries a trailing underscore; errors and has/clear still use the class field.

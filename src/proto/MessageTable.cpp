@@ -9,12 +9,15 @@ namespace proto {
 
 namespace {
 
-// The auth key and every password print masked: a secret never reaches a log.
+// The auth key, the device token and every password print masked wherever
+// they stand: a credential never reaches a log. Fields whose name alone does
+// not tell (a gift code shares its name with the invite code, which is no
+// secret) are marked in their table (PROTO_SECRET_FIELD).
 bool isSecretName(const char* wireName) {
     std::string lower(wireName);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "authkey" || lower.find("password") != std::string::npos;
+    return lower == "authkey" || lower == "devicetoken" || lower.find("password") != std::string::npos;
 }
 
 // Field numbers of the protocol are small; the index by number stays a short
@@ -37,7 +40,7 @@ MessageTable::MessageTable(const char* className, std::initializer_list<FieldInf
             throw std::logic_error(std::string(className) + "." + f.name + ": field number out of range");
         if (i > 0 && fields_[i - 1].number == f.number)
             throw std::logic_error(std::string(className) + "." + f.name + ": field number used twice");
-        f.secret = f.type == FieldType::String && isSecretName(f.wireName);
+        f.secret = f.type == FieldType::String && (f.secret || isSecretName(f.wireName));
         maxNumber = f.number;
     }
     index_.assign(fields_.empty() ? 0 : maxNumber + 1, -1);

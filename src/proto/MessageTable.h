@@ -25,7 +25,7 @@ struct FieldInfo {
     const char* name = "";  // the class field name, used in decoding errors
     Rule rule = Rule::Optional;
     FieldType type = FieldType::Int32;
-    bool secret = false;                        // printed masked in the text form
+    bool secret = false;                        // a text printed masked in the text form
     const MessageTable& (*nested)() = nullptr;  // the part's table, for parts
     bool (*present)(const void* message) = nullptr;
     void (*write)(const void* message, const FieldInfo& field, Writer& out) = nullptr;

@@ -5,7 +5,12 @@
 namespace rt {
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& [type, list] : listeners_)
+    // The listeners are let go with the table already empty: what their end
+    // sets off (an owner's clean-up) may still ask this object to remove a
+    // listener, and finds none.
+    auto old = std::move(listeners_);
+    listeners_.clear();
+    for (auto& [type, list] : old)
         for (auto& e : list) e->removed = true;
 }
 

@@ -105,8 +105,10 @@ void AsyExcute::removeFn(const rt::ListenerKey& fnKey, bool runCompletion) {
     job->release();
 }
 
+// The budget runs on the slice clock: the frame clock of a headless client does
+// not move inside a frame, and a slice timed on it would never end.
 void AsyExcute::runSlice(const std::shared_ptr<Job>& job) {
-    job->_time = clockMs();
+    job->_time = sliceClockMs();
     do {
         job->running = true;
         bool finished = false;
@@ -126,7 +128,7 @@ void AsyExcute::runSlice(const std::shared_ptr<Job>& job) {
             removeFn(job->key, true);
             return;
         }
-    } while (clockMs() - job->_time < job->_limitTime);
+    } while (sliceClockMs() - job->_time < job->_limitTime);
 }
 
 }  // namespace util

@@ -1,6 +1,7 @@
 // Time-sliced jobs: a step function called again and again within a budget of
 // milliseconds per frame until it reports completion; a completion function
-// then runs with the job's argument. At most one job per step function,
+// then runs with the job's argument. The budget is measured on the slice clock
+// (util::sliceClockMs), which moves while the slice runs. At most one job per step function,
 // identified by a key (an object and its member function, or a chosen key).
 #pragma once
 

@@ -1,8 +1,13 @@
-// A table from keys to values that counts its keys.
+// A table from keys to values that counts its keys and picks a key or a value
+// at random (on the runtime's random source).
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <map>
+#include <optional>
+
+#include "runtime/Random.h"
 
 namespace util {
 
@@ -25,10 +30,26 @@ public:
 
     // The number of keys.
     std::size_t length() const { return table_.size(); }
+    // A key drawn uniformly from the keys; none for an empty table.
+    std::optional<K> randomKey() const {
+        if (table_.empty()) return std::nullopt;
+        return std::next(table_.begin(), randomIndex())->first;
+    }
+    // The value of a key drawn uniformly; nullptr for an empty table.
+    V* randomItem() {
+        if (table_.empty()) return nullptr;
+        return &std::next(table_.begin(), randomIndex())->second;
+    }
+
     auto begin() const { return table_.begin(); }
     auto end() const { return table_.end(); }
 
 private:
+    // In key order; the table is not empty.
+    std::ptrdiff_t randomIndex() const {
+        return static_cast<std::ptrdiff_t>(rt::Random::below(table_.size()));
+    }
+
     std::map<K, V> table_;
 };
 

@@ -1,18 +1,29 @@
 #include "util/GameTime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "global/Util.h"
 
 namespace util {
 
 namespace {
+
 constexpr double kDayMs = 24.0 * 60 * 60 * 1000;
-}
+constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
+// The most whole seconds whose hours still fit the 32-bit hour part.
+constexpr double kMaxSeconds = kInt32Max * 3600 + 3599;
+
+}  // namespace
 
 GameTime& GameTime::setMiliSeconds(double miliSeconds) {
     _miliSecond = miliSeconds;
-    const double total = std::isfinite(miliSeconds) ? std::trunc(miliSeconds / 1000) : 0;
+    // A duration too long (or too negative) for the parts is held at the
+    // largest one they show, so no conversion leaves its range.
+    const double total = std::isfinite(miliSeconds)
+                             ? std::clamp(std::trunc(miliSeconds / 1000), -kMaxSeconds, kMaxSeconds)
+                             : 0;
     const auto whole = static_cast<std::int64_t>(total);
     h = static_cast<std::int32_t>(whole / 3600);
     m = static_cast<std::int32_t>((whole - static_cast<std::int64_t>(h) * 3600) / 60);
@@ -22,8 +33,9 @@ GameTime& GameTime::setMiliSeconds(double miliSeconds) {
     return *this;
 }
 
+// From the held seconds, so that days and hours agree for a held duration too.
 std::int32_t GameTime::day() const {
-    return std::isfinite(_miliSecond) ? static_cast<std::int32_t>(std::trunc(_miliSecond / kDayMs)) : 0;
+    return static_cast<std::int32_t>(std::trunc(seconds / (kDayMs / 1000)));
 }
 
 std::string GameTime::twoDigits(std::int64_t value) {

@@ -12,7 +12,9 @@ public:
     explicit GameTime(double miliSeconds = 0) { setMiliSeconds(miliSeconds); }
 
     // Cuts to whole seconds toward zero, then splits; a negative duration
-    // gives parts that are 0 or negative.
+    // gives parts that are 0 or negative. A duration whose hours or days do
+    // not fit 32 bits is held at the largest that do (sign kept); one that is
+    // not finite counts as 0.
     GameTime& setMiliSeconds(double miliSeconds);
     double miliSecond() const { return _miliSecond; }
 

@@ -13,6 +13,14 @@ void ListenerAddProxy::checkUsable() const {
     if (spent_) throw std::logic_error("ListenerAddProxy used after clear");
 }
 
+void ListenerAddProxy::keepAlive(std::weak_ptr<const void> owner) {
+    // An empty pointer means no owner; one whose owner has gone is still an
+    // owner (its listeners are then not called), so the test is on ownership.
+    const std::weak_ptr<const void> none;
+    keep_ = owner.owner_before(none) || none.owner_before(owner);
+    owner_ = std::move(owner);
+}
+
 void ListenerAddProxy::addListener(rt::EventDispatcher& source, const std::string& type,
                                    const rt::ListenerKey& key, Listener listener, bool useCapture,
                                    int priority, bool useWeakReference) {
@@ -20,7 +28,13 @@ void ListenerAddProxy::addListener(rt::EventDispatcher& source, const std::strin
     auto token = std::make_shared<char>(0);
     std::weak_ptr<void> registered = token;
     const bool added = source.addEventListener(
-        type, key, [token = std::move(token), listener = std::move(listener)](rt::Event& e) { listener(e); },
+        type, key,
+        [token = std::move(token), owner = owner_, keep = keep_,
+         listener = std::move(listener)](rt::Event& e) {
+            std::shared_ptr<const void> hold;
+            if (keep && !(hold = owner.lock())) return;
+            listener(e);
+        },
         useCapture, priority, useWeakReference);
     // A source that held the key already keeps its own listener: it was not
     // added here, so it is not ours to remove.
@@ -49,6 +63,12 @@ void ListenerAddProxy::removeListener(rt::EventDispatcher& source, const std::st
     if (it != records_.end()) records_.erase(it);
 }
 
+void ListenerAddProxy::forgetSignal(const void* signal, const rt::ListenerKey& key) {
+    auto it = std::find_if(signalRecords_.begin(), signalRecords_.end(),
+                           [&](const SignalRecord& r) { return r.signal == signal && r.key == key; });
+    if (it != signalRecords_.end()) signalRecords_.erase(it);
+}
+
 void ListenerAddProxy::clearOneDispatcher(rt::EventDispatcher& source) {
     checkUsable();
     std::vector<Record> mine;
@@ -64,7 +84,11 @@ void ListenerAddProxy::clear() {
     spent_ = true;
     std::vector<Record> all = std::move(records_);
     records_.clear();
+    std::vector<SignalRecord> signals = std::move(signalRecords_);
+    signalRecords_.clear();
     for (const Record& r : all) unregister(r);
+    for (const SignalRecord& r : signals)
+        if (!r.registered.expired()) r.remove();
 }
 
 }  // namespace util

@@ -154,15 +154,21 @@ TEST_F(AnimateManagerTest, RunBuildsTheRequestedKindAndRemoveTakesWaitingOnesOut
 
 namespace {
 
-TEST_F(AnimateManagerTest, AnAnimationWhoseStartThrowsLeavesTheRunnerUsable) {
+TEST_F(AnimateManagerTest, AnAnimationWhoseStartThrowsReleasesItsObjects) {
     auto a = std::make_shared<rt::Sprite>();
     AnimateOptions bad;
     bad.onStart = [](_AnimateBase&) { throw std::runtime_error("start failed"); };
-    EXPECT_THROW(AnimateManager::run(a, 100, bad), std::runtime_error);
-    AnimateManager::clear();
-    auto b = std::make_shared<rt::Sprite>();
-    AnimateManager::push(move(b, 100, 10, "b"));
-    EXPECT_EQ(log, (std::vector<std::string>{"start b from 0"}));
+    auto failed = std::make_shared<TransformAnimate>(a, 100, bad);
+    EXPECT_THROW(AnimateManager::push(failed), std::runtime_error);
+    EXPECT_TRUE(failed->done());
+    EXPECT_FALSE(failed->running());
+    EXPECT_FALSE(AnimateManager::isHeld(a.get()));
+    EXPECT_EQ(AnimateManager::activeCount(), 0u);
+    // The next animation on the same object starts at once, without a clear.
+    AnimateManager::push(move(a, 100, 10, "next"));
+    EXPECT_EQ(log, (std::vector<std::string>{"start next from 0"}));
+    at(100);
+    EXPECT_EQ(log.back(), "end next");
 }
 
 }  // namespace

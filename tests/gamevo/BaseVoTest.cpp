@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "gamevo/CardVO.h"
 #include "gamevo/ExtrdataVO.h"
 #include "gamevo/ItemVO.h"
 #include "gamevo/MailVO.h"
@@ -214,6 +215,76 @@ TEST(BaseVo, CloneAndCopyBack) {
     EXPECT_EQ(log.take(), (Lines{"mail.type:4->5", "mail.title:t->null", "mail.sendTime:NaN->NaN"}));
     EXPECT_THROW(mail.setCloneDataByVo(gamevo::ItemVO{}), std::invalid_argument);
     EXPECT_THROW(mail.setMessageData(msg::ItemS2C{}), std::invalid_argument);
+}
+
+TEST(BaseVo, ClientAttributesStandInTheOrderAndNoFillTouchesThem) {
+    using gamevo::CardVO;
+    EXPECT_EQ(CardVO::Attributes(),
+              (std::vector<std::string_view>{"xid", "level", "exp", "id", "modifyType", "wuqiId", "yishanId",
+                                             "shoushiId", "wuxing", "skillId1", "skillId2", "skillId3",
+                                             "useHeadpic", "headpic"}));
+    CardVO card;
+    for (std::int32_t slot : {card.wuqiId(), card.yishanId(), card.shoushiId(), card.skillId1(),
+                              card.skillId2(), card.skillId3()})
+        EXPECT_EQ(slot, -1);
+
+    VoLog log;
+    log.watch(card, "card");
+    card.setWuqiId(31);  // unfilled: silent
+    msg::CardS2C part;
+    part.id = proto::Int64::fromValue(8);
+    part.level = 2;
+    card.setMessageData(part);
+    part.level = 3;
+    card.setMessageData(part);  // a later fill changes the wire attributes only
+    card.setSkillId2(44);       // the client's own write on a filled card fires
+    EXPECT_EQ(log.take(), (Lines{"card.level:2->3", "card update", "card.skillId2:-1->44"}));
+    EXPECT_EQ(card.wuqiId(), 31);
+    EXPECT_EQ(card.skillId2(), 44);
+
+    const std::shared_ptr<BaseVo> cloned = card.clone();
+    const auto& copy = static_cast<const CardVO&>(*cloned);
+    EXPECT_EQ(copy.wuqiId(), 31);
+    EXPECT_EQ(copy.skillId2(), 44);
+    EXPECT_EQ(copy.toString(), card.toString());
+    EXPECT_NE(card.toString().find("\n\twuqiId = 31\n\tyishanId = -1\n"), std::string::npos);
+}
+
+TEST(BaseVo, AttributeTableIsCheckedAgainstTheMessageForWireAttributesOnly) {
+    const auto attr = [](std::string_view name, bool clientOnly = false) {
+        gamevo::AttrInfo a;
+        a.name = name;
+        a.clientOnly = clientOnly;
+        return a;
+    };
+    const auto create = []() -> std::shared_ptr<BaseVo> { return std::make_shared<gamevo::ItemVO>(); };
+    const struct {
+        const char* name;
+        std::vector<gamevo::AttrInfo> attrs;
+        bool accepted;
+    } cases[] = {
+        {"the message's fields", {attr("xid"), attr("num")}, true},
+        {"client attributes anywhere",
+         {attr("slot", true), attr("xid"), attr("extra", true), attr("num")},
+         true},
+        {"fields out of order", {attr("num"), attr("xid")}, false},
+        {"a field missing", {attr("xid"), attr("extra", true)}, false},
+        {"a wire attribute the message lacks", {attr("xid"), attr("num"), attr("extra")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto build = [&] {
+            gamevo::VoTable table("ItemVO", msg::ItemS2C::table(), "", create, c.attrs);
+        };
+        if (c.accepted)
+            EXPECT_NO_THROW(build());
+        else
+            EXPECT_THROW(build(), std::logic_error);
+    }
+    // A key comes from the message, never from a client attribute.
+    EXPECT_THROW(gamevo::VoTable("ItemVO", msg::ItemS2C::table(), "extra", create,
+                                 {attr("xid"), attr("num"), attr("extra", true)}),
+                 std::logic_error);
 }
 
 TEST(BaseVo, DestroyedObjectFiresNothingAndTakesNoFill) {

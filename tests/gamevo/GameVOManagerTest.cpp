@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "gamevo/GameVOManager.h"
@@ -122,6 +123,30 @@ TEST_F(GameVOManagerTest, SinglePartFilledInPlaceSilentlyFirst) {
     store.setMessage(extra);
     EXPECT_TRUE(store.extrdata()->hasInit());
     EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(GameVOManagerTest, ExtraDataKeepsWhatTheLastReplyCarryingAFieldBrought) {
+    store.setMessage(Reply{});
+    EXPECT_TRUE(std::isnan(store.extrdata()->saodangFreshTime()));  // never sent: not-a-number
+    EXPECT_EQ(store.extrdata()->mailCount(), 0);
+
+    Reply withMail;
+    withMail.extrdata.emplace().mailCount = 3;
+    store.setMessage(withMail);
+    EXPECT_TRUE(std::isnan(store.extrdata()->saodangFreshTime()));  // still not sent
+    Reply withoutPart;
+    Reply partWithoutMail;
+    partWithoutMail.extrdata.emplace().copy = 12;
+    for (const Reply* later : {&withoutPart, &partWithoutMail}) {
+        store.setMessage(*later);
+        EXPECT_EQ(store.extrdata()->mailCount(), 3);
+    }
+
+    Reply withSweep;
+    withSweep.extrdata.emplace().saodangFreshTime = proto::UInt64::fromValue(1700000000123ull);
+    store.setMessage(withSweep);
+    EXPECT_EQ(store.extrdata()->saodangFreshTime(), 1700000000123.0);
+    EXPECT_EQ(store.extrdata()->mailCount(), 3);
 }
 
 TEST_F(GameVOManagerTest, MergedListOnlyGrows) {

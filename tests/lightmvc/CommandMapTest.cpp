@@ -32,12 +32,15 @@ struct Cmd : Command {
     }
     void excute() override {
         Trace::calls.push_back("cmd" + std::to_string(N) + " " + (evt ? evt->name : "no event"));
-        self = this;
+        seenAll = evt && logger && dispatcher;
+        // Held past the end of its run, so that a test can look at it.
+        kept = Context::getInsance().inject().getInstance<Cmd>();
     }
     GameEvent* evt = nullptr;
     ILogger* logger = nullptr;
     rt::EventDispatcher* dispatcher = nullptr;
-    static inline Cmd* self = nullptr;
+    bool seenAll = false;
+    static inline std::shared_ptr<Cmd> kept;
 };
 
 // Raises another event of its own class inside excute, for another command.
@@ -76,8 +79,12 @@ TEST_F(CommandMapTest, CommandRunsWithItsInjectedFieldsAndIsGoneAfterwards) {
     GameEvent e("start", {{"name", "first"}});
     raise(e);
     EXPECT_EQ(Trace::calls, (std::vector<std::string>{"cmd1 first"}));
-    Cmd<1>* cmd = Cmd<1>::self;
-    (void)cmd;
+    const std::shared_ptr<Cmd<1>> cmd = std::move(Cmd<1>::kept);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(cmd->seenAll);     // injected while it ran ...
+    EXPECT_EQ(cmd->evt, nullptr);  // ... and cleared after excute
+    EXPECT_EQ(cmd->logger, nullptr);
+    EXPECT_EQ(cmd->dispatcher, nullptr);
     EXPECT_FALSE(inject().hasMapping<Cmd<1>>());
     EXPECT_FALSE(inject().hasMapping<GameEvent>());
     raise(e);  // a new command per event

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "MvcFixture.h"
 #include "lightmvc/Mediator.h"
 #include "lightmvc/Model.h"
@@ -139,6 +142,99 @@ TEST_F(MediatorMapTest, MediatorClosingItsOwnWindowSurvivesItsHandler) {
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize", "destroy", "after close"}));
     EXPECT_EQ(Context::getInjectInstance<MDI_Shop>(), nullptr);
+}
+
+// A mediator that listens to a model's signals and closes its window from a
+// handler, then goes on using its own members: the unbind drops the
+// injector's only reference, so only the listener keeps it alive.
+struct ShopModel : Model {
+    rt::Signal<> change_SN;
+    rt::Signal<const std::string&, std::int32_t> result_SN;
+};
+struct SellingWindow : rt::EventDispatcher {
+    void close() { ViewAssemble::unBindMediator(*this); }
+};
+struct MDI_Selling : Mediator {
+    static void declareInjections(InjectDecl<MDI_Selling>& d) {
+        d.field("view", &MDI_Selling::view).field("shopModel", &MDI_Selling::shopModel);
+    }
+    void initialize(const std::any&) override {
+        addSignalListener(shopModel->change_SN, &MDI_Selling::onChange);
+        addSignalListener(shopModel->result_SN, &MDI_Selling::onResult);
+    }
+    void onChange() { closeAndNote("change"); }
+    void onResult(const std::string& name, std::int32_t code) {
+        closeAndNote(name + " " + std::to_string(code));
+    }
+    void closeAndNote(const std::string& what) {
+        SellingWindow* window = view;
+        window->close();  // destroy, then the injector lets go of this mediator
+        Trace::calls.push_back(what + (view ? " still injected" : " after close"));
+    }
+    SellingWindow* view = nullptr;
+    ShopModel* shopModel = nullptr;
+};
+
+TEST_F(MediatorMapTest, MediatorClosingItsWindowFromASignalSurvivesTheHandler) {
+    Context::getInsance().modelMap().map<ShopModel>();
+    Context::getInsance().mediatorMap().map<SellingWindow, MDI_Selling>();
+    ShopModel* model = Context::getInjectInstance<ShopModel>();
+    const struct {
+        const char* name;
+        std::function<void()> fire;
+        const char* note;
+    } cases[] = {
+        {"no arguments", [&] { model->change_SN.dispatch(); }, "change after close"},
+        {"arguments", [&] { model->result_SN.dispatch("BuyHandler", 7); }, "BuyHandler 7 after close"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trace::calls.clear();
+        SellingWindow window;
+        ViewAssemble::bindMediator(window);
+        c.fire();
+        EXPECT_EQ(Trace::calls, (std::vector<std::string>{c.note}));
+        EXPECT_EQ(Context::getInjectInstance<MDI_Selling>(), nullptr);
+        EXPECT_EQ(model->change_SN.numListeners(), 0u);  // destroy took every listener off
+        EXPECT_EQ(model->result_SN.numListeners(), 0u);
+        c.fire();  // nothing listens any more
+        EXPECT_EQ(Trace::calls.size(), 1u);
+    }
+}
+
+TEST_F(MediatorMapTest, ViewDestroyedWhileBoundTakesItsMediatorAlong) {
+    Context::getInsance().modelMap().map<ShopModel>();
+    Context::getInsance().mediatorMap().map<SellingWindow, MDI_Selling>();
+    auto window = std::make_unique<SellingWindow>();
+    ViewAssemble::bindMediator(*window);
+    std::shared_ptr<MDI_Selling> mediator = Context::getInsance().inject().getInstance<MDI_Selling>();
+    ASSERT_NE(mediator, nullptr);
+    window.reset();  // never unbound
+    EXPECT_EQ(Context::getInjectInstance<SellingWindow>(), nullptr);
+    EXPECT_EQ(Context::getInjectInstance<MDI_Selling>(), nullptr);
+    EXPECT_EQ(mediator->view, nullptr);
+    ShopModel* model = Context::getInjectInstance<ShopModel>();
+    EXPECT_EQ(model->change_SN.numListeners(), 0u);
+    model->change_SN.dispatch();  // reaches no mediator of the gone window
+    EXPECT_TRUE(Trace::calls.empty());
+    // The class binds again for the next window.
+    SellingWindow next;
+    ViewAssemble::bindMediator(next);
+    EXPECT_EQ(Context::getInjectInstance<SellingWindow>(), &next);
+    ViewAssemble::unBindMediator(next);
+}
+
+TEST_F(MediatorMapTest, UnboundViewsAndAGoneContextLeaveNoWatchBehind) {
+    auto window = std::make_unique<ShopWindow>();
+    ViewAssemble::bindMediator(*window);
+    ViewAssemble::unBindMediator(*window);
+    EXPECT_EQ(Trace::calls, (std::vector<std::string>{"initialize", "destroy"}));
+    window.reset();  // unbound before: nothing more happens
+    EXPECT_EQ(Trace::calls.size(), 2u);
+    // A view that outlives the context ends quietly.
+    auto late = std::make_unique<ShopWindow>();
+    ViewAssemble::bindMediator(*late);
+    Context::reset();
+    late.reset();
 }
 
 struct DataWindow : rt::EventDispatcher {

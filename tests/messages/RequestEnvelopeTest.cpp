@@ -144,3 +144,33 @@ TEST(RequestEnvelope, TextFormMasksTheAuthKey) {
               "  num: 2\n"
               "}\n");
 }
+
+TEST(RequestEnvelope, TextFormMasksTheCredentialsThePlayerTypes) {
+    struct Case {
+        const char* name;
+        std::function<void(VossaC2SProto&)> fill;
+        const char* shown;   // expected in the text
+        const char* hidden;  // never in the text
+    };
+    const Case cases[] = {
+        {"gift code", [](VossaC2SProto& e) { e.yunying = msg::YunYingC2S{.cdkey = "GIFT-7Q2"}; },
+         "yunying {\n  cdkey: \"***\"\n}", "GIFT-7Q2"},
+        {"device token", [](VossaC2SProto& e) { e.account = msg::AccountC2S{.deviceToken = "dev-81f0"}; },
+         "account {\n  deviceToken: \"***\"\n}", "dev-81f0"},
+        {"invite code: no secret",
+         [](VossaC2SProto& e) { e.promoterInfo = msg::PromoterInfoC2S{.cdkey = "ZY88"}; },
+         "promoterInfo {\n  cdkey: \"ZY88\"\n}", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VossaC2SProto env = stamped();
+        c.fill(env);
+        const std::string text = proto::toText(env);
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+        if (c.hidden) {
+            EXPECT_EQ(text.find(c.hidden), std::string::npos) << text;
+        }
+        // The wire keeps the value as typed.
+        EXPECT_EQ(proto::decode<VossaC2SProto>(env.write()), env);
+    }
+}

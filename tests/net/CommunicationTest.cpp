@@ -142,8 +142,19 @@ TEST_F(CommunicationTest, ReplyThatCannotBeHandledFinishesAtOnceAsADataError) {
     withUser.user->userLevel = 9;
     std::vector<std::uint8_t> twice = proto::encode(withUser);
     twice.insert(twice.end(), {0x32, 0x00});  // a second, empty `user` part
+    proto::Bytes noStamp;                     // rce, ret_code and time_start, but no time_stamp
+    {
+        proto::Writer w(noStamp);
+        w.tag(1, proto::WireType::LengthDelimited);
+        w.lengthDelimited("GetMailHandler");
+        w.tag(2, proto::WireType::Varint);
+        w.varint(1);
+        w.tag(5, proto::WireType::Fixed64);
+        w.fixed64(1600000000000u);
+    }
     const Case cases[] = {
         {"a part twice", twice, false},
+        {"no time_stamp", noStamp, false},
         {"a body cut short", {0x0A, 0x05, 'a'}, false},
         {"a listener throws", proto::encode(replyOf("GetMailHandler", 1)), true},
     };
@@ -169,7 +180,7 @@ TEST_F(CommunicationTest, ReplyThatCannotBeHandledFinishesAtOnceAsADataError) {
         EXPECT_FALSE(dispatcher.currentMessage());
         EXPECT_EQ(replies, 0);
         // What the store took before a listener failed stays; a body that
-        // does not decode reaches nothing.
+        // does not decode, or lacks its clock, reaches nothing.
         EXPECT_EQ(gamevo::GameVOManager::getInstance().hasContent(), c.listenerThrows);
         EXPECT_EQ(logAt(lightmvc::LogLevel::ERROR).size(), 1u);
 

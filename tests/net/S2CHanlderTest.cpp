@@ -9,7 +9,10 @@
 #include "core/CoreEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "lightmvc/Context.h"
+#include "lightmvc/Mediator.h"
+#include "lightmvc/ViewAssemble.h"
 #include "net/ErrorCode.h"
+#include "net/MissingTimeError.h"
 #include "net/TimerModel.h"
 #include "net/support/NetFixture.h"
 
@@ -154,14 +157,17 @@ TEST_F(S2CHanlderTest, StartTimeOfZeroCountsAsUnknown) {
 TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
     struct Case {
         const char* name;
+        int storedBefore;
         std::int32_t flag;
         bool withElements;
         std::size_t held;
+        std::vector<std::string> listSignals;  // of the flagged reply
     };
     const Case cases[] = {
-        {"flag, no elements: emptied", 1, false, 0},
-        {"flag, elements: kept", 1, true, 1},
-        {"no flag, no elements: left alone", 0, false, 2},
+        {"flag, no elements: emptied", 2, 1, false, 0, {}},
+        {"flag, elements: kept", 2, 1, true, 1, {"list 1 [BanghuiRedPacketListHandler]"}},
+        {"no flag, no elements: left alone", 2, 0, false, 2, {}},
+        {"flag on a list already empty: nothing", 0, 1, false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +177,9 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         msg::HongbaoS2C a, b;
         a.id = 1;
         b.id = 2;
-        first.hongbaos.emplace({a, b});
+        if (c.storedBefore > 0) first.hongbaos.emplace({a, b});
         process(first);
+        events.clear();
 
         msg::VossaS2CProto next = replyOf("BanghuiRedPacketListHandler", 1, kStamp, kStart);
         next.extrdata = msg::ExtrdataS2C{};
@@ -180,6 +187,109 @@ TEST_F(S2CHanlderTest, FlaggedAbsentListBecomesEmpty) {
         if (c.withElements) next.hongbaos.emplace({a});
         process(next);
         EXPECT_EQ(gamevo::GameVOManager::getInstance().hongbaos().size(), c.held);
+        std::vector<std::string> listSignals;
+        for (const std::string& e : events)
+            if (e.rfind("list ", 0) == 0) listSignals.push_back(e);
+        EXPECT_EQ(listSignals, c.listSignals);
+    }
+}
+
+TEST_F(S2CHanlderTest, ReplyWithoutOneOfItsTimesStopsAtThatStep) {
+    struct Case {
+        const char* name;
+        bool withStart;
+        std::int32_t code;
+        std::vector<std::string> events;  // before the stop
+        std::int32_t currentCode;
+    };
+    const Case cases[] = {
+        {"no time_start: before the restart check", false, 1, {}, 3},
+        {"no time_stamp: before the clock", true, 1, {}, 1},
+        {"no time_stamp on an error reply: before the clock", true, -15, {}, -15},
+        {"no time_stamp on -1: the author error comes first", true, ErrorCode::AUTHKEY_WRONG, {"author"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        process(replyOf("GetMailHandler", 3, kStamp, kStart));
+        events.clear();
+
+        msg::VossaS2CProto reply;  // header fields set one by one: the times only when named
+        reply.rce = "CardSellHandler";
+        reply.retCode = c.code;
+        if (c.withStart) reply.timeStart = proto::UInt64::fromValue(static_cast<std::uint64_t>(kStart));
+        msg::CardS2C card;
+        card.id = proto::Int64::fromNumber(77);
+        reply.cards.emplace({card});
+        if (c.code == ErrorCode::AUTHKEY_WRONG) {
+            process(reply);
+        } else {
+            EXPECT_THROW(process(reply), net::MissingTimeError);
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(clock->serverTime(), kStamp);  // never set to 0
+        EXPECT_TRUE(gamevo::GameVOManager::getInstance().cards().empty());
+        EXPECT_EQ(dispatcher().currentCode(), c.currentCode);
+        EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);  // not taken for a restart
+    }
+    // The start time is not learnt from a reply that lacks it either.
+    TearDown();
+    SetUp();
+    msg::VossaS2CProto first;
+    first.rce = "GetUserInitHandler";
+    first.retCode = 1;
+    EXPECT_THROW(process(first), net::MissingTimeError);
+    EXPECT_EQ(dispatcher().serverStartRunTime(), 0);
+    process(replyOf("GetMailHandler", 1, kStamp, kStart));
+    EXPECT_EQ(dispatcher().serverStartRunTime(), kStart);
+}
+
+// A window whose mediator closes it on the answer to its request, from
+// message_SN or from Opt_Message_SN, and then reads its own members.
+struct ReplyWindow : rt::EventDispatcher {
+    void close() { lightmvc::ViewAssemble::unBindMediator(*this); }
+};
+struct MDI_Reply : lightmvc::Mediator {
+    static void declareInjections(lightmvc::InjectDecl<MDI_Reply>& d) { d.field("view", &MDI_Reply::view); }
+    void initialize(const std::any&) override {
+        S2CHanlder& d = S2CHanlder::instance();
+        if (onOpt)
+            addSignalListener(d.Opt_Message_SN, &MDI_Reply::onOptMessage);
+        else
+            addSignalListener(d.message_SN, &MDI_Reply::onMessage);
+    }
+    void onMessage(const std::string& rce) { closeAndNote("message " + rce); }
+    void onOptMessage(const std::string& rce, std::int32_t code) {
+        closeAndNote("opt " + rce + " " + std::to_string(code));
+    }
+    void closeAndNote(const std::string& what) {
+        view->close();
+        notes.push_back(what + (view ? "" : " closed"));
+    }
+    ReplyWindow* view = nullptr;
+    static inline bool onOpt = false;
+    static inline std::vector<std::string> notes;
+};
+
+TEST_F(S2CHanlderTest, MediatorClosingItsWindowFromAReplySignalOutlivesTheHandler) {
+    lightmvc::Context::getInsance().mediatorMap().map<ReplyWindow, MDI_Reply>();
+    const struct {
+        bool onOpt;
+        const char* note;
+    } cases[] = {{false, "message BuyHandler closed"}, {true, "opt BuyHandler 1 closed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        MDI_Reply::onOpt = c.onOpt;
+        MDI_Reply::notes.clear();
+        ReplyWindow window;
+        lightmvc::ViewAssemble::bindMediator(window);
+        process(replyOf("BuyHandler", 1, kStamp, kStart));
+        process(replyOf("BuyHandler", 1, kStamp, kStart));  // reaches no mediator now
+        EXPECT_EQ(MDI_Reply::notes, std::vector<std::string>{c.note});
+        EXPECT_EQ(lightmvc::Context::getInjectInstance<MDI_Reply>(), nullptr);
+        EXPECT_EQ(dispatcher().message_SN.numListeners(), 1u);  // the fixture's own
+        EXPECT_EQ(dispatcher().Opt_Message_SN.numListeners(), 1u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "util/Clock.h"
 
 namespace {
 
@@ -14,11 +15,20 @@ using util::AsyExcute;
 const int owner = 0;
 const rt::ListenerKey stepA(&owner, 1);
 
+// The frame clock of the runtime stays frozen unless a test moves it; the
+// slice clock is a stand-in that step functions move to stand for their work.
 class AsyExcuteTest : public ::testing::Test {
 protected:
-    void SetUp() override { AsyExcute::initStage(runtime.stage()); }
-    void TearDown() override { AsyExcute::reset(); }
+    void SetUp() override {
+        util::setSliceClock([this] { return sliceMs; });
+        AsyExcute::initStage(runtime.stage());
+    }
+    void TearDown() override {
+        AsyExcute::reset();
+        util::setSliceClock(nullptr);
+    }
     rt::Runtime runtime;
+    std::int64_t sliceMs = 0;
     std::vector<std::string> log;
 };
 
@@ -39,12 +49,47 @@ TEST_F(AsyExcuteTest, BudgetBoundsTheCallsOfASlice) {
     // Each call takes 3 ms: a 20 ms budget fits 7 calls (the last one overruns).
     AsyExcute::excute(stepA, [&](const std::any&) {
         ++calls;
-        runtime.advance(3);
+        sliceMs += 3;
         return false;
     });
     EXPECT_EQ(calls, 7);
     runtime.frame();
     EXPECT_EQ(calls, 14);
+}
+
+TEST_F(AsyExcuteTest, LongJobSpreadsOverFramesWhileTheFrameClockStandsStill) {
+    // 50 steps of 3 ms each: 7 per slice, the first slice inside excute, then
+    // one slice per frame; the frame clock never moves.
+    int steps = 0;
+    std::vector<int> stepsAfterSlice;
+    AsyExcute::excute(
+        stepA,
+        [&](const std::any&) {
+            sliceMs += 3;
+            return ++steps == 50;
+        },
+        [&](const std::any&) { log.push_back("done"); });
+    stepsAfterSlice.push_back(steps);
+    while (AsyExcute::hasJob(stepA) && stepsAfterSlice.size() < 20) {
+        runtime.frame();
+        stepsAfterSlice.push_back(steps);
+    }
+    EXPECT_EQ(stepsAfterSlice, (std::vector<int>{7, 14, 21, 28, 35, 42, 49, 50}));
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(runtime.now(), 0);
+}
+
+TEST_F(AsyExcuteTest, MachineClockEndsASliceUnderAFrozenFrameClock) {
+    util::setSliceClock(nullptr);
+    int calls = 0;
+    AsyExcute::excute(
+        stepA, [&](const std::any&) { return ++calls < 0; }, {}, {}, 1);
+    // excute came back although the step never finishes and no frame time passed.
+    EXPECT_TRUE(AsyExcute::hasJob(stepA));
+    const int firstSlice = calls;
+    runtime.frame();
+    EXPECT_GT(calls, firstSlice);
+    AsyExcute::removeFn(stepA);
 }
 
 TEST_F(AsyExcuteTest, ZeroBudgetCallsOncePerFrameUntilRemoved) {

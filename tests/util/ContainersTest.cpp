@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "runtime/Random.h"
 #include "runtime/Sprite.h"
 #include "util/Density.h"
 #include "util/Dict.h"
@@ -41,6 +45,38 @@ TEST(Dict, CountsItsKeys) {
     EXPECT_EQ(d.get("c"), nullptr);
     EXPECT_TRUE(d.remove("a"));
     EXPECT_EQ(d.length(), 1u);
+}
+
+TEST(Dict, RandomKeyAndItemOnTheSeededSource) {
+    util::Dict<std::string, int> d;
+    EXPECT_FALSE(d.randomKey());
+    EXPECT_EQ(d.randomItem(), nullptr);
+    d.set("a", 1);
+    d.set("b", 2);
+    d.set("c", 3);
+    rt::Random::seed(11);
+    std::set<std::string> keys;
+    std::set<int> items;
+    std::vector<std::string> sequence;
+    for (int i = 0; i < 200; ++i) {
+        const std::optional<std::string> key = d.randomKey();
+        ASSERT_TRUE(key);
+        keys.insert(*key);
+        sequence.push_back(*key);
+        int* item = d.randomItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(d.get(std::string(1, static_cast<char>('a' + *item - 1))), item);  // a value in the table
+        items.insert(*item);
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(items, (std::set<int>{1, 2, 3}));
+    // The same seed draws the same keys.
+    rt::Random::seed(11);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(d.randomKey(), sequence[i]);
+        d.randomItem();
+    }
+    rt::Random::reset();
 }
 
 TEST(Density, UnzoomFollowsScaleAndOffset) {

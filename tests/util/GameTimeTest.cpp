@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../global/FixtureTables.h"
 
 namespace {
@@ -32,6 +34,33 @@ TEST(GameTime, PartsAndTexts) {
         EXPECT_EQ(t.miliSecond(), c.ms);
     }
     EXPECT_EQ(GameTime(59999).seconds, 59);
+}
+
+TEST(GameTime, DurationsBeyondThePartsAreHeldAtTheLargest) {
+    constexpr std::int32_t maxHours = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        double ms;
+        std::int32_t h, m, s, day;
+    } cases[] = {
+        {1e300, maxHours, 59, 59, 89478485},
+        {-1e300, -maxHours, -59, -59, -89478485},
+        {9.3e18, maxHours, 59, 59, 89478485},  // past the 64-bit range of milliseconds
+        {std::numeric_limits<double>::infinity(), 0, 0, 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GameTime t(c.ms);
+        EXPECT_EQ(t.h, c.h) << c.ms;
+        EXPECT_EQ(t.m, c.m) << c.ms;
+        EXPECT_EQ(t.s, c.s) << c.ms;
+        EXPECT_EQ(t.day(), c.day) << c.ms;
+    }
+    auto tables = fixture::Tables::install();
+    tables->language["时间天"] = "{0}天";
+    tables->language["时间小时"] = "{0}时";
+    tables->language["时间分"] = "{0}分";
+    EXPECT_EQ(GameTime(1e300).toStringDHMOrHMS(), "89478485天07时59分");
+    global::TableReader::install(nullptr);
 }
 
 TEST(GameTime, DayTextsThroughTheLanguageTable) {
