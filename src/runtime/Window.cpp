@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/KeyboardEvent.h"
@@ -75,10 +76,16 @@ Window::Window(const std::string& title, int width, int height) {
         throw WindowError(std::string("cannot open a display (") + SDL_GetError() +
                           "); set DISPLAY or WAYLAND_DISPLAY, or run headless without --window");
     sdl_ = std::make_unique<Sdl>();
+    // Without a display SDL falls back to a driver that draws nowhere.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
-        throw WindowError(std::string("the video driver \"") + driver +
-                          "\" shows no window (SDL_VIDEODRIVER); run headless without --window instead");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        if (std::getenv("SDL_VIDEODRIVER"))
+            throw WindowError(std::string("the video driver \"") + driver +
+                              "\" (SDL_VIDEODRIVER) shows no window; run headless without --window instead");
+        throw WindowError(
+            "cannot open a display: no X11 or Wayland display found; set DISPLAY or WAYLAND_DISPLAY, or run "
+            "headless without --window");
+    }
     SDL_DisableScreenSaver();
     sdl_->width = width;
     sdl_->height = height;

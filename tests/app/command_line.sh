@@ -76,7 +76,8 @@ grep -q "^client: --screenshot: cannot make the folder .*a-file/shots" <<<"$err"
 grep -q "^client: --window: cannot open a display" "$work/window.err" || fail "no display: $(cat "$work/window.err")"
 SDL_VIDEODRIVER=offscreen run_client --window --frames 1
 [ "$status" -eq 1 ] || fail "--window on the offscreen driver exited $status"
-grep -q '^client: --window: the video driver "offscreen" shows no window' <<<"$err" || fail "offscreen: $err"
+grep -q '^client: --window: the video driver "offscreen" (SDL_VIDEODRIVER) shows no window' <<<"$err" \
+    || fail "offscreen: $err"
 
 # The main job against a closed port: refused, said on standard error.
 start_devserver "$devserver" "$devdata" "$work"
