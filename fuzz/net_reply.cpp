@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzTarget.h"
 #include "gamevo/GameVOManager.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "runtime/HtmlText.h"
 #include "runtime/TextField.h"
 

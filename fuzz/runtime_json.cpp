@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzTarget.h"
 #include "runtime/Json.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzTarget.h"
 #include "runtime/BitmapData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzTarget.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLLoader_MD.h"
 

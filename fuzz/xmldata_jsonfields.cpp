@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "xmldata/JsonText.h"
 #include "xmldata/tables/AllTables.h"
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzTarget.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XmlTableSource.h"
 

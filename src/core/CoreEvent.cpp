@@ -2,6 +2,6 @@
 
 namespace core {
 
-CoreEvent::CoreEvent(std::string type, const Data& data) : LightEvent(std::move(type), data) {}
+CoreEvent::CoreEvent(std::string type, const Data& payload) : LightEvent(std::move(type), payload) {}
 
 }  // namespace core

@@ -13,7 +13,7 @@ public:
     static inline const std::string StartInitGame = "startInitGame";
     static inline const std::string GameInitComplete = "gameInitComplete";
 
-    explicit CoreEvent(std::string type, const Data& data = {});
+    explicit CoreEvent(std::string type, const Data& payload = {});
 };
 
 }  // namespace core

@@ -2,12 +2,12 @@
 
 namespace core {
 
-CoreViewEvent::CoreViewEvent(std::string type, const Data& data) : LightEvent(std::move(type), data) {
-    fill(data, "scene", scene);
-    fill(data, "label", label);
-    if (auto it = data.find("windowType"); it != data.end())
+CoreViewEvent::CoreViewEvent(std::string type, const Data& payload) : LightEvent(std::move(type), payload) {
+    fill(payload, "scene", scene);
+    fill(payload, "label", label);
+    if (auto it = payload.find("windowType"); it != payload.end())
         windowType = std::any_cast<std::type_index>(it->second);
-    if (auto it = data.find("data"); it != data.end()) this->data = it->second;
+    if (auto it = payload.find("data"); it != payload.end()) data = it->second;
 }
 
 }  // namespace core

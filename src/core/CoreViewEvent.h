@@ -19,7 +19,7 @@ public:
 
     // The data's keys "scene", "label", "windowType" (a std::type_index) and
     // "data" fill the fields of those names.
-    explicit CoreViewEvent(std::string type, const Data& data = {});
+    explicit CoreViewEvent(std::string type, const Data& payload = {});
 
     std::string scene;                          // a main-scene label
     int label = 0;                              // the tab to show inside the scene

@@ -26,9 +26,9 @@ public:
     // Once per frame from the frame ticker; data: the elapsed milliseconds (std::int32_t).
     static inline const std::string TICKER_FRAME = "qor_ticker_frame";
 
-    explicit QorEvent(std::string type, std::any data = {}, bool bubbles = false, bool cancelable = false)
+    explicit QorEvent(std::string type, std::any payload = {}, bool bubbles = false, bool cancelable = false)
         : rt::Event(std::move(type), bubbles, cancelable) {
-        this->data = std::move(data);
+        data = std::move(payload);
     }
 };
 

@@ -6,8 +6,12 @@
 namespace gamevo {
 
 VoTable::VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
-                 std::shared_ptr<BaseVo> (*create)(), std::vector<AttrInfo> attrs)
-    : className_(className), message_(message), keyAttr_(keyAttr), create_(create), attrs_(std::move(attrs)) {
+                 std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs)
+    : className_(className),
+      message_(message),
+      keyAttr_(keyAttr),
+      create_(factory),
+      attrs_(std::move(attrs)) {
     const auto fields = message.fields();
     std::size_t field = 0;
     bool same = true;

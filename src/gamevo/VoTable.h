@@ -41,7 +41,7 @@ public:
     // that names a numeric attribute of the message. A table is fixed at build time, so a mismatch is a
     // programming error: std::logic_error naming the class.
     VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
-            std::shared_ptr<BaseVo> (*create)(), std::vector<AttrInfo> attrs);
+            std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs);
 
     VoTable(const VoTable&) = delete;
     VoTable& operator=(const VoTable&) = delete;

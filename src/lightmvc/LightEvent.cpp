@@ -4,8 +4,8 @@
 
 namespace lightmvc {
 
-LightEvent::LightEvent(std::string type, const Data& data)
-    : rt::Event(std::move(type), flag(data, "bubbles"), flag(data, "cancelable")) {}
+LightEvent::LightEvent(std::string type, const Data& payload)
+    : rt::Event(std::move(type), flag(payload, "bubbles"), flag(payload, "cancelable")) {}
 
 bool LightEvent::flag(const Data& data, const char* name) {
     auto it = data.find(name);

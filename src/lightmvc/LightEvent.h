@@ -21,7 +21,7 @@ class LightEvent : public rt::Event {
 public:
     using Data = std::map<std::string, std::any>;
 
-    explicit LightEvent(std::string type, const Data& data = {});
+    explicit LightEvent(std::string type, const Data& payload = {});
 
 protected:
     template <class T>

@@ -1,32 +1,16 @@
 // Builders of the game start, player state, maid, gift packs, items, group
 // buy, growth plan, server notices, shops, daily tasks and recruitment.
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "global/KWBaseData.h"
 #include "net/C2SEmitter.h"
+#include "net/RequestTexts.h"
 
 namespace net {
 
 namespace {
-
-// A zone id held as text, read as the number it holds and cut to 32 bits as
-// the sender reads the user id; no id, or a text that is not a number, gives 0.
-std::int32_t zoneIdOf(const std::optional<std::string>& text) {
-    if (!text) return 0;
-    const std::string& s = *text;
-    const std::size_t begin = s.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos) return 0;
-    const std::size_t end = s.find_last_not_of(" \t\r\n") + 1;
-    double number = 0;
-    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, number);
-    if (ec != std::errc{} || ptr != s.data() + end || !std::isfinite(number)) return 0;
-    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped)));
-}
 
 msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
     return {.items = {msg::ItemC2S{.xid = xid, .num = num}}};
@@ -124,7 +108,8 @@ void C2SEmitter::lingquChengzhangReward(std::int32_t planRowId) {
 
 void C2SEmitter::RequstNotice() {
     sendMessage(REQ_GetServerNoticeHandler,
-                {.serverNotice = msg::ServerNoticeC2S{.zoneId = zoneIdOf(global::KWBaseData::serverId)}},
+                {.serverNotice =
+                     msg::ServerNoticeC2S{.zoneId = request_texts::idNumber(global::KWBaseData::serverId)}},
                 false);
 }
 

@@ -1,5 +1,8 @@
 #include "net/RequestTexts.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "runtime/Json.h"
 
 namespace net::request_texts {
@@ -58,6 +61,20 @@ std::string elementCardsText(const std::vector<std::pair<std::int32_t, double>>&
     for (const auto& [element, cardId] : elementCards)
         object[std::to_string(element)] = rt::jsonNumber(cardId);
     return rt::dumpJson(object);
+}
+
+std::int32_t idNumber(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    const std::string& s = *text;
+    const std::size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return 0;
+    const std::size_t end = s.find_last_not_of(" \t\r\n") + 1;
+    double number = 0;
+    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end, number);
+    if (ec != std::errc{} || ptr != s.data() + end || !std::isfinite(number)) return 0;
+    // A number beyond 32 bits wraps around rather than saturating.
+    const double wrapped = std::fmod(std::trunc(number), 4294967296.0);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped)));
 }
 
 std::string giftCodeNormalForm(std::string_view typed) {

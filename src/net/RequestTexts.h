@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,11 @@ std::string petPlacementText(std::int32_t petId, std::int32_t stableSlotId);
 // id of the card offered for it as a JSON number, 0 for none, e.g.
 // {"2":1001,"3":0}.
 std::string elementCardsText(const std::vector<std::pair<std::int32_t, double>>& elementCards);
+
+// A session id held as text (the user id, the zone id) as a request's 32-bit
+// field carries it: the decimal text read as a number, its fraction dropped,
+// wrapped modulo 2^32; 0 for no text or one that is not a number.
+std::int32_t idNumber(const std::optional<std::string>& text);
 
 // A typed gift code as it is sent: white space at both ends removed, lower
 // case, every "-" removed.

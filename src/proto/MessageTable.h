@@ -41,7 +41,7 @@ public:
     // Sorts the fields by number once, so declaration order does not matter.
     // Throws std::logic_error for a duplicate or invalid field number: a table
     // is fixed at build time, so that is a programming error.
-    MessageTable(const char* className, std::initializer_list<FieldInfo> fields, UnknownAccess unknown);
+    MessageTable(const char* className, std::initializer_list<FieldInfo> fields, UnknownAccess unknownAccess);
 
     template <class T>
     static MessageTable of(const char* className, std::initializer_list<FieldInfo> fields) {

@@ -13,8 +13,8 @@ public:
     static inline const std::string FOCUS_IN = "focusIn";
     static inline const std::string FOCUS_OUT = "focusOut";
 
-    explicit FocusEvent(std::string type, DisplayObject* relatedObject = nullptr, bool bubbles = true)
-        : Event(std::move(type), bubbles, false), relatedObject(relatedObject) {}
+    explicit FocusEvent(std::string type, DisplayObject* related = nullptr, bool bubbles = true)
+        : Event(std::move(type), bubbles, false), relatedObject(related) {}
 
     // The other side of the move (the object gaining or losing focus), or none.
     DisplayObject* relatedObject = nullptr;

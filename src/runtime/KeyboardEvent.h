@@ -29,9 +29,9 @@ public:
 
     // Key events bubble and their default action (the back key closing the
     // application) can be prevented.
-    explicit KeyboardEvent(std::string type, std::uint32_t keyCode = 0, std::uint32_t charCode = 0,
+    explicit KeyboardEvent(std::string type, std::uint32_t key = 0, std::uint32_t character = 0,
                            bool bubbles = true, bool cancelable = true)
-        : Event(std::move(type), bubbles, cancelable), keyCode(keyCode), charCode(charCode) {}
+        : Event(std::move(type), bubbles, cancelable), keyCode(key), charCode(character) {}
 
     std::uint32_t keyCode = 0;
     std::uint32_t charCode = 0;

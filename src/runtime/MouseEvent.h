@@ -16,13 +16,13 @@ public:
     // A down and an up on the same object.
     static inline const std::string CLICK = "click";
 
-    explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double stageX = 0,
-                        double stageY = 0, double localX = 0, double localY = 0)
+    explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double atStageX = 0,
+                        double atStageY = 0, double atLocalX = 0, double atLocalY = 0)
         : Event(std::move(type), bubbles, cancelable),
-          stageX(stageX),
-          stageY(stageY),
-          localX(localX),
-          localY(localY) {}
+          stageX(atStageX),
+          stageY(atStageY),
+          localX(atLocalX),
+          localY(atLocalY) {}
 
     // Stage (design canvas) coordinates.
     double stageX = 0;

@@ -9,8 +9,8 @@
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
 #include "runtime/SoundManager.h"
-#include "runtime/StandardServices.h"
 #include "runtime/Stage.h"
+#include "runtime/StandardServices.h"
 #include "runtime/TextField.h"
 
 namespace rt {

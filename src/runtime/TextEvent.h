@@ -10,8 +10,8 @@ class TextEvent : public Event {
 public:
     static inline const std::string TEXT_INPUT = "textInput";
 
-    explicit TextEvent(std::string type, std::string text = {}, bool bubbles = true, bool cancelable = true)
-        : Event(std::move(type), bubbles, cancelable), text(std::move(text)) {}
+    explicit TextEvent(std::string type, std::string typed = {}, bool bubbles = true, bool cancelable = true)
+        : Event(std::move(type), bubbles, cancelable), text(std::move(typed)) {}
 
     // UTF-8.
     std::string text;

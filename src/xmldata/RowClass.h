@@ -106,8 +106,12 @@ private:
 }  // namespace xmldata
 
 namespace xmldata {
-constexpr const char* attributeName(const char* member) { return member; }
-constexpr const char* attributeName(const char*, const char* attribute) { return attribute; }
+constexpr const char* attributeName(const char* member) {
+    return member;
+}
+constexpr const char* attributeName(const char*, const char* attribute) {
+    return attribute;
+}
 }  // namespace xmldata
 
 #define XMLDATA_FIELD_MEMBER_(type, name, ...) type name{};

@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # The client's main job against the server stand-in, as scripts/run does it:
-# data archives loaded, init request answered, the player reported.
+# data archives loaded, init request answered, the player reported. With
+# --window the same job runs in a window on a virtual X display.
 set -euo pipefail
-devserver=$1 client=$2 devdata=$3
+source_dir=$1 devserver=$2 client=$3 devdata=$4
+mode=${5:-headless}
+. "$source_dir/scripts/start-devserver.sh"
 work=$(mktemp -d)
-"$devserver" --port 0 --cdn-root "$devdata" >"$work/devserver.out" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$work"' EXIT
-url=""
-for _ in $(seq 1 100); do
-  url=$(sed -n 's/^vossa-devserver listening on \(.*\)$/\1/p' "$work/devserver.out")
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { cat "$work/devserver.out"; exit 1; }
-"$client" --server "$url/" --data-dir "$work/data" --screenshot "$work/shots" >"$work/client.out" 2>"$work/client.err" \
-  || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
+trap 'stop_devserver; rm -rf "$work"' EXIT
+start_devserver "$devserver" "$devdata" "$work"
+
+run=("$client" --server "$devserver_url" --data-dir "$work/data" --screenshot "$work/shots")
+if [ "$mode" = window ]; then
+    if ! command -v xvfb-run >/dev/null; then
+        echo "xvfb-run is missing (Debian package xvfb): skipped"
+        exit 77
+    fi
+    # SDL and the X libraries keep process-wide allocations until exit.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window)
+fi
+"${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 1, .* cards, .* item stacks$" "$work/client.out"
 ls "$work/shots"/*.png >/dev/null
-echo "main job ok: $(grep '^player:' "$work/client.out")"
+echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -12,7 +12,7 @@
 namespace {
 
 struct Tick : util::ITickObj {
-    explicit Tick(std::vector<std::string>& log) : log(log) {}
+    explicit Tick(std::vector<std::string>& into) : log(into) {}
     void update(double) override { log.push_back("tick"); }
     bool tickActive() const override { return true; }
     std::int32_t tickId() const override { return id; }

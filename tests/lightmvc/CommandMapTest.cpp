@@ -13,8 +13,8 @@ struct Trace {
 };
 
 struct GameEvent : LightEvent {
-    explicit GameEvent(std::string type, const Data& data = {}) : LightEvent(std::move(type), data) {
-        fill(data, "name", name);
+    explicit GameEvent(std::string type, const Data& payload = {}) : LightEvent(std::move(type), payload) {
+        fill(payload, "name", name);
     }
     std::string name;
 };

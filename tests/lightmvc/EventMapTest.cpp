@@ -56,9 +56,9 @@ TEST(EventMap, DuplicatesFiltersSuspendAndResume) {
 }
 
 struct SwitchEvent : lightmvc::LightEvent {
-    SwitchEvent(std::string type, const Data& data) : LightEvent(std::move(type), data) {
-        fill(data, "battleType", battleType);
-        fill(data, "label", label);
+    SwitchEvent(std::string type, const Data& payload) : LightEvent(std::move(type), payload) {
+        fill(payload, "battleType", battleType);
+        fill(payload, "label", label);
     }
     std::string battleType;
     int label = 0;

@@ -6,7 +6,7 @@
 namespace {
 
 using parttest::part;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Reply = parttest::PartCase;
 
 proto::Int64 int64(std::int64_t v) {
     return proto::Int64::fromValue(v);
@@ -140,7 +140,7 @@ TEST(BattleMessages, SixtyFourBitIdsDecodeWhole) {
 }
 
 TEST(BattleMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("battle_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("battle_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

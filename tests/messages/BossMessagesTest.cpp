@@ -7,8 +7,8 @@ namespace {
 
 using parttest::hex;
 using parttest::part;
-using Request = parttest::PartCase<msg::VossaC2SProto>;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Request = parttest::PartCase;
+using Reply = parttest::PartCase;
 
 std::vector<Request> requests() {
     using E = msg::VossaC2SProto;
@@ -138,7 +138,7 @@ TEST(BossMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(BossMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("boss_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("boss_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 using parttest::hex;
 using parttest::part;
-using Request = parttest::PartCase<msg::VossaC2SProto>;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Request = parttest::PartCase;
+using Reply = parttest::PartCase;
 
 std::vector<Request> requests() {
     using E = msg::VossaC2SProto;
@@ -99,7 +99,7 @@ TEST(CopyMessages, RequiredStageIdsAreAlwaysWritten) {
 }
 
 TEST(CopyMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("copy_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("copy_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

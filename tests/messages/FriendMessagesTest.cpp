@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::FriendC2S kFriendRequest{.id = 0, .name = "小明", .accountId = ""};
@@ -55,16 +55,16 @@ desc: "刷屏 \"广告\" \\ 违规")txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::FriendC2S>("FriendC2S", 17, "friend", &msg::VossaC2SProto::friend_,
-                                                kFriendRequestText, kFriendRequest),
-        socialtest::requestPart<msg::ChatC2S>("ChatC2S", 33, "chat", &msg::VossaC2SProto::chat,
-                                              kChatRequestText, kChatRequest),
-        socialtest::replyList<msg::FriendS2C>("FriendS2C", 22, "friends", &msg::VossaS2CProto::friends,
-                                              kFriendText, kFriend),
-        socialtest::replyList<msg::ChatS2C>("ChatS2C", 36, "chats", &msg::VossaS2CProto::chats, kChatText,
-                                            kChat),
-        socialtest::replyPart<msg::JinyanS2C>("JinyanS2C", 65, "jinyan", &msg::VossaS2CProto::jinyan,
-                                              kJinyanText, kJinyan),
+        parttest::socialPart<msg::FriendC2S>("FriendC2S", 17, "friend", &msg::VossaC2SProto::friend_,
+                                             kFriendRequestText, kFriendRequest),
+        parttest::socialPart<msg::ChatC2S>("ChatC2S", 33, "chat", &msg::VossaC2SProto::chat, kChatRequestText,
+                                           kChatRequest),
+        parttest::socialPart<msg::FriendS2C>("FriendS2C", 22, "friends", &msg::VossaS2CProto::friends,
+                                             kFriendText, kFriend),
+        parttest::socialPart<msg::ChatS2C>("ChatS2C", 36, "chats", &msg::VossaS2CProto::chats, kChatText,
+                                           kChat),
+        parttest::socialPart<msg::JinyanS2C>("JinyanS2C", 65, "jinyan", &msg::VossaS2CProto::jinyan,
+                                             kJinyanText, kJinyan),
     };
     return all;
 }
@@ -72,11 +72,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(FriendMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(FriendMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::FriendC2S::table, "FriendC2S", 3, "accountId", "accountId"},
         {&msg::FriendS2C::table, "FriendS2C", 4, "modify_type", "modifyType"},
         {&msg::FriendS2C::table, "FriendS2C", 5, "user_rank", "userRank"},
@@ -102,7 +102,7 @@ namespace {
 // A reply to a world chat send: new lines, a friend entry that retires a friendship,
 // and the ban record.
 msg::VossaS2CProto friendReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("ActionChatHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("ActionChatHandler");
     reply.friends = {kFriend, msg::FriendS2C{.uid = 77, .modifyType = -1}};
     reply.chats = {kChat};
     reply.jinyan = kJinyan;
@@ -112,7 +112,7 @@ msg::VossaS2CProto friendReply() {
 }  // namespace
 
 TEST(FriendMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("friend");
+    const proto::Bytes sample = parttest::replyCorpusSample("friend");
     EXPECT_EQ(sample, proto::encode(friendReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == friendReply());
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::BanghuiChatC2S kBanghuiChatRequest{.info = "大家好 <3 & \"hi\""};
@@ -44,20 +44,20 @@ chongzhi_name: "龙王")txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::BanghuiChatC2S>("BanghuiChatC2S", 54, "banghuiChat",
-                                                     &msg::VossaC2SProto::banghuiChat,
-                                                     kBanghuiChatRequestText, kBanghuiChatRequest),
-        socialtest::replyList<msg::BanghuichatS2C>("BanghuichatS2C", 63, "banghuichats",
-                                                   &msg::VossaS2CProto::banghuichats, kBanghuichatText,
-                                                   kBanghuichat),
-        socialtest::replyList<msg::HongbaoS2C>("HongbaoS2C", 74, "hongbaos", &msg::VossaS2CProto::hongbaos,
-                                               kHongbaoText, kHongbao),
-        socialtest::replyList<msg::ChongzhijiluS2C>("ChongzhijiluS2C", 72, "chongzhijilus",
-                                                    &msg::VossaS2CProto::chongzhijilus, kChongzhijiluText,
-                                                    kChongzhijilu),
-        socialtest::replyList<msg::LingqujiluS2C>("LingqujiluS2C", 73, "lingqujilus",
-                                                  &msg::VossaS2CProto::lingqujilus, kLingqujiluText,
-                                                  kLingqujilu),
+        parttest::socialPart<msg::BanghuiChatC2S>("BanghuiChatC2S", 54, "banghuiChat",
+                                                  &msg::VossaC2SProto::banghuiChat, kBanghuiChatRequestText,
+                                                  kBanghuiChatRequest),
+        parttest::socialPart<msg::BanghuichatS2C>("BanghuichatS2C", 63, "banghuichats",
+                                                  &msg::VossaS2CProto::banghuichats, kBanghuichatText,
+                                                  kBanghuichat),
+        parttest::socialPart<msg::HongbaoS2C>("HongbaoS2C", 74, "hongbaos", &msg::VossaS2CProto::hongbaos,
+                                              kHongbaoText, kHongbao),
+        parttest::socialPart<msg::ChongzhijiluS2C>("ChongzhijiluS2C", 72, "chongzhijilus",
+                                                   &msg::VossaS2CProto::chongzhijilus, kChongzhijiluText,
+                                                   kChongzhijilu),
+        parttest::socialPart<msg::LingqujiluS2C>("LingqujiluS2C", 73, "lingqujilus",
+                                                 &msg::VossaS2CProto::lingqujilus, kLingqujiluText,
+                                                 kLingqujilu),
     };
     return all;
 }
@@ -65,11 +65,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(GuildChatMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(GuildChatMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::ChongzhijiluS2C::table, "ChongzhijiluS2C", 3, "chonghzi_cash", "chonghziCash"},
         {&msg::ChongzhijiluS2C::table, "ChongzhijiluS2C", 2, "user_chongzhi", "userChongzhi"},
         {&msg::HongbaoS2C::table, "HongbaoS2C", 4, "chongzhi_cash", "chongzhiCash"},
@@ -91,7 +91,7 @@ namespace {
 
 // The red-packet window's reply: the packets, both logs and the guild chat lines.
 msg::VossaS2CProto guildChatReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("BanghuiRedPacketListHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("BanghuiRedPacketListHandler");
     reply.banghuichats = {kBanghuichat, msg::BanghuichatS2C{.modifyType = 0, .id = UInt64::fromValue(7u)}};
     reply.chongzhijilus = {kChongzhijilu};
     reply.lingqujilus = {kLingqujilu};
@@ -102,7 +102,7 @@ msg::VossaS2CProto guildChatReply() {
 }  // namespace
 
 TEST(GuildChatMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("guild_chat");
+    const proto::Bytes sample = parttest::replyCorpusSample("guild_chat");
     EXPECT_EQ(sample, proto::encode(guildChatReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildChatReply());
 }

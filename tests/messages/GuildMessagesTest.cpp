@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::BanghuiInfoC2S kBanghuiInfoRequest{.iconId = 3,
@@ -174,38 +174,37 @@ banghuizhan_flag: 3)txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::BanghuiInfoC2S>("BanghuiInfoC2S", 48, "banghuiInfo",
-                                                     &msg::VossaC2SProto::banghuiInfo,
-                                                     kBanghuiInfoRequestText, kBanghuiInfoRequest),
-        socialtest::requestPart<msg::BanghuiShenqingC2S>(
-            "BanghuiShenqingC2S", 50, "banghuiShenqing", &msg::VossaC2SProto::banghuiShenqing,
-            kBanghuiShenqingRequestText, kBanghuiShenqingRequest),
-        socialtest::requestPart<msg::BanghuiTirenC2S>("BanghuiTirenC2S", 51, "banghuiTiren",
-                                                      &msg::VossaC2SProto::banghuiTiren,
-                                                      kBanghuiTirenRequestText, kBanghuiTirenRequest),
-        socialtest::requestPart<msg::BanghuiBuy>("BanghuiBuy", 52, "banghuiBuy",
-                                                 &msg::VossaC2SProto::banghuiBuy, kBanghuiBuyRequestText,
-                                                 kBanghuiBuyRequest),
-        socialtest::requestPart<msg::BanghuiJianshe>("BanghuiJianshe", 53, "banghuiJianshe",
-                                                     &msg::VossaC2SProto::banghuiJianshe,
-                                                     kBanghuiJiansheRequestText, kBanghuiJiansheRequest),
-        socialtest::replyPart<msg::GonghuiS2C>("GonghuiS2C", 54, "gonghui", &msg::VossaS2CProto::gonghui,
-                                               kGonghuiText, kGonghui),
-        socialtest::replyList<msg::BanghuiliebiaoS2C>("BanghuiliebiaoS2C", 55, "banghuiliebiaos",
-                                                      &msg::VossaS2CProto::banghuiliebiaos,
-                                                      kBanghuiliebiaoText, kBanghuiliebiao),
-        socialtest::replyPart<msg::BanghuixiangqingS2C>("BanghuixiangqingS2C", 56, "banghuixiangqing",
-                                                        &msg::VossaS2CProto::banghuixiangqing,
-                                                        kBanghuixiangqingText, kBanghuixiangqing),
-        socialtest::replyPart<msg::BanghuiselfdataS2C>("BanghuiselfdataS2C", 57, "banghuiselfdata",
-                                                       &msg::VossaS2CProto::banghuiselfdata,
-                                                       kBanghuiselfdataText, kBanghuiselfdata),
-        socialtest::replyList<msg::ShengqingpersionS2C>("ShengqingpersionS2C", 60, "shengqingpersions",
-                                                        &msg::VossaS2CProto::shengqingpersions,
-                                                        kShengqingpersionText, kShengqingpersion),
-        socialtest::replyList<msg::BanghuipersionS2C>("BanghuipersionS2C", 61, "banghuipersions",
-                                                      &msg::VossaS2CProto::banghuipersions,
-                                                      kBanghuipersionText, kBanghuipersion),
+        parttest::socialPart<msg::BanghuiInfoC2S>("BanghuiInfoC2S", 48, "banghuiInfo",
+                                                  &msg::VossaC2SProto::banghuiInfo, kBanghuiInfoRequestText,
+                                                  kBanghuiInfoRequest),
+        parttest::socialPart<msg::BanghuiShenqingC2S>("BanghuiShenqingC2S", 50, "banghuiShenqing",
+                                                      &msg::VossaC2SProto::banghuiShenqing,
+                                                      kBanghuiShenqingRequestText, kBanghuiShenqingRequest),
+        parttest::socialPart<msg::BanghuiTirenC2S>("BanghuiTirenC2S", 51, "banghuiTiren",
+                                                   &msg::VossaC2SProto::banghuiTiren,
+                                                   kBanghuiTirenRequestText, kBanghuiTirenRequest),
+        parttest::socialPart<msg::BanghuiBuy>("BanghuiBuy", 52, "banghuiBuy", &msg::VossaC2SProto::banghuiBuy,
+                                              kBanghuiBuyRequestText, kBanghuiBuyRequest),
+        parttest::socialPart<msg::BanghuiJianshe>("BanghuiJianshe", 53, "banghuiJianshe",
+                                                  &msg::VossaC2SProto::banghuiJianshe,
+                                                  kBanghuiJiansheRequestText, kBanghuiJiansheRequest),
+        parttest::socialPart<msg::GonghuiS2C>("GonghuiS2C", 54, "gonghui", &msg::VossaS2CProto::gonghui,
+                                              kGonghuiText, kGonghui),
+        parttest::socialPart<msg::BanghuiliebiaoS2C>("BanghuiliebiaoS2C", 55, "banghuiliebiaos",
+                                                     &msg::VossaS2CProto::banghuiliebiaos,
+                                                     kBanghuiliebiaoText, kBanghuiliebiao),
+        parttest::socialPart<msg::BanghuixiangqingS2C>("BanghuixiangqingS2C", 56, "banghuixiangqing",
+                                                       &msg::VossaS2CProto::banghuixiangqing,
+                                                       kBanghuixiangqingText, kBanghuixiangqing),
+        parttest::socialPart<msg::BanghuiselfdataS2C>("BanghuiselfdataS2C", 57, "banghuiselfdata",
+                                                      &msg::VossaS2CProto::banghuiselfdata,
+                                                      kBanghuiselfdataText, kBanghuiselfdata),
+        parttest::socialPart<msg::ShengqingpersionS2C>("ShengqingpersionS2C", 60, "shengqingpersions",
+                                                       &msg::VossaS2CProto::shengqingpersions,
+                                                       kShengqingpersionText, kShengqingpersion),
+        parttest::socialPart<msg::BanghuipersionS2C>("BanghuipersionS2C", 61, "banghuipersions",
+                                                     &msg::VossaS2CProto::banghuipersions,
+                                                     kBanghuipersionText, kBanghuipersion),
     };
     return all;
 }
@@ -213,11 +212,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(GuildMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(GuildMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::GonghuiS2C::table, "GonghuiS2C", 11, "guanggongmiao_level", "guanggongmiaoLevel"},
         {&msg::GonghuiS2C::table, "GonghuiS2C", 18, "canbai_cout", "canbaiCout"},
         {&msg::GonghuiS2C::table, "GonghuiS2C", 25, "has_baoming_banghuizhan", "hasBaomingBanghuizhan"},
@@ -261,7 +260,7 @@ TEST(GuildMessages, RequestsHaveTheServersBytes) {
     EXPECT_EQ(proto::encode(notice), (proto::Bytes{0x18, 0x0C, 0x32, 0x03, 0x61, 0x62, 0x63}));
     msg::VossaC2SProto envelope;
     envelope.banghuiInfo = notice;
-    proto::Bytes expected = socialtest::emptyRequestHeader();
+    proto::Bytes expected = parttest::emptyRequestHeader();
     expected.insert(expected.end(), {0x82, 0x03, 0x07, 0x18, 0x0C, 0x32, 0x03, 0x61, 0x62, 0x63});
     EXPECT_EQ(envelope.write(), expected);
 }
@@ -312,7 +311,7 @@ namespace {
 // The guild hub's reply: the guild state, the player's guild data, the members, and the
 // flag that empties the applicants.
 msg::VossaS2CProto guildReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("GetBanghuiInitHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("GetBanghuiInitHandler");
     reply.gonghui = kGonghui;
     reply.banghuiselfdata = kBanghuiselfdata;
     reply.banghuixiangqing = kBanghuixiangqing;
@@ -325,7 +324,7 @@ msg::VossaS2CProto guildReply() {
 }  // namespace
 
 TEST(GuildMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("guild");
+    const proto::Bytes sample = parttest::replyCorpusSample("guild");
     EXPECT_EQ(sample, proto::encode(guildReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildReply());
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::BaomingbanghuiS2C kBaomingbanghui{.bid = 12,
@@ -62,18 +62,18 @@ lingjiang_status: 12)txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::replyList<msg::BaomingbanghuiS2C>("BaomingbanghuiS2C", 68, "baomingbanghuis",
-                                                      &msg::VossaS2CProto::baomingbanghuis,
-                                                      kBaomingbanghuiText, kBaomingbanghui),
-        socialtest::replyList<msg::BanghuizhanjifenS2C>("BanghuizhanjifenS2C", 69, "banghuizhanjifens",
-                                                        &msg::VossaS2CProto::banghuizhanjifens,
-                                                        kBanghuizhanjifenText, kBanghuizhanjifen),
-        socialtest::replyList<msg::BanghuizhandetailS2C>("BanghuizhandetailS2C", 70, "banghuizhandetails",
-                                                         &msg::VossaS2CProto::banghuizhandetails,
-                                                         kBanghuizhandetailText, kBanghuizhandetail),
-        socialtest::replyList<msg::GerenzhanjiS2C>("GerenzhanjiS2C", 71, "gerenzhanjis",
-                                                   &msg::VossaS2CProto::gerenzhanjis, kGerenzhanjiText,
-                                                   kGerenzhanji),
+        parttest::socialPart<msg::BaomingbanghuiS2C>("BaomingbanghuiS2C", 68, "baomingbanghuis",
+                                                     &msg::VossaS2CProto::baomingbanghuis,
+                                                     kBaomingbanghuiText, kBaomingbanghui),
+        parttest::socialPart<msg::BanghuizhanjifenS2C>("BanghuizhanjifenS2C", 69, "banghuizhanjifens",
+                                                       &msg::VossaS2CProto::banghuizhanjifens,
+                                                       kBanghuizhanjifenText, kBanghuizhanjifen),
+        parttest::socialPart<msg::BanghuizhandetailS2C>("BanghuizhandetailS2C", 70, "banghuizhandetails",
+                                                        &msg::VossaS2CProto::banghuizhandetails,
+                                                        kBanghuizhandetailText, kBanghuizhandetail),
+        parttest::socialPart<msg::GerenzhanjiS2C>("GerenzhanjiS2C", 71, "gerenzhanjis",
+                                                  &msg::VossaS2CProto::gerenzhanjis, kGerenzhanjiText,
+                                                  kGerenzhanji),
     };
     return all;
 }
@@ -81,11 +81,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(GuildWarMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(GuildWarMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 4, "total_demage", "totalDemage"},
         {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 5, "lingjiang_status", "lingjiangStatus"},
         {&msg::GerenzhanjiS2C::table, "GerenzhanjiS2C", 2, "uname", "uname"},
@@ -100,7 +100,7 @@ namespace {
 // The reward window's reply: the score board and the personal records, with the
 // sign-up list and the match reports of the same war.
 msg::VossaS2CProto guildWarReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("BanghuiResultListHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("BanghuiResultListHandler");
     reply.baomingbanghuis = {kBaomingbanghui};
     reply.banghuizhanjifens = {kBanghuizhanjifen, msg::BanghuizhanjifenS2C{.rank = 2, .jifen = 90, .bid = 8}};
     reply.banghuizhandetails = {kBanghuizhandetail,
@@ -112,7 +112,7 @@ msg::VossaS2CProto guildWarReply() {
 }  // namespace
 
 TEST(GuildWarMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("guild_war");
+    const proto::Bytes sample = parttest::replyCorpusSample("guild_war");
     EXPECT_EQ(sample, proto::encode(guildWarReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == guildWarReply());
 }

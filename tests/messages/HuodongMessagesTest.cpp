@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::HuodongC2S kHuodongRequest{.platname = "android_uc", .version = ""};
@@ -87,21 +87,21 @@ guaguale_count: 4021)txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::HuodongC2S>("HuodongC2S", 49, "huodong", &msg::VossaC2SProto::huodong,
-                                                 kHuodongRequestText, kHuodongRequest),
-        socialtest::requestPart<msg::YunYingC2S>("YunYingC2S", 30, "yunying", &msg::VossaC2SProto::yunying,
-                                                 kYunYingRequestText, kYunYingRequest),
-        socialtest::requestPart<msg::JifenShangChengInfoC2S>(
+        parttest::socialPart<msg::HuodongC2S>("HuodongC2S", 49, "huodong", &msg::VossaC2SProto::huodong,
+                                              kHuodongRequestText, kHuodongRequest),
+        parttest::socialPart<msg::YunYingC2S>("YunYingC2S", 30, "yunying", &msg::VossaC2SProto::yunying,
+                                              kYunYingRequestText, kYunYingRequest),
+        parttest::socialPart<msg::JifenShangChengInfoC2S>(
             "JifenShangChengInfoC2S", 58, "jifenShangChengInfo", &msg::VossaC2SProto::jifenShangChengInfo,
             kJifenShangChengInfoRequestText, kJifenShangChengInfoRequest),
-        socialtest::replyPart<msg::HuodongS2C>("HuodongS2C", 30, "huodong", &msg::VossaS2CProto::huodong,
-                                               kHuodongText, kHuodong),
-        socialtest::replyList<msg::HuodongswitchS2C>("HuodongswitchS2C", 58, "huodongswitchs",
-                                                     &msg::VossaS2CProto::huodongswitchs, kHuodongswitchText,
-                                                     kHuodongswitch),
-        socialtest::replyPart<msg::HuodongdetailS2C>("HuodongdetailS2C", 59, "huodongdetail",
-                                                     &msg::VossaS2CProto::huodongdetail, kHuodongdetailText,
-                                                     kHuodongdetail),
+        parttest::socialPart<msg::HuodongS2C>("HuodongS2C", 30, "huodong", &msg::VossaS2CProto::huodong,
+                                              kHuodongText, kHuodong),
+        parttest::socialPart<msg::HuodongswitchS2C>("HuodongswitchS2C", 58, "huodongswitchs",
+                                                    &msg::VossaS2CProto::huodongswitchs, kHuodongswitchText,
+                                                    kHuodongswitch),
+        parttest::socialPart<msg::HuodongdetailS2C>("HuodongdetailS2C", 59, "huodongdetail",
+                                                    &msg::VossaS2CProto::huodongdetail, kHuodongdetailText,
+                                                    kHuodongdetail),
     };
     return all;
 }
@@ -109,11 +109,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(HuodongMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(HuodongMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::HuodongS2C::table, "HuodongS2C", 1, "linqu_noon_count", "linquNoonCount"},
         {&msg::HuodongS2C::table, "HuodongS2C", 2, "linqu_afternoon_count", "linquAfternoonCount"},
         {&msg::HuodongdetailS2C::table, "HuodongdetailS2C", 9, "zhuanpan_rewardid", "zhuanpanRewardid"},
@@ -136,7 +136,7 @@ namespace {
 
 // The event hub's reply: stamina and worship, two switches and the details.
 msg::VossaS2CProto huodongReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("GetHuodongListHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("GetHuodongListHandler");
     reply.huodong = kHuodong;
     reply.huodongswitchs = {kHuodongswitch,
                             msg::HuodongswitchS2C{.startTime = UInt64::fromValue(1700000000000u),
@@ -150,7 +150,7 @@ msg::VossaS2CProto huodongReply() {
 }  // namespace
 
 TEST(HuodongMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("huodong");
+    const proto::Bytes sample = parttest::replyCorpusSample("huodong");
     EXPECT_EQ(sample, proto::encode(huodongReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == huodongReply());
 }

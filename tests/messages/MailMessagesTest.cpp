@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::MailSendC2S kMailSendRequest{
@@ -43,14 +43,13 @@ modify_type: 1)txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::MailSendC2S>("MailSendC2S", 34, "mailSend",
-                                                  &msg::VossaC2SProto::mailSend, kMailSendRequestText,
-                                                  kMailSendRequest),
-        socialtest::requestPart<msg::MailHandleC2S>("MailHandleC2S", 35, "mailHandle",
-                                                    &msg::VossaC2SProto::mailHandle, kMailHandleRequestText,
-                                                    kMailHandleRequest),
-        socialtest::replyList<msg::MailS2C>("MailS2C", 66, "mails", &msg::VossaS2CProto::mails, kMailText,
-                                            kMail),
+        parttest::socialPart<msg::MailSendC2S>("MailSendC2S", 34, "mailSend", &msg::VossaC2SProto::mailSend,
+                                               kMailSendRequestText, kMailSendRequest),
+        parttest::socialPart<msg::MailHandleC2S>("MailHandleC2S", 35, "mailHandle",
+                                                 &msg::VossaC2SProto::mailHandle, kMailHandleRequestText,
+                                                 kMailHandleRequest),
+        parttest::socialPart<msg::MailS2C>("MailS2C", 66, "mails", &msg::VossaS2CProto::mails, kMailText,
+                                           kMail),
     };
     return all;
 }
@@ -58,11 +57,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(MailMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(MailMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::MailS2C::table, "MailS2C", 3, "cotent", "cotent"},
         {&msg::MailS2C::table, "MailS2C", 6, "sender_uid", "senderUid"},
         {&msg::MailS2C::table, "MailS2C", 7, "send_time", "sendTime"},
@@ -84,7 +83,7 @@ namespace {
 
 // The mailbox's reply: two mails, one of them retired.
 msg::VossaS2CProto mailReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("GetMailHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("GetMailHandler");
     reply.mails = {kMail, msg::MailS2C{.id = Int64::fromValue(88), .modifyType = -1}};
     return reply;
 }
@@ -92,7 +91,7 @@ msg::VossaS2CProto mailReply() {
 }  // namespace
 
 TEST(MailMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("mail");
+    const proto::Bytes sample = parttest::replyCorpusSample("mail");
     EXPECT_EQ(sample, proto::encode(mailReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == mailReply());
 }

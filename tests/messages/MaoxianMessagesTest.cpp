@@ -7,8 +7,8 @@ namespace {
 
 using parttest::hex;
 using parttest::part;
-using Request = parttest::PartCase<msg::VossaC2SProto>;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Request = parttest::PartCase;
+using Reply = parttest::PartCase;
 
 std::vector<Request> requests() {
     using E = msg::VossaC2SProto;
@@ -123,7 +123,7 @@ TEST(MaoxianMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(MaoxianMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("maoxian_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("maoxian_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
-#include "proto/Exceptions.h"
+#include "proto/Writer.h"
 
 namespace parttest {
 
@@ -22,12 +23,10 @@ std::string hex(proto::ByteView bytes) {
     return out;
 }
 
-std::string headerText(const msg::VossaC2SProto*) {
-    return R"(protoId: 10001 req: "CardSellHandler" authkey: "k3y" userId: 100200)";
-}
-
-std::string headerText(const msg::VossaS2CProto*) {
-    return R"(rce: "GetUserInitHandler" ret_code: 1 extr: "" time_stamp: 1735200000000 time_start: 1735100000000)";
+std::string headerText(bool request) {
+    return request
+               ? R"(protoId: 10001 req: "CardSellHandler" authkey: "k3y" userId: 100200)"
+               : R"(rce: "GetUserInitHandler" ret_code: 1 extr: "" time_stamp: 1735200000000 time_start: 1735100000000)";
 }
 
 void fillHeader(msg::VossaC2SProto& envelope) {
@@ -43,6 +42,165 @@ void fillHeader(msg::VossaS2CProto& envelope) {
     envelope.extr = "";
     envelope.timeStamp = proto::UInt64::fromValue(1735200000000);
     envelope.timeStart = proto::UInt64::fromValue(1735100000000);
+}
+
+std::string classFieldOf(const std::string& wireName) {
+    std::string out;
+    bool upper = false;
+    for (char c : wireName) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return out;
+}
+
+std::vector<std::string> wireNamesOf(const std::string& protocText) {
+    std::vector<std::string> names;
+    std::istringstream lines(protocText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == ' ') continue;
+        names.push_back(line.substr(0, line.find(':')));
+    }
+    return names;
+}
+
+std::vector<bool> requiredFieldsOf(const std::string& file, const std::string& className) {
+    std::ifstream in(prototest::protoFile(file));
+    std::vector<bool> required;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("message ", 0) == 0) inside = line == "message " + className + " {";
+        std::istringstream words(line);
+        std::string rule;
+        words >> rule;
+        if (inside && (rule == "required" || rule == "optional" || rule == "repeated"))
+            required.push_back(rule == "required");
+    }
+    return required;
+}
+
+proto::Bytes fieldBytes(const proto::FieldInfo& field, const void* message) {
+    proto::Bytes out;
+    proto::Writer writer(out);
+    if (field.present(message)) field.write(message, field, writer);
+    return out;
+}
+
+proto::Bytes framed(std::uint32_t envelopeField, const proto::Bytes& body) {
+    proto::Bytes out;
+    proto::Writer writer(out);
+    writer.tag(envelopeField, proto::WireType::LengthDelimited);
+    writer.varint(body.size());
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+proto::Bytes emptyRequestHeader() {
+    // protoId 0, req "", authkey "", userId 0.
+    return {0x08, 0x00, 0x12, 0x00, 0x1a, 0x00, 0x20, 0x00};
+}
+
+proto::Bytes withReplyHeader(const proto::Bytes& parts) {
+    proto::Bytes out = proto::encode(msg::VossaS2CProto{});
+    out.insert(out.end(), parts.begin(), parts.end());
+    return out;
+}
+
+msg::VossaS2CProto successfulReply(const std::string& handler) {
+    msg::VossaS2CProto reply;
+    reply.rce = handler;
+    reply.retCode = 1;
+    reply.timeStamp = proto::UInt64::fromValue(1700000000123u);
+    reply.timeStart = proto::UInt64::fromValue(1699990000000u);
+    return reply;
+}
+
+namespace detail {
+
+void expectEnvelopeField(const proto::MessageTable& envelope, std::uint32_t number, const std::string& name,
+                         proto::Rule rule, const proto::MessageTable& part) {
+    const proto::FieldInfo* field = envelope.find(number);
+    if (field == nullptr) {
+        ADD_FAILURE() << envelope.className() << " has no field " << number;
+        return;
+    }
+    EXPECT_EQ(field->wireName, name) << envelope.className() << " field " << number;
+    EXPECT_TRUE(field->rule == rule) << envelope.className() << "." << name << " single or list";
+    EXPECT_TRUE(field->type == proto::FieldType::Message);
+    EXPECT_TRUE(field->nested != nullptr && &field->nested() == &part)
+        << envelope.className() << "." << name << " carries " << part.className();
+}
+
+}  // namespace detail
+
+void runCases(const std::vector<PartCase>& cases) {
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.className);
+        c.schemaAndEnvelope();
+        if (::testing::Test::IsSkipped()) return;
+    }
+}
+
+void expectSameAsProtoc(const PartCase& c) {
+    SCOPED_TRACE(c.className);
+    c.sameAsProtoc();
+}
+
+msg::VossaC2SProto requestEnvelopeOf(const std::vector<PartCase>& cases) {
+    msg::VossaC2SProto envelope;
+    fillHeader(envelope);
+    for (const auto& c : cases) {
+        if (c.request)
+            c.addToRequest(envelope);
+        else
+            ADD_FAILURE() << c.className << " is not a request part";
+    }
+    return envelope;
+}
+
+msg::VossaS2CProto replyEnvelopeOf(const std::vector<PartCase>& cases) {
+    msg::VossaS2CProto envelope;
+    fillHeader(envelope);
+    for (const auto& c : cases) {
+        if (!c.request)
+            c.addToReply(envelope);
+        else
+            ADD_FAILURE() << c.className << " is not a reply part";
+    }
+    return envelope;
+}
+
+void expectEnvelopeSameAsProtoc(const std::vector<PartCase>& cases, const Schema& schema) {
+    if (cases.empty()) return;
+    const bool request = cases.front().request;
+    std::string text = headerText(request);
+    for (const auto& c : cases) {
+        const int occurrences = c.list ? 2 : 1;
+        for (int i = 0; i < occurrences; ++i) text += " " + c.envelopeField + " { " + c.text + " }";
+    }
+    const std::string file = prototest::protoFile(request ? schema.requestFile : schema.replyFile);
+    const std::string type = std::string(request ? kRequestPackage : kReplyPackage) +
+                             (request ? ".VossaC2SProto" : ".VossaS2CProto");
+    try {
+        const proto::Bytes reference = prototest::protocEncode(file, type, text);
+        if (request) {
+            const msg::VossaC2SProto envelope = requestEnvelopeOf(cases);
+            EXPECT_EQ(hex(proto::encode(envelope)), hex(reference));
+            EXPECT_TRUE(proto::decode<msg::VossaC2SProto>(reference) == envelope);
+        } else {
+            const msg::VossaS2CProto envelope = replyEnvelopeOf(cases);
+            EXPECT_EQ(hex(proto::encode(envelope)), hex(reference));
+            EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(reference) == envelope);
+        }
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
 }
 
 namespace {
@@ -82,20 +240,6 @@ bool isReplyPart(const std::string& className) {
     return className.size() >= 3 && className.compare(className.size() - 3, 3, "S2C") == 0;
 }
 
-std::string camelCase(const std::string& wireName) {
-    std::string out;
-    bool upper = false;
-    for (char ch : wireName) {
-        if (ch == '_') {
-            upper = true;
-            continue;
-        }
-        out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-        upper = false;
-    }
-    return out;
-}
-
 }  // namespace
 
 void expectEveryFieldRefusedTwice(const std::vector<TableEntry>& entries,
@@ -106,7 +250,7 @@ void expectEveryFieldRefusedTwice(const std::vector<TableEntry>& entries,
         for (const auto& field : table.fields()) {
             const std::string wire = field.wireName;
             SCOPED_TRACE(className + "." + wire);
-            std::string classField = isReplyPart(className) ? camelCase(wire) : wire;
+            std::string classField = isReplyPart(className) ? classFieldOf(wire) : wire;
             if (auto it = exceptions.find(className + "." + wire); it != exceptions.end())
                 classField = it->second;
             EXPECT_EQ(std::string(field.name), classField);
@@ -136,6 +280,10 @@ void expectNamed(const NamedField& named) {
     EXPECT_STREQ(field->name, named.classField);
 }
 
+void expectNames(const std::vector<NamedField>& fields) {
+    for (const NamedField& f : fields) expectNamed(f);
+}
+
 void expectCorpusSample(const std::string& fileName, const msg::VossaS2CProto& envelope) {
     namespace fs = std::filesystem;
     const fs::path path =
@@ -152,6 +300,13 @@ void expectCorpusSample(const std::string& fileName, const msg::VossaS2CProto& e
     const proto::Bytes stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(hex(stored), hex(bytes)) << path << " is stale; run the test with CLIENT_WRITE_CORPUS=1";
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(stored) == envelope);
+}
+
+proto::Bytes replyCorpusSample(const std::string& name) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fuzz/corpus/messages_reply_envelope/" + name,
+                     std::ios::binary);
+    EXPECT_TRUE(in.good()) << "no corpus sample " << name;
+    return proto::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace parttest

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "messages/SocialPartCheck.h"
+#include "messages/PartCheck.h"
 
 namespace {
 
+using parttest::PartCase;
 using proto::Int64;
 using proto::UInt64;
-using socialtest::PartCase;
 
 // Each message with every field set, as our struct and in protoc's text form.
 const msg::ChongbaiOrBishiC2S kChongbaiOrBishiRequest{.userId = -1};
@@ -89,22 +89,21 @@ is_hide: 0)txt";
 
 const std::vector<PartCase>& cases() {
     static const std::vector<PartCase> all = {
-        socialtest::requestPart<msg::ChongbaiOrBishiC2S>("ChongbaiOrBishiC2S", 39, "cb",
-                                                         &msg::VossaC2SProto::cb, kChongbaiOrBishiRequestText,
-                                                         kChongbaiOrBishiRequest),
-        socialtest::replyList<msg::DengjirankS2C>("DengjirankS2C", 41, "dengjiranks",
-                                                  &msg::VossaS2CProto::dengjiranks, kDengjirankText,
-                                                  kDengjirank),
-        socialtest::replyList<msg::LianshengrankS2C>("LianshengrankS2C", 42, "lianshengranks",
-                                                     &msg::VossaS2CProto::lianshengranks, kLianshengrankText,
-                                                     kLianshengrank),
-        socialtest::replyList<msg::XiongbarankS2C>("XiongbarankS2C", 43, "xiongbaranks",
-                                                   &msg::VossaS2CProto::xiongbaranks, kXiongbarankText,
-                                                   kXiongbarank),
-        socialtest::replyList<msg::TuhaorankS2C>("TuhaorankS2C", 44, "tuhaoranks",
-                                                 &msg::VossaS2CProto::tuhaoranks, kTuhaorankText, kTuhaorank),
-        socialtest::replyPart<msg::RankoptS2C>("RankoptS2C", 45, "rankopt", &msg::VossaS2CProto::rankopt,
-                                               kRankoptText, kRankopt),
+        parttest::socialPart<msg::ChongbaiOrBishiC2S>("ChongbaiOrBishiC2S", 39, "cb", &msg::VossaC2SProto::cb,
+                                                      kChongbaiOrBishiRequestText, kChongbaiOrBishiRequest),
+        parttest::socialPart<msg::DengjirankS2C>("DengjirankS2C", 41, "dengjiranks",
+                                                 &msg::VossaS2CProto::dengjiranks, kDengjirankText,
+                                                 kDengjirank),
+        parttest::socialPart<msg::LianshengrankS2C>("LianshengrankS2C", 42, "lianshengranks",
+                                                    &msg::VossaS2CProto::lianshengranks, kLianshengrankText,
+                                                    kLianshengrank),
+        parttest::socialPart<msg::XiongbarankS2C>("XiongbarankS2C", 43, "xiongbaranks",
+                                                  &msg::VossaS2CProto::xiongbaranks, kXiongbarankText,
+                                                  kXiongbarank),
+        parttest::socialPart<msg::TuhaorankS2C>("TuhaorankS2C", 44, "tuhaoranks",
+                                                &msg::VossaS2CProto::tuhaoranks, kTuhaorankText, kTuhaorank),
+        parttest::socialPart<msg::RankoptS2C>("RankoptS2C", 45, "rankopt", &msg::VossaS2CProto::rankopt,
+                                              kRankoptText, kRankopt),
     };
     return all;
 }
@@ -112,11 +111,11 @@ const std::vector<PartCase>& cases() {
 }  // namespace
 
 TEST(RankMessages, MatchProtocAndRideOnTheirEnvelopeFields) {
-    socialtest::runCases(cases());
+    parttest::runCases(cases());
 }
 
 TEST(RankMessages, KeepTheServersSpellingsAndNames) {
-    socialtest::expectNames({
+    parttest::expectNames({
         {&msg::RankoptS2C::table, "RankoptS2C", 4, "lianshen_chongbai", "lianshenChongbai"},
         {&msg::RankoptS2C::table, "RankoptS2C", 6, "is_hide", "isHide"},
         {&msg::TuhaorankS2C::table, "TuhaorankS2C", 7, "bishi_count", "bishiCount"},
@@ -133,7 +132,7 @@ namespace {
 
 // The rankings window's reply: a row of every board and the day's worship state.
 msg::VossaS2CProto rankReply() {
-    msg::VossaS2CProto reply = socialtest::successfulReply("GetLevelHonorListHandler");
+    msg::VossaS2CProto reply = parttest::successfulReply("GetLevelHonorListHandler");
     reply.dengjiranks = {kDengjirank, msg::DengjirankS2C{.uid = 88, .rank = 2}};
     reply.lianshengranks = {kLianshengrank};
     reply.xiongbaranks = {kXiongbarank};
@@ -145,7 +144,7 @@ msg::VossaS2CProto rankReply() {
 }  // namespace
 
 TEST(RankMessages, ReplyCorpusSampleIsOurEncoding) {
-    const proto::Bytes sample = socialtest::replyCorpusSample("rank");
+    const proto::Bytes sample = parttest::replyCorpusSample("rank");
     EXPECT_EQ(sample, proto::encode(rankReply()));
     EXPECT_TRUE(proto::decode<msg::VossaS2CProto>(sample) == rankReply());
 }

@@ -7,8 +7,8 @@ namespace {
 
 using parttest::hex;
 using parttest::part;
-using Request = parttest::PartCase<msg::VossaC2SProto>;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Request = parttest::PartCase;
+using Reply = parttest::PartCase;
 
 proto::Int64 int64(std::int64_t v) {
     return proto::Int64::fromValue(v);
@@ -126,7 +126,7 @@ TEST(SkillMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(SkillMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("skill_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("skill_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

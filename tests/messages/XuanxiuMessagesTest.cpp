@@ -8,8 +8,8 @@ namespace {
 
 using parttest::hex;
 using parttest::part;
-using Request = parttest::PartCase<msg::VossaC2SProto>;
-using Reply = parttest::PartCase<msg::VossaS2CProto>;
+using Request = parttest::PartCase;
+using Reply = parttest::PartCase;
 
 proto::UInt64 fixed64(std::uint64_t v) {
     return proto::UInt64::fromValue(v);
@@ -159,7 +159,7 @@ TEST(XuanxiuMessages, RequestPartsAsBuildersFillThem) {
 }
 
 TEST(XuanxiuMessages, SampleReplyInTheFuzzCorpus) {
-    parttest::expectCorpusSample("xuanxiu_reply", parttest::envelopeOf(replies()));
+    parttest::expectCorpusSample("xuanxiu_reply", parttest::replyEnvelopeOf(replies()));
 }
 
 }  // namespace

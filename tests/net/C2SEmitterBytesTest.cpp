@@ -71,7 +71,7 @@ const BytesCase kBytesCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Builders, RequestBytes, ::testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 using HeaderOnlyBytes = nettest::SenderTest;
 

@@ -39,9 +39,9 @@ protected:
         S2CHanlder& d = dispatcher();
         d.initCom_SN.add([this] { events.push_back("initCom"); });
         d.message_SN.add([this](const std::string& rce) { events.push_back("message " + rce + current()); });
-        d.messageMax_SN.add([this](const std::string& rce, const msg::VossaC2SProto& request) {
+        d.messageMax_SN.add([this](const std::string& rce, const msg::VossaC2SProto& sent) {
             events.push_back("messageMax " + rce + " code " + std::to_string(dispatcher().currentCode()) +
-                             " request " + std::to_string(request.protoId));
+                             " request " + std::to_string(sent.protoId));
         });
         d.Opt_Message_SN.add([this](const std::string& rce, std::int32_t code) {
             events.push_back("opt " + rce + " " + std::to_string(code) + current());

@@ -99,7 +99,8 @@ TEST(DisplayTree, StagePresenceReachesEveryDescendantInsideTheCall) {
 
     // A capture listener on the stage hears every arrival below it.
     int captured = 0;
-    runtime.stage().addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { ++captured; }, true);
+    runtime.stage().addEventListener(
+        Event::ADDED_TO_STAGE, [&](Event&) { ++captured; }, true);
     runtime.stage().addChild(window);
     EXPECT_EQ(captured, 3);
     runtime.stage().removeChild(*window);

@@ -36,8 +36,8 @@ TEST(Signal, ChangesDuringDispatch) {
     rt::ListenerKey second;
     sig.add([&] {
         log.push_back("first");
-        sig.remove(second);                                  // removed: not called afterwards
-        sig.add([&] { log.push_back("added"); });            // added: not called by this dispatch
+        sig.remove(second);                        // removed: not called afterwards
+        sig.add([&] { log.push_back("added"); });  // added: not called by this dispatch
     });
     second = sig.add([&] { log.push_back("second"); });
     sig.dispatch();

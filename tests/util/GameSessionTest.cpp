@@ -11,7 +11,7 @@ namespace {
 using util::GameSession;
 
 struct Ticker : util::ITickObj {
-    explicit Ticker(std::int32_t id = GameSession::createTickId()) : id(id) {}
+    explicit Ticker(std::int32_t tickId = GameSession::createTickId()) : id(tickId) {}
     void update(double elapsed) override {
         updates.push_back(elapsed);
         if (onUpdate) onUpdate();

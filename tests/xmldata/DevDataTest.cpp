@@ -154,12 +154,12 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"skills name their fragments; built-in skills exist",
          [] {
-             Refs refs = eachRow(M::Node_skillArray, [](const Node_skill& r, Refs& refs) {
+             Refs found = eachRow(M::Node_skillArray, [](const Node_skill& r, Refs& refs) {
                  for (int id : {r.suipian1, r.suipian2, r.suipian3})
                      addIf(refs, at("skill", r, "suipian"), "item", id);
              });
-             for (int id : {0, 1, 2}) refs.push_back({"built-in skill", "skill", id});
-             return refs;
+             for (int id : {0, 1, 2}) found.push_back({"built-in skill", "skill", id});
+             return found;
          }},
         {"recipes forge equipment from items",
          [] {
@@ -177,23 +177,23 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"elements name elements; element 0 exists",
          [] {
-             Refs refs = eachRow(M::Node_wuxingArray, [](const Node_wuxing& r, Refs& refs) {
+             Refs found = eachRow(M::Node_wuxingArray, [](const Node_wuxing& r, Refs& refs) {
                  addIf(refs, at("wuxing", r, "kezhi"), "wuxing", r.kezhi);
                  addIf(refs, at("wuxing", r, "beike"), "wuxing", r.beike);
              });
-             refs.push_back({"neutral element", "wuxing", 0});
-             return refs;
+             found.push_back({"neutral element", "wuxing", 0});
+             return found;
          }},
         {"mounts name elements, levels name soul pills",
          [] {
-             Refs refs = eachRow(M::Node_petArray, [](const Node_pet& r, Refs& refs) {
+             Refs found = eachRow(M::Node_petArray, [](const Node_pet& r, Refs& refs) {
                  for (int id : jsonIntList(r.wuxing)) refs.push_back({at("pet", r, "wuxing"), "wuxing", id});
              });
              for (const auto& r : *M::Node_pet_upgradeArray)
-                 refs.push_back({at("pet_upgrade", *r, "item_id"), "item", r->item_id});
+                 found.push_back({at("pet_upgrade", *r, "item_id"), "item", r->item_id});
              for (const auto& r : *M::Node_qiyuan_suipianArray)
-                 refs.push_back({at("qiyuan_suipian", *r, "item_id"), "item", r->item_id});
-             return refs;
+                 found.push_back({at("qiyuan_suipian", *r, "item_id"), "item", r->item_id});
+             return found;
          }},
         {"card fragments name cards; gift packs and mystery packs have contents",
          [] {
@@ -217,18 +217,18 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"recharge packs, VIP rewards, potions and group buys name rows",
          [] {
-             Refs refs = eachRow(M::Node_chongzhilibaoArray, [](const Node_chongzhilibao& r, Refs& refs) {
+             Refs found = eachRow(M::Node_chongzhilibaoArray, [](const Node_chongzhilibao& r, Refs& refs) {
                  addBonus(refs, "chongzhilibao", r);
              });
              for (const auto& r : *M::Node_vipArray) {
-                 addIf(refs, at("vip", *r, "reward_item1"), "item", r->reward_item1);
-                 addIf(refs, at("vip", *r, "reward_item2"), "item", r->reward_item2);
+                 addIf(found, at("vip", *r, "reward_item1"), "item", r->reward_item1);
+                 addIf(found, at("vip", *r, "reward_item2"), "item", r->reward_item2);
              }
              for (const auto& r : *M::Node_tiliArray)
-                 refs.push_back({at("tili", *r, "item"), "item", r->item});
+                 found.push_back({at("tili", *r, "item"), "item", r->item});
              for (const auto& r : *M::Node_tuangouArray)
-                 addKind(refs, at("tuangou", *r, "item_id"), r->item_type, r->item_id);
-             return refs;
+                 addKind(found, at("tuangou", *r, "item_id"), r->item_type, r->item_id);
+             return found;
          }},
         {"shop goods name rows of their kind",
          [] {
@@ -262,7 +262,7 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"mines name mines; areas have mines",
          [] {
-             Refs refs = eachRow(M::Node_jinkuangArray, [](const Node_jinkuang& r, Refs& refs) {
+             Refs found = eachRow(M::Node_jinkuangArray, [](const Node_jinkuang& r, Refs& refs) {
                  addIf(refs, at("jinkuang", r, "zhu"), "jinkuang", r.zhu);
                  for (int id : jsonIntList(r.fushu))
                      refs.push_back({at("jinkuang", r, "fushu"), "jinkuang", id});
@@ -271,9 +271,9 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
                  int mine = 0;
                  for (const auto& m : *M::Node_jinkuangArray)
                      if (m->type == area->type) mine = m->id;
-                 refs.push_back({at("jinkuangrukou", *area, "type"), "jinkuang", mine});
+                 found.push_back({at("jinkuangrukou", *area, "type"), "jinkuang", mine});
              }
-             return refs;
+             return found;
          }},
         {"every map has its ten stages, every stage its map",
          [] {
@@ -298,11 +298,12 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"stories and clothes-burst scenes belong to stages",
          [] {
-             Refs refs = eachRow(M::Node_storyArray, [](const Node_story& r, Refs& refs) {
+             Refs found = eachRow(M::Node_storyArray, [](const Node_story& r, Refs& refs) {
                  refs.push_back({at("story", r, "copy_id"), "copy", r.copy_id});
              });
-             for (const auto& r : *M::Node_clothArray) refs.push_back({at("cloth", *r, "id"), "copy", r->id});
-             return refs;
+             for (const auto& r : *M::Node_clothArray)
+                 found.push_back({at("cloth", *r, "id"), "copy", r->id});
+             return found;
          }},
         {"every fortune entry of a stage has a fortune row",
          [] {
@@ -335,30 +336,30 @@ const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds
          }},
         {"monsters name elements and skills; robots name monsters",
          [] {
-             Refs refs = eachRow(M::Node_monsterArray, [](const Node_monster& r, Refs& refs) {
+             Refs found = eachRow(M::Node_monsterArray, [](const Node_monster& r, Refs& refs) {
                  refs.push_back({at("monster", r, "wuxing"), "wuxing", r.wuxing});
                  for (int id : {r.skill1, r.skill2, r.skill3})
                      addIf(refs, at("monster", r, "skillN"), "skill", id);
              });
              for (const auto& r : *M::Node_robotArray)
                  for (int id : {r->monster1, r->monster2, r->monster3, r->monster4, r->monster5})
-                     addIf(refs, at("robot", *r, "monsterN"), "monster", id);
+                     addIf(found, at("robot", *r, "monsterN"), "monster", id);
              for (const auto& r : *M::Node_shilianmonvArray)
-                 refs.push_back({at("shilianmonv", *r, "item_id"), "item", r->item_id});
-             return refs;
+                 found.push_back({at("shilianmonv", *r, "item_id"), "item", r->item_id});
+             return found;
          }},
         {"bosses name monsters; special heroines name cards",
          [] {
-             Refs refs = eachRow(M::Node_bossArray, [](const Node_boss& r, Refs& refs) {
+             Refs found = eachRow(M::Node_bossArray, [](const Node_boss& r, Refs& refs) {
                  refs.push_back({at("boss", r, "monster"), "monster", r.monster});
                  addIf(refs, at("boss", r, "reward_item"), "item", r.reward_item);
              });
              for (const auto& r : *M::Node_teshumeirenArray) {
-                 refs.push_back({at("teshumeiren", *r, "card_id"), "kapai", r->card_id});
+                 found.push_back({at("teshumeiren", *r, "card_id"), "kapai", r->card_id});
                  for (int id : jsonIntList(r->card_id_back))
-                     refs.push_back({at("teshumeiren", *r, "card_id_back"), "kapai", id});
+                     found.push_back({at("teshumeiren", *r, "card_id_back"), "kapai", id});
              }
-             return refs;
+             return found;
          }},
         {"guild-war rewards name items and cards",
          [] {

@@ -21,10 +21,10 @@ XMLDATA_ROW(Node_const_backend, NODE_CONST_BACKEND_FIELDS)
 XMLDATA_ROW(Node_expression, NODE_EXPRESSION_FIELDS)
 
 // (table, table name with a capital first letter, key type)
-#define XMLDATA_LANGUAGE_TABLES(X)        \
-    X(const, Const, std::string)          \
+#define XMLDATA_LANGUAGE_TABLES(X)               \
+    X(const, Const, std::string)                 \
     X(const_backend, Const_backend, std::string) \
-    X(expression, Expression, std::string) \
+    X(expression, Expression, std::string)       \
     X(language, Language, std::string)
 
 }  // namespace xmldata

@@ -50,11 +50,15 @@ XMLDATA_ROW(Node_xinshouyindao, NODE_XINSHOUYINDAO_FIELDS)
 XMLDATA_ROW(Node_xinshouyindao_lv, NODE_XINSHOUYINDAO_LV_FIELDS)
 
 // The one row class whose key is not its first field.
-#define NODE_PLATINFO_FIELDS(F)                                                               \
-    F(std::string, name)                                                                      \
-    F(int, monster)                                                                           \
-    F(std::string, monster_list) F(int, id) F(std::string, plat_name) F(std::string, pingtai) \
-        F(std::string, share_image) F(std::string, download_url)
+#define NODE_PLATINFO_FIELDS(F)  \
+    F(std::string, name)         \
+    F(int, monster)              \
+    F(std::string, monster_list) \
+    F(int, id)                   \
+    F(std::string, plat_name)    \
+    F(std::string, pingtai)      \
+    F(std::string, share_image)  \
+    F(std::string, download_url)
 XMLDATA_ROW(Node_platinfo, NODE_PLATINFO_FIELDS)
 
 #define NODE_SERVER_TYPE_FIELDS(F) F(int, id) F(std::string, name) F(int, type) F(std::string, desc)

@@ -1,0 +1,26 @@
+// The client's command line: what it runs, read with getopt_long.
+#pragma once
+
+#include <string>
+
+struct Options {
+    int frames = 60;
+    bool framesGiven = false;
+    std::string screenshotDir;
+    int screenshotEvery = 30;
+    int width = 640;
+    int height = 960;
+    bool window = false;
+    std::string assets;
+    std::string dataDir;
+    std::string server;
+};
+
+enum class ParseResult { Run, Help, Error };
+
+// Reads argv into `options` (which holds the defaults on entry). On Error,
+// `error` is one line naming the option or value at fault.
+ParseResult parseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The usage text, one option a line.
+std::string usageText(const Options& defaults);
