@@ -33,14 +33,16 @@ DevSession::~DevSession() {
 }
 
 void DevSession::start() {
-    // The union login that announces the archives is not part of this
-    // client yet: the stand-in's CDN holds each archive's version beside it.
+    // The union login that announces the archives and the image address is
+    // not part of this client yet: the stand-in's CDN holds each archive's
+    // version beside it, and its pictures below img/.
     fetchVersion("xml.zip", [this](std::string mainVersion) {
         fetchVersion("huodongxml.zip", [this, mainVersion](std::string eventVersion) {
             global::UrlConfig::xmlZipUrl = server_ + "cdn/xml.zip";
             global::UrlConfig::xmlVersion = mainVersion;
             global::UrlConfig::huodongXmlUrl = server_ + "cdn/huodongxml.zip";
             global::UrlConfig::huodongXmlVersion = eventVersion;
+            global::UrlConfig::cdnCaheImg_PreUrl = server_ + "cdn/img/";
             loadTables();
         });
     });

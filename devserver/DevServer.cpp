@@ -172,6 +172,10 @@ std::string DevServer::cdnUrl(std::string_view name, std::string_view version) c
            "?v=" + percentEncode(version, false);
 }
 
+std::string DevServer::pictureUrl() const {
+    return baseUrl() + std::string(kPicturePath);
+}
+
 std::string DevServer::unionAccountUrl() const {
     return baseUrl() + std::string(kUnionAccountPath);
 }
@@ -195,6 +199,7 @@ void DevServer::scriptFault(Route route, const Fault& fault, int times) {
 
 void DevServer::clearFaults() {
     faults_.clear();
+    pictures_.clear();
 }
 
 std::size_t DevServer::requestCount(Route route) const {
@@ -244,7 +249,16 @@ void DevServer::serveCdn(const httplib::Request& request, httplib::Response& res
         response.status = cdnRoot_.empty() ? 404 : 400;
         return;
     }
+    const std::string_view folder = kPicturePath.substr(kCdnPath.size());
+    const bool picture = name.starts_with(folder);
+    if (picture) {
+        if (auto scripted = pictures_.takeScripted())
+            return response.set_content(std::move(*scripted), "image/png");
+    }
     const auto bytes = readRegularFile(*file);
+    if (!bytes && picture && Pictures::isPictureName(name.substr(folder.size()))) {
+        return response.set_content(Pictures::draw(name.substr(folder.size())), "image/png");
+    }
     if (!bytes) {
         response.status = 404;
         return;

@@ -9,7 +9,8 @@
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
 //   POST     /zone/GameServer         game server: the raw request body goes to the game handler
 // A missing or unknown op is answered 400 with {"error": ..., "op": ...}; a CDN name that could
-// leave the root is answered 400, a missing file 404.
+// leave the root is answered 400, a missing file 404, but for a picture name below /cdn/img/,
+// answered with a picture drawn for it (see Pictures.h).
 #pragma once
 
 #include <atomic>
@@ -25,6 +26,7 @@
 #include "devserver/Fault.h"
 #include "devserver/FaultScript.h"
 #include "devserver/Handlers.h"
+#include "devserver/Pictures.h"
 
 namespace httplib {
 class Server;
@@ -62,6 +64,7 @@ struct DevServerOptions {
 class DevServer {
 public:
     static constexpr std::string_view kCdnPath = "/cdn/";
+    static constexpr std::string_view kPicturePath = "/cdn/img/";
     static constexpr std::string_view kUnionAccountPath = "/pre/AccountServer";
     static constexpr std::string_view kAccountPath = "/zone/AccountServer";
     static constexpr std::string_view kGamePath = "/zone/GameServer";
@@ -82,6 +85,8 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const;
     std::string cdnUrl(std::string_view name, std::string_view version) const;
+    // The image address: a picture's file name follows it directly.
+    std::string pictureUrl() const;
     std::string unionAccountUrl() const;
     std::string accountUrl() const;
     std::string gameUrl() const;
@@ -91,10 +96,12 @@ public:
     OpTable& account() { return account_; }
     // Until set, the game server answers 404 with an empty body.
     void setGameHandler(GameHandler handler);
+    Pictures& pictures() { return pictures_; }
 
     // The next `times` requests on the route meet the fault instead of (or, for a delay,
     // before) their answer.
     void scriptFault(Route route, const Fault& fault, int times = 1);
+    // Also forgets the bodies scripted on pictures().
     void clearFaults();
     // Requests seen on the route since construction, failed ones included.
     std::size_t requestCount(Route route) const;
@@ -117,6 +124,7 @@ private:
     OpTable account_;
     mutable std::mutex gameMutex_;
     GameHandler gameHandler_;
+    Pictures pictures_;
     FaultScript faults_;
 
     std::unique_ptr<httplib::Server> http_;

@@ -13,6 +13,14 @@ namespace rt {
 
 namespace {
 
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Signature (8), header chunk length and type (8), width and height (8).
+constexpr std::size_t kPngHeaderEnd = 24;
+
+std::uint32_t readBigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
 struct PngReader {
     const std::vector<std::uint8_t>* bytes;
     std::size_t at = 0;
@@ -58,9 +66,29 @@ BitmapData::~BitmapData() {
     dispose();
 }
 
+std::optional<BitmapData::PngSize> BitmapData::pngSize(const std::vector<std::uint8_t>& bytes) {
+    // The signature, then the header chunk, which the format requires first:
+    // length 13, "IHDR", width and height as big-endian 32-bit numbers of
+    // 1 to 2^31 - 1.
+    if (bytes.size() < kPngHeaderEnd || std::memcmp(bytes.data(), kPngSignature, 8) != 0) return std::nullopt;
+    if (readBigEndian32(bytes.data() + 8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const std::uint32_t width = readBigEndian32(bytes.data() + 16);
+    const std::uint32_t height = readBigEndian32(bytes.data() + 20);
+    constexpr std::uint32_t kMaxSide = 0x7FFFFFFFu;
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return PngSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromPng(const std::vector<std::uint8_t>& bytes, int maxWidth,
+                                                int maxHeight) {
+    const auto size = pngSize(bytes);
+    if (!size || size->width > maxWidth || size->height > maxHeight) return nullptr;
+    return fromPng(bytes);
+}
+
 std::shared_ptr<BitmapData> BitmapData::fromPng(const std::vector<std::uint8_t>& bytes) {
-    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) return nullptr;
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kPngSignature, 8) != 0) return nullptr;
     PngReader reader{&bytes};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

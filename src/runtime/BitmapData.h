@@ -25,8 +25,21 @@ public:
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
 
+    // Width and height as a PNG's header states them, or nothing when the
+    // bytes do not start with a PNG signature and a well-formed header.
+    struct PngSize {
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<PngSize> pngSize(const std::vector<std::uint8_t>& bytes);
+
     // A bitmap of the PNG image, or nullptr when the bytes are not a PNG.
     static std::shared_ptr<BitmapData> fromPng(const std::vector<std::uint8_t>& bytes);
+    // The same for bytes from outside: a picture wider than maxWidth or
+    // higher than maxHeight is refused (nullptr) from its header alone,
+    // before any pixels are allocated.
+    static std::shared_ptr<BitmapData> fromPng(const std::vector<std::uint8_t>& bytes, int maxWidth,
+                                               int maxHeight);
     static std::shared_ptr<BitmapData> fromPngFile(const std::string& path);
     std::shared_ptr<BitmapData> clone() const;
 

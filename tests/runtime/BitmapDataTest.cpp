@@ -81,4 +81,46 @@ TEST(BitmapData, PngRoundTripBadBytesAndDispose) {
     EXPECT_EQ(decoded->getPixel32(0, 0), 0u);
 }
 
+TEST(BitmapData, SizeCapIsReadFromTheHeaderBeforeAnyDecoding) {
+    const auto png = pngBytes(rt::BitmapData(3, 2, true, 0xFF00FF00));
+    const auto size = rt::BitmapData::pngSize(png);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 3);
+    EXPECT_EQ(size->height, 2);
+
+    struct Cap {
+        int maxWidth;
+        int maxHeight;
+        bool decoded;
+    };
+    for (const Cap& c :
+         {Cap{3, 2, true}, Cap{100, 100, true}, Cap{2, 2, false}, Cap{3, 1, false}, Cap{0, 0, false}}) {
+        const auto decoded = rt::BitmapData::fromPng(png, c.maxWidth, c.maxHeight);
+        EXPECT_EQ(decoded != nullptr, c.decoded) << c.maxWidth << "x" << c.maxHeight;
+        if (decoded) {
+            EXPECT_EQ(decoded->getPixel32(2, 1), 0xFF00FF00u);
+        }
+    }
+
+    // A header claiming a huge picture is refused on its own word: nothing
+    // behind it is read.
+    std::vector<std::uint8_t> forged(png.begin(), png.begin() + 16);
+    for (int side = 0; side < 2; ++side) forged.insert(forged.end(), {0, 0, 0x75, 0x30});  // 30000 by 30000
+    ASSERT_TRUE(rt::BitmapData::pngSize(forged));
+    EXPECT_EQ(rt::BitmapData::pngSize(forged)->width, 30000);
+    EXPECT_EQ(rt::BitmapData::fromPng(forged, 4096, 4096), nullptr);
+
+    // Bytes without a well-formed header have no size.
+    auto setAt = [&png](std::size_t at, std::vector<std::uint8_t> bytes) {
+        auto changed = png;
+        std::copy(bytes.begin(), bytes.end(), changed.begin() + static_cast<std::ptrdiff_t>(at));
+        return changed;
+    };
+    auto cut = png;
+    cut.resize(23);
+    for (const auto& bad : {cut, setAt(0, {'x'}), setAt(12, {'I', 'D', 'A', 'T'}), setAt(8, {0, 0, 0, 14}),
+                            setAt(16, {0, 0, 0, 0}), setAt(20, {0x80, 0, 0, 1})})
+        EXPECT_FALSE(rt::BitmapData::pngSize(bad));
+}
+
 }  // namespace
