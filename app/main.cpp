@@ -31,7 +31,7 @@
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "runtime/Window.h"
-#include "ui/LayerController.h"
+#include "ui/DisplayStack.h"
 #include "ui/NetDisplay.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -110,8 +110,8 @@ std::unique_ptr<DevSession> startSession(const Options& o, rt::Runtime& runtime,
     global::GlobalRef::setStage(runtime.stage());
     global::GlobalRef::setFrameRate(24);  // the loading screen's rate; the game runs at 30
     xmldata::XMLDataTableReader::install();
-    core::Music::registerLoadingMusic();
-    ui::LayerController::instance().init(runtime.stage());
+    core::Music::initSound();
+    ui::initDisplayStack(runtime.stage());
     ui::NetDisplay::install();
     auto session = std::make_unique<DevSession>(o.server, [&lastLine](const std::string& m) {
         std::printf("%s\n", m.c_str());

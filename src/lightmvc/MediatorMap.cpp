@@ -10,8 +10,8 @@ const std::string kViewWatch = "lightmvc.viewWatch";
 }  // namespace
 
 struct MediatorMap::ViewWatch {
-    ViewWatch(std::weak_ptr<char> mapAlive, MediatorMap* map, const MediatorBinding& binding)
-        : mapAlive(std::move(mapAlive)), map(map), binding(binding) {}
+    ViewWatch(std::weak_ptr<char> alive, MediatorMap* owner, const MediatorBinding& bound)
+        : mapAlive(std::move(alive)), map(owner), binding(bound) {}
     ViewWatch(const ViewWatch&) = delete;
     ViewWatch& operator=(const ViewWatch&) = delete;
     std::weak_ptr<char> mapAlive;

@@ -17,10 +17,6 @@ namespace ui {
 
 namespace {
 
-// The sound table's keys of the window sounds.
-const std::string FX_Window_Open = "open";
-const std::string FX_Window_Close = "close";
-
 UiLayer* uiLayer() {
     return LayerController::instance().uiLayer().get();
 }
@@ -161,7 +157,7 @@ bool _WindowBase::plays() const {
 void _WindowBase::beforeOpen() {
     if (UiLayer* ui = uiLayer()) ui->pushStatus(_uiStatus);
     lightmvc::ViewAssemble::bindMediator(*this);
-    if (plays()) core::Music::playEffect(FX_Window_Open);
+    if (plays()) core::Music::playFX(core::Music::FX_Window_Open);
 }
 
 void _WindowBase::afterOpen() {}
@@ -169,7 +165,7 @@ void _WindowBase::afterOpen() {}
 void _WindowBase::beforeClose() {}
 
 void _WindowBase::afterClose() {
-    if (plays()) core::Music::playEffect(FX_Window_Close);
+    if (plays()) core::Music::playFX(core::Music::FX_Window_Close);
     if (UiLayer* ui = uiLayer()) ui->popStatus(_uiStatus);
 }
 
