@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -9,15 +10,20 @@
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
 #include "runtime/SoundManager.h"
-#include "runtime/StandardServices.h"
 #include "runtime/Stage.h"
+#include "runtime/StandardServices.h"
 #include "runtime/TextField.h"
 
 namespace rt {
 
 namespace {
 
-Runtime* liveRuntime = nullptr;
+// Live runtimes in order of creation; the last one is the current runtime.
+// Never destroyed, so a runtime that outlives static destruction still finds it.
+std::vector<Runtime*>& liveRuntimes() {
+    static auto* live = new std::vector<Runtime*>;
+    return *live;
+}
 
 enum PointerKind { Down, Up, Move };
 
@@ -54,18 +60,20 @@ Runtime::Runtime(RuntimeOptions options)
                                      options.designHeight)),
       options_(options),
       start_(std::chrono::steady_clock::now()),
-      sink_(writeToStderr),
-      previous_(liveRuntime) {
-    liveRuntime = this;
-    if (!previous_) installStandardServices(*this);
+      sink_(writeToStderr) {
+    std::vector<Runtime*>& live = liveRuntimes();
+    if (live.empty()) installStandardServices(*this);
+    live.push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (liveRuntime == this) liveRuntime = previous_;
+    std::vector<Runtime*>& live = liveRuntimes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Runtime* Runtime::current() {
-    return liveRuntime;
+    const std::vector<Runtime*>& live = liveRuntimes();
+    return live.empty() ? nullptr : live.back();
 }
 
 std::int64_t Runtime::now() const {

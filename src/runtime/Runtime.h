@@ -52,7 +52,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The most recently created live runtime, or nullptr.
+    // The most recently created runtime that is still alive, or nullptr
+    // (whatever order runtimes are destroyed in).
     static Runtime* current();
 
     Stage& stage() { return *stage_; }
@@ -130,7 +131,6 @@ private:
     std::function<void()> backDefault_;
     ErrorSink sink_;
     std::shared_ptr<Renderer> renderer_;
-    Runtime* previous_ = nullptr;
 };
 
 // Milliseconds since the live runtime started (0 when there is none).
