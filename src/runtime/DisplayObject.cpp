@@ -172,7 +172,18 @@ void DisplayObject::forEachListener(const std::string& type,
                                     const std::function<void(DisplayObject&)>& each) {
     int i = broadcastIndex(type);
     if (i < 0) return;
-    std::vector<std::shared_ptr<BroadcastSlot>> snapshot = broadcastList(i);
+    // The snapshot's storage is kept for the next broadcast (one nested in
+    // this one finds it taken and makes its own), so a frame allocates nothing.
+    static std::vector<std::shared_ptr<BroadcastSlot>> spare;
+    std::vector<std::shared_ptr<BroadcastSlot>> snapshot = std::move(spare);
+    snapshot.assign(broadcastList(i).begin(), broadcastList(i).end());
+    struct GiveBack {
+        std::vector<std::shared_ptr<BroadcastSlot>>& snapshot;
+        ~GiveBack() {
+            snapshot.clear();
+            if (snapshot.capacity() > spare.capacity()) spare = std::move(snapshot);
+        }
+    } giveBack{snapshot};
     for (const auto& slot : snapshot) {
         if (!slot->object) continue;
         std::shared_ptr<const DisplayObject> pin = slot->object->weak_from_this().lock();

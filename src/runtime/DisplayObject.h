@@ -102,6 +102,10 @@ public:
     // Whether the object is currently serving as another object's mask.
     bool isMask() const { return maskOwner_ != nullptr; }
 
+    // This object as a container, or nullptr (cheaper than a dynamic_cast
+    // on the paths that visit every object each frame).
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+
     // Calls `each` for every live object listening for `type`, in the order
     // in which the objects first added such a listener; each object is kept
     // alive while it is visited. Used for frame and activation broadcasts.

@@ -11,16 +11,24 @@ namespace {
 
 void collect(const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(node);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(node.get()))
+    if (const auto* c = node->asContainer())
         for (const auto& child : c->children()) collect(child, out);
 }
 
 }  // namespace
 
 void dispatchStagePresence(DisplayObject& object, const std::string& type) {
+    bool wantOnStage = type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE;
+    if (!object.asContainer()) {
+        // A single object needs no list of the subtree.
+        if ((wantOnStage && !object.stage()) || !object.willTrigger(type)) return;
+        std::shared_ptr<DisplayObject> pin = object.shared_from_this();
+        Event e(type);
+        object.dispatchEvent(e);
+        return;
+    }
     std::vector<std::shared_ptr<DisplayObject>> nodes;
     collect(object.shared_from_this(), nodes);
-    bool wantOnStage = type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE;
     for (const auto& node : nodes) {
         if (wantOnStage && !node->stage()) continue;
         // Ancestors may listen in the capture phase, so the test covers the path.

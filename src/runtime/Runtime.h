@@ -26,6 +26,8 @@
 namespace rt {
 
 class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 class Renderer;
 
@@ -113,6 +115,8 @@ private:
     struct Input;
 
     void runHooks(FramePhase phase);
+    // Drops entries removed while hooks ran, once no hook is running.
+    void compactHooks();
     void deliver(const Input& input);
     void deliverPointer(int kind, Point screen);
     void advanceClips();
@@ -123,8 +127,15 @@ private:
     double virtualMs_ = 0;
     std::uint64_t frames_ = 0;
     HookId nextHook_ = 0;
-    std::vector<std::shared_ptr<HookEntry>> hooks_;
+    // Entries stay where they are while hooks run (one removed meanwhile is
+    // only marked), so a frame walks the list without copying it.
+    std::vector<std::unique_ptr<HookEntry>> hooks_;
+    int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
     std::vector<Input> queue_;
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<std::shared_ptr<MovieClip>> playingClips_;
+    std::vector<const DisplayObjectContainer*> pendingContainers_;
     bool active_ = true;
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> over_;

@@ -77,7 +77,7 @@ bool Stage::findTarget(const std::shared_ptr<DisplayObject>& node, Point inParen
     if (!node->visible() || node->isMask()) return false;
     Point local = node->matrix().inverted().transform(inParent);
     if (!node->passesClip(local)) return false;
-    auto* container = dynamic_cast<DisplayObjectContainer*>(node.get());
+    const auto* container = node->asContainer();
     bool takes = node->isInteractive() && node->mouseEnabled();
     if (!container) {
         if (!node->hitsOwnContent(local)) return false;

@@ -105,6 +105,27 @@ TEST(Runtime, CurrentIsTheLatestLiveInstanceWhateverTheDestructionOrder) {
     }
 }
 
+TEST(Runtime, AHookMayRemoveItselfAndOthersFromInsideTheFrame) {
+    rt::Runtime runtime;
+    std::vector<std::string> log;
+    rt::Runtime::HookId self = 0, poll = 0;
+    self = runtime.addFrameHook(FramePhase::Timers, [&](std::int64_t) {
+        log.push_back("once");
+        EXPECT_TRUE(runtime.removeFrameHook(self));
+        EXPECT_FALSE(runtime.removeFrameHook(self));
+        // The closure is still running: it must stay alive to its end.
+        log.push_back("still here");
+    });
+    runtime.addFrameHook(FramePhase::Timers, [&](std::int64_t) { log.push_back("after"); });
+    poll = runtime.addFrameHook(FramePhase::Poll, [&](std::int64_t) { log.push_back("poll"); });
+    runtime.runFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"poll", "once", "still here", "after", "poll", "after"}));
+    EXPECT_TRUE(runtime.removeFrameHook(poll));  // outside a frame
+    log.clear();
+    runtime.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+}
+
 TEST(Runtime, HooksAddedOrRemovedDuringAFrame) {
     rt::Runtime runtime;
     std::vector<std::string> log;
