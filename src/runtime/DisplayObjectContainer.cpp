@@ -62,6 +62,7 @@ void DisplayObjectContainer::addChildImpl(std::shared_ptr<DisplayObject> child, 
 
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    markDisplayChanged();
 
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -93,6 +94,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        markDisplayChanged();
         childRemoved(*child);
     }
     return child;
@@ -123,9 +125,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
 void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index) {
     int from = getChildIndex(child);
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index out of range");
+    if (from == index) return;
     auto moved = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(moved));
+    markDisplayChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayObject& b) {
@@ -136,6 +140,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || a >= numChildren() || b < 0 || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(children_[a], children_[b]);
+    markDisplayChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

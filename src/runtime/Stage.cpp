@@ -18,6 +18,7 @@ Stage::Stage(int screenWidth, int screenHeight, int designWidth, int designHeigh
 void Stage::setScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
+    markDisplayChanged();
     Event resize(Event::RESIZE);
     dispatchEvent(resize);
 }
