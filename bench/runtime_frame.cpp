@@ -1,6 +1,9 @@
 // One frame (update and render) of a busy screen: 2,000 display objects, of
-// which 800 are text fields, on a 640x960 stage rendered at 640x960.
+// which 800 are text fields, on a 640x960 stage rendered at 640x960; the same
+// screen when nothing changes, and when it scrolls by whole pixels, beside
+// the copy of one rendered image that showing a frame costs anyway.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <memory>
 #include <string>
@@ -16,8 +19,10 @@
 namespace {
 
 // 400 rows of 5 objects: row sprite, background shape, two text fields and a
-// playing two-frame icon clip. Every frame a few numbers change.
-void buildRows(rt::Runtime& runtime, std::vector<std::shared_ptr<rt::TextField>>& counters) {
+// two-frame icon clip, playing or not. Returns the list holding the rows.
+std::shared_ptr<rt::Sprite> buildRows(rt::Runtime& runtime,
+                                      std::vector<std::shared_ptr<rt::TextField>>& counters,
+                                      bool playing = true) {
     auto list = runtime.stage().addChild(std::make_shared<rt::Sprite>());
     for (int i = 0; i < 400; ++i) {
         auto row = list->addChild(std::make_shared<rt::Sprite>());
@@ -50,8 +55,9 @@ void buildRows(rt::Runtime& runtime, std::vector<std::shared_ptr<rt::TextField>>
             look->graphics().drawCircle(18, 20, 14);
             icon->addTimelineChild(look, frame, frame);
         }
-        icon->play();
+        if (playing) icon->play();
     }
+    return list;
 }
 
 void BM_FrameUpdateAndRender(benchmark::State& state) {
@@ -71,6 +77,54 @@ void BM_FrameUpdateAndRender(benchmark::State& state) {
     state.counters["objects"] = 2000;
 }
 BENCHMARK(BM_FrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+// The same screen at rest: listeners run, nothing drawn changes.
+void BM_FrameNothingChanged(benchmark::State& state) {
+    rt::Runtime runtime;
+    std::vector<std::shared_ptr<rt::TextField>> counters;
+    buildRows(runtime, counters, false);
+    runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
+    int tick = 0;
+    runtime.stage().addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++tick; });
+    runtime.runFrames(3);
+    for (auto _ : state) runtime.runFrames(1);
+    benchmark::DoNotOptimize(tick);
+}
+BENCHMARK(BM_FrameNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// The screen at rest but scrolled a pixel each frame: all of it redrawn.
+void BM_FrameScrolledByAPixel(benchmark::State& state) {
+    rt::Runtime runtime;
+    std::vector<std::shared_ptr<rt::TextField>> counters;
+    auto list = buildRows(runtime, counters, false);
+    runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
+    int tick = 0;
+    runtime.stage().addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { list->setY(++tick % 2); });
+    runtime.runFrames(3);
+    for (auto _ : state) runtime.runFrames(1);
+}
+BENCHMARK(BM_FrameScrolledByAPixel)->Unit(benchmark::kMillisecond);
+
+// Copying the rendered image once, as showing it in a window does.
+void BM_FrameBlit(benchmark::State& state) {
+    rt::Runtime runtime;
+    std::vector<std::shared_ptr<rt::TextField>> counters;
+    buildRows(runtime, counters, false);
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime.attachRenderer(renderer);
+    runtime.runFrames(1);
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
+    cairo_t* cr = cairo_create(screen);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (auto _ : state) {
+        cairo_set_source_surface(cr, renderer->surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_surface_flush(screen);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(screen);
+}
+BENCHMARK(BM_FrameBlit)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameUpdateOnly(benchmark::State& state) {
     rt::Runtime runtime;

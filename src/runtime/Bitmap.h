@@ -15,9 +15,9 @@ public:
         : data_(std::move(data)), smoothing_(smoothing) {}
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) { assign(data_, data); }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v) { assign(smoothing_, v); }
 
 protected:
     Rectangle contentBounds() const override;

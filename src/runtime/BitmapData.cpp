@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/DisplayVersion.h"
 #include "runtime/Renderer.h"
 
 namespace rt {
@@ -140,6 +141,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     std::uint32_t px = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
     std::memcpy(row + 4 * x, &px, 4);
     cairo_surface_mark_dirty(surface_);
+    markDisplayChanged();
 }
 
 void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
@@ -153,6 +155,7 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
                     std::ceil(area.height));
     cairo_fill(cr);
     cairo_destroy(cr);
+    markDisplayChanged();
 }
 
 void BitmapData::clear() {
@@ -168,12 +171,14 @@ void BitmapData::draw(const DisplayObject& source, const std::optional<Matrix>& 
     Renderer::drawContent(cr, source, matrix.value_or(Matrix{}), color.value_or(ColorTransform{}));
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    markDisplayChanged();
 }
 
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     width_ = height_ = 0;
+    markDisplayChanged();
 }
 
 }  // namespace rt

@@ -21,6 +21,8 @@ struct ColorTransform {
 
     // Straight (not premultiplied) channels 0..255 in, clamped channels out.
     void apply(double& r, double& g, double& b, double& a) const;
+
+    friend bool operator==(const ColorTransform&, const ColorTransform&) = default;
 };
 
 }  // namespace rt

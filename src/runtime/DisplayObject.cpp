@@ -31,7 +31,9 @@ std::vector<std::shared_ptr<DisplayObject::BroadcastSlot>>& DisplayObject::broad
     return lists[index];
 }
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++nextInstanceNumber)) {}
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(++nextInstanceNumber)) {
+    markDisplayChanged();
+}
 
 DisplayObject::~DisplayObject() {
     for (int i = 0; i < 3; ++i)
@@ -47,11 +49,11 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
-    rotation_ = r;
+    assign(rotation_, r);
 }
 
 void DisplayObject::setAlpha(double v) {
-    alpha_ = std::clamp(v, 0.0, 1.0);
+    assign(alpha_, std::clamp(v, 0.0, 1.0));
 }
 
 double DisplayObject::width() const {
@@ -65,13 +67,13 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double w) {
     double unscaled = boundsUnder(Matrix{}).width;
     if (unscaled <= 0) return;
-    scaleX_ = (scaleX_ < 0 ? -w : w) / unscaled;
+    assign(scaleX_, (scaleX_ < 0 ? -w : w) / unscaled);
 }
 
 void DisplayObject::setHeight(double h) {
     double unscaled = boundsUnder(Matrix{}).height;
     if (unscaled <= 0) return;
-    scaleY_ = (scaleY_ < 0 ? -h : h) / unscaled;
+    assign(scaleY_, (scaleY_ < 0 ? -h : h) / unscaled);
 }
 
 Stage* DisplayObject::stage() const {
@@ -89,6 +91,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask_) mask_->maskOwner_ = nullptr;
     mask_ = std::move(mask);
     if (mask_) mask_->maskOwner_ = this;
+    markDisplayChanged();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -172,7 +175,18 @@ void DisplayObject::forEachListener(const std::string& type,
                                     const std::function<void(DisplayObject&)>& each) {
     int i = broadcastIndex(type);
     if (i < 0) return;
-    std::vector<std::shared_ptr<BroadcastSlot>> snapshot = broadcastList(i);
+    // The snapshot's storage is kept for the next broadcast (one nested in
+    // this one finds it taken and makes its own), so a frame allocates nothing.
+    static std::vector<std::shared_ptr<BroadcastSlot>> spare;
+    std::vector<std::shared_ptr<BroadcastSlot>> snapshot = std::move(spare);
+    snapshot.assign(broadcastList(i).begin(), broadcastList(i).end());
+    struct GiveBack {
+        std::vector<std::shared_ptr<BroadcastSlot>>& snapshot;
+        ~GiveBack() {
+            snapshot.clear();
+            if (snapshot.capacity() > spare.capacity()) spare = std::move(snapshot);
+        }
+    } giveBack{snapshot};
     for (const auto& slot : snapshot) {
         if (!slot->object) continue;
         std::shared_ptr<const DisplayObject> pin = slot->object->weak_from_this().lock();

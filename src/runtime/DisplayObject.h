@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/ColorTransform.h"
+#include "runtime/DisplayVersion.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/Geometry.h"
 
@@ -18,6 +19,12 @@ namespace rt {
 class DisplayObjectContainer;
 class Stage;
 struct RenderContext;
+struct RasterCache;
+
+// Frees a raster cache (defined with the renderer, which owns its layout).
+struct RasterCacheDeleter {
+    void operator()(RasterCache* cache) const;
+};
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -28,14 +35,16 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
+    // Setting a property to the value it has is not a change (the renderer
+    // skips frames in which nothing changed).
     double x() const { return x_; }
-    void setX(double v) { x_ = v; }
+    void setX(double v) { assign(x_, v); }
     double y() const { return y_; }
-    void setY(double v) { y_ = v; }
+    void setY(double v) { assign(y_, v); }
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleX(double v) { assign(scaleX_, v); }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleY(double v) { assign(scaleY_, v); }
     // Degrees, clockwise, normalised to (-180, 180].
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
@@ -43,7 +52,7 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { assign(visible_, v); }
 
     // Size of the bounds in the parent's space. Setting one rescales against
     // the unscaled bounds (keeping the sign of the scale); an object with no
@@ -72,13 +81,13 @@ public:
     // A window onto the object's own space: only that rectangle is drawn and
     // takes input, shown at the object's origin.
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-    void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+    void setScrollRect(std::optional<Rectangle> r) { assign(scrollRect_, r); }
     // Applied on top of alpha to everything the object and its children draw.
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    void setColorTransform(const ColorTransform& ct) { assign(colorTransform_, ct); }
 
     // A hint that the subtree changes rarely. It does not change what is
-    // drawn; the renderer draws every frame directly.
+    // drawn; the renderer keeps rasters of unchanged content on its own.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
 
@@ -102,6 +111,10 @@ public:
     // Whether the object is currently serving as another object's mask.
     bool isMask() const { return maskOwner_ != nullptr; }
 
+    // This object as a container, or nullptr (cheaper than a dynamic_cast
+    // on the paths that visit every object each frame).
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+
     // Calls `each` for every live object listening for `type`, in the order
     // in which the objects first added such a listener; each object is kept
     // alive while it is visited. Used for frame and activation broadcasts.
@@ -118,12 +131,26 @@ protected:
     virtual bool hitsOwnContent(Point /*local*/) const { return false; }
     // Draws this object's own content; the context's matrix is already this object's.
     virtual void draw(RenderContext& /*ctx*/) const {}
+    // Names what draw() produces for a given transform and colour transform:
+    // a new number after every change of the content. The renderer keeps a
+    // raster of content with a number and reuses it while the number, the
+    // transform (up to whole-pixel moves) and the colour transform stay the
+    // same; 0 means the content is drawn afresh every frame.
+    virtual std::uint64_t drawVersion() const { return 0; }
     // Bounds of the subtree under `toTarget`, the transform into the target space.
     virtual Rectangle boundsUnder(const Matrix& toTarget) const;
     // Content hit test in this object's own space, before masks and scroll rect.
     virtual bool hitsSubtree(Point local) const { return hitsOwnContent(local); }
     // Whether a point of this object's own space passes its mask and scroll rect.
     bool passesClip(Point local) const;
+
+    // Sets a property that is drawn, counting a change only when the value differs.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        markDisplayChanged();
+    }
 
     std::shared_ptr<const void> pinForDispatch() const override;
     // Set by the stage only: the root that stage() looks for.
@@ -146,6 +173,8 @@ private:
     std::optional<Rectangle> scrollRect_;
     ColorTransform colorTransform_;
     std::shared_ptr<BroadcastSlot> broadcastSlots_[3];
+    // The renderer's raster of this object's own content (see drawVersion).
+    mutable std::unique_ptr<RasterCache, RasterCacheDeleter> raster_;
 };
 
 }  // namespace rt

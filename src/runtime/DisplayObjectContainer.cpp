@@ -11,16 +11,24 @@ namespace {
 
 void collect(const std::shared_ptr<DisplayObject>& node, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(node);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(node.get()))
+    if (const auto* c = node->asContainer())
         for (const auto& child : c->children()) collect(child, out);
 }
 
 }  // namespace
 
 void dispatchStagePresence(DisplayObject& object, const std::string& type) {
+    bool wantOnStage = type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE;
+    if (!object.asContainer()) {
+        // A single object needs no list of the subtree.
+        if ((wantOnStage && !object.stage()) || !object.willTrigger(type)) return;
+        std::shared_ptr<DisplayObject> pin = object.shared_from_this();
+        Event e(type);
+        object.dispatchEvent(e);
+        return;
+    }
     std::vector<std::shared_ptr<DisplayObject>> nodes;
     collect(object.shared_from_this(), nodes);
-    bool wantOnStage = type == Event::ADDED_TO_STAGE || type == Event::REMOVED_FROM_STAGE;
     for (const auto& node : nodes) {
         if (wantOnStage && !node->stage()) continue;
         // Ancestors may listen in the capture phase, so the test covers the path.
@@ -54,6 +62,7 @@ void DisplayObjectContainer::addChildImpl(std::shared_ptr<DisplayObject> child, 
 
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    markDisplayChanged();
 
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -85,6 +94,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        markDisplayChanged();
         childRemoved(*child);
     }
     return child;
@@ -115,9 +125,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
 void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index) {
     int from = getChildIndex(child);
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index out of range");
+    if (from == index) return;
     auto moved = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(moved));
+    markDisplayChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayObject& b) {
@@ -128,6 +140,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || a >= numChildren() || b < 0 || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(children_[a], children_[b]);
+    markDisplayChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

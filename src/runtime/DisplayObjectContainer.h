@@ -16,6 +16,7 @@ public:
     ~DisplayObjectContainer() override;
 
     bool isInteractive() const override { return true; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
     // Whether the children take pointer input; when not, a hit on any child
     // goes to this container (if it is mouse-enabled).
     bool mouseChildren() const { return mouseChildren_; }

@@ -1,6 +1,7 @@
 #include "runtime/EventDispatcher.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace rt {
 
@@ -81,7 +82,21 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 void EventDispatcher::invoke(Event& event, bool capturePhase) {
     auto it = listeners_.find(event.type());
     if (it == listeners_.end()) return;
-    List snapshot = it->second;
+    // One snapshot list per nesting depth of dispatches, kept from one
+    // dispatch to the next, so that steady dispatching allocates nothing.
+    static std::deque<List> snapshots;
+    static std::size_t depth = 0;
+    if (snapshots.size() <= depth) snapshots.emplace_back();
+    List& snapshot = snapshots[depth];
+    snapshot.assign(it->second.begin(), it->second.end());
+    struct Level {
+        List& snapshot;
+        Level(List& s) : snapshot(s) { ++depth; }
+        ~Level() {
+            snapshot.clear();
+            --depth;
+        }
+    } level{snapshot};
     event.currentTarget_ = this;
     for (auto& entry : snapshot) {
         if (entry->removed || entry->useCapture != capturePhase) continue;
@@ -93,6 +108,12 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
 bool EventDispatcher::dispatchEvent(Event& event) {
     event.target_ = this;
     event.stopped_ = event.stoppedNow_ = false;
+    // Most events (a child added, removed) meet no listener on their path.
+    if (!willTrigger(event.type())) {
+        event.phase_ = EventPhase::None;
+        event.currentTarget_ = nullptr;
+        return !event.defaultPrevented_;
+    }
 
     std::vector<EventDispatcher*> ancestors;
     std::vector<std::shared_ptr<const void>> pins;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/DisplayVersion.h"
+
 namespace rt {
 
 namespace {
@@ -48,6 +50,7 @@ void Graphics::push(Item item) {
     item.fill = fill_;
     item.line = line_;
     items_.push_back(std::move(item));
+    version_ = markDisplayChanged();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
@@ -94,6 +97,7 @@ void Graphics::moveTo(double x, double y) {
 void Graphics::lineTo(double x, double y) {
     if (!pathOpen_) moveTo(0, 0);
     items_.back().points.push_back({x, y});
+    version_ = markDisplayChanged();
 }
 
 void Graphics::clear() {
@@ -101,6 +105,7 @@ void Graphics::clear() {
     fill_.reset();
     line_.reset();
     pathOpen_ = false;
+    version_ = markDisplayChanged();
 }
 
 Rectangle Graphics::bounds() const {

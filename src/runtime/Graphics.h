@@ -35,6 +35,8 @@ public:
 
     void clear();
     bool empty() const { return items_.empty(); }
+    // A new number after every change of the drawing list; 0 before the first.
+    std::uint64_t version() const { return version_; }
 
     Rectangle bounds() const;
     bool hits(Point p) const;
@@ -68,6 +70,7 @@ private:
     std::optional<Paint> fill_;
     std::optional<Line> line_;
     bool pathOpen_ = false;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace rt

@@ -1,6 +1,11 @@
 #include "runtime/Renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Shape.h"
@@ -10,6 +15,14 @@
 namespace rt {
 
 namespace {
+
+// Larger content is drawn directly each frame rather than kept as a raster.
+constexpr long kMaxRasterPixels = 1024 * 1024;
+// Device pixels added around content bounds before testing them against the
+// clip, for antialiasing and stroke joins that reach past the bounds.
+constexpr double kCullMargin = 2;
+// Device pixels around content bounds that a raster is drawn into.
+constexpr int kRasterMargin = 4;
 
 cairo_matrix_t toCairo(const Matrix& m) {
     cairo_matrix_t c;
@@ -23,27 +36,262 @@ ColorTransform effectiveColor(const DisplayObject& o) {
     return ct;
 }
 
+bool invisibleUnder(const ColorTransform& ct) {
+    return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v);
+}
+
+// A device rectangle with its edges rounded to whole pixels.
+Rectangle snapped(const Rectangle& r) {
+    double l = std::round(r.x), t = std::round(r.y);
+    return {l, t, std::max(0.0, std::round(r.right()) - l), std::max(0.0, std::round(r.bottom()) - t)};
+}
+
+pixman_image_t* wrapImage(cairo_surface_t* surface, pixman_format_code_t format) {
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface),
+                                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// x * a / 255 rounded, as Cairo and pixman scale a colour by a coverage.
+std::uint32_t scaleByCoverage(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = x * a + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Whether every pixel of a premultiplied ARGB32 image is one opaque colour
+// at some coverage (a one-colour shape or text); sets that colour. Cairo's
+// edge pixels may round a level off the coverage model; that is allowed, so
+// the copy of such a raster is within one level of a direct drawing.
+bool isOneColour(cairo_surface_t* argb, std::uint32_t& rgb) {
+    int w = cairo_image_surface_get_width(argb), h = cairo_image_surface_get_height(argb);
+    int stride = cairo_image_surface_get_stride(argb);
+    const unsigned char* data = cairo_image_surface_get_data(argb);
+    auto pixel = [&](int x, int y) {
+        std::uint32_t p;
+        std::memcpy(&p, data + y * stride + 4 * x, 4);
+        return p;
+    };
+    bool found = false;
+    for (int y = 0; y < h && !found; ++y)
+        for (int x = 0; x < w && !found; ++x) {
+            std::uint32_t p = pixel(x, y);
+            if ((p >> 24) == 0xFF) {
+                rgb = p & 0xFFFFFF;
+                found = true;
+            }
+        }
+    if (!found) return false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = pixel(x, y), a = p >> 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                int got = static_cast<int>(p >> shift & 0xFF);
+                int model = static_cast<int>(scaleByCoverage(rgb >> shift & 0xFF, a));
+                if (got - model > 1 || model - got > 1) return false;
+            }
+        }
+    return true;
+}
+
+// The alpha channel of a premultiplied ARGB32 image as an A8 image.
+cairo_surface_t* coverageOf(cairo_surface_t* argb) {
+    int w = cairo_image_surface_get_width(argb), h = cairo_image_surface_get_height(argb);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    const unsigned char* src = cairo_image_surface_get_data(argb);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    int ss = cairo_image_surface_get_stride(argb), ds = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, src + y * ss + 4 * x, 4);
+            dst[y * ds + x] = static_cast<unsigned char>(p >> 24);
+        }
+    cairo_surface_mark_dirty(mask);
+    return mask;
+}
+
+// The box [x0, x1) x [y0, y1) of the pixels of an ARGB32 image that are not
+// fully transparent; empty when there are none.
+void drawnBox(cairo_surface_t* argb, int& x0, int& y0, int& x1, int& y1) {
+    int w = cairo_image_surface_get_width(argb), h = cairo_image_surface_get_height(argb);
+    int stride = cairo_image_surface_get_stride(argb);
+    const unsigned char* data = cairo_image_surface_get_data(argb);
+    x0 = w;
+    y0 = h;
+    x1 = y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + y * stride;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, row + 4 * x, 4);
+            if (p == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+    }
+}
+
+// A copy of the box [x0, x1) x [y0, y1) of an ARGB32 image.
+cairo_surface_t* cutOut(cairo_surface_t* argb, int x0, int y0, int x1, int y1) {
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    const unsigned char* src = cairo_image_surface_get_data(argb);
+    unsigned char* dst = cairo_image_surface_get_data(out);
+    int ss = cairo_image_surface_get_stride(argb), ds = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(dst + (y - y0) * ds, src + y * ss + 4 * x0, 4 * static_cast<std::size_t>(x1 - x0));
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+// The largest fully covered rectangle through the middle row of an A8
+// coverage, as [x0, x1) x [y0, y1); empty when that row has no full run.
+void fullCore(cairo_surface_t* mask, int& x0, int& y0, int& x1, int& y1) {
+    int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    x0 = y0 = x1 = y1 = 0;
+    int mid = h / 2;
+    const unsigned char* row = data + mid * stride;
+    for (int x = 0; x < w;) {
+        if (row[x] != 0xFF) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < w && row[end] == 0xFF) ++end;
+        if (end - x > x1 - x0) {
+            x0 = x;
+            x1 = end;
+        }
+        x = end;
+    }
+    if (x1 == x0) return;
+    auto full = [&](int y) {
+        const unsigned char* r = data + y * stride;
+        return std::all_of(r + x0, r + x1, [](unsigned char a) { return a == 0xFF; });
+    };
+    y0 = mid;
+    y1 = mid + 1;
+    while (y0 > 0 && full(y0 - 1)) --y0;
+    while (y1 < h && full(y1)) ++y1;
+}
+
 }  // namespace
+
+// What a raster depends on besides the object's content number: the linear
+// part of the device transform and the fraction of its translation (a move
+// by whole pixels reuses the raster), and the colour transform.
+struct RasterKey {
+    std::uint64_t version = 0;
+    double a = 1, b = 0, c = 0, d = 1, fx = 0, fy = 0;
+    ColorTransform color;
+
+    static RasterKey of(std::uint64_t version, const Matrix& m, const ColorTransform& ct) {
+        return {version, m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty), ct};
+    }
+    friend bool operator==(const RasterKey&, const RasterKey&) = default;
+};
+
+struct RasterCache {
+    enum class State { None, Raster, Empty, Direct };
+
+    // What `key` was last found to give: a raster, nothing to draw, or
+    // content drawn directly (too large to keep, or reaching past the margin).
+    State state = State::None;
+    RasterKey key;
+    // Content is rasterised the second time in a row it is drawn with the
+    // same key, so content that changes every frame is only ever drawn directly.
+    bool seen = false;
+    RasterKey seenKey;
+    // Premultiplied ARGB32, or for one-colour content an A8 coverage of
+    // `solid` (a quarter of the memory to read per copy).
+    cairo_surface_t* surface = nullptr;
+    pixman_image_t* image = nullptr;
+    pixman_image_t* solid = nullptr;
+    std::uint32_t rgb = 0;
+    // Of a coverage: a rectangle it covers fully, filled rather than
+    // composited (opaque panels are mostly such a core).
+    int coreX0 = 0, coreY0 = 0, coreX1 = 0, coreY1 = 0;
+    // The raster's top left relative to the whole-pixel part of the translation.
+    int left = 0, top = 0;
+
+    ~RasterCache() { dropRaster(); }
+    void dropRaster() {
+        if (solid) pixman_image_unref(solid);
+        if (image) pixman_image_unref(image);
+        if (surface) cairo_surface_destroy(surface);
+        solid = image = nullptr;
+        surface = nullptr;
+    }
+};
+
+void RasterCacheDeleter::operator()(RasterCache* cache) const {
+    delete cache;
+}
+
+// One render's walk: the device clip so far, as a whole-pixel box and
+// whether the Cairo clip is exactly that box. Only then are rasters used,
+// copied straight with pixman within the box.
+struct Renderer::Pass {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool exact = true;
+
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool misses(const Rectangle& device) const {
+        return device.right() + kCullMargin <= x0 || device.x - kCullMargin >= x1 ||
+               device.bottom() + kCullMargin <= y0 || device.y - kCullMargin >= y1;
+    }
+    // Narrows the box to a device rectangle; `rectangleIsClip` when the
+    // Cairo clip added for it is that very rectangle.
+    void narrow(const Rectangle& device, bool rectangleIsClip) {
+        bool whole =
+            isWhole(device.x) && isWhole(device.y) && isWhole(device.right()) && isWhole(device.bottom());
+        exact = exact && rectangleIsClip && whole;
+        x0 = std::max(x0, static_cast<int>(std::floor(device.x)));
+        y0 = std::max(y0, static_cast<int>(std::floor(device.y)));
+        x1 = std::min(x1, static_cast<int>(std::ceil(device.right())));
+        y1 = std::min(y1, static_cast<int>(std::ceil(device.bottom())));
+    }
+};
 
 Renderer::Renderer(int width, int height) : width_(0), height_(0) {
     resize(width, height);
 }
 
 Renderer::~Renderer() {
+    release();
+}
+
+void Renderer::release() {
+    if (target_) pixman_image_unref(target_);
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
+    target_ = nullptr;
+    cr_ = nullptr;
+    surface_ = nullptr;
 }
 
 void Renderer::resize(int width, int height) {
-    if (cr_) cairo_destroy(cr_);
-    if (surface_) cairo_surface_destroy(surface_);
+    release();
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(surface_);
+    target_ = wrapImage(surface_, PIXMAN_a8r8g8b8);
+    drawn_ = false;
 }
 
 void Renderer::render(const Stage& stage) {
+    std::uint64_t changes = displayChangeCount();
+    if (drawn_ && drawnStage_ == &stage && drawnChanges_ == changes) return;
+
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_reset_clip(cr_);
@@ -52,9 +300,19 @@ void Renderer::render(const Stage& stage) {
     cairo_set_source_rgb(cr_, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-    drawObject(cr_, stage, stage.screenMatrix(), ColorTransform{});
-    cairo_restore(cr_);
     cairo_surface_flush(surface_);
+    Pass pass;
+    pass.x1 = width_;
+    pass.y1 = height_;
+    if (stage.visible()) drawTree(pass, stage, stage.screenMatrix() * stage.matrix(), effectiveColor(stage));
+    cairo_restore(cr_);
+    // Raster copies wrote to the pixels behind Cairo's back.
+    cairo_surface_mark_dirty(surface_);
+    cairo_surface_flush(surface_);
+
+    drawn_ = true;
+    drawnStage_ = &stage;
+    drawnChanges_ = changes;
 }
 
 bool Renderer::renderToPng(const std::string& path) const {
@@ -67,6 +325,149 @@ const unsigned char* Renderer::pixels() const {
 
 int Renderer::stride() const {
     return cairo_image_surface_get_stride(surface_);
+}
+
+void Renderer::drawTree(const Pass& outer, const DisplayObject& object, const Matrix& m,
+                        const ColorTransform& ct) {
+    if (invisibleUnder(ct)) return;
+    const auto& scroll = object.scrollRect();
+    const auto& mask = object.mask();
+    Pass pass = outer;
+    bool clipped = beginClip(cr_, object, m);
+    if (scroll) {
+        Rectangle device = m.transform(*scroll);
+        bool upright = m.b == 0 && m.c == 0;
+        pass.narrow(upright ? snapped(device) : device, upright);
+    }
+    if (mask) {
+        Matrix rootToDevice = m * object.concatenatedMatrix().inverted();
+        pass.narrow(mask->boundsUnder(rootToDevice * mask->concatenatedMatrix()), false);
+    }
+    if (!pass.empty()) {
+        Rectangle own = object.contentBounds();
+        if ((own.width > 0 || own.height > 0) && !pass.misses(m.transform(own))) drawOwn(pass, object, m, ct);
+        if (const auto* container = object.asContainer())
+            for (const auto& child : container->children()) {
+                if (!child->visible() || child->isMask()) continue;
+                drawTree(pass, *child, m * child->matrix(), ct.concat(effectiveColor(*child)));
+            }
+    }
+    if (clipped) cairo_restore(cr_);
+}
+
+void Renderer::drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& m,
+                       const ColorTransform& ct) {
+    auto direct = [&] {
+        cairo_matrix_t cm = toCairo(m);
+        cairo_set_matrix(cr_, &cm);
+        RenderContext ctx{cr_, ct};
+        object.draw(ctx);
+    };
+    // Under a mask or a turned window Cairo's clip of a copy would differ
+    // from its clip of the drawing at the edges, so such content is drawn.
+    std::uint64_t version = object.drawVersion();
+    if (version == 0 || !pass.exact) return direct();
+    if (!object.raster_) object.raster_.reset(new RasterCache);
+    RasterCache& cache = *object.raster_;
+    RasterKey key = RasterKey::of(version, m, ct);
+    if (cache.state == RasterCache::State::None || !(cache.key == key)) {
+        if (!cache.seen || !(cache.seenKey == key)) {
+            cache.seen = true;
+            cache.seenKey = key;
+            return direct();
+        }
+        // Same content under the same transform twice in a row: keep a raster.
+        rasterise(cache, object, key);
+    }
+    if (cache.state == RasterCache::State::Raster) blit(pass, cache, m);
+    if (cache.state == RasterCache::State::Direct) direct();
+}
+
+void Renderer::rasterise(RasterCache& cache, const DisplayObject& object, const RasterKey& key) {
+    cache.dropRaster();
+    cache.key = key;
+    cache.seen = false;
+    cache.state = RasterCache::State::Direct;
+    // The content is drawn at the fraction of its translation, so that the
+    // raster holds the pixels a direct drawing gives, into its bounds and a
+    // margin; the raster is then cut to the pixels drawn. Content that reaches
+    // the margin's edge may reach beyond it and is drawn directly instead.
+    Matrix at{key.a, key.b, key.c, key.d, key.fx, key.fy};
+    Rectangle area = at.transform(object.contentBounds());
+    int left = static_cast<int>(std::floor(area.x)) - kRasterMargin;
+    int top = static_cast<int>(std::floor(area.y)) - kRasterMargin;
+    int w = static_cast<int>(std::ceil(area.right())) + kRasterMargin - left;
+    int h = static_cast<int>(std::ceil(area.bottom())) + kRasterMargin - top;
+    if (static_cast<long>(w) * h > kMaxRasterPixels) return;
+
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* ic = cairo_create(argb);
+    cairo_matrix_t cm = toCairo(Matrix::translation(-left, -top) * at);
+    cairo_set_matrix(ic, &cm);
+    RenderContext ctx{ic, key.color};
+    object.draw(ctx);
+    cairo_destroy(ic);
+    cairo_surface_flush(argb);
+
+    int x0, y0, x1, y1;
+    drawnBox(argb, x0, y0, x1, y1);
+    if (x1 <= x0 || y1 <= y0) {
+        cache.state = RasterCache::State::Empty;
+        cairo_surface_destroy(argb);
+        return;
+    }
+    if (x0 == 0 || y0 == 0 || x1 == w || y1 == h) {
+        cairo_surface_destroy(argb);
+        return;
+    }
+    cairo_surface_t* tight = cutOut(argb, x0, y0, x1, y1);
+    cairo_surface_destroy(argb);
+    cache.state = RasterCache::State::Raster;
+    cache.left = left + x0;
+    cache.top = top + y0;
+    if (isOneColour(tight, cache.rgb)) {
+        cache.surface = coverageOf(tight);
+        cairo_surface_destroy(tight);
+        cache.image = wrapImage(cache.surface, PIXMAN_a8);
+        std::uint32_t c = cache.rgb;
+        pixman_color_t colour{static_cast<std::uint16_t>((c >> 16 & 0xFF) * 257),
+                              static_cast<std::uint16_t>((c >> 8 & 0xFF) * 257),
+                              static_cast<std::uint16_t>((c & 0xFF) * 257), 0xFFFF};
+        cache.solid = pixman_image_create_solid_fill(&colour);
+        fullCore(cache.surface, cache.coreX0, cache.coreY0, cache.coreX1, cache.coreY1);
+    } else {
+        cache.surface = tight;
+        cache.image = wrapImage(tight, PIXMAN_a8r8g8b8);
+    }
+}
+
+void Renderer::blit(const Pass& pass, const RasterCache& cache, const Matrix& m) {
+    int x = static_cast<int>(std::floor(m.tx)) + cache.left;
+    int y = static_cast<int>(std::floor(m.ty)) + cache.top;
+    int w = pixman_image_get_width(cache.image), h = pixman_image_get_height(cache.image);
+    int l = std::max(x, pass.x0), t = std::max(y, pass.y0);
+    int r = std::min(x + w, pass.x1), b = std::min(y + h, pass.y1);
+    if (r <= l || b <= t) return;
+    if (!cache.solid) {
+        pixman_image_composite32(PIXMAN_OP_OVER, cache.image, nullptr, target_, l - x, t - y, 0, 0, l, t,
+                                 r - l, b - t);
+        return;
+    }
+    auto coverage = [&](int bl, int bt, int br, int bb) {
+        if (br > bl && bb > bt)
+            pixman_image_composite32(PIXMAN_OP_OVER, cache.solid, cache.image, target_, 0, 0, bl - x, bt - y,
+                                     bl, bt, br - bl, bb - bt);
+    };
+    int cl = std::max(l, x + cache.coreX0), ct = std::max(t, y + cache.coreY0);
+    int cr = std::min(r, x + cache.coreX1), cb = std::min(b, y + cache.coreY1);
+    if (cr <= cl || cb <= ct) return coverage(l, t, r, b);
+    pixman_fill(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_)),
+                cairo_image_surface_get_stride(surface_) / 4, 32, cl, ct, cr - cl, cb - ct,
+                0xFF000000u | cache.rgb);
+    coverage(l, t, r, ct);
+    coverage(l, cb, r, b);
+    coverage(l, ct, cl, cb);
+    coverage(cr, ct, r, cb);
 }
 
 void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& parentMatrix,
@@ -83,34 +484,43 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& object, const Matri
 }
 
 void Renderer::drawWith(cairo_t* cr, const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
-    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
-    const auto& scroll = object.scrollRect();
-    const auto& mask = object.mask();
-    bool clipped = scroll || mask;
-    if (clipped) {
-        cairo_save(cr);
-        if (scroll) {
-            cairo_matrix_t cm = toCairo(m);
-            cairo_set_matrix(cr, &cm);
-            cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
-            cairo_clip(cr);
-        }
-        if (mask) {
-            // The mask lives in its own branch: find its device transform through the root.
-            Matrix rootToDevice = m * object.concatenatedMatrix().inverted();
-            cairo_new_path(cr);
-            appendClipPath(cr, *mask, rootToDevice * mask->concatenatedMatrix());
-            cairo_identity_matrix(cr);
-            cairo_clip(cr);
-        }
-    }
+    if (invisibleUnder(ct)) return;
+    bool clipped = beginClip(cr, object, m);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     RenderContext ctx{cr, ct};
     object.draw(ctx);
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+    if (const auto* container = object.asContainer())
         for (const auto& child : container->children()) drawObject(cr, *child, m, ct);
     if (clipped) cairo_restore(cr);
+}
+
+bool Renderer::beginClip(cairo_t* cr, const DisplayObject& object, const Matrix& m) {
+    const auto& scroll = object.scrollRect();
+    const auto& mask = object.mask();
+    if (!scroll && !mask) return false;
+    cairo_save(cr);
+    if (scroll && m.b == 0 && m.c == 0) {
+        // Upright, the window clips at whole device pixels.
+        Rectangle r = snapped(m.transform(*scroll));
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    } else if (scroll) {
+        cairo_matrix_t cm = toCairo(m);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, scroll->x, scroll->y, scroll->width, scroll->height);
+        cairo_clip(cr);
+    }
+    if (mask) {
+        // The mask lives in its own branch: find its device transform through the root.
+        Matrix rootToDevice = m * object.concatenatedMatrix().inverted();
+        cairo_new_path(cr);
+        appendClipPath(cr, *mask, rootToDevice * mask->concatenatedMatrix());
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    return true;
 }
 
 void Renderer::appendClipPath(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
@@ -125,7 +535,7 @@ void Renderer::appendClipPath(cairo_t* cr, const DisplayObject& node, const Matr
         Rectangle r = node.contentBounds();
         if (!r.isEmpty()) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     }
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&node))
+    if (const auto* container = node.asContainer())
         for (const auto& child : container->children())
             if (child->visible()) appendClipPath(cr, *child, m * child->matrix());
 }

@@ -1,7 +1,14 @@
 // Draws a display tree with Cairo into an ARGB32 image the size of the
 // screen (the stage's design canvas scaled by its scale mode), and saves PNGs.
+//
+// A frame in which nothing drawn changed is not drawn again. Content that
+// stays the same from frame to frame (shapes, text) is rasterised once per
+// object and copied in later frames (see DisplayObject::drawVersion); the
+// raster lives as long as its object. What lies outside the screen or the
+// scroll rectangles and masks above it is skipped.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/ColorTransform.h"
@@ -9,11 +16,14 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef union pixman_image pixman_image_t;
 
 namespace rt {
 
 class DisplayObject;
 class Stage;
+struct RasterCache;
+struct RasterKey;
 
 // What a display object's draw() receives: the Cairo context, already set to
 // the object's transform, and the colour transform it draws under.
@@ -33,8 +43,12 @@ public:
     int height() const { return height_; }
     void resize(int width, int height);
 
-    // Clears to the stage colour and draws the stage under its screen matrix.
+    // Clears to the stage colour and draws the stage under its screen matrix;
+    // returns at once when this stage was the last drawn and nothing drawn
+    // has changed since.
     void render(const Stage& stage);
+    // Makes the next render() draw even when nothing changed.
+    void invalidate() { drawn_ = false; }
     // Writes the last rendered image; returns false when writing fails.
     bool renderToPng(const std::string& path) const;
 
@@ -44,7 +58,8 @@ public:
     cairo_surface_t* surface() const { return surface_; }
 
     // Draws `object` (its own transform included) under `parentMatrix` and
-    // `parentColor`: the building block of render() and of BitmapData::draw.
+    // `parentColor`: the building block of BitmapData::draw. Draws directly,
+    // without the raster caches.
     static void drawObject(cairo_t* cr, const DisplayObject& object, const Matrix& parentMatrix,
                            const ColorTransform& parentColor);
     // Draws `object`'s content in its own space (its transform ignored).
@@ -52,12 +67,30 @@ public:
                             const ColorTransform& color);
 
 private:
+    struct Pass;
+
     static void drawWith(cairo_t* cr, const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+    // Sets the Cairo clip of the object's scroll rectangle and mask (after a
+    // cairo_save); returns false when it has neither.
+    static bool beginClip(cairo_t* cr, const DisplayObject& object, const Matrix& m);
     static void appendClipPath(cairo_t* cr, const DisplayObject& node, const Matrix& m);
+
+    // The walk of render(): culls what lies outside the clip and draws
+    // content from its raster where one is kept.
+    void drawTree(const Pass& outer, const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+    void drawOwn(const Pass& pass, const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+    void rasterise(RasterCache& cache, const DisplayObject& object, const RasterKey& key);
+    void blit(const Pass& pass, const RasterCache& cache, const Matrix& m);
+    void release();
 
     int width_, height_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
+    pixman_image_t* target_ = nullptr;
+    // What the image shows: the stage and the change count it was drawn at.
+    bool drawn_ = false;
+    const Stage* drawnStage_ = nullptr;
+    std::uint64_t drawnChanges_ = 0;
 };
 
 }  // namespace rt

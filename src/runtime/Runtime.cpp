@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -17,7 +18,12 @@ namespace rt {
 
 namespace {
 
-Runtime* liveRuntime = nullptr;
+// Live runtimes in order of creation; the last one is the current runtime.
+// Never destroyed, so a runtime that outlives static destruction still finds it.
+std::vector<Runtime*>& liveRuntimes() {
+    static auto* live = new std::vector<Runtime*>;
+    return *live;
+}
 
 enum PointerKind { Down, Up, Move };
 
@@ -54,18 +60,20 @@ Runtime::Runtime(RuntimeOptions options)
                                      options.designHeight)),
       options_(options),
       start_(std::chrono::steady_clock::now()),
-      sink_(writeToStderr),
-      previous_(liveRuntime) {
-    liveRuntime = this;
-    if (!previous_) installStandardServices(*this);
+      sink_(writeToStderr) {
+    std::vector<Runtime*>& live = liveRuntimes();
+    if (live.empty()) installStandardServices(*this);
+    live.push_back(this);
 }
 
 Runtime::~Runtime() {
-    if (liveRuntime == this) liveRuntime = previous_;
+    std::vector<Runtime*>& live = liveRuntimes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Runtime* Runtime::current() {
-    return liveRuntime;
+    const std::vector<Runtime*>& live = liveRuntimes();
+    return live.empty() ? nullptr : live.back();
 }
 
 std::int64_t Runtime::now() const {
@@ -105,38 +113,52 @@ bool Runtime::guarded(const char* where, const std::function<void()>& fn) {
 }
 
 Runtime::HookId Runtime::addFrameHook(FramePhase phase, Hook hook) {
-    auto entry = std::make_shared<HookEntry>(HookEntry{++nextHook_, phase, std::move(hook)});
-    hooks_.push_back(entry);
-    return entry->id;
+    hooks_.push_back(std::make_unique<HookEntry>(HookEntry{++nextHook_, phase, std::move(hook)}));
+    return hooks_.back()->id;
 }
 
 bool Runtime::removeFrameHook(HookId id) {
     for (auto it = hooks_.begin(); it != hooks_.end(); ++it) {
-        if ((*it)->id == id) {
+        if ((*it)->id != id || (*it)->removed) continue;
+        if (runningHooks_ > 0) {
+            // A running hook may be this one: keep its entry to the end of the pass.
             (*it)->removed = true;
+            hooksRemoved_ = true;
+        } else {
             hooks_.erase(it);
-            return true;
         }
+        return true;
     }
     return false;
 }
 
 void Runtime::runHooks(FramePhase phase) {
-    std::vector<std::shared_ptr<HookEntry>> snapshot = hooks_;
     std::int64_t t = now();
-    for (const auto& h : snapshot) {
+    // Hooks added by a hook are appended after `count` and wait for the next pass.
+    const std::size_t count = hooks_.size();
+    ++runningHooks_;
+    for (std::size_t i = 0; i < count; ++i) {
+        HookEntry* h = hooks_[i].get();
         if (h->removed || h->phase != phase) continue;
         guarded(phase == FramePhase::Poll ? "poll hook" : "timer hook", [&] { h->hook(t); });
     }
+    if (--runningHooks_ == 0 && hooksRemoved_) compactHooks();
+}
+
+void Runtime::compactHooks() {
+    hooksRemoved_ = false;
+    std::erase_if(hooks_, [](const std::unique_ptr<HookEntry>& h) { return h->removed; });
 }
 
 void Runtime::frame() {
     ++frames_;
     runHooks(FramePhase::Poll);
 
-    std::vector<Input> inputs;
-    inputs.swap(queue_);
-    for (const Input& in : inputs) guarded("input", [&] { deliver(in); });
+    if (!queue_.empty()) {
+        std::vector<Input> inputs;
+        inputs.swap(queue_);
+        for (const Input& in : inputs) guarded("input", [&] { deliver(in); });
+    }
 
     runHooks(FramePhase::Timers);
     advanceClips();
@@ -152,23 +174,30 @@ void Runtime::frame() {
 }
 
 void Runtime::advanceClips() {
-    std::vector<std::shared_ptr<MovieClip>> playing;
-    std::vector<const DisplayObjectContainer*> pending{stage_.get()};
+    // The lists are reused from frame to frame; a frame run from inside a
+    // clip's frame script finds them taken and makes its own.
+    std::vector<std::shared_ptr<MovieClip>> playing = std::move(playingClips_);
+    std::vector<const DisplayObjectContainer*> pending = std::move(pendingContainers_);
+    playing.clear();
+    pending.assign(1, stage_.get());
     while (!pending.empty()) {
         const DisplayObjectContainer* c = pending.back();
         pending.pop_back();
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            auto* child = dynamic_cast<DisplayObjectContainer*>(it->get());
+            const DisplayObjectContainer* child = (*it)->asContainer();
             if (!child) continue;
             pending.push_back(child);
-            if (auto* clip = dynamic_cast<MovieClip*>(child);
+            if (auto* clip = dynamic_cast<const MovieClip*>(child);
                 clip && clip->isPlaying() && clip->totalFrames() > 1)
                 playing.push_back(std::static_pointer_cast<MovieClip>(*it));
         }
     }
     for (const auto& clip : playing)
         if (clip->stage()) guarded("movie clip", [&] { clip->advanceFrame(); });
+    playing.clear();
+    playingClips_ = std::move(playing);
+    pendingContainers_ = std::move(pending);
 }
 
 void Runtime::pointerDown(double x, double y) {

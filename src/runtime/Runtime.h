@@ -26,6 +26,8 @@
 namespace rt {
 
 class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 class Renderer;
 
@@ -52,7 +54,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The most recently created live runtime, or nullptr.
+    // The most recently created runtime that is still alive, or nullptr
+    // (whatever order runtimes are destroyed in).
     static Runtime* current();
 
     Stage& stage() { return *stage_; }
@@ -112,6 +115,8 @@ private:
     struct Input;
 
     void runHooks(FramePhase phase);
+    // Drops entries removed while hooks ran, once no hook is running.
+    void compactHooks();
     void deliver(const Input& input);
     void deliverPointer(int kind, Point screen);
     void advanceClips();
@@ -122,15 +127,21 @@ private:
     double virtualMs_ = 0;
     std::uint64_t frames_ = 0;
     HookId nextHook_ = 0;
-    std::vector<std::shared_ptr<HookEntry>> hooks_;
+    // Entries stay where they are while hooks run (one removed meanwhile is
+    // only marked), so a frame walks the list without copying it.
+    std::vector<std::unique_ptr<HookEntry>> hooks_;
+    int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
     std::vector<Input> queue_;
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<std::shared_ptr<MovieClip>> playingClips_;
+    std::vector<const DisplayObjectContainer*> pendingContainers_;
     bool active_ = true;
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> over_;
     std::function<void()> backDefault_;
     ErrorSink sink_;
     std::shared_ptr<Renderer> renderer_;
-    Runtime* previous_ = nullptr;
 };
 
 // Milliseconds since the live runtime started (0 when there is none).

@@ -16,6 +16,7 @@ protected:
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     bool hitsOwnContent(Point local) const override { return graphics_.hits(local); }
     void draw(RenderContext& ctx) const override;
+    std::uint64_t drawVersion() const override { return graphics_.version(); }
 
 private:
     Graphics graphics_;

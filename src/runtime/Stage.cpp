@@ -18,6 +18,7 @@ Stage::Stage(int screenWidth, int screenHeight, int designWidth, int designHeigh
 void Stage::setScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
+    markDisplayChanged();
     Event resize(Event::RESIZE);
     dispatchEvent(resize);
 }
@@ -77,7 +78,7 @@ bool Stage::findTarget(const std::shared_ptr<DisplayObject>& node, Point inParen
     if (!node->visible() || node->isMask()) return false;
     Point local = node->matrix().inverted().transform(inParent);
     if (!node->passesClip(local)) return false;
-    auto* container = dynamic_cast<DisplayObjectContainer*>(node.get());
+    const auto* container = node->asContainer();
     bool takes = node->isInteractive() && node->mouseEnabled();
     if (!container) {
         if (!node->hitsOwnContent(local)) return false;

@@ -55,9 +55,9 @@ public:
     int designHeight() const { return designHeight_; }
 
     const std::string& scaleMode() const { return scaleMode_; }
-    void setScaleMode(const std::string& mode) { scaleMode_ = mode; }
+    void setScaleMode(const std::string& mode) { assign(scaleMode_, mode); }
     const std::string& align() const { return align_; }
-    void setAlign(const std::string& align) { align_ = align; }
+    void setAlign(const std::string& align) { assign(align_, align); }
     const std::string& displayState() const { return displayState_; }
     void setDisplayState(const std::string& state) { displayState_ = state; }
     // Kept for the game to read back; drawing is always anti-aliased.
@@ -68,7 +68,7 @@ public:
     void setFrameRate(double fps);
     // Colour of the screen around and under the content (0xRRGGBB).
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) { assign(color_, rgb & 0xFFFFFF); }
 
     // The object with keyboard focus (nullptr: the stage). Moving it
     // dispatches FOCUS_OUT on the old holder, then FOCUS_IN on the new one.

@@ -66,6 +66,8 @@ TextField::~TextField() {
 }
 
 void TextField::setText(const std::string& text) {
+    // The same plain text again (a counter set every frame) keeps the layout.
+    if (!html_ && runs_.size() == 1 && format_ == defaultFormat_ && text_ == text) return;
     text_ = validUtf8(text);
     html_ = false;
     runs_.assign(1, TextRun{text_, {}, {}, false, false, false});
@@ -176,6 +178,7 @@ int TextField::numLines() const {
 
 void TextField::changed() {
     dirty_ = true;
+    version_ = markDisplayChanged();
     if (autoSize_ != TextFieldAutoSize::NONE) applyAutoSize();
 }
 

@@ -69,13 +69,13 @@ public:
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
     bool background() const { return background_; }
-    void setBackground(bool v) { background_ = v; }
+    void setBackground(bool v) { restyle(background_, v); }
     std::uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF; }
+    void setBackgroundColor(std::uint32_t rgb) { restyle(backgroundColor_, rgb & 0xFFFFFF); }
     bool border() const { return border_; }
-    void setBorder(bool v) { border_ = v; }
+    void setBorder(bool v) { restyle(border_, v); }
     std::uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF; }
+    void setBorderColor(std::uint32_t rgb) { restyle(borderColor_, rgb & 0xFFFFFF); }
 
     // Size of the laid-out text in pixels (the box adds a 2-pixel gutter each side).
     double textWidth() const;
@@ -110,6 +110,7 @@ protected:
     Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
     bool hitsOwnContent(Point local) const override;
     void draw(RenderContext& ctx) const override;
+    std::uint64_t drawVersion() const override { return version_; }
 
 private:
     struct Range {
@@ -117,7 +118,14 @@ private:
         bool exclude;
     };
 
+    // Text, format or box changed: new layout and a new drawn version.
     void changed();
+    template <class T>
+    void restyle(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        version_ = markDisplayChanged();
+    }
     void layout() const;
     void applyAutoSize();
     std::string displayText() const;
@@ -139,6 +147,7 @@ private:
     int maxChars_ = 0;
     bool displayAsPassword_ = false;
 
+    std::uint64_t version_ = markDisplayChanged();
     mutable PangoLayout* layout_ = nullptr;
     mutable bool dirty_ = true;
     mutable double textWidth_ = 0, textHeight_ = 0;

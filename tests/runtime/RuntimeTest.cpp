@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,6 +79,51 @@ TEST(Runtime, CurrentIsTheLiveInstance) {
     }
     EXPECT_EQ(rt::Runtime::current(), nullptr);
     EXPECT_EQ(rt::getTimer(), 0);
+}
+
+// Runtimes created a, b, c (clocks at 100, 200 and 300 ms) and destroyed in
+// every order: the current one is always the latest created that is still
+// alive, and getTimer() reads its clock (under ASan a stale pointer shows).
+TEST(Runtime, CurrentIsTheLatestLiveInstanceWhateverTheDestructionOrder) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                  {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(::testing::Message() << "destroyed " << order[0] << order[1] << order[2]);
+        std::vector<std::unique_ptr<rt::Runtime>> runtimes;
+        for (int i = 0; i < 3; ++i) {
+            runtimes.push_back(std::make_unique<rt::Runtime>());
+            runtimes.back()->advance(100.0 * (i + 1));
+        }
+        for (int gone : order) {
+            runtimes[gone].reset();
+            rt::Runtime* latest = nullptr;
+            for (const auto& r : runtimes)
+                if (r) latest = r.get();
+            EXPECT_EQ(rt::Runtime::current(), latest);
+            EXPECT_EQ(rt::getTimer(), latest ? latest->now() : 0);
+        }
+    }
+}
+
+TEST(Runtime, AHookMayRemoveItselfAndOthersFromInsideTheFrame) {
+    rt::Runtime runtime;
+    std::vector<std::string> log;
+    rt::Runtime::HookId self = 0, poll = 0;
+    self = runtime.addFrameHook(FramePhase::Timers, [&](std::int64_t) {
+        log.push_back("once");
+        EXPECT_TRUE(runtime.removeFrameHook(self));
+        EXPECT_FALSE(runtime.removeFrameHook(self));
+        // The closure is still running: it must stay alive to its end.
+        log.push_back("still here");
+    });
+    runtime.addFrameHook(FramePhase::Timers, [&](std::int64_t) { log.push_back("after"); });
+    poll = runtime.addFrameHook(FramePhase::Poll, [&](std::int64_t) { log.push_back("poll"); });
+    runtime.runFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"poll", "once", "still here", "after", "poll", "after"}));
+    EXPECT_TRUE(runtime.removeFrameHook(poll));  // outside a frame
+    log.clear();
+    runtime.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
 }
 
 TEST(Runtime, HooksAddedOrRemovedDuringAFrame) {
