@@ -1,5 +1,5 @@
-// The one operation by which owners and placeholders destroy a widget:
-// buttons, text widgets, pictures and placeholders implement it.
+// What every widget offers its owner: one call that releases the widget's
+// listeners, tweens and children when its view goes.
 #pragma once
 
 namespace ui {
@@ -8,6 +8,9 @@ class IComponent {
 public:
     virtual ~IComponent() = default;
     virtual void destory() = 0;
+
+protected:
+    IComponent() = default;
 };
 
 }  // namespace ui

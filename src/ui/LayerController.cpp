@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/Flowtext.h"
 #include "ui/UiLayer.h"
 #include "ui/WaitLayer.h"
 #include "ui/WindowLayer.h"
@@ -59,6 +60,9 @@ void LayerController::init(rt::DisplayObjectContainer& root) {
     root.addChild(_floatLayer);
     _webWaiter = std::make_shared<WebWaitLayer>();
     root.addChild(_webWaiter);
+    // Floating texts rise on the float layer from now on; the service drops
+    // them while the layers are down.
+    Flowtext::installService();
 }
 
 void LayerController::clear() {

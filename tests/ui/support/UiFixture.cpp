@@ -2,6 +2,7 @@
 
 #include "core/AnimateManager.h"
 #include "core/Music.h"
+#include "global/FlowTextService.h"
 #include "global/GlobalRef.h"
 #include "lightmvc/Context.h"
 #include "runtime/ClipLibrary.h"
@@ -40,6 +41,7 @@ void UiTest::TearDown() {
     rt::SoundManager::reset();
     rt::ClipLibrary::reset();
     global::GlobalRef::reset();
+    global::FlowTextService::install(nullptr);
     runtime.reset();
 }
 

@@ -1,0 +1,37 @@
+#include "ui/MCButton.h"
+
+#include "runtime/MovieClip.h"
+
+namespace ui {
+
+std::shared_ptr<MCButton> MCButton::create(std::shared_ptr<rt::MovieClip> clip) {
+    auto button = std::make_shared<MCButton>(std::move(clip));
+    button->takePlace();
+    // takePlace put the button at the clip's centre: that is its set position.
+    button->_setX = button->DisplayObject::x();
+    button->_setY = button->DisplayObject::y();
+    button->_placed = true;
+    button->updateStatus();
+    return button;
+}
+
+MCButton::MCButton(std::shared_ptr<rt::MovieClip> clip) : Button(std::move(clip), nullptr) {}
+
+void MCButton::setX(double v) {
+    _setX = v;
+    updateStatus();
+}
+
+void MCButton::setY(double v) {
+    _setY = v;
+    updateStatus();
+}
+
+void MCButton::updateStatus() {
+    if (!_placed) return;
+    const double shift = _isEnabled && _isPressed ? 2 : 0;
+    DisplayObject::setX(_setX + shift);
+    DisplayObject::setY(_setY + shift);
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+// A button that shows a press by a shift of (2, 2) from its set position
+// instead of a frame; it never changes the clip's frame.
+#pragma once
+
+#include <memory>
+
+#include "ui/Button.h"
+
+namespace ui {
+
+class MCButton : public Button {
+public:
+    static std::shared_ptr<MCButton> create(std::shared_ptr<rt::MovieClip> clip);
+
+    explicit MCButton(std::shared_ptr<rt::MovieClip> clip);
+
+    // The set position; where the button shows follows from it.
+    double x() const { return _setX; }
+    void setX(double v);
+    double y() const { return _setY; }
+    void setY(double v);
+
+    void updateStatus() override;
+
+private:
+    double _setX = 0;
+    double _setY = 0;
+    bool _placed = false;
+};
+
+}  // namespace ui
