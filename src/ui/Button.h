@@ -16,6 +16,7 @@
 #include "runtime/ListenerKey.h"
 #include "runtime/Sprite.h"
 #include "ui/ButtonInterface.h"
+#include "ui/ICenteredChild.h"
 #include "ui/IComponent.h"
 
 namespace rt {
@@ -30,7 +31,7 @@ class ListenerAddProxy;
 
 namespace ui {
 
-class Button : public rt::Sprite, public ButtonInterface, public IComponent {
+class Button : public rt::Sprite, public ButtonInterface, public IComponent, public ICenteredChild {
 public:
     static constexpr double NORMAL_SCALE = 1;
     static constexpr double PRESSED_SCALE = 0.85;

@@ -63,7 +63,7 @@ TEST_F(ViewBasesTest, ABaseWhoseArtGetterIsNotOverriddenCannotBeBuilt) {
 }
 
 struct RowFixture : ui::Base_Item {
-    explicit RowFixture(rt::EventDispatcher& model) : model(&model) {}
+    explicit RowFixture(rt::EventDispatcher& target) : model(&target) {}
     ~RowFixture() override { trace.push_back("row destructed"); }
     std::string itemClassName() const override { return "ItemFixture"; }
     void initModule() override {
@@ -147,7 +147,7 @@ TEST_F(ViewBasesTest, ACompositeThatAsksForItDimsTheCanvasUnderItsArt) {
 }
 
 struct PageFixture : ui::Panel_Base {
-    explicit PageFixture(int index) : index(index) {}
+    explicit PageFixture(int pageIndex) : index(pageIndex) {}
     std::string panelClassName() const override { return "ItemFixture"; }
     void registerEvent() override { addTargetEvent(*m_panelMaterial, "tap", &PageFixture::onTap); }
     void setShow() override { trace.push_back("show page " + std::to_string(index)); }
