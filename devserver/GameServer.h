@@ -22,15 +22,26 @@
 
 namespace devserver {
 
-// What the game server knows of its one player.
+// What the game server knows of its one player: the parts of the init reply.
 struct PlayerState {
     msg::UserS2C user;
     std::vector<msg::CardS2C> cards;
     std::vector<msg::ItemS2C> items;
+    std::vector<msg::EquipS2C> equips;
+    std::vector<msg::SkillS2C> skills;
+    std::vector<msg::PetS2C> pets;
+    msg::ChuzhenS2C chuzhen;
+    msg::NvpuS2C nvpu;
+    std::vector<msg::CopyS2C> copys;
+    msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
 };
 
-// A level-1 player at tutorial step 0 with three cards, two item stacks and a mail count.
+// The established player the walk starts with, on the dev data: level 9,
+// past the tutorial, two cards in the line-up (one of them at its level cap
+// with the material to evolve), equipment, skills and a mount on cards and
+// in the stable, a maid, the first eight stages cleared, and a war-flag
+// refresh already due.
 PlayerState defaultPlayer();
 
 // Fills the reply to one request; the header (rce, result code 1, time stamp,
@@ -45,7 +56,8 @@ public:
     // Result code of a request whose auth key is not the expected one.
     static constexpr std::int32_t kAuthkeyWrongCode = -1;
 
-    // Answers "GetUserInitHandler" with the player's record, cards, items and extras.
+    // Answers "GetUserInitHandler" with every part of the player state, and
+    // "GetUserFlagHandler" by filling the war flags up.
     explicit GameServer(PlayerState state = defaultPlayer());
 
     GameHandler handler() const;

@@ -23,6 +23,12 @@ std::vector<std::pair<std::string, std::string>> XmlElement::attributes() const 
     return out;
 }
 
+void XmlElement::forEachAttribute(
+    const std::function<void(std::string_view name, std::string_view value)>& visit) const {
+    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+        visit(a.name(), a.value());
+}
+
 std::vector<XmlElement> XmlElement::children() const {
     std::vector<XmlElement> out;
     for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
@@ -35,6 +41,12 @@ std::vector<XmlElement> XmlElement::children(std::string_view name) const {
     for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && name == c.name()) out.emplace_back(c);
     return out;
+}
+
+void XmlElement::forEachChild(std::string_view name,
+                              const std::function<void(const XmlElement&)>& visit) const {
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && name == c.name()) visit(XmlElement(c));
 }
 
 XmlElement XmlElement::childByLocalName(std::string_view localName) const {

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,16 @@ public:
 
     std::optional<std::string> attribute(std::string_view name) const;
     std::vector<std::pair<std::string, std::string>> attributes() const;
+    // Each attribute's name and value in document order, read in place: the
+    // texts live as long as the document and nothing is copied.
+    void forEachAttribute(
+        const std::function<void(std::string_view name, std::string_view value)>& visit) const;
 
     // Child elements in document order; with a name, only those of that name.
     std::vector<XmlElement> children() const;
     std::vector<XmlElement> children(std::string_view name) const;
+    // The child elements of that name in document order, without building a list.
+    void forEachChild(std::string_view name, const std::function<void(const XmlElement&)>& visit) const;
     // The first child element whose local name matches.
     XmlElement childByLocalName(std::string_view localName) const;
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "runtime/Json.h"
 #include "xmldata/FieldValue.h"
 
 namespace xmldata {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using rt::Json;
 
-// Parsing never throws: a malformed text is a discarded value.
+// Parsing never throws: a malformed text, or one nested deeper than the
+// runtime allows, reads as null, which is neither an array nor an object.
 Json parse(std::string_view text) {
-    return Json::parse(text.begin(), text.end(), nullptr, false);
+    rt::JsonParseResult result = rt::parseJson(text);
+    return result ? std::move(*result.value) : Json();
 }
 
 int toInt(const Json& value) {

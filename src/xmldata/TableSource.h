@@ -19,6 +19,9 @@ class TableSource {
 public:
     using RowVisitor = std::function<void(const RowAttributes& row)>;
     virtual ~TableSource() = default;
+    // False for a document that could not be read: it has no rows, and the
+    // registry leaves the table it names as it was.
+    virtual bool ok() const { return true; }
     // Calls visit once per direct `node` child of the root, in document order.
     virtual void forEachRow(const RowVisitor& visit) const = 0;
 };

@@ -39,6 +39,8 @@ bool XMLDataManager::hasTable(const std::string& name) {
 }
 
 void XMLDataManager::parseXml(const TableSource& document, const std::string& name) {
+    // A download that did not parse must not wipe a table parsed before.
+    if (!document.ok()) return;
     auto it = tables().find(name);
     if (it == tables().end()) return;
     if (std::find(nameArray.begin(), nameArray.end(), name) == nameArray.end()) nameArray.push_back(name);

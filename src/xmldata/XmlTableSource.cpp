@@ -1,45 +1,41 @@
 #include "xmldata/XmlTableSource.h"
 
-#include <pugixml.hpp>
+#include "runtime/XmlDocument.h"
 
 namespace xmldata {
 
 struct XmlTableSource::Document {
-    pugi::xml_document xml;
+    rt::XmlDocument xml;
 };
 
 namespace {
 
+// The attributes of one row element, read in place from the document.
 class NodeAttributes : public RowAttributes {
 public:
-    explicit NodeAttributes(pugi::xml_node node) : node_(node) {}
-    void forEach(const Visitor& visit) const override {
-        for (pugi::xml_attribute a : node_.attributes()) visit(a.name(), a.value());
-    }
+    explicit NodeAttributes(const rt::XmlElement& node) : node_(node) {}
+    void forEach(const Visitor& visit) const override { node_.forEachAttribute(visit); }
 
 private:
-    pugi::xml_node node_;
+    const rt::XmlElement& node_;
 };
 
 }  // namespace
 
-XmlTableSource::XmlTableSource(std::string_view bytes) : doc_(std::make_unique<Document>()) {
-    pugi::xml_parse_result result =
-        doc_->xml.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
-    ok_ = static_cast<bool>(result);
-    if (!ok_) {
-        error_ = result.description();
-        doc_->xml.reset();
-    }
+XmlTableSource::XmlTableSource(std::string_view bytes)
+    : doc_(std::make_unique<Document>(Document{rt::XmlDocument::parse(bytes)})) {
+    ok_ = doc_->xml.ok();
+    if (!ok_) error_ = doc_->xml.error();
 }
 
 XmlTableSource::~XmlTableSource() = default;
 
 void XmlTableSource::forEachRow(const RowVisitor& visit) const {
-    for (pugi::xml_node node : doc_->xml.document_element().children("node")) {
+    if (!ok_) return;
+    doc_->xml.root().forEachChild("node", [&](const rt::XmlElement& node) {
         NodeAttributes attributes(node);
         visit(attributes);
-    }
+    });
 }
 
 }  // namespace xmldata

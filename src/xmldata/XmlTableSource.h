@@ -17,7 +17,7 @@ public:
     explicit XmlTableSource(std::string_view bytes);
     ~XmlTableSource() override;
 
-    bool ok() const { return ok_; }
+    bool ok() const override { return ok_; }
     const std::string& error() const { return error_; }
 
     void forEachRow(const RowVisitor& visit) const override;

@@ -22,6 +22,6 @@ if [ "$mode" = window ]; then
 fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
-grep -q "^player: level 1, .* cards, .* item stacks$" "$work/client.out"
+grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 ls "$work/shots"/*.png >/dev/null
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -40,12 +40,39 @@ TEST_F(GameServerTest, InitReplyCarriesThePlayerState) {
     EXPECT_EQ(reply.timeStamp.value(), 1700000000123u);
     EXPECT_EQ(reply.timeStart.value(), 1600000000000u);
     ASSERT_TRUE(reply.user);
-    EXPECT_EQ(reply.user->userLevel, 1);
+    EXPECT_EQ(reply.user->userLevel, 9);
     ASSERT_TRUE(reply.cards && reply.items && reply.extrdata);
-    EXPECT_EQ(reply.cards->size(), 3u);
+    const devserver::PlayerState player = devserver::defaultPlayer();
+    EXPECT_EQ(reply.cards->size(), player.cards.size());
     EXPECT_EQ(reply.cards->back().id->toNumber(), 4294967297.0);
-    EXPECT_EQ(reply.items->size(), 2u);
+    EXPECT_EQ(reply.items->size(), player.items.size());
+    ASSERT_TRUE(reply.equips && reply.skills && reply.pets && reply.copys);
+    EXPECT_EQ(reply.equips->size(), player.equips.size());
+    EXPECT_EQ(reply.skills->size(), player.skills.size());
+    EXPECT_EQ(reply.pets->size(), player.pets.size());
+    EXPECT_EQ(reply.copys->size(), player.copys.size());
+    ASSERT_TRUE(reply.chuzhen && reply.nvpu && reply.yunshi);
+    EXPECT_EQ(reply.chuzhen->chuzhenData, player.chuzhen.chuzhenData);
     EXPECT_EQ(game.requests().at(0).protoId, 10001);
+}
+
+// The war flags are due for a refresh at the start; the refresh fills them
+// up and leaves no refresh pending, in the reply and in the player state.
+TEST_F(GameServerTest, WarFlagRefreshFillsTheFlags) {
+    const msg::UserS2C& start = devserver::defaultPlayer().user;
+    ASSERT_GT(start.flagRefreshTime->value(), 0u);
+    EXPECT_LT(start.flagRefreshTime->value(), 1700000000123u);
+    EXPECT_LT(start.currentFlag.value(), start.flagLimit.value());
+
+    const msg::VossaS2CProto reply = decodeReply(game.handle(body("GetUserFlagHandler")));
+    EXPECT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.user);
+    EXPECT_EQ(reply.user->currentFlag.value(), start.flagLimit.value());
+    EXPECT_EQ(reply.user->flagLimit.value(), start.flagLimit.value());
+    EXPECT_EQ(reply.user->flagRefreshTime->value(), 0u);
+    EXPECT_FALSE(reply.user->hasUserLevel());
+    EXPECT_EQ(decodeReply(game.handle(body("GetUserInitHandler"))).user->currentFlag.value(),
+              start.flagLimit.value());
 }
 
 TEST_F(GameServerTest, HandlersAndScriptsDecideTheAnswer) {
@@ -61,12 +88,13 @@ TEST_F(GameServerTest, HandlersAndScriptsDecideTheAnswer) {
     });
     game.scriptAnswer(200, std::string("\x32\x05", 2));
 
+    const std::int32_t stack = devserver::defaultPlayer().items.at(0).num;
     const msg::VossaS2CProto scripted = decodeReply(game.handle(body("ItemUseHandelr")));
     EXPECT_EQ(scripted.retCode, 5005);
     EXPECT_EQ(scripted.timeStart.value(), 1u);
-    EXPECT_EQ(scripted.items->at(0).num, 2);
+    EXPECT_EQ(scripted.items->at(0).num, stack - 1);
     EXPECT_EQ(game.handle(body("ItemUseHandelr")).body, std::string("\x32\x05", 2));
-    EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr"))).items->at(0).num, 1);
+    EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr"))).items->at(0).num, stack - 2);
     EXPECT_EQ(decodeReply(game.handle(body("NoSuchHandler"))).retCode, GameServer::kUnknownHandlerCode);
     EXPECT_EQ(decodeReply(game.handle(body("ItemUseHandelr", "stale"))).retCode,
               GameServer::kAuthkeyWrongCode);

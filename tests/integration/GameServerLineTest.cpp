@@ -136,10 +136,18 @@ TEST_F(GameServerLineTest, InitRequestFillsTheStoreAndStartsTheClock) {
     EXPECT_FALSE(waiting());
     auto& store = gamevo::GameVOManager::getInstance();
     ASSERT_TRUE(store.user());
-    EXPECT_EQ(store.user()->userLevel(), 1);
-    EXPECT_EQ(store.cards().size(), 3u);
+    const devserver::PlayerState player = devserver::defaultPlayer();
+    EXPECT_EQ(store.user()->userLevel(), 9);
+    EXPECT_EQ(store.cards().size(), player.cards.size());
     ASSERT_TRUE(store.getCardVOByid(4294967297.0));
-    EXPECT_EQ(store.items().size(), 2u);
+    EXPECT_EQ(store.items().size(), player.items.size());
+    EXPECT_EQ(store.equips().size(), player.equips.size());
+    EXPECT_EQ(store.skills().size(), player.skills.size());
+    EXPECT_EQ(store.pets().size(), player.pets.size());
+    EXPECT_EQ(store.copys().size(), player.copys.size());
+    ASSERT_TRUE(store.chuzhen() && store.nvpu() && store.yunshi());
+    EXPECT_EQ(store.chuzhen()->chuzhenData(), player.chuzhen.chuzhenData);
+    EXPECT_EQ(store.yunshi()->yids(), player.yunshi.yids);
     EXPECT_EQ(clock->serverTime(), static_cast<double>(kNow));
 
     const msg::VossaC2SProto sent = game->requests().at(0);

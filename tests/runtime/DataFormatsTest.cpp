@@ -143,6 +143,15 @@ TEST(XmlDocument, TableRowsAndDescriptor) {
     EXPECT_EQ(rows[1].attribute("id"), "2");
     EXPECT_FALSE(rows[1].attribute("tip"));
 
+    // The visiting forms see the same rows and attributes, in order, in place.
+    std::vector<std::string> seen;
+    table.root().forEachChild("node", [&](const rt::XmlElement& row) {
+        row.forEachAttribute([&](std::string_view name, std::string_view value) {
+            seen.push_back(std::string(name) + "=" + std::string(value));
+        });
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"id=1", "name=A & B 中", "tip=<b>", "id=2", "name=second"}));
+
     auto descriptor = rt::XmlDocument::parse(
         "<a:application "
         "xmlns:a=\"urn:x\"><a:id>com.x</a:id><versionNumber>1.0.5</versionNumber></a:application>");

@@ -1,495 +1,521 @@
-// The development data set: every file parses, every table of the families
-// here is present with attributes that name fields, and every reference
-// between tables resolves.
+// The development data set: every file parses, every table is present with
+// attributes that name fields, and every value that names a row of another
+// table, in the data and in the devserver's scripted player, names one.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
-#include "xmldata/JsonText.h"
-#include "xmldata/XMLDataManager.h"
+#include "DevDataSet.h"
+#include "devserver/GameServer.h"
+#include "runtime/Json.h"
+#include "runtime/support/TempDataDir.h"
 #include "xmldata/XmlTableSource.h"
 
 namespace fs = std::filesystem;
 using namespace xmldata;
+using namespace xmldata::test;
 
 namespace {
 
-#define XMLDATA_FAMILY_TABLES_(X) \
-    XMLDATA_CARD_TABLES(X)        \
-    XMLDATA_SKILL_EQUIP_TABLES(X) \
-    XMLDATA_ITEM_SHOP_TABLES(X)   \
-    XMLDATA_ARENA_TABLES(X)       \
-    XMLDATA_CAMPAIGN_TABLES(X)    \
-    XMLDATA_GUILD_TABLES(X)       \
-    XMLDATA_EVENT_TABLES(X)       \
-    XMLDATA_REWARD_TABLES(X)
-
-struct TableProbe {
-    std::function<bool(int id)> has;
-    std::function<bool(std::string_view attribute)> hasField;
-    std::function<std::size_t()> rows;
+// A reference with the few settings that differ from the usual: a value of
+// 0 or less names nothing, and names the `id` of its target.
+struct Ref : Reference {
+    Ref& as(Read r) {
+        read = r;
+        return *this;
+    }
+    Ref& where(std::string column, std::string value) {
+        whereColumn = std::move(column);
+        whereValue = std::move(value);
+        return *this;
+    }
+    Ref& zeroNames() {
+        zeroIsNone = false;
+        return *this;
+    }
+    Ref& in(std::string column) {
+        targetColumn = std::move(column);
+        return *this;
+    }
+    Ref& tagged(std::string column, std::vector<std::string> values = {}) {
+        tagColumn = std::move(column);
+        tags = std::move(values);
+        return *this;
+    }
+    Ref& kindIn(std::string column) {
+        kindColumn = std::move(column);
+        return *this;
+    }
+    // The same reference in the columns `prefix`1 to `prefix`n.
+    Ref& numbered(const std::string& prefix, int n) {
+        column = prefix + "1";
+        for (int i = 2; i <= n; ++i) moreColumns.push_back(prefix + std::to_string(i));
+        return *this;
+    }
+    Ref& pairedWith(std::string column) {
+        pairedColumn = std::move(column);
+        return *this;
+    }
 };
 
-const std::map<std::string, TableProbe>& probes() {
-#define XMLDATA_PROBE_(table, Cap, Key)                                             \
-    {#table,                                                                        \
-     {[](int id) { return XMLDataManager::get##Cap##ById(id) != nullptr; },         \
-      [](std::string_view a) { return Node_##table::schema().find(a) != nullptr; }, \
-      [] { return XMLDataManager::Node_##table##Array->size(); }}},
-    static const std::map<std::string, TableProbe> all = {XMLDATA_FAMILY_TABLES_(XMLDATA_PROBE_)};
-#undef XMLDATA_PROBE_
-    return all;
+// A column of a table that names rows of `target`.
+Ref ref(std::string table, std::string column, std::string target = "") {
+    Ref r;
+    r.table = std::move(table);
+    r.column = std::move(column);
+    r.target = std::move(target);
+    return r;
+}
+// A JSON array of ids.
+Ref ids(std::string table, std::string column, std::string target) {
+    return ref(std::move(table), std::move(column), std::move(target)).as(Read::JsonArray);
+}
+// An id whose table the reward kind in `kindColumn` names.
+Ref kind(std::string table, std::string column, std::string kindColumn) {
+    return ref(std::move(table), std::move(column)).kindIn(std::move(kindColumn));
+}
+// A constant that the readers use without a test, naming rows of `target`.
+Ref constant(std::string key, std::string target) {
+    Ref r = ref("const", "value", std::move(target)).where("id", std::move(key));
+    r.required = true;
+    return r;
+}
+// Rows that the readers look up by fixed ids.
+Ref rows(std::string target, std::vector<int> idList) {
+    Ref r;
+    r.target = std::move(target);
+    for (int id : idList) r.fixed.push_back(std::to_string(id));
+    r.zeroIsNone = false;
+    return r;
+}
+Ref range(std::string target, int first, int last) {
+    std::vector<int> list;
+    for (int id = first; id <= last; ++id) list.push_back(id);
+    return rows(std::move(target), list);
+}
+// A guide ends at its last step: the step after it has no row.
+Ref endsAt(std::string target, int last) {
+    Ref r = rows(std::move(target), {last + 1});
+    r.absent = true;
+    return r;
 }
 
-fs::path devdataDir() {
-    return fs::path(CLIENT_SOURCE_DIR) / "assets" / "devdata";
-}
+// Every reference of the data that a reader follows, by family.
+std::vector<Reference> dataReferences() {
+    std::vector<Ref> refs = {
+        // Constants.
+        constant("box_jin", "item").tagged("tag", {"box"}),
+        constant("box_yin", "item").tagged("tag", {"box"}),
+        constant("box_tong", "item").tagged("tag", {"box"}),
+        constant("yaoshi_jin", "item"),
+        constant("yaoshi_yin", "item"),
+        constant("yaoshi_tong", "item"),
+        constant("xilianshi_id", "item").tagged("tag", {"xilian"}),
+        constant("jinghuadan_id", "item").tagged("tag", {"jinhua"}),
+        constant("qiyuanshi_id", "item").tagged("tag", {"qiyuan"}),
+        constant("liaotian_costItemId", "item").tagged("tag", {"hongchun"}),
+        constant("xiaohuoban_libao", "item"),
+        constant("shouchong_id", "libao"),
+        constant("yuanbaoshuItemId", "chongzhi"),
+        constant("qitian_reward", "denglu"),
+        constant("card_lvup_guanqia", "copy"),
+        constant("jiban_yindao_id", "jiban"),
+        constant("jiban_zhengsong_kapai1", "kapai"),
+        constant("jiban_zhengsong_kapai2", "kapai"),
+        constant("banghuizhan_need_lv", "banghui_jianzhulvup"),
+        constant("vip_yongqi", "vip"),
+        constant("saodang_vip", "vip"),
+        constant("vip_tongqianshu", "vip"),
+        constant("vip_songhua", "vip"),
+        constant("vip_songhua1", "vip"),
+        constant("vip_songhua2", "vip"),
+        constant("vip_shengwang", "vip"),
+        constant("jihua_need_vip", "vip"),
+        constant("Banghui_kaiqi_lv", "level"),
+        constant("jineng_lv", "level"),
+        constant("jinkuang_lv", "level"),
+        constant("lainhualu_lv", "level"),
+        constant("monvta_lv", "level"),
+        constant("qiyuan_lv", "level"),
+        constant("rank_unlock_level", "level"),
+        constant("shilian_unlock_level", "level"),
+        constant("shuxing_lv", "level"),
+        constant("zuoqi_jiesuo", "level"),
+        constant("saodang_lv", "level"),
+        constant("jiban_yindao_level", "level"),
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+        // System, login and tutorial tables.
+        ref("init", "card", "kapai"),
+        ref("init", "wuxing", "wuxing"),
+        ref("init", "skill", "skill"),
+        ref("qq", "tag", "platform").in("name"),
+        rows("mail", {1001, 1002, 1003}),
+        rows("xitonggonggao", {5, 6}),
+        rows("xinshouyindao", {0}),
+        range("xinshouyindao", 1001, 1041),
+        range("xinshouyindao_lv", 5001, 5012),
+        endsAt("xinshouyindao_lv", 5012),
+        rows("xinshouyindao_lv", {5000001}),
+        range("xinshouyindao_lv", 6001, 6010),
+        endsAt("xinshouyindao_lv", 6010),
+        range("xinshouyindao_lv", 10001, 10004),
+        endsAt("xinshouyindao_lv", 10004),
+        rows("xinshouyindao_lv", {15001}),
+        range("xinshouyindao_lv", 15201, 15205),
+        range("xinshouyindao_lv", 15301, 15303),
+        endsAt("xinshouyindao_lv", 15303),
+        range("xinshouyindao_lv", 20001, 20006),
+        endsAt("xinshouyindao_lv", 20006),
+        range("xinshouyindao_lv", 1000001, 1000012),
+        endsAt("xinshouyindao_lv", 1000012),
+        // The card level-up guide's offer shows its first step's text as a language key.
+        ref("xinshouyindao_lv", "desc", "language").where("id", "1000001"),
 
-// One reference: the row that holds it, the table it names and the id.
-struct Ref {
-    std::string from;
-    std::string table;
-    int id;
-};
-using Refs = std::vector<Ref>;
+        // Cards, codex and bonds.
+        ref("kapai", "base_card", "kapai").tagged("base_card"),
+        ref("kapai", "promote_id", "kapai"),
+        ref("kapai", "promote_need_id", "kapai"),
+        ref("kapai", "jinhua_card", "kapai"),
+        ref("kapai", "lv_max", "kapai_exp").as(Read::LevelsBelow),
+        rows("kapai_exp", {1}),
+        ref("kapai_exp", "id", "kapai_exp").as(Read::Predecessor),
+        ref("jinhua", "", "kapai").numbered("card_id_", 4),
+        ids("jiban", "kapai_id", "kapai").tagged("base_card"),
+        ids("tujian", "need_card_ids", "kapai"),
+        ref("tujian", "reward_item_ids", "item"),
+        ref("tujian", "reward_card_ids", "kapai"),
+        ref("tujian", "reward_pet_ids", "pet"),
+        ref("tujian", "reward_skill_ids", "skill"),
 
-template <class Row>
-std::string at(const char* table, const Row& row, const char* field) {
-    return std::string(table) + "#" + std::to_string(row.id) + "." + field;
-}
+        // Skills, equipment, mounts and elements.
+        rows("skill", {0, 1, 2}),
+        ref("skill", "", "item").numbered("suipian", 3).tagged("tag", {"suipian"}),
+        ref("skill", "sound", "sound").in("name"),
+        rows("skill_upgrade", {1}),
+        ref("skill_upgrade", "id", "skill_upgrade").as(Read::Predecessor),
+        ref("equip", "star", "xilian").zeroNames(),
+        ref("equipEnhance", "need_lv", "level"),
+        ref("equipDazao", "id", "equip"),
+        ref("equipDazao", "", "item").numbered("cailiao", 3).tagged("tag", {"cailiao", "zhuangbeishu"}),
+        rows("wuxing", {0}),
+        ref("wuxing", "kezhi", "wuxing"),
+        ref("wuxing", "beike", "wuxing"),
+        ids("pet", "wuxing", "wuxing"),
+        rows("pet_upgrade", {1}),
+        ref("pet_upgrade", "id", "pet_upgrade").as(Read::Predecessor),
+        ref("pet_upgrade", "item_id", "item").tagged("tag", {"shouhun"}),
+        ref("shoulan", "level", "level"),
+        ref("qiyuan", "vip_limit", "vip"),
+        ref("qiyuan_suipian", "item_id", "item"),
 
-// The table a reward kind names; empty for kinds without an id.
-std::string kindTable(const std::string& kind) {
-    static const std::map<std::string, std::string> tables = {
-        {"item", "item"},   {"card", "kapai"},  {"pet", "pet"},
-        {"skill", "skill"}, {"equip", "equip"}, {"chongzhi", "chongzhilibao"},
-        {"cash", ""},       {"money", ""},      {"shengwang", ""},
-        {"yongqi", ""},     {"tili", ""}};
-    auto it = tables.find(kind);
-    return it == tables.end() ? "unknown kind '" + kind + "'" : it->second;
-}
+        // Items, shops, recharge, VIP and the player's levels.
+        ref("item", "effect", "kapai").as(Read::FirstKey).where("tag", "card_suipian"),
+        ref("item", "id", "libao").where("tag", "libao"),
+        ref("item", "id", "huodong_shenmibaoxiang").where("tag", "shenmilibao"),
+        ref("item", "vip_limit", "vip"),
+        ref("libao", "id", "item").tagged("tag", {"libao"}),
+        ref("libao", "bouns_item_id", "item"),
+        ref("libao", "bouns_kapai_id", "kapai"),
+        ref("libao", "bouns_pet_id", "pet"),
+        ref("chongzhilibao", "bouns_item_id", "item"),
+        ref("chongzhilibao", "bouns_kapai_id", "kapai"),
+        ref("chongzhilibao", "bouns_pet_id", "pet"),
+        ref("vip", "", "item").numbered("reward_item", 2),
+        rows("vip", {1}),
+        ref("vip", "id", "vip").as(Read::Predecessor),
+        kind("tuangou", "item_id", "item_type"),
+        kind("shenmishangdian", "item_id", "item_type"),
+        ref("tili", "item", "item").tagged("tag", {"tili"}),
+        ref("nvpu", "need_level", "level"),
+        kind("reward_box", "type_id", "type"),
+        rows("level", {1}),
+        ref("level", "id", "level").as(Read::Predecessor),
 
-void addKind(Refs& refs, std::string from, const std::string& kind, int id) {
-    std::string table = kindTable(kind);
-    if (!table.empty()) refs.push_back({std::move(from), table, id});
-}
+        // Arena, mines and plunder.
+        ref("rank", "reward_item", "item"),
+        ref("rank", "box_item", "item"),
+        kind("shengwang", "item_id", "item_type"),
+        ref("jinkuang", "zhu", "jinkuang"),
+        ids("jinkuang", "fushu", "jinkuang"),
+        ref("jinkuang", "vip_limit", "vip"),
+        ref("jinkuangrukou", "type", "jinkuang").in("type"),
 
-void addIf(Refs& refs, std::string from, const std::string& table, int id) {
-    if (id > 0) refs.push_back({std::move(from), table, id});
-}
+        // Campaign, adventure, tower and bosses.
+        rows("map", {1}),
+        ref("map", "id", "map").as(Read::Predecessor),
+        ref("map", "id", "copy").as(Read::TenStages),
+        ref("map", "need_lv", "level"),
+        ref("copy", "id", "map").as(Read::MapOfStage),
+        ref("copy", "drop_item", "item"),
+        ref("copy", "drop_card", "kapai"),
+        ref("story", "copy_id", "copy"),
+        ref("story", "SoundEffect", "sound").in("name"),
+        ref("cloth", "id", "copy"),
+        ref("copy_box", "reward_item", "item").zeroNames(),
+        ref("copy_maoxian", "tag", "map_maoxian"),
+        ref("copy_maoxian", "drop_card", "kapai"),
+        ref("copy_maoxian", "drop_item", "item"),
+        rows("monvta", {1}),
+        ref("monvta", "id", "monvta").as(Read::Predecessor),
+        ref("monvta", "drop_item1", "item"),
+        ref("monvta", "drop_item2", "item"),
+        ref("monvta", "monster_view", "monster").zeroNames(),
+        ref("monster", "wuxing", "wuxing").zeroNames(),
+        ref("boss", "monster", "monster").zeroNames(),
+        ref("boss", "reward_item", "item"),
+        ref("yingxiongbang", "reward_item", "item"),
+        ref("yingxiongbang", "reward_card", "kapai"),
+        ref("teshumeiren", "card_id", "kapai"),
+        ids("teshumeiren", "card_id_back", "kapai"),
+        ref("shilianmonv", "item_id", "item"),
 
-template <class Row, class Fn>
-Refs eachRow(const RowListRef<Row>& list, Fn fn) {
-    Refs refs;
-    for (const auto& row : *list) fn(*row, refs);
-    return refs;
-}
+        // Guilds.
+        ref("banghui_chuangjian", "lv", "level"),
+        ref("banghui_jianzhulvup", "id", "banghui_guangong_reward"),
+        kind("banghui_shangcheng", "item_id", "item_type"),
+        ref("banghui_shangcheng", "shangchen_lv", "banghui_jianzhulvup"),
+        kind("banghui_shangchengzhenpin", "item_id", "item_type"),
+        ref("banghui_shangchengzhenpin", "shangchen_lv", "banghui_jianzhulvup"),
+        ref("banghuizhan_reward", "reward_item", "item").as(Read::JsonKeys),
+        ref("banghuizhan_reward", "reward_card", "kapai").as(Read::JsonKeys),
 
-// The reward columns of gift packs and reward rows.
-template <class Row>
-void addBonus(Refs& refs, const char* table, const Row& r) {
-    addIf(refs, at(table, r, "bouns_item_id"), "item", r.bouns_item_id);
-    addIf(refs, at(table, r, "bouns_kapai_id"), "kapai", r.bouns_kapai_id);
-    if constexpr (requires { r.bouns_pet_id; })
-        addIf(refs, at(table, r, "bouns_pet_id"), "pet", r.bouns_pet_id);
-}
+        // Events.
+        rows("huodong", {1, 2}),
+        ids("huodong_lv", "item_id", "item").pairedWith("item_num"),
+        ref("huodong_lv", "lv", "level"),
+        ids("huodong_chongzhi", "item_id", "item").pairedWith("item_num"),
+        ref("huodong_chongzhi", "kapai_id", "kapai"),
+        rows("huodong_caishenxiafan", {1}),
+        ref("huodong_caishenxiafan", "id", "huodong_caishenxiafan").as(Read::Predecessor),
+        range("huodong_zhuanpan", 1, 10),
+        kind("huodong_zhuanpan", "item_id", "reward_type"),
+        kind("huodong_guaguale", "item_id", "reward_type"),
+        ref("huodong_shouji_duihuan", "shouji_id", "item").tagged("tag", {"shouji_suipian"}),
+        kind("huodong_shouji_duihuan", "duihuan_id", "duihuan_type"),
+        ref("huodong_shenmibaoxiang", "id", "item").tagged("tag", {"shenmilibao"}),
+        kind("huodong_shenmibaoxiang", "drop_id_list", "drop_type_list")
+            .as(Read::JsonArray)
+            .pairedWith("drop_num_list"),
+        kind("huodong_jifenshangcheng", "item_id", "item_type"),
+        kind("jifenshangcheng", "item_id", "item_type"),
+        ref("huodong_chouka", "base_card", "kapai"),
 
-using M = XMLDataManager;
-
-// One entry per kind of reference between tables.
-const std::vector<std::pair<std::string, std::function<Refs()>>>& referenceKinds() {
-    static const std::vector<std::pair<std::string, std::function<Refs()>>> kinds = {
-        {"card forms name cards",
-         [] {
-             return eachRow(M::Node_kapaiArray, [](const Node_kapai& r, Refs& refs) {
-                 refs.push_back({at("kapai", r, "base_card"), "kapai", r.base_card});
-                 addIf(refs, at("kapai", r, "promote_id"), "kapai", r.promote_id);
-                 addIf(refs, at("kapai", r, "promote_need_id"), "kapai", r.promote_need_id);
-                 addIf(refs, at("kapai", r, "jinhua_card"), "kapai", r.jinhua_card);
-             });
-         }},
-        {"evolution chart names cards",
-         [] {
-             return eachRow(M::Node_jinhuaArray, [](const Node_jinhua& r, Refs& refs) {
-                 for (int id : {r.card_id_1, r.card_id_2, r.card_id_3, r.card_id_4})
-                     refs.push_back({at("jinhua", r, "card_id_n"), "kapai", id});
-             });
-         }},
-        {"bonds name base cards",
-         [] {
-             return eachRow(M::Node_jibanArray, [](const Node_jiban& r, Refs& refs) {
-                 for (int id : jsonIntList(r.kapai_id))
-                     refs.push_back({at("jiban", r, "kapai_id"), "kapai", id});
-             });
-         }},
-        {"codex entries name cards and rewards",
-         [] {
-             return eachRow(M::Node_tujianArray, [](const Node_tujian& r, Refs& refs) {
-                 for (int id : jsonIntList(r.need_card_ids))
-                     refs.push_back({at("tujian", r, "need_card_ids"), "kapai", id});
-                 addIf(refs, at("tujian", r, "reward_item_ids"), "item", r.reward_item_ids);
-                 addIf(refs, at("tujian", r, "reward_card_ids"), "kapai", r.reward_card_ids);
-                 addIf(refs, at("tujian", r, "reward_pet_ids"), "pet", r.reward_pet_ids);
-                 addIf(refs, at("tujian", r, "reward_skill_ids"), "skill", r.reward_skill_ids);
-             });
-         }},
-        {"experience rows cover every card level",
-         [] {
-             return eachRow(M::Node_kapaiArray, [](const Node_kapai& r, Refs& refs) {
-                 for (int lv = 1; lv < r.lv_max; ++lv)
-                     refs.push_back({at("kapai", r, "lv_max"), "kapai_exp", lv});
-             });
-         }},
-        {"skills name their fragments; built-in skills exist",
-         [] {
-             Refs found = eachRow(M::Node_skillArray, [](const Node_skill& r, Refs& refs) {
-                 for (int id : {r.suipian1, r.suipian2, r.suipian3})
-                     addIf(refs, at("skill", r, "suipian"), "item", id);
-             });
-             for (int id : {0, 1, 2}) found.push_back({"built-in skill", "skill", id});
-             return found;
-         }},
-        {"recipes forge equipment from items",
-         [] {
-             return eachRow(M::Node_equipDazaoArray, [](const Node_equipDazao& r, Refs& refs) {
-                 refs.push_back({at("equipDazao", r, "id"), "equip", r.id});
-                 for (int id : {r.cailiao1, r.cailiao2, r.cailiao3})
-                     refs.push_back({at("equipDazao", r, "cailiao"), "item", id});
-             });
-         }},
-        {"equipment stars have re-roll rows",
-         [] {
-             return eachRow(M::Node_equipArray, [](const Node_equip& r, Refs& refs) {
-                 refs.push_back({at("equip", r, "star"), "xilian", r.star});
-             });
-         }},
-        {"elements name elements; element 0 exists",
-         [] {
-             Refs found = eachRow(M::Node_wuxingArray, [](const Node_wuxing& r, Refs& refs) {
-                 addIf(refs, at("wuxing", r, "kezhi"), "wuxing", r.kezhi);
-                 addIf(refs, at("wuxing", r, "beike"), "wuxing", r.beike);
-             });
-             found.push_back({"neutral element", "wuxing", 0});
-             return found;
-         }},
-        {"mounts name elements, levels name soul pills",
-         [] {
-             Refs found = eachRow(M::Node_petArray, [](const Node_pet& r, Refs& refs) {
-                 for (int id : jsonIntList(r.wuxing)) refs.push_back({at("pet", r, "wuxing"), "wuxing", id});
-             });
-             for (const auto& r : *M::Node_pet_upgradeArray)
-                 found.push_back({at("pet_upgrade", *r, "item_id"), "item", r->item_id});
-             for (const auto& r : *M::Node_qiyuan_suipianArray)
-                 found.push_back({at("qiyuan_suipian", *r, "item_id"), "item", r->item_id});
-             return found;
-         }},
-        {"card fragments name cards; gift packs and mystery packs have contents",
-         [] {
-             return eachRow(M::Node_itemArray, [](const Node_item& r, Refs& refs) {
-                 if (r.tag == "card_suipian") {
-                     auto members = jsonIdCounts(r.effect);
-                     refs.push_back(
-                         {at("item", r, "effect"), "kapai", members.empty() ? 0 : members.front().id});
-                 }
-                 if (r.tag == "libao") refs.push_back({at("item", r, "tag"), "libao", r.id});
-                 if (r.tag == "shenmilibao")
-                     refs.push_back({at("item", r, "tag"), "huodong_shenmibaoxiang", r.id});
-             });
-         }},
-        {"gift packs are items with rewards",
-         [] {
-             return eachRow(M::Node_libaoArray, [](const Node_libao& r, Refs& refs) {
-                 refs.push_back({at("libao", r, "id"), "item", r.id});
-                 addBonus(refs, "libao", r);
-             });
-         }},
-        {"recharge packs, VIP rewards, potions and group buys name rows",
-         [] {
-             Refs found = eachRow(M::Node_chongzhilibaoArray, [](const Node_chongzhilibao& r, Refs& refs) {
-                 addBonus(refs, "chongzhilibao", r);
-             });
-             for (const auto& r : *M::Node_vipArray) {
-                 addIf(found, at("vip", *r, "reward_item1"), "item", r->reward_item1);
-                 addIf(found, at("vip", *r, "reward_item2"), "item", r->reward_item2);
-             }
-             for (const auto& r : *M::Node_tiliArray)
-                 found.push_back({at("tili", *r, "item"), "item", r->item});
-             for (const auto& r : *M::Node_tuangouArray)
-                 addKind(found, at("tuangou", *r, "item_id"), r->item_type, r->item_id);
-             return found;
-         }},
-        {"shop goods name rows of their kind",
-         [] {
-             Refs refs;
-             for (const auto& r : *M::Node_shenmishangdianArray)
-                 addKind(refs, at("shenmishangdian", *r, "item_id"), r->item_type, r->item_id);
-             for (const auto& r : *M::Node_shengwangArray)
-                 addKind(refs, at("shengwang", *r, "item_id"), r->item_type, r->item_id);
-             for (const auto& r : *M::Node_banghui_shangchengArray)
-                 addKind(refs, at("banghui_shangcheng", *r, "item_id"), r->item_type, r->item_id);
-             for (const auto& r : *M::Node_banghui_shangchengzhenpinArray)
-                 addKind(refs, at("banghui_shangchengzhenpin", *r, "item_id"), r->item_type, r->item_id);
-             for (const auto& r : *M::Node_huodong_jifenshangchengArray)
-                 addKind(refs, at("huodong_jifenshangcheng", *r, "item_id"), r->item_type, r->item_id);
-             for (const auto& r : *M::Node_jifenshangchengArray)
-                 addKind(refs, at("jifenshangcheng", *r, "item_id"), r->item_type, r->item_id);
-             return refs;
-         }},
-        {"chest contents name items, mounts and skills",
-         [] {
-             return eachRow(M::Node_reward_boxArray, [](const Node_reward_box& r, Refs& refs) {
-                 addKind(refs, at("reward_box", r, "type_id"), r.type, r.type_id);
-             });
-         }},
-        {"arena bands name items",
-         [] {
-             return eachRow(M::Node_rankArray, [](const Node_rank& r, Refs& refs) {
-                 addIf(refs, at("rank", r, "reward_item"), "item", r.reward_item);
-                 addIf(refs, at("rank", r, "box_item"), "item", r.box_item);
-             });
-         }},
-        {"mines name mines; areas have mines",
-         [] {
-             Refs found = eachRow(M::Node_jinkuangArray, [](const Node_jinkuang& r, Refs& refs) {
-                 addIf(refs, at("jinkuang", r, "zhu"), "jinkuang", r.zhu);
-                 for (int id : jsonIntList(r.fushu))
-                     refs.push_back({at("jinkuang", r, "fushu"), "jinkuang", id});
-             });
-             for (const auto& area : *M::Node_jinkuangrukouArray) {
-                 int mine = 0;
-                 for (const auto& m : *M::Node_jinkuangArray)
-                     if (m->type == area->type) mine = m->id;
-                 found.push_back({at("jinkuangrukou", *area, "type"), "jinkuang", mine});
-             }
-             return found;
-         }},
-        {"every map has its ten stages, every stage its map",
-         [] {
-             Refs refs;
-             for (const auto& m : *M::Node_mapArray)
-                 for (int n = 1; n <= 10; ++n)
-                     refs.push_back({at("map", *m, "id"), "copy", m->id * 1000 + n});
-             for (const auto& s : *M::Node_copyArray)
-                 refs.push_back({at("copy", *s, "id"), "map", s->id / 1000});
-             return refs;
-         }},
-        {"stages name drops and monsters",
-         [] {
-             return eachRow(M::Node_copyArray, [](const Node_copy& r, Refs& refs) {
-                 addIf(refs, at("copy", r, "drop_item"), "item", r.drop_item);
-                 addIf(refs, at("copy", r, "drop_card"), "kapai", r.drop_card);
-                 for (int id : {r.monster1, r.monster2, r.monster3, r.monster4, r.monster5, r.monster6,
-                                r.monster7, r.monster8, r.monster9, r.monster10, r.monster11, r.monster12,
-                                r.monster13, r.monster14, r.monster15})
-                     addIf(refs, at("copy", r, "monsterN"), "monster", id);
-             });
-         }},
-        {"stories and clothes-burst scenes belong to stages",
-         [] {
-             Refs found = eachRow(M::Node_storyArray, [](const Node_story& r, Refs& refs) {
-                 refs.push_back({at("story", r, "copy_id"), "copy", r.copy_id});
-             });
-             for (const auto& r : *M::Node_clothArray)
-                 found.push_back({at("cloth", *r, "id"), "copy", r->id});
-             return found;
-         }},
-        {"every fortune entry of a stage has a fortune row",
-         [] {
-             Refs refs;
-             for (int id = 1; id <= 12; ++id) refs.push_back({"fortune id", "yunshi", id});
-             return refs;
-         }},
-        {"encounters name items",
-         [] {
-             return eachRow(M::Node_copy_boxArray, [](const Node_copy_box& r, Refs& refs) {
-                 refs.push_back({at("copy_box", r, "reward_item"), "item", r.reward_item});
-             });
-         }},
-        {"small stages belong to middle stages and name drops",
-         [] {
-             return eachRow(M::Node_copy_maoxianArray, [](const Node_copy_maoxian& r, Refs& refs) {
-                 refs.push_back({at("copy_maoxian", r, "tag"), "map_maoxian", r.tag});
-                 addIf(refs, at("copy_maoxian", r, "drop_card"), "kapai", r.drop_card);
-                 addIf(refs, at("copy_maoxian", r, "drop_item"), "item", r.drop_item);
-                 addIf(refs, at("copy_maoxian", r, "monster1"), "monster", r.monster1);
-             });
-         }},
-        {"tower floors name items and monsters",
-         [] {
-             return eachRow(M::Node_monvtaArray, [](const Node_monvta& r, Refs& refs) {
-                 addIf(refs, at("monvta", r, "drop_item1"), "item", r.drop_item1);
-                 addIf(refs, at("monvta", r, "drop_item2"), "item", r.drop_item2);
-                 refs.push_back({at("monvta", r, "monster_view"), "monster", r.monster_view});
-             });
-         }},
-        {"monsters name elements and skills; robots name monsters",
-         [] {
-             Refs found = eachRow(M::Node_monsterArray, [](const Node_monster& r, Refs& refs) {
-                 refs.push_back({at("monster", r, "wuxing"), "wuxing", r.wuxing});
-                 for (int id : {r.skill1, r.skill2, r.skill3})
-                     addIf(refs, at("monster", r, "skillN"), "skill", id);
-             });
-             for (const auto& r : *M::Node_robotArray)
-                 for (int id : {r->monster1, r->monster2, r->monster3, r->monster4, r->monster5})
-                     addIf(found, at("robot", *r, "monsterN"), "monster", id);
-             for (const auto& r : *M::Node_shilianmonvArray)
-                 found.push_back({at("shilianmonv", *r, "item_id"), "item", r->item_id});
-             return found;
-         }},
-        {"bosses name monsters; special heroines name cards",
-         [] {
-             Refs found = eachRow(M::Node_bossArray, [](const Node_boss& r, Refs& refs) {
-                 refs.push_back({at("boss", r, "monster"), "monster", r.monster});
-                 addIf(refs, at("boss", r, "reward_item"), "item", r.reward_item);
-             });
-             for (const auto& r : *M::Node_teshumeirenArray) {
-                 found.push_back({at("teshumeiren", *r, "card_id"), "kapai", r->card_id});
-                 for (int id : jsonIntList(r->card_id_back))
-                     found.push_back({at("teshumeiren", *r, "card_id_back"), "kapai", id});
-             }
-             return found;
-         }},
-        {"guild-war rewards name items and cards",
-         [] {
-             return eachRow(
-                 M::Node_banghuizhan_rewardArray, [](const Node_banghuizhan_reward& r, Refs& refs) {
-                     for (const auto& m : jsonIdCounts(r.reward_item))
-                         refs.push_back({at("banghuizhan_reward", r, "reward_item"), "item", m.id});
-                     for (const auto& m : jsonIdCounts(r.reward_card))
-                         refs.push_back({at("banghuizhan_reward", r, "reward_card"), "kapai", m.id});
-                 });
-         }},
-        {"the hub's fixed events and the wheel's ten prizes exist",
-         [] {
-             Refs refs = {{"stamina event", "huodong", 1}, {"worship event", "huodong", 2}};
-             for (int id = 1; id <= 10; ++id) refs.push_back({"wheel prize", "huodong_zhuanpan", id});
-             return refs;
-         }},
-        {"event rewards name rows of their kind",
-         [] {
-             Refs refs;
-             for (const auto& r : *M::Node_huodong_lvArray)
-                 for (int id : jsonIntList(r->item_id))
-                     refs.push_back({at("huodong_lv", *r, "item_id"), "item", id});
-             for (const auto& r : *M::Node_huodong_chongzhiArray) {
-                 for (int id : jsonIntList(r->item_id))
-                     refs.push_back({at("huodong_chongzhi", *r, "item_id"), "item", id});
-                 addIf(refs, at("huodong_chongzhi", *r, "kapai_id"), "kapai", r->kapai_id);
-             }
-             for (const auto& r : *M::Node_huodong_zhuanpanArray)
-                 addKind(refs, at("huodong_zhuanpan", *r, "item_id"), r->reward_type, r->item_id);
-             for (const auto& r : *M::Node_huodong_guagualeArray)
-                 addKind(refs, at("huodong_guaguale", *r, "item_id"), r->reward_type, r->item_id);
-             for (const auto& r : *M::Node_huodong_shouji_duihuanArray) {
-                 refs.push_back({at("huodong_shouji_duihuan", *r, "shouji_id"), "item", r->shouji_id});
-                 addKind(refs, at("huodong_shouji_duihuan", *r, "duihuan_id"), r->duihuan_type,
-                         r->duihuan_id);
-             }
-             for (const auto& r : *M::Node_huodong_shenmibaoxiangArray) {
-                 refs.push_back({at("huodong_shenmibaoxiang", *r, "id"), "item", r->id});
-                 auto types = jsonTextList(r->drop_type_list);
-                 auto ids = jsonIntList(r->drop_id_list);
-                 EXPECT_EQ(types.size(), ids.size()) << "huodong_shenmibaoxiang#" << r->id;
-                 EXPECT_EQ(types.size(), jsonIntList(r->drop_num_list).size())
-                     << "huodong_shenmibaoxiang#" << r->id;
-                 for (std::size_t i = 0; i < types.size() && i < ids.size(); ++i)
-                     addKind(refs, at("huodong_shenmibaoxiang", *r, "drop_id_list"), types[i], ids[i]);
-             }
-             for (const auto& r : *M::Node_huodong_choukaArray)
-                 refs.push_back({at("huodong_chouka", *r, "base_card"), "kapai", r->base_card});
-             return refs;
-         }},
-        {"login rewards hold days 30 and 100; reward rows name items, cards and mounts",
-         [] {
-             Refs refs = {{"login day 30", "denglu", 30}, {"login day 100", "denglu", 100}};
-             for (const auto& r : *M::Node_dengluArray) {
-                 addBonus(refs, "denglu", *r);
-             }
-             for (const auto& r : *M::Node_shengjiArray) {
-                 addBonus(refs, "shengji", *r);
-             }
-             for (const auto& r : *M::Node_daily_task_rewardArray) {
-                 addBonus(refs, "daily_task_reward", *r);
-             }
-             return refs;
-         }},
-        {"worship stages and recruitment milestones name their prizes",
-         [] {
-             Refs refs;
-             for (const auto& r : *M::Node_canbaiArray) {
-                 addIf(refs, at("canbai", *r, "item"), "item", r->item);
-                 addIf(refs, at("canbai", *r, "skill"), "skill", r->skill);
-                 addIf(refs, at("canbai", *r, "pet"), "pet", r->pet);
-                 addIf(refs, at("canbai", *r, "equip"), "equip", r->equip);
-             }
-             for (const auto& r : *M::Node_zhaomudengji_rewardArray)
-                 for (int id : jsonIntList(r->item_id))
-                     refs.push_back({at("zhaomudengji_reward", *r, "item_id"), "item", id});
-             for (const auto& r : *M::Node_zhaomuchongzhi_rewardArray) {
-                 for (int id : jsonIntList(r->item_id))
-                     refs.push_back({at("zhaomuchongzhi_reward", *r, "item_id"), "item", id});
-                 addIf(refs, at("zhaomuchongzhi_reward", *r, "kapai_id"), "kapai", r->kapai_id);
-             }
-             return refs;
-         }},
+        // Rewards, tasks and recruitment.
+        rows("denglu", {30, 100}),
+        ref("denglu", "bouns_item_id", "item"),
+        ref("denglu", "bouns_kapai_id", "kapai"),
+        ref("denglu", "bouns_pet_id", "pet"),
+        ref("shengji", "id", "level"),
+        ref("shengji", "bouns_item_id", "item"),
+        ref("shengji", "bouns_kapai_id", "kapai"),
+        ref("shengji", "bouns_pet_id", "pet"),
+        ref("canbai", "item", "item"),
+        ref("canbai", "skill", "skill"),
+        ref("canbai", "pet", "pet"),
+        ref("canbai", "equip", "equip"),
+        ref("daily_task_reward", "bouns_item_id", "item"),
+        ref("daily_task_reward", "bouns_kapai_id", "kapai"),
+        ref("jihua", "lv_limit", "level"),
+        ids("zhaomudengji_reward", "item_id", "item").pairedWith("item_num"),
+        ids("zhaomuchongzhi_reward", "item_id", "item").pairedWith("item_num"),
+        ref("zhaomuchongzhi_reward", "kapai_id", "kapai"),
     };
-    return kinds;
+    for (const char* table : {"copy", "copy_maoxian", "monvta"})
+        refs.push_back(ref(table, "", "monster").numbered("monster", 15));
+    refs.push_back(ref("monster", "", "skill").numbered("skill", 3));
+    refs.push_back(ref("robot", "", "monster").numbered("monster", 5));
+    return {refs.begin(), refs.end()};
+}
+
+// What the scripted player's parts name.
+std::vector<Reference> playerReferences() {
+    std::vector<Ref> refs = {
+        ref("player.user", "userLevel", "level").zeroNames(),
+        ref("player.user", "vipLevel", "vip"),
+        ref("player.cards", "xid", "kapai").zeroNames(),
+        ref("player.cards", "wuxing", "wuxing").zeroNames(),
+        ref("player.items", "xid", "item").zeroNames(),
+        ref("player.equips", "xid", "equip").zeroNames(),
+        ref("player.equips", "level", "equipEnhance").zeroNames(),
+        ref("player.equips", "cardId", "player.cards"),
+        ref("player.skills", "xid", "skill").zeroNames(),
+        ref("player.skills", "level", "skill_upgrade").zeroNames(),
+        ref("player.skills", "cardId", "player.cards"),
+        ref("player.pets", "xid", "pet").zeroNames(),
+        ref("player.pets", "level", "pet_upgrade").zeroNames(),
+        ref("player.pets", "posId", "shoulan"),
+        ref("player.nvpu", "level", "nvpu").zeroNames(),
+        ref("player.chuzhen", "chuzhenData", "player.cards").as(Read::JsonKeys),
+        ref("player.copys", "xid", "copy").zeroNames(),
+        ids("player.yunshi", "yids", "yunshi"),
+    };
+    return {refs.begin(), refs.end()};
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
+    return out;
 }
 
 class DevDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        XMLDataManager::reset();
-        for (const auto& entry : fs::directory_iterator(devdataDir())) {
-            if (entry.path().extension() != ".xml") continue;
-            std::string name = entry.path().stem().string();
-            XmlTableSource source(readFile(entry.path()));
-            EXPECT_TRUE(source.ok()) << entry.path() << ": " << source.error();
-            XMLDataManager::parseXml(source, name);
-            files.insert(name);
-            auto probe = probes().find(name);
-            if (probe == probes().end()) continue;
-            source.forEachRow([&](const RowAttributes& row) {
-                row.forEach([&](std::string_view attribute, std::string_view) {
-                    EXPECT_TRUE(probe->second.hasField(attribute)) << name << ": no field " << attribute;
-                });
-            });
-        }
-    }
-    void TearDown() override { XMLDataManager::reset(); }
-
-    std::set<std::string> files;
+    void TearDown() override { resetRegistry(); }
 };
 
-TEST_F(DevDataTest, EveryTableIsPresentWithRows) {
-    for (const auto& [name, probe] : probes()) {
-        EXPECT_TRUE(files.count(name)) << name << ".xml missing";
-        EXPECT_GT(probe.rows(), 0u) << name << " has no rows";
+TEST_F(DevDataTest, EveryTableIsPresentWithRowsAndEveryAttributeNamesAField) {
+    TextTables tables = loadDevData(devdataDir());
+    for (const std::string& name : allTableNames()) {
+        auto it = tables.find(name);
+        if (it == tables.end()) {
+            ADD_FAILURE() << name << ".xml missing";
+            continue;
+        }
+        const TextTable& table = it->second;
+        EXPECT_FALSE(table.rows.empty()) << table.file << " has no rows";
+        XmlTableSource source(readFile(devdataDir() / table.file));
+        source.forEachRow([&](const RowAttributes& row) {
+            row.forEach([&](std::string_view attribute, std::string_view) {
+                EXPECT_GE(table.columnOf(attribute), 0) << table.file << ": no field " << attribute;
+            });
+        });
     }
 }
 
-TEST_F(DevDataTest, EveryReferenceResolves) {
-    for (const auto& [kind, collect] : referenceKinds()) {
-        SCOPED_TRACE(kind);
-        Refs refs = collect();
-        EXPECT_FALSE(refs.empty()) << "no references of this kind in the data";
-        for (const auto& ref : refs) {
-            auto probe = probes().find(ref.table);
-            ASSERT_NE(probe, probes().end()) << ref.from << " names " << ref.table;
-            EXPECT_TRUE(probe->second.has(ref.id)) << ref.from << " -> " << ref.table << "#" << ref.id;
-        }
+TEST_F(DevDataTest, EveryReferenceOfTheDataAndTheScriptedPlayerNamesARow) {
+    TextTables tables = loadDevData(devdataDir());
+    addPlatformTable(tables);
+    addPlayerTables(tables, devserver::defaultPlayer());
+    EXPECT_EQ(joined(danglingReferences(tables, dataReferences())), "");
+    EXPECT_EQ(joined(danglingReferences(tables, playerReferences())), "");
+}
+
+// The cell of a table's row whose `id` is the key; empty when there is none.
+std::string cell(const TextTables& tables, const std::string& table, const std::string& id,
+                 const char* column) {
+    const TextTable& t = tables.at(table);
+    int key = t.columnOf("id");
+    int col = t.columnOf(column);
+    for (const auto& row : t.rows)
+        if (row[static_cast<std::size_t>(key)] == id)
+            return col < 0 ? "" : row[static_cast<std::size_t>(col)];
+    return "";
+}
+int number(const std::string& text) {
+    return text.empty() ? 0 : std::stoi(text);
+}
+
+// The player the walk starts with has what the design promises its screens:
+// a level between the skill drawer's and the arena's, the tutorial behind
+// it, two cards of different heroines in the line-up, equipment and skills
+// on cards, a mount in an open stable slot, a maid, a card that can evolve
+// now, and a war-flag refresh that is already due.
+TEST_F(DevDataTest, TheScriptedPlayerIsEstablished) {
+    TextTables tables = loadDevData(devdataDir());
+    const devserver::PlayerState player = devserver::defaultPlayer();
+    auto constant = [&](const char* key) { return number(cell(tables, "const", key, "value")); };
+    const int level = player.user.userLevel.value();
+    EXPECT_TRUE(level == 8 || level == 9) << level;
+    EXPECT_GE(level, constant("jineng_lv"));
+    EXPECT_LT(level, constant("rank_unlock_level"));
+    EXPECT_GE(level, constant("zuoqi_jiesuo"));
+
+    const TextTable& tutorial = tables.at("xinshouyindao");
+    ASSERT_GE(tutorial.rows.size(), 2u);
+    EXPECT_GT(player.user.step.value(),
+              number(tutorial.rows[1][static_cast<std::size_t>(tutorial.columnOf("id"))]))
+        << "a step up to the first one resumes the tutorial";
+
+    std::map<std::string, int> cardOf;  // card id -> card row id
+    for (const auto& c : player.cards)
+        cardOf[std::to_string(static_cast<long long>(c.id->toNumber()))] = c.xid.value();
+    auto lineup = rt::parseJson(player.chuzhen.chuzhenData.value_or(""));
+    ASSERT_TRUE(lineup && lineup.value->is_object());
+    EXPECT_EQ(lineup.value->size(), 2u);
+    std::set<std::string> baseCards, slots;
+    for (const auto& [id, slot] : lineup.value->items()) {
+        ASSERT_TRUE(cardOf.count(id)) << id;
+        baseCards.insert(cell(tables, "kapai", std::to_string(cardOf[id]), "base_card"));
+        slots.insert(slot.get<std::string>());
+        EXPECT_LE(number(slot.get<std::string>()),
+                  number(cell(tables, "level", std::to_string(level), "chuzhen")));
+    }
+    EXPECT_EQ(baseCards.size(), 2u) << "two cards of one heroine may not stand together";
+    EXPECT_EQ(slots.size(), 2u);
+
+    std::set<std::string> wornTypes;
+    for (const auto& e : player.equips)
+        if (e.cardId) wornTypes.insert(cell(tables, "equip", std::to_string(e.xid.value()), "type"));
+    EXPECT_GE(wornTypes.size(), 2u) << "equipment on cards";
+    EXPECT_TRUE(std::any_of(player.skills.begin(), player.skills.end(),
+                            [](const auto& s) { return s.cardId.has_value(); }));
+    bool mounted = false;
+    for (const auto& p : player.pets)
+        if (p.posId.value() > 0)
+            mounted |= number(cell(tables, "shoulan", std::to_string(p.posId.value()), "level")) <= level;
+    EXPECT_TRUE(mounted) << "a mount in an open stable slot";
+    EXPECT_GE(player.nvpu.level.value(), 1);
+
+    std::map<int, int> items;
+    for (const auto& i : player.items) items[i.xid.value()] += i.num.value();
+    bool evolvable = false;
+    for (const auto& c : player.cards) {
+        const std::string id = std::to_string(c.xid.value());
+        const int promote = number(cell(tables, "kapai", id, "promote_id"));
+        if (promote == 0 || c.level.value() < number(cell(tables, "kapai", id, "lv_max"))) continue;
+        const int material = number(cell(tables, "kapai", id, "promote_need_id"));
+        int materials = 0;
+        for (const auto& other : player.cards) materials += &other != &c && other.xid.value() == material;
+        evolvable |=
+            materials >= number(cell(tables, "kapai", id, "promote_need_num")) &&
+            items[constant("jinghuadan_id")] >= number(cell(tables, "kapai", id, "promote_zhuansheng_num")) &&
+            player.user.userMoney.value() >= number(cell(tables, "kapai", id, "jinhua_price"));
+    }
+    EXPECT_TRUE(evolvable) << "a card at its level cap with what its evolution consumes";
+
+    ASSERT_TRUE(player.user.flagRefreshTime);
+    EXPECT_GT(player.user.flagRefreshTime->value(), 0u);
+    EXPECT_LT(player.user.flagRefreshTime->value(), 1700000000000u) << "due whenever the walk runs";
+    EXPECT_LT(player.user.currentFlag.value(), player.user.flagLimit.value());
+}
+
+// A copy of the data with one row taken out: the walk names the reference
+// that lost its row, with its file, row and value.
+TEST_F(DevDataTest, ARemovedRowIsNamedByTheReferenceThatLostIt) {
+    struct Case {
+        const char* file;
+        const char* row;  // the attribute that starts the removed row
+        const char* named;
+    } cases[] = {
+        {"item.xml", R"(id="1008")",
+         "const.xml const#box_jin value = 1008: names no item.xml row with id 1008"},
+        {"copy.xml", R"(id="1003")", "map.xml map#1 id's stage 1003: names no copy.xml row with id 1003"},
+        {"kapai.xml", R"(id="902")",
+         "devserver/GameServer.cpp player.cards#1003 xid = 902: names no kapai.xml row"},
+        {"xinshouyindao_lv.xml", R"(id="15203")", "required row of xinshouyindao_lv = 15203"},
+        {"huodong/xitonggonggao.xml", R"(id="5")", "required row of xitonggonggao = 5"},
+        {"vip.xml", R"(id="8")", "const.xml const#vip_songhua2 value = 8: names no vip.xml row with id 8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        rt::test::TempDataDir copy;
+        fs::copy(devdataDir(), copy.path / "devdata", fs::copy_options::recursive);
+        const fs::path file = copy.path / "devdata" / c.file;
+        std::string xml = readFile(file);
+        std::size_t start = xml.find(std::string("<node ") + c.row);
+        ASSERT_NE(start, std::string::npos) << c.row;
+        xml.erase(start, xml.find('\n', start) - start);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << xml;
+
+        TextTables tables = loadDevData(copy.path / "devdata");
+        addPlatformTable(tables);
+        addPlayerTables(tables, devserver::defaultPlayer());
+        std::string found = joined(danglingReferences(tables, dataReferences())) +
+                            joined(danglingReferences(tables, playerReferences()));
+        EXPECT_NE(found.find(c.named), std::string::npos) << found;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Json.h"
+
 using namespace xmldata;
 
 TEST(JsonText, IntArraysReadEntriesLikeIntegerFields) {
@@ -26,4 +28,15 @@ TEST(JsonText, ObjectsKeepDocumentOrder) {
 TEST(JsonText, TextListsAndPairedLists) {
     EXPECT_EQ(jsonTextList(R"(["item",3,"card"])"), (std::vector<std::string>{"item", "", "card"}));
     EXPECT_EQ(pairLists({1001, 1002, 1003}, {2, 5}), (std::vector<IdCount>{{1001, 2}, {1002, 5}}));
+}
+
+// Column texts go through the runtime's reader, which refuses nesting that
+// would recurse too deep, so a hostile table cell reads as no list at all.
+TEST(JsonText, NestingBeyondTheRuntimeLimitReadsAsNoList) {
+    const int limit = rt::kMaxJsonDepth;
+    const std::string deep = std::string(limit + 1, '[') + std::string(limit + 1, ']');
+    EXPECT_FALSE(jsonIntArray(deep));
+    EXPECT_TRUE(jsonTextList(deep).empty());
+    EXPECT_TRUE(jsonIdCounts("{\"1\":" + deep + "}").empty());
+    EXPECT_EQ(jsonIntList(std::string(limit, '[') + std::string(limit, ']')), std::vector<int>{0});
 }

@@ -12,6 +12,7 @@
 #include "xmldata/TimeWindow.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLDataTableReader.h"
+#include "xmldata/tables/TableRules.h"
 
 namespace {
 
@@ -136,6 +137,28 @@ TEST_F(LanguageConstTest, SwitchesReadTheRegistryOnce) {
     XMLDataManager::parseXml(FixtureTable{{{"id", "1"}, {"name", "Switch_Gonghui"}, {"status", "0"}}},
                              "gongneng_kaiguan");
     EXPECT_TRUE(util::SwitchManager::getInstance().Switch_Gonghui) << "never rebuilt";
+}
+
+// Rules that a constant drives: each reset of a stage's challenge count costs
+// one step of `FubenCishu` more than the last, and a lost fight shows its
+// share `Fight_Shibai_Modulus` of the reward, cut toward zero.
+TEST(ConstantRules, StageResetPricesStepUpAndDefeatsShowACutShare) {
+    struct Reset {
+        int fubenCishu;
+        int resetsMade;
+        int cash;
+    } resets[] = {{10, 0, 10}, {10, 1, 20}, {10, 2, 30}, {25, 3, 100}, {0, 4, 0}};
+    for (const auto& r : resets)
+        EXPECT_EQ(xmldata::stageResetCash(r.fubenCishu, r.resetsMade), r.cash)
+            << r.fubenCishu << " " << r.resetsMade;
+
+    struct Defeat {
+        int reward;
+        double modulus;
+        int shown;
+    } defeats[] = {{101, 0.5, 50}, {7, 0.3, 2}, {0, 0.5, 0}, {100, 1.0, 100}, {-3, 0.5, -1}, {101, 0.0, 0}};
+    for (const auto& d : defeats)
+        EXPECT_EQ(xmldata::defeatReward(d.reward, d.modulus), d.shown) << d.reward << " x " << d.modulus;
 }
 
 }  // namespace

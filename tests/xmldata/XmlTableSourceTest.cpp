@@ -33,3 +33,23 @@ TEST(XmlTableSource, MalformedDocumentHasNoRows) {
     doc.forEachRow([&](const xmldata::RowAttributes&) { ++rows; });
     EXPECT_EQ(rows, 0);
 }
+
+// A download that does not parse must not wipe the table that a good one
+// filled: the registry leaves the table and the remembered names as they were.
+TEST(XmlTableSource, AFailedDocumentLeavesTheTableAsItWas) {
+    XMLDataManager::reset();
+    XMLDataManager::parseXml(XmlTableSource(R"(<root><node id="1" name="一区"/></root>)"), "serverlist");
+    auto before = XMLDataManager::Node_serverlistArray;
+    for (const char* bad : {"<root><node id=\"2\"></root>", "", "not xml at all"}) {
+        XmlTableSource broken(bad);
+        ASSERT_FALSE(broken.ok()) << bad;
+        XMLDataManager::parseXml(broken, "serverlist");
+        EXPECT_EQ(XMLDataManager::Node_serverlistArray, before) << bad;
+        ASSERT_NE(XMLDataManager::getServerlistById(1), nullptr) << bad;
+        EXPECT_EQ(XMLDataManager::getServerlistById(1)->name, "一区");
+    }
+    XMLDataManager::reset();
+    XMLDataManager::parseXml(XmlTableSource("<root><node id=\"2\"></root>"), "serverlist");
+    EXPECT_TRUE(XMLDataManager::nameArray.empty());
+    XMLDataManager::reset();
+}

@@ -17,4 +17,8 @@ int defeatReward(int value, double modulus) {
     return toInt32(value * modulus);
 }
 
+int stageResetCash(int fubenCishu, int resetsMade) {
+    return toInt32(static_cast<double>(fubenCishu) * (static_cast<double>(resetsMade) + 1));
+}
+
 }  // namespace xmldata

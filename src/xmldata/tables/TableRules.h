@@ -37,6 +37,11 @@ struct RewardRow {
 // being const `Fight_Shibai_Modulus`.
 int defeatReward(int value, double modulus);
 
+// The cash that the next reset of a stage's challenge count costs: const
+// `FubenCishu` times the resets already made plus one, so each reset costs
+// one step more than the last.
+int stageResetCash(int fubenCishu, int resetsMade);
+
 // The first row in file order whose `id` is at least `rank`: tables whose
 // rows are bands of ranks keyed by the last rank of each band. Null when the
 // rank lies beyond every band.
