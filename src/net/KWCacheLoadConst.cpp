@@ -29,6 +29,14 @@ std::optional<std::string> KWCacheLoadConst::getHash(const std::string& url) {
     return it->second;
 }
 
+bool KWCacheLoadConst::isUsableVersion(std::string_view version) {
+    if (version.empty() || version.size() > kMaxVersionLength) return false;
+    return std::all_of(version.begin(), version.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+               c == '_' || c == '-';
+    });
+}
+
 std::optional<std::filesystem::path> KWCacheLoadConst::getFileByPath(std::string_view fileName) {
     return rt::AppFolders::instance().resolve(kFolder, fileName);
 }
