@@ -38,6 +38,7 @@ check() {
     echo "FAIL $name: $problem"
     tail -5 "$work/client.out" | cut -c1-300
     head -c 2000 "$work/client.err"
+    echo
     failed=1
   else
     echo "ok   $name: $(tail -1 "$work/client.out" | cut -c1-160)"
