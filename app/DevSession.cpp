@@ -28,7 +28,7 @@ DevSession::DevSession(std::string server, std::function<void(const std::string&
 }
 
 DevSession::~DevSession() {
-    net::Communication::failures().remove(failureListener_);
+    if (!failureListener_.isNull()) net::Communication::failures().remove(failureListener_);
     if (tables_) tables_->destory();
     // The context's models (the server clock among them) are ticked by the
     // frame-tick service: take them down while that service still exists,

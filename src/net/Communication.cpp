@@ -89,8 +89,11 @@ ReplyOutline outlineOf(const std::vector<std::uint8_t>& body) {
                     throw proto::DecodeError("group");
             }
             const std::uint64_t number = tag >> 3;
-            auto it =
-                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == number; });
+            // The elements of a list come one after another: the last field is the usual match.
+            auto it = !counts.empty() && counts.back().first == number
+                          ? counts.end() - 1
+                          : std::find_if(counts.begin(), counts.end(),
+                                         [&](const auto& c) { return c.first == number; });
             if (it == counts.end())
                 counts.emplace_back(number, 1);
             else
