@@ -9,10 +9,13 @@
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
 #include "net/C2SEmitter.h"
+#include "net/Communication.h"
+#include "net/ErrorCode.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
 #include "runtime/Event.h"
 #include "runtime/UrlLoader.h"
+#include "runtime/UrlLoaderEvents.h"
 #include "runtime/UrlRequest.h"
 #include "ui/LayerController.h"
 #include "ui/NetDisplay.h"
@@ -25,6 +28,7 @@ DevSession::DevSession(std::string server, std::function<void(const std::string&
 }
 
 DevSession::~DevSession() {
+    if (!failureListener_.isNull()) net::Communication::failures().remove(failureListener_);
     if (tables_) tables_->destory();
     // The context's models (the server clock among them) are ticked by the
     // frame-tick service: take them down while that service still exists,
@@ -52,6 +56,7 @@ void DevSession::fetchVersion(const std::string& archive, std::function<void(std
     // Each fetch keeps its own loader until the session ends: the next fetch
     // starts inside this one's completion, where it may not be destroyed.
     auto loader = std::make_shared<rt::UrlLoader>();
+    loader->setMaxBytes(kMaxVersionBytes);
     versionLoaders_.push_back(loader);
     rt::UrlLoader* self = loader.get();
     loader->addEventListener(rt::Event::COMPLETE, [self, then](rt::Event&) {
@@ -59,23 +64,41 @@ void DevSession::fetchVersion(const std::string& archive, std::function<void(std
         while (!version.empty() && (version.back() == '\n' || version.back() == '\r')) version.pop_back();
         then(version);
     });
-    loader->addEventListener(rt::Event::IO_ERROR, [this, archive](rt::Event&) {
-        finish(1, "cannot read the version of " + archive + " from " + server_);
+    loader->addEventListener(rt::Event::IO_ERROR, [this, archive](rt::Event& e) {
+        finish(1, "cannot read the version of " + archive + " from " + server_ + ": " +
+                      e.as<rt::IOErrorEvent>()->text());
     });
     loader->load(rt::UrlRequest(server_ + "cdn/" + archive + ".version"));
 }
 
 void DevSession::loadTables() {
     tables_ = std::make_unique<xmldata::XMLLoader_MD>();
+    tables_->log = &lightmvc::Context::getInsance().logger();
     tables_->mainXmlCom_SN.addOnce(
         [this] { say_("data archives ready: " + std::to_string(tables_->totalXmls) + " tables"); });
-    tables_->allXmlCom_SN.addOnce([this] {
-        say_("tables parsed: " + std::to_string(tables_->hasLoadXmls));
-        enterGame();
-    });
+    tables_->allXmlCom_SN.addOnce([this] { reportTables(); });
     tables_->xmlLoadFail_SN.addOnce([this] { finish(1, "the data archives could not be loaded"); });
     say_("loading the data archives from " + server_ + "cdn/");
     tables_->startLoadMainXml();
+}
+
+void DevSession::reportTables() {
+    const auto& skipped = tables_->skippedTables;
+    say_("tables parsed: " + std::to_string(tables_->hasLoadXmls - static_cast<int>(skipped.size())) +
+         " of " + std::to_string(tables_->totalXmls));
+    std::string missing;
+    for (const auto& table : skipped) {
+        say_("table skipped: " + table.name + ": " + table.reason);
+        const std::string name = table.name.size() > 4 ? table.name.substr(0, table.name.size() - 4) : "";
+        if (!xmldata::XMLDataManager::hasTable(name)) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += name;
+    }
+    if (!missing.empty()) {
+        finish(1, "data tables the game reads are missing: " + missing);
+        return;
+    }
+    enterGame();
 }
 
 void DevSession::enterGame() {
@@ -102,8 +125,17 @@ void DevSession::enterGame() {
                              std::to_string(store.items().size()) + " item stacks";
         finish(0, player);
     });
+    // A failed request finishes the job with the failure the transport logged:
+    // its JSON code and description, or what made the reply unreadable.
+    failureListener_ =
+        net::Communication::failures().add([this](const std::string& req, const std::string& failure) {
+            finish(1, "the game server request " + req + " failed: " + failure);
+        });
     replies.serverDataError_SN.add([this](std::int32_t code) {
-        finish(1, "the game server answered with error " + std::to_string(code));
+        if (code == net::ErrorCode::NET_ERROR)
+            finish(1, "the game server's reply could not be read");
+        else
+            finish(1, "the game server answered with error " + std::to_string(code));
     });
     say_("sending GetUserInitHandler to " + address.serverUrl.value());
     net::C2SEmitter::startInitGame();

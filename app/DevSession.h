@@ -1,12 +1,17 @@
 // The client's main job against a server stand-in, until the login road
 // exists: learn the data versions from the CDN, load both data archives one
 // table per frame, then send "GetUserInitHandler" and report the player.
+// It fails, saying why, when a data table the game reads could not be
+// parsed or a request fails (with the transport's code and description).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "runtime/ListenerKey.h"
 
 namespace rt {
 class UrlLoader;
@@ -23,6 +28,9 @@ public:
     DevSession(const DevSession&) = delete;
     DevSession& operator=(const DevSession&) = delete;
 
+    // The longest version text the CDN's ".version" files may hold.
+    static constexpr std::uint64_t kMaxVersionBytes = 256;
+
     void start();
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
@@ -30,6 +38,7 @@ public:
 private:
     void fetchVersion(const std::string& archive, std::function<void(std::string)> then);
     void loadTables();
+    void reportTables();
     void enterGame();
     void finish(int code, const std::string& message);
 
@@ -37,6 +46,7 @@ private:
     std::function<void(const std::string&)> say_;
     std::vector<std::shared_ptr<rt::UrlLoader>> versionLoaders_;
     std::unique_ptr<xmldata::XMLLoader_MD> tables_;
+    rt::ListenerKey failureListener_;
     bool finished_ = false;
     int exitCode_ = 0;
 };

@@ -5,9 +5,12 @@
 
 #include <csignal>
 #include <exception>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "devserver/Connections.h"
+#include "devserver/FaultAnswers.h"
 #include "devserver/StaticFiles.h"
 
 namespace devserver {
@@ -197,6 +200,10 @@ void DevServer::scriptFault(Route route, const Fault& fault, int times) {
     faults_.push(route, fault, times);
 }
 
+void DevServer::scriptFault(const ScriptedFault& scripted) {
+    faults_.push(scripted.route, scripted.fault, scripted.times);
+}
+
 void DevServer::clearFaults() {
     faults_.clear();
     pictures_.clear();
@@ -218,11 +225,49 @@ void DevServer::installRoutes(httplib::Server& http) {
     http.Get(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kGamePath), route(Route::Game, &DevServer::serveGame));
+    if (options_.faultControl) {
+        const auto control = [this](const httplib::Request& request, httplib::Response& response) {
+            serveControl(request, response);
+        };
+        http.Post(std::string(kControlPath), control);
+        http.Delete(std::string(kControlPath), control);
+    }
+}
+
+void DevServer::serveControl(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "DELETE") {
+        faults_.clear();
+        response.set_content("cleared\n", "text/plain");
+        return;
+    }
+    std::vector<ScriptedFault> parsed;
+    std::string_view body = request.body;
+    while (!body.empty()) {
+        const std::size_t end = body.find('\n');
+        std::string_view line = body.substr(0, end);
+        body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (line.empty()) continue;
+        std::string error;
+        auto fault = parseFault(line, &error);
+        if (!fault) {
+            response.status = 400;
+            response.set_content(std::string(line) + ": " + error + "\n", "text/plain");
+            return;
+        }
+        parsed.push_back(std::move(*fault));
+    }
+    for (const ScriptedFault& fault : parsed) scriptFault(fault);
+    response.set_content("scripted " + std::to_string(parsed.size()) + "\n", "text/plain");
 }
 
 void DevServer::handle(Route route, RouteServer serve, const httplib::Request& request,
                        httplib::Response& response) {
-    if (const auto fault = faults_.next(route)) {
+    const std::string_view fileName =
+        route == Route::Cdn ? std::string_view(request.path).substr(kCdnPath.size()) : std::string_view();
+    const auto fault = faults_.next(route, fileName);
+    if (fault) {
         switch (fault->kind) {
             case Fault::Kind::Status:
                 response.status = fault->status;
@@ -237,9 +282,47 @@ void DevServer::handle(Route route, RouteServer serve, const httplib::Request& r
                     return;
                 }
                 break;
+            case Fault::Kind::Redirect:
+                response.status = fault->status;
+                response.set_header("Location", fault->location);
+                return;
+            case Fault::Kind::RowBomb:
+                response.set_content(rowBombArchive(fault->rows), "application/zip");
+                return;
+            case Fault::Kind::Body:
+                response.status = fault->status;
+                response.set_content(fault->body, "application/octet-stream");
+                return;
+            case Fault::Kind::Trickle:
+            case Fault::Kind::Big:
+                break;
         }
     }
     (this->*serve)(request, response);
+    if (fault) answerWith(*fault, route, response);
+}
+
+void DevServer::answerWith(const Fault& fault, Route route, httplib::Response& response) {
+    if (fault.kind == Fault::Kind::Big) {
+        if (route == Route::Game && response.status == 200)
+            response.body = grownGameReply(response.body, fault.bytes);
+        else
+            response.body.assign(fault.bytes, 'x');
+    }
+    if (fault.kind != Fault::Kind::Trickle) return;
+    // One byte per interval; stopping the server cuts the answer off.
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    const std::string type = response.get_header_value("Content-Type");
+    response.body.clear();
+    response.headers.erase("Content-Type");
+    response.headers.erase("Content-Length");
+    const std::chrono::milliseconds interval = fault.delay;
+    response.set_content_provider(
+        body->size(), type.empty() ? "application/octet-stream" : type,
+        [this, body, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset > 0 && !faults_.wait(interval)) return false;
+            return sink.write(body->data() + offset, 1);
+        });
 }
 
 void DevServer::serveCdn(const httplib::Request& request, httplib::Response& response) {

@@ -8,6 +8,10 @@
 //   GET|POST /pre/AccountServer       union-account server: JSON ops keyed by "op" (query or form)
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
 //   POST     /zone/GameServer         game server: the raw request body goes to the game handler
+//   POST     /control/faults          only with DevServerOptions::faultControl: the body holds
+//                                     faults in their text form (Fault.h), one a line, scripted
+//                                     in order; answered 200, or 400 naming the first bad line
+//   DELETE   /control/faults          only with faultControl: clears the scripted faults
 // A missing or unknown op is answered 400 with {"error": ..., "op": ...}; a CDN name that could
 // leave the root is answered 400, a missing file 404, but for a picture name below /cdn/img/,
 // answered with a picture drawn for it (see Pictures.h).
@@ -49,6 +53,8 @@ struct DevServerOptions {
     // Every request held by a delay fault keeps one worker busy.
     std::size_t workerThreads = 8;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
+    // Serves /control/faults, by which anyone who reaches the port scripts faults.
+    bool faultControl = false;
 
     // The reply of "newcheckapp": the announced application version, its download page (no
     // "appurl" key when empty) and whether the update is forced.
@@ -68,6 +74,7 @@ public:
     static constexpr std::string_view kUnionAccountPath = "/pre/AccountServer";
     static constexpr std::string_view kAccountPath = "/zone/AccountServer";
     static constexpr std::string_view kGamePath = "/zone/GameServer";
+    static constexpr std::string_view kControlPath = "/control/faults";
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -101,6 +108,7 @@ public:
     // The next `times` requests on the route meet the fault instead of (or, for a delay,
     // before) their answer.
     void scriptFault(Route route, const Fault& fault, int times = 1);
+    void scriptFault(const ScriptedFault& scripted);
     // Also forgets the bodies scripted on pictures().
     void clearFaults();
     // Requests seen on the route since construction, failed ones included.
@@ -117,6 +125,9 @@ private:
     void serveUnionAccount(const httplib::Request& request, httplib::Response& response);
     void serveAccount(const httplib::Request& request, httplib::Response& response);
     void serveGame(const httplib::Request& request, httplib::Response& response);
+    void serveControl(const httplib::Request& request, httplib::Response& response);
+    // Puts the answer of a fault that changes the usual answer in place of it.
+    void answerWith(const Fault& fault, Route route, httplib::Response& response);
 
     DevServerOptions options_;
     std::filesystem::path cdnRoot_;

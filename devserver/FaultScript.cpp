@@ -1,5 +1,7 @@
 #include "devserver/FaultScript.h"
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
@@ -20,13 +22,15 @@ void FaultScript::clear() {
     for (auto& queue : faults_) queue.clear();
 }
 
-std::optional<Fault> FaultScript::next(Route route) {
+std::optional<Fault> FaultScript::next(Route route, std::string_view fileName) {
     const std::lock_guard lock(mutex_);
     ++requests_[indexOf(route)];
     auto& queue = faults_[indexOf(route)];
-    if (queue.empty()) return std::nullopt;
-    Fault fault = queue.front();
-    queue.pop_front();
+    const auto it = std::find_if(queue.begin(), queue.end(),
+                                 [&](const Fault& f) { return f.name.empty() || f.name == fileName; });
+    if (it == queue.end()) return std::nullopt;
+    Fault fault = *it;
+    queue.erase(it);
     return fault;
 }
 

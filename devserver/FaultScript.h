@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "devserver/Fault.h"
 
@@ -20,8 +21,9 @@ public:
     void push(Route route, const Fault& fault, int times);
     void clear();
 
-    // Counts one request on the route and takes the fault scripted for it, if any.
-    std::optional<Fault> next(Route route);
+    // Counts one request on the route and takes the first fault waiting for it, if any: one
+    // without a file name, or one whose name is the requested file's.
+    std::optional<Fault> next(Route route, std::string_view fileName = {});
     std::size_t requestCount(Route route) const;
 
     // Blocks for `delay`; returns false when release() cut the wait short.

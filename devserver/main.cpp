@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -15,10 +16,18 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
-    "  --host         address to bind (default 127.0.0.1)\n"
-    "  --port         port to bind; 0 picks a free one (default 0)\n"
-    "  --cdn-root     folder served below /cdn/ (default: the build's devdata folder)\n"
-    "  --app-version  version announced by \"newcheckapp\" (default 1.0.0)\n";
+    "                       [--fault FAULT]... [--fault-control]\n"
+    "  --host           address to bind (default 127.0.0.1)\n"
+    "  --port           port to bind; 0 picks a free one (default 0)\n"
+    "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
+    "  --app-version    version announced by \"newcheckapp\" (default 1.0.0)\n"
+    "  --fault FAULT    script a fault, in order: ROUTE[/NAME]:KIND[=VALUE][*TIMES]\n"
+    "                   ROUTE cdn|union|account|game, NAME a cdn file (e.g. xml.zip)\n"
+    "                   KIND status=CODE | delay=MS | drop | trickle=MS | redirect=URL |\n"
+    "                        body=TEXT | big=BYTES | row-bomb=ROWS (cdn)\n"
+    "                   e.g. game:big=4000000  cdn/xml.zip:trickle=500*3  game:status=500\n"
+    "  --fault-control  also script faults while running: POST lines of FAULT to\n"
+    "                   /control/faults, DELETE it to clear them\n";
 
 bool parsePort(std::string_view text, int& port) {
     int value = -1;
@@ -28,10 +37,15 @@ bool parsePort(std::string_view text, int& port) {
     return true;
 }
 
-bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options) {
+bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
+                    std::vector<devserver::ScriptedFault>& faults) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") return false;
+        if (name == "--fault-control") {
+            options.faultControl = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const char* value = argv[++i];
         if (name == "--host") {
@@ -42,6 +56,14 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options)
             options.cdnRoot = value;
         } else if (name == "--app-version") {
             options.appVersion = value;
+        } else if (name == "--fault") {
+            std::string error;
+            auto fault = devserver::parseFault(value, &error);
+            if (!fault) {
+                std::fprintf(stderr, "vossa-devserver: --fault %s: %s\n", value, error.c_str());
+                return false;
+            }
+            faults.push_back(std::move(*fault));
         } else {
             return false;
         }
@@ -53,7 +75,8 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options)
 
 int main(int argc, char** argv) {
     devserver::DevServerOptions options;
-    if (!parseArguments(argc, argv, options)) {
+    std::vector<devserver::ScriptedFault> faults;
+    if (!parseArguments(argc, argv, options, faults)) {
         const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
@@ -70,6 +93,7 @@ int main(int argc, char** argv) {
     devserver::DevServer server(options);
     const devserver::GameServer game;
     server.setGameHandler(game.handler());
+    for (const devserver::ScriptedFault& fault : faults) server.scriptFault(fault);
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);
         return 1;
@@ -81,6 +105,10 @@ int main(int argc, char** argv) {
     std::printf("  union account  %s\n", server.unionAccountUrl().c_str());
     std::printf("  account        %s\n", server.accountUrl().c_str());
     std::printf("  game           %s\n", server.gameUrl().c_str());
+    if (options.faultControl)
+        std::printf("  fault control  %s%s\n", server.baseUrl().c_str(),
+                    std::string(devserver::DevServer::kControlPath).c_str());
+    if (!faults.empty()) std::printf("  faults         %zu scripted\n", faults.size());
     std::fflush(stdout);
 
     int received = 0;

@@ -1,5 +1,6 @@
 #include "net/Communication.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "net/S2CHanlder.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
+#include "proto/Reader.h"
 #include "proto/TextFormat.h"
 #include "runtime/Json.h"
 #include "util/Clock.h"
@@ -43,6 +45,102 @@ std::string failureText(const char* code, rt::Json desc) {
     return rt::dumpJson(rt::Json{{"code", code}, {"desc", std::move(desc)}});
 }
 
+// At most `max` bytes of the text, cut at a character boundary, "…" marking a cut.
+std::string cutText(std::string text, std::size_t max = Communication::logTextBytes) {
+    if (text.size() <= max) return text;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    text += "…";
+    return text;
+}
+
+// What a reply log entry shows of a reply of any length: which parts came and
+// how long each list is, read from the top-level fields on the wire, and the
+// first fields themselves (whole fields, at most logTextBytes of them).
+struct ReplyOutline {
+    std::string summary;
+    proto::Bytes head;
+    bool cut = false;
+};
+
+ReplyOutline outlineOf(const std::vector<std::uint8_t>& body) {
+    ReplyOutline outline;
+    std::vector<std::pair<std::uint64_t, std::size_t>> counts;  // field number, occurrences
+    proto::Reader in(body);
+    try {
+        while (!in.atEnd()) {
+            const std::size_t offset = body.size() - in.remaining();
+            const std::uint64_t tag = in.readVarint();
+            switch (static_cast<proto::WireType>(tag & 7u)) {
+                case proto::WireType::Varint:
+                    in.readVarint();
+                    break;
+                case proto::WireType::Fixed64:
+                    in.readFixed64();
+                    break;
+                case proto::WireType::LengthDelimited:
+                    in.readLengthDelimited();
+                    break;
+                case proto::WireType::Fixed32:
+                    in.readFixed32();
+                    break;
+                default:
+                    throw proto::DecodeError("group");
+            }
+            const std::uint64_t number = tag >> 3;
+            // The elements of a list come one after another: the last field is the usual match.
+            auto it = !counts.empty() && counts.back().first == number
+                          ? counts.end() - 1
+                          : std::find_if(counts.begin(), counts.end(),
+                                         [&](const auto& c) { return c.first == number; });
+            if (it == counts.end())
+                counts.emplace_back(number, 1);
+            else
+                ++it->second;
+            const std::size_t size = body.size() - in.remaining() - offset;
+            // A field too long to show is left out; shorter ones after it still fit.
+            if (outline.head.size() + size <= Communication::logTextBytes)
+                outline.head.insert(outline.head.end(), body.begin() + static_cast<std::ptrdiff_t>(offset),
+                                    body.begin() + static_cast<std::ptrdiff_t>(offset + size));
+            else
+                outline.cut = true;
+        }
+    } catch (const proto::DecodeError&) {
+        outline.cut = true;  // the walk stops; what was read is shown
+    }
+    std::string parts;
+    std::string lists;
+    const proto::MessageTable& table = msg::VossaS2CProto::table();
+    for (const auto& [number, count] : counts) {
+        const proto::FieldInfo* field =
+            number <= proto::kMaxFieldNumber ? table.find(static_cast<std::uint32_t>(number)) : nullptr;
+        if (field && field->type != proto::FieldType::Message) continue;  // the header, shown above
+        std::string& list = field && field->rule != proto::Rule::Repeated ? parts : lists;
+        if (!list.empty()) list += ", ";
+        if (field)
+            list += field->wireName;
+        else
+            list += "#" + std::to_string(number);
+        if (&list == &lists) list += " " + std::to_string(count);
+    }
+    outline.summary = "parts: " + (parts.empty() ? std::string("none") : parts) +
+                      "; lists: " + (lists.empty() ? std::string("none") : lists);
+    return outline;
+}
+
+std::string replyLogText(const std::vector<std::uint8_t>& body) {
+    ReplyOutline outline = outlineOf(body);
+    std::string text;
+    try {
+        text = proto::toText(proto::decode<msg::VossaS2CProto>(outline.head));
+    } catch (const proto::DecodeError&) {
+        outline.cut = true;
+    }
+    if (outline.cut && text.size() <= Communication::logTextBytes) text += "…";
+    return outline.summary + "\n" + cutText(std::move(text));
+}
+
 }  // namespace
 
 void Communication::sendMessage(msg::VossaC2SProto message, bool isNeedLoading, bool log) {
@@ -63,8 +161,8 @@ void Communication::sendMessage(msg::VossaC2SProto message, bool isNeedLoading, 
 
     proto::Bytes bytes = message.write();
     logger().fatal("\n{2}\n 发送协议：req:{0}\tid:{3}\tlength:{4}\n{1}\n{2}\n",
-                   {message.req, proto::toText(message), Biaozhi1, std::to_string(message.protoId),
-                    std::to_string(bytes.size())});
+                   {cutText(message.req), cutText(proto::toText(message)), Biaozhi1,
+                    std::to_string(message.protoId), std::to_string(bytes.size())});
 
     auto request = std::make_shared<Request>();
     const std::uint64_t id = ++nextId_;
@@ -73,13 +171,13 @@ void Communication::sendMessage(msg::VossaC2SProto message, bool isNeedLoading, 
     request->isNeedLoading = isNeedLoading;
     request->log = log;
     request->generation = gamevo::GameVOManager::getInstance().sessionGeneration();
-    request->exchange = factory_ ? factory_() : makeUrlLoaderExchange();
+    request->exchange = factory_ ? factory_() : makeUrlLoaderExchange(maxReplyBytes);
     open_.emplace(id, request);
 
     HttpExchange::Handlers handlers;
     handlers.onStatus = [id](int status) { onStatus(id, status); };
     handlers.onComplete = [id](const std::vector<std::uint8_t>& body) { onReply(id, body); };
-    handlers.onIOError = [id](const std::string&) { onIOError(id); };
+    handlers.onIOError = [id](const std::string& text) { onIOError(id, text); };
     try {
         request->exchange->start(global::UrlConfig::serverUrl().value_or(""), std::move(bytes),
                                  std::move(handlers));
@@ -106,7 +204,13 @@ void Communication::setExchangeFactory(HttpExchangeFactory factory) {
     factory_ = std::move(factory);
 }
 
+rt::Signal<const std::string&, const std::string&>& Communication::failures() {
+    static rt::Signal<const std::string&, const std::string&> signal;
+    return signal;
+}
+
 void Communication::reset() {
+    failures().removeAll();
     for (auto& [id, request] : open_) request->exchange->close();
     open_.clear();
     retired_.clear();
@@ -140,11 +244,11 @@ void Communication::onReply(std::uint64_t id, const std::vector<std::uint8_t>& b
     }
     if (request->log)
         logger().fatal("\n{4}\n  接受消息 rce:{0}\tcode:{1}\tlength:{5}\textr:{2}\n{3}\n{4}\n",
-                       {reply.rce, std::to_string(reply.retCode), reply.extr, proto::toText(reply), Biaozhi2,
-                        std::to_string(body.size())});
+                       {cutText(reply.rce), std::to_string(reply.retCode), cutText(reply.extr),
+                        replyLogText(body), Biaozhi2, std::to_string(body.size())});
     if (request->generation != gamevo::GameVOManager::getInstance().sessionGeneration()) {
         logger().info("Reply {0} to request {1} of a cleared game is not applied",
-                      {reply.rce, std::to_string(request->message.protoId)});
+                      {cutText(reply.rce), std::to_string(request->message.protoId)});
         finish(id);
         return;
     }
@@ -166,10 +270,12 @@ void Communication::onStatus(std::uint64_t id, int status) {
     endWith(id, [&] { errorFun(request, failureText("102", status)); });
 }
 
-void Communication::onIOError(std::uint64_t id) {
+void Communication::onIOError(std::uint64_t id, const std::string& text) {
     const auto it = open_.find(id);
     if (it == open_.end() || it->second->isHandler) return;
     Request& request = *it->second;
+    logger().warn("Request {0} id:{1} failed on the wire: {2}",
+                  {request.message.req, std::to_string(request.message.protoId), cutText(text)});
     endWith(id, [&] { errorFun(request, failureText("101", "IOError")); });
 }
 
@@ -191,13 +297,16 @@ void Communication::errorFun(Request& request, const std::string& failure) {
     request.isHandler = true;
     logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
                    {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
+    failures().dispatch(request.message.req, failure);
     if (INetDisplay* display = netDisplay()) display->onNetWrong(ErrorCode::NET_ERROR);
 }
 
 void Communication::dataError(Request& request, const std::string& what) {
     request.isHandler = true;
+    const std::string failure = cutText(what);
     logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
-                   {Biaozhi3, request.message.req, std::to_string(request.message.protoId), what});
+                   {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
+    failures().dispatch(request.message.req, failure);
     S2CHanlder::instance().processDataError();
 }
 

@@ -7,7 +7,12 @@
 // time-out, checked on a shared 10 s timer (so between 30 and 40 s after the
 // send). A reply that does not decode, or whose processing throws, finishes
 // its request at once as a data error; a reply to a request sent before the
-// game was last cleared finishes its request and is applied nowhere.
+// game was last cleared finishes its request and is applied nowhere. A reply
+// longer than maxReplyBytes is cut off on the wire and fails as an I/O error.
+//
+// Log entries stay small whatever the server sends: a reply entry holds a
+// summary (the parts present, the length of each list) and the text form of
+// the reply's first fields, cut at logTextBytes.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +24,7 @@
 
 #include "messages/VossaC2SProto.h"
 #include "net/HttpExchange.h"
+#include "runtime/Signal.h"
 #include "runtime/Timer.h"
 
 namespace net {
@@ -29,6 +35,12 @@ public:
 
     static constexpr std::int32_t timeout = 30000;
     static constexpr double timerPeriod = 10000;
+
+    // A real reply is tens of KB (the init reply of a full account included);
+    // anything this long is not a game reply and would only cost memory.
+    static constexpr std::uint64_t maxReplyBytes = 4u << 20;
+    // The most of a text form (or of a text from the server) one log entry keeps.
+    static constexpr std::size_t logTextBytes = 4096;
 
     // The number of open counted requests of both servers.
     static inline std::int32_t webTick = 0;
@@ -50,6 +62,11 @@ public:
     // How exchanges are made; the runtime's HTTP unless a test installs its own.
     static void setExchangeFactory(HttpExchangeFactory factory);
 
+    // Raised once per failed request, after its failure entry is logged: the
+    // handler name and the failure text of that entry (the JSON code and
+    // description of a transport failure, or the data error).
+    static rt::Signal<const std::string&, const std::string&>& failures();
+
     // Open game-server requests (those not finished yet).
     static std::size_t openRequests() { return open_.size(); }
     // The shared poll timer; null before the first request.
@@ -65,7 +82,7 @@ private:
     static void updateWaiter();
     static void onReply(std::uint64_t id, const std::vector<std::uint8_t>& body);
     static void onStatus(std::uint64_t id, int status);
-    static void onIOError(std::uint64_t id);
+    static void onIOError(std::uint64_t id, const std::string& text);
     static void onPollTick(rt::Event&);
     static void errorFun(Request& request, const std::string& failure);
     static void dataError(Request& request, const std::string& what);

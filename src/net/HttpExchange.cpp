@@ -8,6 +8,8 @@ namespace {
 
 class UrlLoaderExchange : public HttpExchange {
 public:
+    explicit UrlLoaderExchange(std::uint64_t maxReplyBytes) { loader_.setMaxBytes(maxReplyBytes); }
+
     void start(const std::string& url, std::vector<std::uint8_t> body, Handlers handlers) override {
         rt::UrlRequest request(url);
         request.method = rt::UrlRequestMethod::POST;
@@ -40,8 +42,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpExchange> makeUrlLoaderExchange() {
-    return std::make_unique<UrlLoaderExchange>();
+std::unique_ptr<HttpExchange> makeUrlLoaderExchange(std::uint64_t maxReplyBytes) {
+    return std::make_unique<UrlLoaderExchange>(maxReplyBytes);
 }
 
 }  // namespace net

@@ -34,7 +34,8 @@ public:
 
 using HttpExchangeFactory = std::function<std::unique_ptr<HttpExchange>()>;
 
-// An exchange on rt::UrlLoader, polled by the runtime's HTTP service.
-std::unique_ptr<HttpExchange> makeUrlLoaderExchange();
+// An exchange on rt::UrlLoader, polled by the runtime's HTTP service; an
+// answer longer than maxReplyBytes (0: the service's limit) is an I/O error.
+std::unique_ptr<HttpExchange> makeUrlLoaderExchange(std::uint64_t maxReplyBytes = 0);
 
 }  // namespace net

@@ -1,12 +1,11 @@
 #include "net/KWCacheLoadConst.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include "net/KWLoader.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Base64.h"
+#include "runtime/Sha256.h"
 #include "runtime/StorageStore.h"
 
 namespace net {
@@ -14,20 +13,6 @@ namespace net {
 namespace {
 
 constexpr rt::AppFolder kFolder = rt::AppFolder::Storage;
-
-std::string sha256Hex(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHex[digest[i] >> 4]);
-        hex.push_back(kHex[digest[i] & 0xf]);
-    }
-    return hex;
-}
 
 }  // namespace
 
@@ -44,6 +29,14 @@ std::optional<std::string> KWCacheLoadConst::getHash(const std::string& url) {
     return it->second;
 }
 
+bool KWCacheLoadConst::isUsableVersion(std::string_view version) {
+    if (version.empty() || version.size() > kMaxVersionLength) return false;
+    return std::all_of(version.begin(), version.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+               c == '_' || c == '-';
+    });
+}
+
 std::optional<std::filesystem::path> KWCacheLoadConst::getFileByPath(std::string_view fileName) {
     return rt::AppFolders::instance().resolve(kFolder, fileName);
 }
@@ -51,7 +44,7 @@ std::optional<std::filesystem::path> KWCacheLoadConst::getFileByPath(std::string
 std::string KWCacheLoadConst::cacheFileName(const std::string& url, const std::string& version) {
     std::string name = rt::Base64::encode(url + "@code:" + version);
     std::replace(name.begin(), name.end(), '/', '~');
-    if (name.size() > kMaxFileName) return "kwcache-" + sha256Hex(name);
+    if (name.size() > kMaxFileName) return "kwcache-" + rt::sha256Hex(name);
     return name;
 }
 

@@ -30,6 +30,12 @@ public:
     // The version recorded for the address, if any.
     static std::optional<std::string> getHash(const std::string& url);
 
+    // The longest version a load accepts.
+    static constexpr std::size_t kMaxVersionLength = 64;
+    // A version a load accepts: 1 to kMaxVersionLength ASCII letters, digits,
+    // '.', '_' and '-' (numbers, dates, digests).
+    static bool isUsableVersion(std::string_view version);
+
     // The file of that name in the storage folder; nothing for a name that
     // could leave the folder.
     static std::optional<std::filesystem::path> getFileByPath(std::string_view fileName);

@@ -27,6 +27,13 @@ void KWLoader::startLoad(const std::string& url) {
     auto version = KWCacheLoadConst::getHash(url);
     useCache_ = version.has_value();
     version_ = version.value_or("");
+    if (useCache_ && !KWCacheLoadConst::isUsableVersion(version_)) {
+        // Such a version would ride in every request and name files that
+        // the cache's index cannot record.
+        failCount_ = kMaxAttempts;
+        fail();
+        return;
+    }
     if (useCache_ && KWCacheLoadConst::hasCacheFile(fileUrl_, version_))
         loadFromDevice();
     else
@@ -70,6 +77,7 @@ void KWLoader::loadFromWeb() {
     if (!web_) {
         web_ = std::make_unique<rt::UrlLoader>();
         web_->setDataFormat(rt::UrlLoaderDataFormat::BINARY);
+        web_->setStallRule(kStallMs, kStallMinBytes);
         web_->addEventListener(rt::Event::COMPLETE, this, &KWLoader::onWebComplete);
         web_->addEventListener(rt::Event::IO_ERROR, this, &KWLoader::onWebIoError);
     }

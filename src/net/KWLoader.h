@@ -1,6 +1,9 @@
 // Loads one address through the download cache: from the device when a file
 // of the address's recorded version is stored, else from the web (three
 // attempts), storing the download under that version for the next time.
+// An attempt that stalls (under kStallMinBytes in kStallMs of frame time)
+// fails like a broken connection. A recorded version that is not usable (see
+// KWCacheLoadConst::isUsableVersion) fails the load at once.
 //
 // Listeners must be attached before startLoad(), since a load from the device
 // completes inside that call. Like every dispatcher, a loader must outlive
@@ -31,6 +34,8 @@ public:
     using StoreCheck = std::function<bool(const std::vector<std::uint8_t>&)>;
 
     static constexpr int kMaxAttempts = 3;
+    static constexpr std::int64_t kStallMs = 30000;
+    static constexpr std::uint64_t kStallMinBytes = 1024;
 
     KWLoader();
     ~KWLoader() override;

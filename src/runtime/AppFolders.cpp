@@ -1,5 +1,8 @@
 #include "runtime/AppFolders.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -15,6 +18,22 @@ namespace {
 std::unique_ptr<AppFolders>& holder() {
     static std::unique_ptr<AppFolders> folders;
     return folders;
+}
+
+// Like create_directories, but every folder it makes is the user's alone
+// whatever the umask (mkdir only removes bits from the mode it is given).
+void createPrivateFolders(const fs::path& folder) {
+    fs::path at;
+    for (const fs::path& part : folder) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0700) == 0) continue;
+        const int error = errno;
+        std::error_code ec;
+        if (error == EEXIST && fs::is_directory(at, ec)) continue;
+        throw fs::filesystem_error(
+            "cannot create the folder", at,
+            std::error_code(error == EEXIST ? ENOTDIR : error, std::generic_category()));
+    }
 }
 
 }  // namespace
@@ -51,8 +70,11 @@ void AppFolders::configure(const fs::path& dataDir, const fs::path& applicationD
     storage_ = dataDir_ / "storage";
     cache_ = dataDir_ / "cache";
     documents_ = dataDir_ / "documents";
-    for (const fs::path& p : {storage_, cache_, documents_}) fs::create_directories(p);
-    fs::permissions(storage_, fs::perms::owner_all, fs::perm_options::replace);
+    // Stores, caches and documents are the player's: no other user reads them.
+    for (const fs::path& p : {storage_, cache_, documents_}) {
+        createPrivateFolders(p);
+        fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace);
+    }
 }
 
 const fs::path& AppFolders::folder(AppFolder which) const {

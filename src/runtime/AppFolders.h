@@ -20,9 +20,10 @@ public:
     static AppFolders& instance();
     static void reset();
 
-    // Creates storage/, cache/ and documents/ under dataDir (storage/ readable
-    // by the user only, since it holds the protected secrets). Throws
-    // std::filesystem::filesystem_error when the folders cannot be made.
+    // Creates storage/, cache/ and documents/ under dataDir, each the user's
+    // alone (mode 0700, whatever the umask), and so any folder on the way
+    // that does not exist yet. Throws std::filesystem::filesystem_error when
+    // the folders cannot be made.
     void configure(const std::filesystem::path& dataDir, const std::filesystem::path& applicationDir);
 
     // $XDG_DATA_HOME/vossa-client, else ~/.local/share/vossa-client.

@@ -2,7 +2,9 @@
 
 #include "runtime/Utf8.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -166,7 +168,8 @@ std::vector<TextRun> parseHtmlText(const std::string& html) {
                     if (auto it = tag.attrs.find("size"); it != tag.attrs.end()) {
                         char* end = nullptr;
                         double sz = std::strtod(it->second.c_str(), &end);
-                        if (end != it->second.c_str() && sz > 0) s.size = sz;
+                        if (end != it->second.c_str() && std::isfinite(sz) && sz > 0)
+                            s.size = std::clamp(sz, kMinHtmlFontSize, kMaxHtmlFontSize);
                     }
                 }
                 styles.push_back(std::move(s));

@@ -18,7 +18,12 @@ struct TextRun {
     bool underline = false;
 };
 
-// Unknown tags are dropped and their text kept; a '<' that opens no tag is text.
+// The font sizes markup may ask for; larger ones are cut to the largest.
+inline constexpr double kMinHtmlFontSize = 1;
+inline constexpr double kMaxHtmlFontSize = 1000;
+
+// Unknown tags are dropped and their text kept; a '<' that opens no tag is
+// text. A font size that is not a finite positive number is ignored.
 std::vector<TextRun> parseHtmlText(const std::string& html);
 // "#rrggbb", "0xrrggbb" or bare hex digits; nullopt when not hex.
 std::optional<std::uint32_t> parseHtmlColor(const std::string& value);

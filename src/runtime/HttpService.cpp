@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/HttpTransfer.h"
@@ -34,6 +36,36 @@ template <class T>
 void setopt(CURL* easy, CURLoption option, T value) {
     if (curl_easy_setopt(easy, option, value) != CURLE_OK)
         throw std::runtime_error("HttpService: libcurl refused option " + std::to_string(option));
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(const Origin&) const = default;
+};
+
+std::optional<Origin> originOf(const std::string& url) {
+    CURLU* handle = curl_url();
+    if (!handle) return std::nullopt;
+    std::optional<Origin> origin;
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            origin = Origin{scheme, host, port};
+            for (std::string* part : {&origin->scheme, &origin->host})
+                for (char& c : *part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(handle);
+    return origin;
 }
 
 }  // namespace
@@ -91,7 +123,14 @@ std::shared_ptr<HttpTransfer> HttpService::start(UrlLoader* owner, UrlRequest::P
     transfer->owner = owner;
     transfer->service = this;
     transfer->request = std::move(request);
+    transfer->url = transfer->request.url;
     transfer->maxBytes = options_.maxResponseBytes;
+    if (owner && owner->maxBytes_ > 0) transfer->maxBytes = std::min(transfer->maxBytes, owner->maxBytes_);
+    if (owner && owner->stallWindowMs_ > 0) {
+        transfer->stallWindowMs = owner->stallWindowMs_;
+        transfer->stallMinBytes = owner->stallMinBytes_;
+        transfer->windowStartMs = nowMs();
+    }
     transfer->easy = curl_easy_init();
     if (!transfer->easy) throw std::runtime_error("HttpService: curl_easy_init failed");
 
@@ -102,9 +141,8 @@ std::shared_ptr<HttpTransfer> HttpService::start(UrlLoader* owner, UrlRequest::P
         setopt(easy, CURLOPT_URL, req.url.c_str());
         setopt(easy, CURLOPT_NOSIGNAL, 1L);
         setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+        // Redirects are followed by followRedirect(), which checks each one.
+        setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
@@ -154,12 +192,70 @@ void HttpService::cancel(const std::shared_ptr<HttpTransfer>& transfer) {
     transfers_.erase(std::remove(transfers_.begin(), transfers_.end(), transfer), transfers_.end());
 }
 
+bool HttpService::sameOrigin(const std::string& a, const std::string& b) {
+    const auto first = originOf(a);
+    const auto second = originOf(b);
+    return first && second && *first == *second;
+}
+
+bool HttpService::followRedirect(HttpTransfer& t) {
+    if (t.status < 300 || t.status > 399) return false;
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return false;  // a 3xx without a usable Location is a plain answer
+    const std::string next = location;
+    if (t.request.post) {
+        t.refusedRedirect = "a redirect of a POST is not followed";
+    } else if (!sameOrigin(t.url, next)) {
+        t.refusedRedirect = "a redirect to another origin is not followed";
+    } else if (t.redirects >= options_.maxRedirects) {
+        t.refusedRedirect = "too many redirects";
+    }
+    if (!t.refusedRedirect.empty()) return false;
+
+    curl_multi_remove_handle(multi_, t.easy);
+    ++t.redirects;
+    t.url = next;
+    t.received.clear();
+    t.reportedBytes = 0;
+    t.windowStartMs = nowMs();
+    t.windowStartBytes = 0;
+    t.finished = false;
+    t.status = 0;
+    if (curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str()) != CURLE_OK ||
+        curl_multi_add_handle(multi_, t.easy) != CURLM_OK) {
+        t.refusedRedirect = "the redirect could not be started";
+        return false;
+    }
+    return true;
+}
+
+void HttpService::checkStalls(std::vector<std::shared_ptr<HttpTransfer>>& done) {
+    const std::int64_t now = nowMs();
+    for (auto& t : transfers_) {
+        if (t->finished || t->stallWindowMs <= 0 || now - t->windowStartMs < t->stallWindowMs) continue;
+        const std::uint64_t moved = t->received.size() - t->windowStartBytes;
+        if (moved >= t->stallMinBytes) {
+            t->windowStartMs = now;
+            t->windowStartBytes = t->received.size();
+            continue;
+        }
+        t->finished = true;
+        t->stalled = true;
+        t->curlResult = CURLE_OPERATION_TIMEDOUT;
+        t->errorText = "the transfer stalled (" + std::to_string(moved) + " bytes in " +
+                       std::to_string(now - t->windowStartMs) + " ms)";
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
+        done.push_back(t);
+    }
+}
+
 void HttpService::poll() {
     if (transfers_.empty()) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
 
-    std::vector<std::shared_ptr<HttpTransfer>> done;
+    std::vector<std::shared_ptr<HttpTransfer>> ended;
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
@@ -174,8 +270,14 @@ void HttpService::poll() {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.status);
         if (t.curlResult != CURLE_OK)
             t.errorText = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(msg->data.result);
-        done.push_back(*it);
+        ended.push_back(*it);
     }
+    // Redirects restart outside the message loop, which must not see a handle
+    // added back; the rest keep their order of arrival.
+    std::vector<std::shared_ptr<HttpTransfer>> done;
+    for (auto& t : ended)
+        if (t->curlResult != CURLE_OK || !followRedirect(*t)) done.push_back(t);
+    checkStalls(done);
 
     // Progress of everything that moved, then the outcomes in arrival order.
     // Listeners may close, reload or start loaders: each step re-checks.

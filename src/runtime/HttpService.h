@@ -5,12 +5,19 @@
 // rules, measured with nowMs() (the runtime's clock, virtual in tests). The
 // connect time-out and the low-speed abort are set well above those rules so
 // that a dead peer cannot hold a transfer for ever. TLS peers are verified;
-// only http and https are spoken, also after a redirect.
+// only http and https are spoken.
+//
+// Redirects: a GET follows at most maxRedirects of them, each only to the
+// origin (scheme, host and port) it was sent to, so that headers and the
+// query never reach another host and https never falls back to http. A POST
+// follows none: its body may carry credentials. A redirect that is not
+// followed ends the exchange with its 3xx answer, which is an I/O error.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/UrlRequest.h"
@@ -60,11 +67,21 @@ public:
     std::size_t openTransfers() const { return transfers_.size(); }
     const Options& options() const { return options_; }
 
+    // True when both absolute addresses have the same scheme, host (letter
+    // case aside) and port (the scheme's default when none is written).
+    // False when either does not parse.
+    static bool sameOrigin(const std::string& a, const std::string& b);
+
 private:
     friend class UrlLoader;
     std::shared_ptr<HttpTransfer> start(UrlLoader* owner, UrlRequest::Prepared request);
     void cancel(const std::shared_ptr<HttpTransfer>& transfer);
     void release(HttpTransfer& transfer);
+    // After a 3xx answer: restarts the transfer on the new address when the
+    // redirect rules allow it (true), else records why not (false).
+    bool followRedirect(HttpTransfer& transfer);
+    // Ends the transfers that broke their stall rule; appends them to done.
+    void checkStalls(std::vector<std::shared_ptr<HttpTransfer>>& done);
 
     Options options_;
     CURLM* multi_ = nullptr;

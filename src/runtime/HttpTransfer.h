@@ -24,6 +24,18 @@ struct HttpTransfer {
     std::uint64_t reportedBytes = 0;  // bytes announced by the last progress event
     std::uint64_t maxBytes = 0;
     bool tooLarge = false;
+    // The address now asked (it changes with each redirect followed).
+    std::string url;
+    int redirects = 0;
+    // Set when a redirect was not followed; the 3xx answer is then the outcome.
+    std::string refusedRedirect;
+    // The stall rule: fewer than stallMinBytes within stallWindowMs ends the
+    // exchange. Measured on the service's clock from windowStartMs.
+    std::int64_t stallWindowMs = 0;
+    std::uint64_t stallMinBytes = 0;
+    std::int64_t windowStartMs = 0;
+    std::uint64_t windowStartBytes = 0;
+    bool stalled = false;
     bool finished = false;  // curl is done; the outcome waits for delivery
     int curlResult = 0;
     long status = 0;

@@ -1,6 +1,7 @@
 #include "runtime/StorageFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace rt {
 
@@ -33,6 +35,30 @@ bool writeAll(int fd, std::string_view data) {
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// The writer's process id in a temporary name "<file>.tmp.<pid>.<n>".
+std::optional<pid_t> writerOf(std::string_view suffix) {
+    const std::size_t dot = suffix.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot > 9) return std::nullopt;
+    pid_t pid = 0;
+    for (const char c : suffix.substr(0, dot)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
+bool isStale(const std::filesystem::path& temp, std::string_view suffix) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(temp, ec);
+    if (!ec && std::filesystem::file_time_type::clock::now() - written > StorageFile::kStaleTempAge)
+        return true;
+    const std::optional<pid_t> pid = writerOf(suffix);
+    if (!pid) return false;  // not ours to judge until it is old
+    // Writes of this process are never left running: the loop is one thread.
+    if (*pid == ::getpid()) return true;
+    return ::kill(*pid, 0) != 0 && errno == ESRCH;
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -95,7 +121,8 @@ void StorageFile::removeLeftovers(const std::filesystem::path& file) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            isStale(entry.path(), std::string_view(name).substr(prefix.size()))) {
             std::error_code ignored;
             std::filesystem::remove(entry.path(), ignored);
         }

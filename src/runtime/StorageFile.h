@@ -4,6 +4,8 @@
 #pragma once
 
 #include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,8 +29,12 @@ public:
 
     static bool remove(const std::filesystem::path& file);
 
-    // Deletes temporary files that an interrupted write of this file left.
+    // Deletes temporary files that an interrupted write of this file left:
+    // those of this process, of a process that no longer runs, and those
+    // older than kStaleTempAge. Another live process's write in progress
+    // keeps its file.
     static void removeLeftovers(const std::filesystem::path& file);
+    static constexpr std::chrono::minutes kStaleTempAge{10};
 
     // Problems found with stored files: (file name, what went wrong). The
     // text never holds the file's contents.

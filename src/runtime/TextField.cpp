@@ -37,7 +37,19 @@ PangoContext* sharedContext() {
 }
 
 guint16 channel16(double v) {
-    return static_cast<guint16>(std::clamp(v, 0.0, 255.0) * 257.0);
+    return std::isnan(v) ? 0 : static_cast<guint16>(std::clamp(v, 0.0, 255.0) * 257.0);
+}
+
+// Pango units of a length in pixels from a format or markup, held to a range
+// that no conversion overflows (NaN counts as 0).
+int pangoUnits(double pixels) {
+    constexpr double kMaxPixels = 100000;
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::clamp(pixels, -kMaxPixels, kMaxPixels) * PANGO_SCALE);
+}
+
+double fontSize(double pixels) {
+    return std::isnan(pixels) ? kMinHtmlFontSize : std::clamp(pixels, kMinHtmlFontSize, kMaxHtmlFontSize);
 }
 
 void insertColor(PangoAttrList* attrs, std::uint32_t rgb, const ColorTransform& ct, guint start, guint end) {
@@ -206,7 +218,7 @@ void TextField::layout() const {
 
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, kFontFamily);
-    pango_font_description_set_absolute_size(desc, format_.size.value_or(12) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(desc, pangoUnits(fontSize(format_.size.value_or(12))));
     pango_font_description_set_weight(desc,
                                       format_.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(
@@ -219,9 +231,7 @@ void TextField::layout() const {
 
     PangoAttrList* attrs = pango_attr_list_new();
     if (format_.letterSpacing.value_or(0) != 0)
-        insertAttr(attrs,
-                   pango_attr_letter_spacing_new(static_cast<int>(*format_.letterSpacing * PANGO_SCALE)), 0,
-                   G_MAXUINT);
+        insertAttr(attrs, pango_attr_letter_spacing_new(pangoUnits(*format_.letterSpacing)), 0, G_MAXUINT);
     if (format_.underline.value_or(false))
         insertAttr(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, G_MAXUINT);
     if (!displayAsPassword_) {
@@ -232,8 +242,7 @@ void TextField::layout() const {
             if (r.italic) insertAttr(attrs, pango_attr_style_new(PANGO_STYLE_ITALIC), at, end);
             if (r.underline) insertAttr(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), at, end);
             if (r.size)
-                insertAttr(attrs, pango_attr_size_new_absolute(static_cast<int>(*r.size * PANGO_SCALE)), at,
-                           end);
+                insertAttr(attrs, pango_attr_size_new_absolute(pangoUnits(fontSize(*r.size))), at, end);
             if (r.color) insertColor(attrs, *r.color, ColorTransform{}, at, end);
             at = end;
         }
@@ -241,8 +250,8 @@ void TextField::layout() const {
     pango_layout_set_attributes(layout_, attrs);
     pango_attr_list_unref(attrs);
 
-    pango_layout_set_spacing(layout_, static_cast<int>(format_.leading.value_or(0) * PANGO_SCALE));
-    pango_layout_set_indent(layout_, static_cast<int>(format_.indent.value_or(0) * PANGO_SCALE));
+    pango_layout_set_spacing(layout_, pangoUnits(format_.leading.value_or(0)));
+    pango_layout_set_indent(layout_, pangoUnits(format_.indent.value_or(0)));
     const std::string& align = format_.align.value_or(TextFormatAlign::LEFT);
     pango_layout_set_alignment(layout_, align == TextFormatAlign::CENTER  ? PANGO_ALIGN_CENTER
                                         : align == TextFormatAlign::RIGHT ? PANGO_ALIGN_RIGHT
@@ -251,7 +260,7 @@ void TextField::layout() const {
     if (wordWrap_) {
         double avail = boxWidth_ - 2 * kGutter - format_.leftMargin.value_or(0) -
                        format_.rightMargin.value_or(0) - format_.blockIndent.value_or(0);
-        pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, avail) * PANGO_SCALE));
+        pango_layout_set_width(layout_, pangoUnits(std::max(1.0, avail)));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     } else {
         pango_layout_set_width(layout_, -1);

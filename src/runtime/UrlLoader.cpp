@@ -53,11 +53,16 @@ void UrlLoader::deliverOutcome(HttpTransfer& transfer) {
     bytesLoaded_ = bytes_.size();
     if (bytesTotal_ < bytesLoaded_) bytesTotal_ = bytesLoaded_;
 
-    const bool ok = transfer.curlResult == CURLE_OK && !transfer.tooLarge && status_ >= 200 && status_ < 300;
+    const bool ok = transfer.curlResult == CURLE_OK && !transfer.tooLarge &&
+                    transfer.refusedRedirect.empty() && status_ >= 200 && status_ < 300;
     std::string errorText;
     if (!ok) {
         if (transfer.tooLarge)
-            errorText = "Stream Error: answer larger than the limit";
+            errorText = "Stream Error: answer larger than the limit of " + std::to_string(transfer.maxBytes) +
+                        " bytes";
+        else if (!transfer.refusedRedirect.empty())
+            errorText =
+                "Stream Error: HTTP status " + std::to_string(status_) + ", " + transfer.refusedRedirect;
         else if (transfer.curlResult != CURLE_OK)
             errorText = "Stream Error: " + transfer.errorText;
         else

@@ -42,6 +42,19 @@ public:
     void close();
     bool isLoading() const { return transfer_ != nullptr; }
 
+    // A cap on the answer of the loads that follow, below the service's own
+    // (0, the default: the service's). A longer answer is an I/O error, cut
+    // off as soon as it passes the cap.
+    void setMaxBytes(std::uint64_t bytes) { maxBytes_ = bytes; }
+    std::uint64_t maxBytes() const { return maxBytes_; }
+    // The stall rule of the loads that follow: a load that receives fewer than
+    // minBytes in windowMs on the service's clock (so on frame time) is ended
+    // as an I/O error. A window of 0 (the default) turns the rule off.
+    void setStallRule(std::int64_t windowMs, std::uint64_t minBytes) {
+        stallWindowMs_ = windowMs;
+        stallMinBytes_ = minBytes;
+    }
+
     // The answer of the last load that ended.
     int status() const { return status_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
@@ -69,6 +82,9 @@ private:
     std::uint64_t bytesLoaded_ = 0;
     std::uint64_t bytesTotal_ = 0;
     std::int64_t startTime_ = 0;
+    std::uint64_t maxBytes_ = 0;
+    std::int64_t stallWindowMs_ = 0;
+    std::uint64_t stallMinBytes_ = 0;
 };
 
 }  // namespace rt

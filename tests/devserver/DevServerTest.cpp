@@ -9,6 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include "devserver/GameServer.h"
+#include "proto/Codec.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -227,6 +230,93 @@ TEST_F(DevServerTest, ScriptedFaultsHitOnlyTheirRouteAndRequests) {
     EXPECT_EQ(server_->requestCount(Route::Game), 3u);
     EXPECT_EQ(server_->requestCount(Route::Account), 1u);
     EXPECT_EQ(server_->requestCount(Route::UnionAccount), 0u);
+}
+
+TEST_F(DevServerTest, FaultsThatChangeTheAnswer) {
+    const devserver::GameServer game;
+    server_->setGameHandler(game.handler());
+    msg::VossaC2SProto init;
+    init.req = "GetUserInitHandler";
+    const proto::Bytes initBytes = proto::encode(init);
+    const std::string initBody(initBytes.begin(), initBytes.end());
+
+    server_->scriptFault(Route::Game, Fault::big(300000));
+    const auto big = client_->Post("/zone/GameServer", initBody, "application/octet-stream");
+    ASSERT_TRUE(big);
+    EXPECT_LE(big->body.size(), 300000u);
+    EXPECT_GT(big->body.size(), 300000u - 64);
+    const auto reply = proto::decode<msg::VossaS2CProto>(proto::asBytes(big->body));
+    EXPECT_EQ(reply.rce, "GetUserInitHandler");
+    ASSERT_TRUE(reply.cards);
+    EXPECT_GT(reply.cards->size(), 10000u) << "grown with cards";
+
+    server_->scriptFault(Route::Cdn, Fault::big(5000).forName("xml.zip.version"));
+    server_->scriptFault(Route::Cdn, Fault::rowBomb(1000).forName("xml.zip"));
+    const auto untouched = client_->Get("/cdn/img/icon_1.png");
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(untouched->body, "png") << "the faults wait for their files";
+    const auto bomb = client_->Get("/cdn/xml.zip");
+    ASSERT_TRUE(bomb);
+    EXPECT_EQ(bomb->body.rfind("PK\x03\x04", 0), 0u);
+    EXPECT_NE(bomb->body.find("<node id=\"999\"/>"), std::string::npos);
+    EXPECT_EQ(bomb->get_header_value("Content-Type"), "application/zip");
+    const auto version = client_->Get("/cdn/xml.zip.version");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->body, std::string(5000, 'x'));
+
+    server_->scriptFault(Route::Cdn, Fault::redirected("http://other.invalid/xml.zip"));
+    const auto moved = client_->Get("/cdn/xml.zip");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->status, 307);
+    EXPECT_EQ(moved->get_header_value("Location"), "http://other.invalid/xml.zip");
+
+    server_->scriptFault(Route::Game, Fault::answered("not a reply"));
+    const auto answered = client_->Post("/zone/GameServer", initBody, "application/octet-stream");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, 200);
+    EXPECT_EQ(answered->body, "not a reply");
+
+    server_->scriptFault(Route::Cdn, Fault::trickled(1ms));
+    const auto trickled = client_->Get("/cdn/xml.zip");
+    ASSERT_TRUE(trickled);
+    EXPECT_EQ(trickled->body, kArchive) << "all of it, a byte at a time";
+    EXPECT_EQ(trickled->get_header_value("Content-Type"), "application/zip");
+}
+
+TEST(DevServerControl, FaultsArriveOverHttpWhenAllowed) {
+    DevServerOptions options;
+    options.faultControl = true;
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+    httplib::Client client("127.0.0.1", server.port());
+    const auto scripted =
+        client.Post("/control/faults", "game:status=503*2\r\n\n  account:status=418 \n", "text/plain");
+    ASSERT_TRUE(scripted);
+    EXPECT_EQ(scripted->status, 200);
+    EXPECT_EQ(scripted->body, "scripted 2\n");
+    for (int status : {503, 503, 404}) {
+        const auto game = client.Post("/zone/GameServer", "x", "application/octet-stream");
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->status, status);
+    }
+
+    const auto bad = client.Post("/control/faults", "game:status=500\ngame:explode\n", "text/plain");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 400);
+    EXPECT_EQ(bad->body.rfind("game:explode: ", 0), 0u) << bad->body;
+    const auto cleared = client.Delete("/control/faults");
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->status, 200);
+    const auto account = client.Get("/zone/AccountServer?op=newenter");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->status, 200) << "cleared, and nothing of the bad body was scripted";
+
+    DevServer closed;
+    ASSERT_TRUE(closed.start());
+    httplib::Client other("127.0.0.1", closed.port());
+    const auto refused = other.Post("/control/faults", "game:drop", "text/plain");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 404);
 }
 
 TEST_F(DevServerTest, DelayOutlastsTheClientAndStopEndsIt) {

@@ -93,6 +93,7 @@ public:
 
     void TearDown() override {
         server.reset();
+        other.reset();
         Communication::reset();
         net::installNetDisplay(nullptr);
         ui::LayerController::reset();
@@ -122,6 +123,8 @@ public:
     std::unique_ptr<rt::Runtime> runtime;
     std::unique_ptr<devserver::GameServer> game;
     std::unique_ptr<devserver::DevServer> server;
+    // Another host, for redirects away from the game server.
+    std::unique_ptr<devserver::DevServer> other;
     net::TimerModel* clock = nullptr;
     std::vector<lightmvc::LogEntry> log;
     std::vector<std::string> events;
@@ -192,6 +195,24 @@ TEST_F(GameServerLineTest, FailuresOnTheWayEndInTheNetworkErrorOnce) {
          {},
          1,
          R"({"code":"103","desc":"time out"})"},
+        {"a reply over the line's cap",
+         [](GameServerLineTest& t) {
+             t.server->scriptFault(Route::Game, Fault::big(Communication::maxReplyBytes + 4096));
+         },
+         33,
+         {},
+         1,
+         R"({"code":"101","desc":"IOError"})"},
+        {"a redirect to another host",
+         [](GameServerLineTest& t) {
+             t.other = std::make_unique<devserver::DevServer>();
+             ASSERT_TRUE(t.other->start());
+             t.server->scriptFault(Route::Game, Fault::redirected(t.other->gameUrl()));
+         },
+         33,
+         {},
+         1,
+         R"({"code":"102","desc":307})"},
         {"a body that does not decode",
          [](GameServerLineTest& t) { t.game->scriptAnswer(200, std::string("\x32\x00\x32\x00", 4)); },
          33,
@@ -220,7 +241,24 @@ TEST_F(GameServerLineTest, FailuresOnTheWayEndInTheNetworkErrorOnce) {
             EXPECT_NE(e.text.find(c.failure), std::string::npos) << e.text;
         }
         EXPECT_EQ(errors, 1u);
+        if (other) {
+            EXPECT_EQ(other->requestCount(Route::Game), 0u) << "the envelope stays home";
+        }
     }
+}
+
+TEST_F(GameServerLineTest, LargestReplyTheCapLetsThroughIsAppliedWithShortLogEntries) {
+    server->scriptFault(Route::Game, Fault::big(Communication::maxReplyBytes));
+    C2SEmitter::startInitGame();
+    ASSERT_TRUE(frameUntil([this] { return idle(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"initCom", "opt GetUserInitHandler 1"}));
+    EXPECT_GT(gamevo::GameVOManager::getInstance().cards().size(), 200000u);
+    std::size_t logged = 0;
+    for (const auto& e : log) {
+        EXPECT_LT(e.text.size(), 3 * Communication::logTextBytes + 1000);
+        logged += e.text.size();
+    }
+    EXPECT_LT(logged, 64u << 10);
 }
 
 TEST_F(GameServerLineTest, ErrorRepliesAndARestartedServer) {

@@ -86,10 +86,18 @@ TEST_F(CommunicationTest, EachExchangeEndsOnceWithItsFailureText) {
         SetUp();
         int replies = 0;
         net::S2CHanlder::instance().Opt_Message_SN.add([&](const std::string&, std::int32_t) { ++replies; });
+        std::vector<std::string> reported;
+        Communication::failures().add([&](const std::string& req, const std::string& failure) {
+            reported.push_back(req + " " + failure);
+        });
         C2SEmitter::sendMessage("YaoqianHandler", {});
         c.answer(*http);
 
         EXPECT_EQ(failures(), c.failures);
+        ASSERT_EQ(reported.size(), c.failures.size());
+        if (!reported.empty()) {
+            EXPECT_EQ(reported[0], "YaoqianHandler " + c.failures[0]);
+        }
         EXPECT_EQ(display.netWrong.size(), c.failures.size());
         for (std::int32_t code : display.netWrong) EXPECT_EQ(code, ErrorCode::NET_ERROR);
         EXPECT_EQ(replies, c.failures.empty() ? 1 : 0);
@@ -243,6 +251,48 @@ TEST_F(CommunicationTest, LogLinesNameTheRequestAndMaskItsSecrets) {
     EXPECT_NE(fatal[0].find("banghuiId: 12"), std::string::npos) << fatal[0];
     EXPECT_NE(fatal[1].find("req:GetUserFlagHandler\tid:10002"), std::string::npos);
     EXPECT_NE(fatal[2].find("  接受消息 rce:BanghuiJiesanHandler\tcode:1\t"), std::string::npos);
+}
+
+TEST_F(CommunicationTest, LogEntriesStayShortWhateverTheServerSends) {
+    msg::VossaC2SProto envelope;
+    envelope.chat = msg::ChatC2S{};
+    envelope.chat->info = std::string(1 << 20, 'c');
+    C2SEmitter::sendMessage("ChatHandler", envelope);
+    msg::VossaS2CProto reply = replyOf("ChatHandler", 1);
+    reply.extr = std::string(1 << 20, 'e');
+    reply.user = msg::UserS2C{};
+    reply.user->userLevel = 7;
+    reply.cards.emplace();
+    for (int i = 0; i < 50000; ++i) {
+        msg::CardS2C card;
+        card.id = proto::Int64::fromNumber(1000 + i);
+        card.xid = 101;
+        reply.cards->push_back(card);
+    }
+    reply.items.emplace(2);
+    http->reply(0, reply);
+
+    const std::vector<std::string> fatal = logAt(lightmvc::LogLevel::FATAL);
+    ASSERT_EQ(fatal.size(), 2u);
+    for (const std::string& entry : fatal) {
+        EXPECT_LT(entry.size(), 3 * Communication::logTextBytes + 1000);
+        EXPECT_NE(entry.find("…"), std::string::npos) << "a cut is marked";
+    }
+    const std::string& entry = fatal[1];
+    EXPECT_NE(entry.find("  接受消息 rce:ChatHandler\tcode:1\tlength:"), std::string::npos);
+    EXPECT_NE(entry.find("parts: user; lists: cards 50000, items 2"), std::string::npos)
+        << entry.substr(0, 600);
+    EXPECT_NE(entry.find("cards {"), std::string::npos) << "the first fields are printed";
+}
+
+TEST_F(CommunicationTest, IoErrorTextIsLoggedBesideTheFailure) {
+    C2SEmitter::sendMessage("GetMailHandler", {});
+    http->post(0).handlers.onIOError("Stream Error: answer larger than the limit of 4194304 bytes");
+    const std::vector<std::string> warnings = logAt(lightmvc::LogLevel::WARN);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("GetMailHandler"), std::string::npos);
+    EXPECT_NE(warnings[0].find("answer larger than the limit of 4194304 bytes"), std::string::npos);
+    EXPECT_EQ(failures(), std::vector<std::string>{R"({"code":"101","desc":"IOError"})"});
 }
 
 TEST_F(CommunicationTest, RequestWithoutAGameServerAddressFailsAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -174,6 +175,79 @@ TEST_F(KWLoaderTest, ThirdIoErrorEndsTheLoadWithOneNetworkError) {
         EXPECT_EQ(fs::exists(cacheFile("v" + std::to_string(c.failures))), c.failures < 3) << c.failures;
         EXPECT_EQ(loader.stats(),
                   c.failures < 3 ? KWLoadStats::Stats_LoadComplete : KWLoadStats::Stats_LoadFail);
+    }
+}
+
+TEST_F(KWLoaderTest, TrickledDownloadStallsIntoTheAttemptsThenFails) {
+    // A byte per half second: every attempt stalls in its first 30 s of frame time.
+    for (int succeedsAt : {3, 0}) {
+        SCOPED_TRACE(succeedsAt);
+        server->clearFaults();
+        const int trickled = succeedsAt ? succeedsAt - 1 : KWLoader::kMaxAttempts;
+        server->scriptFault(devserver::Route::Cdn, devserver::Fault::trickled(std::chrono::milliseconds(500)),
+                            trickled);
+        KWCacheLoadConst::setHashFile(url, "t" + std::to_string(succeedsAt));
+        const std::size_t before = downloads();
+        std::int64_t now = 0;
+        rt::HttpService::instance().setClock([&] { return now; });
+        KWLoader loader;
+        Recorder recorder(loader);
+        loader.startLoad(url);
+        for (int frame = 0; frame < 400 && !recorder.ended(); ++frame) {
+            now += 1000;
+            rt::HttpService::instance().poll();
+            if (!recorder.ended()) rt::HttpService::instance().waitForActivity(10);
+        }
+        rt::HttpService::instance().setClock([] { return std::int64_t{0}; });
+        ASSERT_TRUE(recorder.ended());
+        EXPECT_EQ(downloads(), before + static_cast<std::size_t>(KWLoader::kMaxAttempts));
+        if (succeedsAt) {
+            EXPECT_EQ(recorder.log().front().rfind("complete", 0), 0u);
+            EXPECT_GE(now, 2 * KWLoader::kStallMs) << "two stalled attempts, then a quick one";
+            EXPECT_LT(now, 3 * KWLoader::kStallMs);
+        } else {
+            EXPECT_EQ(recorder.log(), std::vector<std::string>{"neterror"});
+            EXPECT_EQ(now, 3 * KWLoader::kStallMs);
+            EXPECT_FALSE(fs::exists(cacheFile("t0")));
+        }
+    }
+}
+
+TEST_F(KWLoaderTest, VersionOfAnOddShapeFailsTheLoadAtOnce) {
+    struct Case {
+        std::string version;
+        bool usable;
+    };
+    const std::vector<Case> cases{
+        {"6db5abbddb748c85", true},
+        {"1.0.3-beta_2", true},
+        {std::string(KWCacheLoadConst::kMaxVersionLength, '9'), true},
+        {std::string(KWCacheLoadConst::kMaxVersionLength + 1, '9'), false},
+        {std::string(1 << 20, 'v'), false},
+        {"1\xff", false},
+        {"\xe7\x89\x88", false},
+        {"1 2", false},
+        {"a/b", false},
+        {"1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version.substr(0, 20));
+        EXPECT_EQ(KWCacheLoadConst::isUsableVersion(c.version), c.usable);
+        KWCacheLoadConst::setHashFile(url, c.version);
+        const std::size_t before = downloads();
+        KWLoader loader;
+        Recorder recorder(loader);
+        loader.startLoad(url);
+        if (!c.usable) {
+            EXPECT_EQ(recorder.log(), std::vector<std::string>{"neterror"}) << "failed inside startLoad";
+            EXPECT_EQ(loader.stats(), KWLoadStats::Stats_LoadFail);
+            EXPECT_EQ(downloads(), before);
+            EXPECT_FALSE(fs::exists(cacheFile(c.version)));
+            continue;
+        }
+        ASSERT_TRUE(rt::test::pumpUntil(rt::HttpService::instance(), [&] { return recorder.ended(); }));
+        EXPECT_TRUE(fs::exists(cacheFile(c.version)));
+        EXPECT_EQ(indexed(), c.version);
     }
 }
 

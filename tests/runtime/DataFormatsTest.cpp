@@ -5,6 +5,7 @@
 
 #include "runtime/Base64.h"
 #include "runtime/Json.h"
+#include "runtime/Sha256.h"
 #include "runtime/UrlVariables.h"
 #include "runtime/XmlDocument.h"
 
@@ -115,6 +116,12 @@ TEST(Base64, CodecAgainstKnownTexts) {
     EXPECT_EQ(rt::Base64::decode("Zm8"), rt::Base64::decode("Zm8="));
     for (const std::string bad : {"Zg=", "Z", "Zm9v\n", "Zm 9v", "Zm9v====", "Z===", "Zm-_", "Zh=="})
         EXPECT_FALSE(rt::Base64::decode(bad)) << bad;
+}
+
+TEST(Sha256, KnownDigests) {
+    EXPECT_EQ(rt::sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(rt::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(rt::sha256Hex(std::string("a\0b", 3)).size(), 64u);
 }
 
 TEST(UrlVariables, EncodeAndDecode) {

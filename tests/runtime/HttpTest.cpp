@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/HttpService.h"
@@ -46,7 +49,8 @@ protected:
             res.set_content("hello " + req.get_param_value("name") + " " + req.get_header_value("X-Game"),
                             "text/plain");
         });
-        server.server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        server.server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            ++echoes;
             res.set_header("X-Seen-Type", req.get_header_value("Content-Type"));
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body,
                             "application/octet-stream");
@@ -62,6 +66,21 @@ protected:
                           [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         server.server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/hello?name=moved");
+        });
+        // Redirects to wherever the query says, with the status it says.
+        const auto redirect = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(req.get_param_value("to"), std::stoi(req.get_param_value("status")));
+        };
+        server.server.Get("/redirect", redirect);
+        server.server.Post("/redirect", redirect);
+        // One byte every 50 ms: a peer that keeps the connection barely alive.
+        server.server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(200, "text/plain",
+                                     [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset > 0)
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                         return sink.write("t", 1);
+                                     });
         });
         server.server.Get(R"(/id/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("answer " + std::string(req.matches[1]), "text/plain");
@@ -79,7 +98,22 @@ protected:
 
     rt::HttpService& service() { return rt::HttpService::instance(); }
 
+    // Frames of `msPerFrame` on a virtual clock until the recorder has seen
+    // an outcome; the clock's reading at that moment.
+    std::int64_t framesUntilEnded(const Recorder& rec, std::int64_t msPerFrame, int maxFrames = 200) {
+        std::int64_t now = 0;
+        service().setClock([&] { return now; });
+        for (int frame = 0; frame < maxFrames && !rec.ended(); ++frame) {
+            now += msPerFrame;
+            service().poll();
+            if (!rec.ended()) service().waitForActivity(10);
+        }
+        service().setClock([] { return std::int64_t{0}; });
+        return now;
+    }
+
     LoopbackServer server;
+    std::atomic<int> echoes{0};
 };
 
 TEST_F(HttpTest, GetWithVariablesAndHeaderCompletesAfterItsStatus) {
@@ -193,6 +227,108 @@ TEST_F(HttpTest, RedirectIsFollowed) {
     EXPECT_EQ(loader.text(), "hello moved ");
 }
 
+TEST_F(HttpTest, RedirectsStayOnTheirOriginAndNeverRepeatAPost) {
+    LoopbackServer other;
+    std::atomic<int> otherHits{0};
+    other.server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
+        ++otherHits;
+        res.set_content("other host", "text/plain");
+    });
+    other.start();
+    const std::string port = server.url("").substr(server.url("").rfind(':') + 1);
+    struct Case {
+        std::string name;
+        bool post;
+        std::string target;
+        int status;
+        std::string outcome;  // "complete" or the end of the I/O error text
+    };
+    const std::vector<Case> cases{
+        {"GET to the same origin", false, server.url("/hello?name=same"), 302, "complete"},
+        {"GET to another port", false, other.url("/x"), 302, "a redirect to another origin is not followed"},
+        {"GET to another host name", false, "http://localhost:" + port + "/hello", 307,
+         "a redirect to another origin is not followed"},
+        {"GET from http to https", false, "https://127.0.0.1:" + port + "/hello", 302,
+         "a redirect to another origin is not followed"},
+        {"POST 307 to the same origin", true, server.url("/echo"), 307,
+         "a redirect of a POST is not followed"},
+        {"POST 308 to another port", true, other.url("/x"), 308, "a redirect of a POST is not followed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UrlLoader loader;
+        Recorder rec(loader);
+        UrlRequest request(server.url("/redirect"));
+        UrlVariables query{{"to", c.target}, {"status", std::to_string(c.status)}};
+        if (c.post) {
+            request.url += "?" + query.toString();
+            request.method = UrlRequestMethod::POST;
+            request.data = std::string("authkey=secret");
+        } else {
+            request.data = query;
+        }
+        loader.load(request);
+        ASSERT_TRUE(pumpUntil(service(), [&] { return rec.ended(); }));
+        if (c.outcome == "complete") {
+            EXPECT_EQ(rec.log.back(), "complete");
+            EXPECT_EQ(loader.text(), "hello same ");
+            continue;
+        }
+        EXPECT_EQ(rec.log.back(), "ioError");
+        EXPECT_EQ(loader.status(), c.status) << "the redirect itself is the answer";
+        EXPECT_EQ(rec.errorText.rfind(c.outcome), rec.errorText.size() - c.outcome.size()) << rec.errorText;
+    }
+    EXPECT_EQ(otherHits, 0);
+    EXPECT_EQ(echoes, 0);
+}
+
+TEST(HttpServiceOrigin, SchemeHostAndPortDecide) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"http://cdn.example/a.zip", "http://cdn.example:80/b.zip?v=1", true},
+        {"https://cdn.example/", "https://CDN.example:443/x", true},
+        {"https://cdn.example/", "http://cdn.example/", false},
+        {"http://cdn.example:8080/", "http://cdn.example:8081/", false},
+        {"http://cdn.example/", "http://cdn.example.evil/", false},
+        {"http://user@cdn.example/", "http://cdn.example/", true},
+        {"not an address", "not an address", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt::HttpService::sameOrigin(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(rt::HttpService::sameOrigin(c.b, c.a), c.same) << c.b << " " << c.a;
+    }
+}
+
+TEST_F(HttpTest, StallRuleEndsALoadThatBarelyMovesOnTheFrameClock) {
+    struct Case {
+        std::string path;
+        bool stalls;
+    };
+    const std::vector<Case> cases{{"/hold", true}, {"/trickle", true}, {"/big", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        UrlLoader loader;
+        loader.setStallRule(30000, 1024);
+        Recorder rec(loader);
+        loader.load(UrlRequest(server.url(c.path)));
+        const std::int64_t endedAt = framesUntilEnded(rec, 1000);
+        ASSERT_TRUE(rec.ended());
+        if (!c.stalls) {
+            EXPECT_EQ(rec.log.back(), "complete");
+            continue;
+        }
+        EXPECT_EQ(endedAt, 30000) << "one window of 30 s on the frame clock";
+        EXPECT_EQ(rec.log.back(), "ioError");
+        EXPECT_NE(rec.errorText.find("stalled"), std::string::npos) << rec.errorText;
+        EXPECT_EQ(service().openTransfers(), 0u);
+    }
+    server.releaseHeld();
+}
+
 TEST_F(HttpTest, ProgressCountsUpToTheAnnouncedLength) {
     UrlLoader loader;
     loader.setDataFormat(rt::UrlLoaderDataFormat::BINARY);
@@ -220,6 +356,17 @@ TEST_F(HttpTest, AnswerOverTheSizeLimitIsAnIoError) {
     ASSERT_TRUE(pumpUntil(limited, [&] { return rec.ended(); }));
     EXPECT_EQ(rec.log.back(), "ioError");
     EXPECT_NE(rec.errorText.find("limit"), std::string::npos);
+
+    // A loader's own cap lies below the service's.
+    rt::HttpService::reset();
+    UrlLoader capped;
+    capped.setMaxBytes(1 << 20);
+    Recorder cappedRec(capped);
+    capped.load(UrlRequest(server.url("/big")));
+    ASSERT_TRUE(pumpUntil(service(), [&] { return cappedRec.ended(); }));
+    EXPECT_EQ(cappedRec.log.back(), "ioError");
+    EXPECT_NE(cappedRec.errorText.find("limit of 1048576 bytes"), std::string::npos) << cappedRec.errorText;
+    EXPECT_LT(capped.bytes().size(), 2u << 20) << "cut off near the cap, not read to the end";
 }
 
 TEST_F(HttpTest, CallerTimeOutOnTheVirtualClockEndsASilentExchange) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -179,6 +181,64 @@ TEST(StorageStore, WriteInterruptedBeforeTheRenameLeavesTheOldContents) {
     EXPECT_TRUE(problems.seen.empty());
     EXPECT_EQ(files(), std::vector<std::string>{"PersistentObj.systemControl"})
         << "opening the store swept them";
+}
+
+TEST(StorageStore, OpeningKeepsAnotherLiveWritersTemporaryFile) {
+    rt::test::TempDataDir dir;
+    const std::string name = "PersistentObj.systemControl";
+    const fs::path folder = dir.storage();
+    // The parent of the test process runs for as long as the test does; a
+    // number above any process id names a writer that has gone.
+    const std::string live = std::to_string(::getppid());
+    const std::string gone = "999999999";
+    const std::string own = std::to_string(::getpid());
+    struct Case {
+        std::string suffix;
+        bool old;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {live + ".0", false, true}, {gone + ".0", false, false}, {own + ".7", false, false},
+        {live + ".1", true, false}, {"x.0", false, true},        {"x.1", true, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path temp = folder / (name + ".tmp." + c.suffix);
+        writeRaw(temp, "{\"half\":");
+        if (c.old)
+            fs::last_write_time(temp, fs::file_time_type::clock::now() - StorageFile::kStaleTempAge -
+                                          std::chrono::minutes(1));
+    }
+    StorageStore store(name);
+    EXPECT_TRUE(store.set("music", "true")) << "its own write is unaffected";
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder / (name + ".tmp." + c.suffix)), c.kept)
+            << c.suffix << (c.old ? " old" : "");
+}
+
+TEST(AppFolders, FoldersAreTheUsersAloneWhateverTheUmask) {
+    rt::test::TempDataDir dir;
+    const mode_t oldMask = ::umask(0);
+    AppFolders::reset();
+    const fs::path data = dir.path / "fresh" / "data";
+    AppFolders::instance().configure(data, dir.path / "assets");
+    ::umask(oldMask);
+    for (const fs::path& folder :
+         {dir.path / "fresh", data, data / "storage", data / "cache", data / "documents"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+
+    // A folder left open by an older client is closed again; the data folder
+    // that the user chose is left as it is.
+    fs::permissions(data / "cache", fs::perms::all, fs::perm_options::replace);
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec,
+                    fs::perm_options::replace);
+    AppFolders::instance().configure(data, dir.path / "assets");
+    EXPECT_EQ(fs::status(data / "cache").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+
+    writeRaw(dir.path / "file", "");
+    EXPECT_THROW(AppFolders::instance().configure(dir.path / "file" / "data", dir.path / "assets"),
+                 fs::filesystem_error);
 }
 
 TEST(StorageStore, CorruptFileReadsAsEmptyIsReportedAndReplacedAtTheNextChange) {

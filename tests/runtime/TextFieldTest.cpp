@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "runtime/Event.h"
 #include "runtime/FocusEvent.h"
 #include "runtime/Runtime.h"
@@ -38,6 +42,56 @@ TEST(TextField, HtmlSubsetGivesPlainTextAndLines) {
     EXPECT_EQ(runs[0].color, 0x00FF00u);
     EXPECT_FALSE(runs[1].color);
     EXPECT_EQ(rt::parseHtmlText("1 < 2").at(0).text, "1 < 2");
+}
+
+TEST(TextField, NumbersFromMarkupAndFormatsAreHeldToASaneRange) {
+    struct Case {
+        const char* size;
+        std::optional<double> parsed;
+    };
+    const Case cases[] = {
+        {"24", 24},
+        {"2e9", rt::kMaxHtmlFontSize},
+        {"0.2", rt::kMinHtmlFontSize},
+        {"inf", std::nullopt},
+        {"1e400", std::nullopt},
+        {"nan", std::nullopt},
+        {"-5", std::nullopt},
+        {"0", std::nullopt},
+        {"big", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string html = std::string("<font size=\"") + c.size + "\">字a</font>";
+        EXPECT_EQ(rt::parseHtmlText(html).at(0).size, c.parsed);
+        rt::TextField field;
+        field.setHtmlText(html);
+        EXPECT_GT(field.textHeight(), 0);
+        EXPECT_TRUE(std::isfinite(field.textWidth()));
+    }
+    rt::TextField huge;
+    huge.setHtmlText("<font size=\"2e9\">a</font>");
+    EXPECT_GT(huge.textHeight(), rt::kMaxHtmlFontSize / 2) << "the largest size, not the default";
+
+    // Lengths of a format (clip or code) that no Pango unit can hold.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    rt::TextFormat wild;
+    wild.size = 1e300;
+    wild.letterSpacing = -1e300;
+    wild.leading = nan;
+    wild.indent = inf;
+    rt::TextField field;
+    field.setDefaultTextFormat(wild);
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setWidth(1e12);
+    field.setText("ab\ncd");
+    EXPECT_TRUE(std::isfinite(field.textWidth()));
+    wild.size = nan;
+    field.setDefaultTextFormat(wild);
+    field.setText("ab");
+    EXPECT_GT(field.textHeight(), 0);
 }
 
 TEST(TextField, WordWrapBreaksLinesWithinTheBox) {

@@ -27,8 +27,8 @@ struct Ref : Reference {
         read = r;
         return *this;
     }
-    Ref& where(std::string column, std::string value) {
-        whereColumn = std::move(column);
+    Ref& where(std::string col, std::string value) {
+        whereColumn = std::move(col);
         whereValue = std::move(value);
         return *this;
     }
@@ -36,17 +36,17 @@ struct Ref : Reference {
         zeroIsNone = false;
         return *this;
     }
-    Ref& in(std::string column) {
-        targetColumn = std::move(column);
+    Ref& in(std::string col) {
+        targetColumn = std::move(col);
         return *this;
     }
-    Ref& tagged(std::string column, std::vector<std::string> values = {}) {
-        tagColumn = std::move(column);
+    Ref& tagged(std::string col, std::vector<std::string> values = {}) {
+        tagColumn = std::move(col);
         tags = std::move(values);
         return *this;
     }
-    Ref& kindIn(std::string column) {
-        kindColumn = std::move(column);
+    Ref& kindIn(std::string col) {
+        kindColumn = std::move(col);
         return *this;
     }
     // The same reference in the columns `prefix`1 to `prefix`n.
@@ -55,8 +55,8 @@ struct Ref : Reference {
         for (int i = 2; i <= n; ++i) moreColumns.push_back(prefix + std::to_string(i));
         return *this;
     }
-    Ref& pairedWith(std::string column) {
-        pairedColumn = std::move(column);
+    Ref& pairedWith(std::string col) {
+        pairedColumn = std::move(col);
         return *this;
     }
 };

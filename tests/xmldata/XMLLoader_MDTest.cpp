@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -317,6 +318,99 @@ TEST_F(XMLLoaderTest, EncryptedArchivesOpenOnlyWithTheSwitchOnAndItsKey) {
         EXPECT_EQ(net::KWCacheLoadConst::hasCacheFile(*UrlConfig::xmlZipUrl, c.version), c.outcome == "all")
             << c.version << ": only what opens is stored";
     }
+}
+
+TEST_F(XMLLoaderTest, RowBombIsSkippedReportedAndNotKept) {
+    server->scriptFault(devserver::Route::Cdn,
+                        devserver::Fault::rowBomb(XMLLoader_MD::kMaxTableRows + 1).forName("xml.zip"));
+    XMLLoader_MD& m = newModel();
+    m.startLoadMainXml();
+    ASSERT_TRUE(
+        framesUntil([&] { return !log().empty() && (log().back() == "all" || log().back() == "fail"); }));
+    EXPECT_EQ(log().back(), "all") << "the other tables still load";
+    ASSERT_EQ(m.skippedTables.size(), 1u);
+    EXPECT_EQ(m.skippedTables[0].name, "const.xml");
+    EXPECT_EQ(m.skippedTables[0].reason, std::to_string(XMLLoader_MD::kMaxTableRows + 1) +
+                                             " rows, more than " +
+                                             std::to_string(XMLLoader_MD::kMaxTableRows));
+    EXPECT_TRUE(XMLDataManager::Node_constArray->empty());
+    const std::string warning = "数据表超出上限：{0} {1}|const.xml|" + m.skippedTables[0].reason;
+    EXPECT_NE(std::find(logs.lines.begin(), logs.lines.end(), warning), logs.lines.end());
+    EXPECT_FALSE(net::KWCacheLoadConst::hasCacheFile(*UrlConfig::xmlZipUrl, *UrlConfig::xmlVersion))
+        << "the next start downloads it again instead of parsing the bomb";
+    EXPECT_TRUE(
+        net::KWCacheLoadConst::hasCacheFile(*UrlConfig::huodongXmlUrl, *UrlConfig::huodongXmlVersion));
+
+    // The next load gets the real archive and nothing is skipped.
+    XMLLoader_MD& again = newModel();
+    again.startLoadMainXml();
+    ASSERT_TRUE(framesUntil([&] { return !log().empty() && log().back() == "all"; }));
+    EXPECT_TRUE(again.skippedTables.empty());
+}
+
+TEST(XMLLoaderBounds, EntriesPastABoundChangeNoTable) {
+    XMLDataManager::reset();
+    auto rows = [](std::size_t n) {
+        std::string xml = "<root>";
+        for (std::size_t i = 0; i < n; ++i) xml += "<node id=\"k" + std::to_string(i) + "\" value=\"v\"/>";
+        return xml + "</root>";
+    };
+    const std::string tooLong = "<root>" + std::string(XMLLoader_MD::kMaxTableBytes, ' ') + "</root>";
+    struct Case {
+        std::string what;
+        std::string xml;
+        std::uint64_t bytesLeft;
+        std::string reason;  // empty: parsed
+        bool dropsArchive;
+    };
+    const std::vector<Case> cases{
+        {"rows at the bound", rows(XMLLoader_MD::kMaxTableRows), XMLLoader_MD::kMaxRegistryBytes, "", false},
+        {"one row more", rows(XMLLoader_MD::kMaxTableRows + 1), XMLLoader_MD::kMaxRegistryBytes,
+         std::to_string(XMLLoader_MD::kMaxTableRows + 1) + " rows, more than " +
+             std::to_string(XMLLoader_MD::kMaxTableRows),
+         true},
+        {"too many bytes", tooLong, XMLLoader_MD::kMaxRegistryBytes, "larger than 8 MiB", true},
+        {"past what the load has left", rows(3), 10, "the tables together pass 32 MiB", true},
+        {"not well-formed", "<root><node id=", XMLLoader_MD::kMaxRegistryBytes, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XMLDataManager::reset();
+        auto archive = XMLLoader_MD::openArchive(rt::test::makeZip({{"language.xml", c.xml}}));
+        ASSERT_TRUE(archive);
+        LogRecorder log;
+        XMLLoader_MD::SkippedTable skipped;
+        std::uint64_t bytesLeft = c.bytesLeft;
+        const bool parsed =
+            XMLLoader_MD::parseEntry("language.xml", &*archive, nullptr, &log, &skipped, &bytesLeft);
+        const bool wellFormed = c.what != "not well-formed";
+        EXPECT_EQ(parsed, wellFormed && c.reason.empty());
+        if (parsed) {
+            EXPECT_EQ(XMLDataManager::Node_languageArray->size(), XMLLoader_MD::kMaxTableRows);
+            EXPECT_EQ(bytesLeft, c.bytesLeft - c.xml.size());
+            continue;
+        }
+        EXPECT_TRUE(XMLDataManager::Node_languageArray->empty());
+        EXPECT_EQ(bytesLeft, c.bytesLeft) << "nothing taken off";
+        EXPECT_EQ(skipped.name, "language.xml");
+        if (wellFormed) {
+            EXPECT_EQ(skipped.reason, c.reason);
+        }
+        EXPECT_EQ(skipped.dropsArchive, c.dropsArchive);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    XMLDataManager::reset();
+}
+
+TEST(XMLLoaderBounds, OnlyArchivesWithinTheBoundsAreStored) {
+    const std::string big(XMLLoader_MD::kMaxTableBytes / 2 + 1, ' ');
+    EXPECT_TRUE(XMLLoader_MD::isStorableArchive(rt::test::makeZip({{"a.xml", "<r/>"}, {"b.xml", big}})));
+    EXPECT_FALSE(XMLLoader_MD::isStorableArchive(rt::test::makeZip({{"a.xml", big + big}})));
+    std::vector<ZipFile> many;
+    for (int i = 0; i < 5; ++i)
+        many.push_back({"t" + std::to_string(i) + ".xml", std::string(7u << 20, ' ')});
+    EXPECT_FALSE(XMLLoader_MD::isStorableArchive(rt::test::makeZip(many))) << "35 MiB in all";
+    EXPECT_FALSE(XMLLoader_MD::isStorableArchive({'n', 'o'}));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// SHA-256 digests, for names derived from long texts (cache file names).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The SHA-256 digest of the bytes as 64 lower-case hexadecimal digits.
+std::string sha256Hex(std::string_view bytes);
+
+}  // namespace rt

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The client's main job against a server stand-in that plays a hostile or
+# broken server (faults scripted on its command line): each case must end with
+# the exit code and the message it names, with a short log on stderr.
+set -euo pipefail
+devserver=$1 client=$2 devdata=$3
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+failed=0
+
+# check NAME EXIT STDOUT-PATTERN STDERR-PATTERN FAULT...
+check() {
+  local name=$1 want=$2 out=$3 err=$4
+  shift 4
+  local faults=() url="" rc=0
+  for f in "$@"; do faults+=(--fault "$f"); done
+  rm -rf "$work/data"
+  "$devserver" --port 0 --cdn-root "$devdata" "${faults[@]}" >"$work/devserver.out" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 100); do
+    url=$(sed -n 's/^vossa-devserver listening on \(.*\)$/\1/p' "$work/devserver.out")
+    [ -n "$url" ] && break
+    sleep 0.1
+  done
+  "$client" --server "$url/" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  pid=""
+  local problem=""
+  [ "$rc" = "$want" ] || problem="exit $rc, not $want"
+  grep -Eq -- "$out" "$work/client.out" || problem="$problem; no line /$out/ on stdout"
+  [ -z "$err" ] || grep -Eq -- "$err" "$work/client.err" || problem="$problem; no line /$err/ on stderr"
+  local logged
+  logged=$(wc -c <"$work/client.err")
+  [ "$logged" -lt 65536 ] || problem="$problem; $logged bytes on stderr"
+  if [ -n "$problem" ]; then
+    echo "FAIL $name: $problem"
+    tail -5 "$work/client.out" | cut -c1-300
+    head -c 2000 "$work/client.err"
+    echo
+    failed=1
+  else
+    echo "ok   $name: $(tail -1 "$work/client.out" | cut -c1-160)"
+  fi
+}
+
+check "reply over the game line's cap" 1 '^the game server request GetUserInitHandler failed: \{"code":"101","desc":"IOError"\}$' \
+  'answer larger than the limit of 4194304 bytes' 'game:big=5000000'
+check "largest reply the cap lets through" 0 '^player: level 1, .*, [0-9]{6} cards' '' 'game:big=4194304'
+check "status 500" 1 'failed: \{"code":"102","desc":500\}$' '' 'game:status=500'
+check "no answer" 1 'failed: \{"code":"103","desc":"time out"\}$' '' 'game:delay=600000'
+check "unreadable reply" 1 '^the game server request GetUserInitHandler failed: Protocol buffer' '' 'game:body=garbage'
+check "redirect to another host" 1 'failed: \{"code":"102","desc":307\}$' '' \
+  'game:redirect=http://localhost:1/zone/GameServer'
+check "row bomb" 1 '^data tables the game reads are missing: const$' \
+  '数据表超出上限：const.xml 200000 rows' 'cdn/xml.zip:row-bomb=200000'
+check "trickled download" 1 '^the data archives could not be loaded$' '数据包下载失败' 'cdn/xml.zip:trickle=500*3'
+check "version too long" 1 '^cannot read the version of xml.zip .*limit of 256 bytes$' '' \
+  'cdn/xml.zip.version:big=1048576'
+check "version not plain text" 1 '^the data archives could not be loaded$' '数据包版本无效' \
+  $'cdn/huodongxml.zip.version:body=v\xff1'
+exit $failed
