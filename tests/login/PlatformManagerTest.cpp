@@ -1,0 +1,48 @@
+#include "login/PlatformManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SplashFixture.h"
+#include "login/PlatExtrFlag.h"
+#include "login/Plat_Base.h"
+
+namespace {
+
+using login::PlatExtrFlag;
+using login::PlatformManager;
+
+class PlatformManagerTest : public SplashFixture {};
+
+class FlaggedPlat : public login::Plat_Base {
+public:
+    const Flags* ExtrFlagObj() const override { return &flags; }
+    Flags flags{{"FlashApale", true}, {"HideInitFlash", false}};
+};
+
+TEST_F(PlatformManagerTest, TheBuildsChannelSetsOnlyIgnoreCheckSession) {
+    PlatformManager& pm = PlatformManager::getInstance();
+    EXPECT_TRUE(pm.getFlagByAttr(PlatExtrFlag::IgnoreCheckSession));
+    for (auto key : {PlatExtrFlag::PreInit, PlatExtrFlag::HideInitFlash, PlatExtrFlag::FlashApale,
+                     PlatExtrFlag::ShowDelloraLogo, PlatExtrFlag::ListernExitGame})
+        EXPECT_FALSE(pm.getFlagByAttr(key)) << key;
+    EXPECT_TRUE(pm.supportPlatExit());
+    EXPECT_FALSE(pm.platformObj().supportPlatSplash());
+    EXPECT_EQ(&pm.platformObj(), &PlatformManager::getInstance().platformObj());  // made once
+}
+
+TEST_F(PlatformManagerTest, FlagsAreTrueOnlyWhenPresentAndSet) {
+    PlatformManager::reset(std::make_shared<login::Plat_Base>());  // no flag object at all
+    EXPECT_FALSE(PlatformManager::getInstance().getFlagByAttr(PlatExtrFlag::IgnoreCheckSession));
+    EXPECT_FALSE(PlatformManager::getInstance().supportPlatExit());
+
+    PlatformManager::reset(std::make_shared<FlaggedPlat>());
+    PlatformManager& pm = PlatformManager::getInstance();
+    EXPECT_TRUE(pm.getFlagByAttr(PlatExtrFlag::FlashApale));
+    EXPECT_FALSE(pm.getFlagByAttr(PlatExtrFlag::HideInitFlash));       // present, false
+    EXPECT_FALSE(pm.getFlagByAttr(PlatExtrFlag::IgnoreCheckSession));  // absent
+    EXPECT_FALSE(pm.getFlagByAttr("flashapale"));                      // keys are exact
+}
+
+}  // namespace
