@@ -16,6 +16,7 @@
 
 #include "DevSession.h"
 #include "Options.h"
+#include "core/AnimateManager.h"
 #include "core/Music.h"
 #include "global/GlobalRef.h"
 #include "lightmvc/Logger.h"
@@ -32,6 +33,7 @@
 #include "runtime/TextField.h"
 #include "runtime/Window.h"
 #include "ui/DisplayStack.h"
+#include "ui/LayerController.h"
 #include "ui/NetDisplay.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -135,6 +137,14 @@ int run(const Options& o) {
         renderer = std::make_shared<rt::Renderer>(o.width, o.height);
         runtime.attachRenderer(renderer);
     }
+    // Before the runtime goes: running animations (a floating text still
+    // rising holds itself through its animation) end, and the layers go.
+    struct ScreenTeardown {
+        ~ScreenTeardown() {
+            core::AnimateManager::clear();
+            ui::LayerController::instance().clear();
+        }
+    } teardown;
     bool open = true;
     if (window) runtime.setBackKeyDefaultAction([&open] { open = false; });
     buildTestScene(runtime.stage());

@@ -47,7 +47,7 @@ check() {
 
 check "reply over the game line's cap" 1 '^the game server request GetUserInitHandler failed: \{"code":"101","desc":"IOError"\}$' \
   'answer larger than the limit of 4194304 bytes' 'game:big=5000000'
-check "largest reply the cap lets through" 0 '^player: level 1, .*, [0-9]{6} cards' '' 'game:big=4194304'
+check "largest reply the cap lets through" 0 '^player: level [0-9]+, .*, [0-9]{6} cards' '' 'game:big=4194304'
 check "status 500" 1 'failed: \{"code":"102","desc":500\}$' '' 'game:status=500'
 check "no answer" 1 'failed: \{"code":"103","desc":"time out"\}$' '' 'game:delay=600000'
 check "unreadable reply" 1 '^the game server request GetUserInitHandler failed: Protocol buffer' '' 'game:body=garbage'

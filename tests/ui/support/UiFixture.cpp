@@ -25,6 +25,7 @@ void UiTest::SetUp() {
         return std::vector<core::SoundRow>{{"open", "open.mp3"}, {"close", "close.mp3"}};
     });
     core::Music::LoadSoundXmlMaterial();
+    core::Music::changeYinxiaoSwitch(true);  // as the stored settings start
     rt::ClipLibrary::define("WindowFixture", fixtureClip(3));
 }
 
