@@ -57,6 +57,21 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     fillRect(rect(), fillColor);
 }
 
+std::vector<std::uint8_t> BitmapData::toPng() const {
+    std::vector<std::uint8_t> out;
+    if (!surface_) return out;
+    cairo_surface_flush(surface_);
+    cairo_surface_write_to_png_stream(
+        surface_,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+            bytes->insert(bytes->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    return out;
+}
+
 BitmapData::BitmapData(cairo_surface_t* adopted)
     : surface_(adopted),
       width_(cairo_image_surface_get_width(adopted)),

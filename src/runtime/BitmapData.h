@@ -41,6 +41,8 @@ public:
     static std::shared_ptr<BitmapData> fromPng(const std::vector<std::uint8_t>& bytes, int maxWidth,
                                                int maxHeight);
     static std::shared_ptr<BitmapData> fromPngFile(const std::string& path);
+    // The pixels as PNG bytes (empty after dispose()).
+    std::vector<std::uint8_t> toPng() const;
     std::shared_ptr<BitmapData> clone() const;
 
     // 0 after dispose().

@@ -1,6 +1,5 @@
 #include "net/ImageCache.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,17 +35,8 @@ Bytes bytesOf(const std::string& text) {
 
 // A PNG of the given size, written by the same library that decodes it.
 std::string pngOfSize(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    std::string out;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
-    cairo_surface_destroy(surface);
-    return out;
+    const std::vector<std::uint8_t> bytes = rt::BitmapData(width, height).toPng();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class ImageCacheTest : public ::testing::Test {

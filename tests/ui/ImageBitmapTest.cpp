@@ -1,6 +1,5 @@
 #include "ui/ImageBitmap.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,17 +22,8 @@ using ui::ImageBitmap;
 
 // PNG bytes of an empty picture of the given size.
 std::string pngOfSize(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    std::string out;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
-    cairo_surface_destroy(surface);
-    return out;
+    const std::vector<std::uint8_t> bytes = rt::BitmapData(width, height).toPng();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Pictures come from the install folder through the image cache, so a
