@@ -7,6 +7,7 @@
 
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
+#include "messages/VossaC2SProto.h"
 #include "net/Communication.h"
 
 namespace net {
@@ -32,7 +33,7 @@ std::int32_t userIdOf(const std::optional<std::string>& text) {
 
 }  // namespace
 
-void C2SEmitter::sendMessage(const std::string& handler, msg::VossaC2SProto message, bool isNeedLoading,
+void C2SEmitter::sendMessage(std::string_view handler, msg::VossaC2SProto message, bool isNeedLoading,
                              bool log) {
     ++c2sFlag;
     message.protoId = c2sFlag;
