@@ -14,8 +14,10 @@
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
 #include "proto/MessageTable.h"
+#include "proto/Reader.h"
 #include "proto/TextFormat.h"
 #include "proto/TextWriter.h"
+#include "proto/Writer.h"
 
 namespace proto::detail {
 
