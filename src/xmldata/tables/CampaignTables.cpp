@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "xmldata/FieldValue.h"
+#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -221,5 +222,25 @@ double teshuDamageBonus(const std::vector<bool>& deployed, double xishu1, double
     if (deployed[3] && deployed[4] && deployed[5]) bonus += xishu1;
     return bonus;
 }
+
+// The row classes' schemas, and the registry's storage of the family.
+XMLDATA_DEFINE_ROW(Node_map, NODE_MAP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_copy, NODE_COPY_FIELDS)
+XMLDATA_DEFINE_ROW(Node_story, NODE_STORY_FIELDS)
+XMLDATA_DEFINE_ROW(Node_cloth, NODE_CLOTH_FIELDS)
+XMLDATA_DEFINE_ROW(Node_yunshi, NODE_YUNSHI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_copy_box, NODE_COPY_BOX_FIELDS)
+XMLDATA_DEFINE_ROW(Node_map_maoxian, NODE_MAP_MAOXIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_copy_maoxian, NODE_COPY_MAOXIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_monvta, NODE_MONVTA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_monster, NODE_MONSTER_FIELDS)
+XMLDATA_DEFINE_ROW(Node_boss, NODE_BOSS_FIELDS)
+XMLDATA_DEFINE_ROW(Node_yingxiongbang, NODE_YINGXIONGBANG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_teshumeiren, NODE_TESHUMEIREN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_robot, NODE_ROBOT_FIELDS)
+XMLDATA_DEFINE_ROW(Node_chiyou, NODE_CHIYOU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shilianmonv, NODE_SHILIANMONV_FIELDS)
+
+XMLDATA_DEFINE_TABLES(campaignTableEntries, XMLDATA_CAMPAIGN_TABLES)
 
 }  // namespace xmldata

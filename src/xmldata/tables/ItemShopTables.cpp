@@ -4,6 +4,7 @@
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
+#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -124,5 +125,21 @@ std::vector<std::shared_ptr<const Node_reward_box>> rewardBoxContents(const RowL
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     return out;
 }
+
+// The row classes' schemas, and the registry's storage of the family.
+XMLDATA_DEFINE_ROW(Node_item, NODE_ITEM_FIELDS)
+XMLDATA_DEFINE_ROW(Node_libao, NODE_LIBAO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_chongzhi, NODE_CHONGZHI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_chongzhilibao, NODE_CHONGZHILIBAO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_vip, NODE_VIP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_tuangou, NODE_TUANGOU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shenmishangdian, NODE_SHENMISHANGDIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_chouka, NODE_CHOUKA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_tili, NODE_TILI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_nvpu, NODE_NVPU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_level, NODE_LEVEL_FIELDS)
+XMLDATA_DEFINE_ROW(Node_reward_box, NODE_REWARD_BOX_FIELDS)
+
+XMLDATA_DEFINE_TABLES(itemShopTableEntries, XMLDATA_ITEM_SHOP_TABLES)
 
 }  // namespace xmldata

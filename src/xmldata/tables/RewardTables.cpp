@@ -4,6 +4,7 @@
 #include <array>
 
 #include "xmldata/FieldValue.h"
+#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -153,5 +154,17 @@ std::vector<RewardRow> zhaomuchongzhiRewards(const Node_zhaomuchongzhi_reward& r
     if (row.kapai_id > 0 && row.kapai_num > 0) rewards.push_back({"card", row.kapai_id, row.kapai_num});
     return rewards;
 }
+
+// The row classes' schemas, and the registry's storage of the family.
+XMLDATA_DEFINE_ROW(Node_denglu, NODE_DENGLU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shengji, NODE_DENGLU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_canbai, NODE_CANBAI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_daily_task, NODE_DAILY_TASK_FIELDS)
+XMLDATA_DEFINE_ROW(Node_daily_task_reward, NODE_DAILY_TASK_REWARD_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jihua, NODE_JIHUA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_zhaomudengji_reward, NODE_ZHAOMUDENGJI_REWARD_FIELDS)
+XMLDATA_DEFINE_ROW(Node_zhaomuchongzhi_reward, NODE_ZHAOMUCHONGZHI_REWARD_FIELDS)
+
+XMLDATA_DEFINE_TABLES(rewardTableEntries, XMLDATA_REWARD_TABLES)
 
 }  // namespace xmldata

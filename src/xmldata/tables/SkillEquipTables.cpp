@@ -4,6 +4,7 @@
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
+#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -191,5 +192,21 @@ WishSlotState qiyuanSlotState(const Node_qiyuan& slot, int vipLevel) {
     if (slot.vip_limit > vipLevel) return WishSlotState::VipClosed;
     return WishSlotState::Open;
 }
+
+// The row classes' schemas, and the registry's storage of the family.
+XMLDATA_DEFINE_ROW(Node_skill, NODE_SKILL_FIELDS)
+XMLDATA_DEFINE_ROW(Node_skill_upgrade, NODE_SKILL_UPGRADE_FIELDS)
+XMLDATA_DEFINE_ROW(Node_equip, NODE_EQUIP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_equipEnhance, NODE_EQUIPENHANCE_FIELDS)
+XMLDATA_DEFINE_ROW(Node_equipDazao, NODE_EQUIPDAZAO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_xilian, NODE_XILIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_wuxing, NODE_WUXING_FIELDS)
+XMLDATA_DEFINE_ROW(Node_pet, NODE_PET_FIELDS)
+XMLDATA_DEFINE_ROW(Node_pet_upgrade, NODE_PET_UPGRADE_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shoulan, NODE_SHOULAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_qiyuan, NODE_QIYUAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_qiyuan_suipian, NODE_QIYUAN_SUIPIAN_FIELDS)
+
+XMLDATA_DEFINE_TABLES(skillEquipTableEntries, XMLDATA_SKILL_EQUIP_TABLES)
 
 }  // namespace xmldata

@@ -1,0 +1,25 @@
+#include "xmldata/tables/SystemTables.h"
+
+#include "xmldata/TableDefinitions.h"
+
+namespace xmldata {
+
+// The row classes' schemas, and the registry's storage of the family.
+XMLDATA_DEFINE_ROW(Node_serverlist, NODE_SERVERLIST_FIELDS)
+XMLDATA_DEFINE_ROW(Node_loadingtip, NODE_LOADINGTIP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_name, NODE_NAME_FIELDS)
+XMLDATA_DEFINE_ROW(Node_sound, NODE_SOUND_FIELDS)
+XMLDATA_DEFINE_ROW(Node_push, NODE_PUSH_FIELDS)
+XMLDATA_DEFINE_ROW(Node_init, NODE_INIT_FIELDS)
+XMLDATA_DEFINE_ROW(Node_qq, NODE_QQ_FIELDS)
+XMLDATA_DEFINE_ROW(Node_gongneng_kaiguan, NODE_GONGNENG_KAIGUAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_xitonggonggao, NODE_XITONGGONGGAO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_mail, NODE_MAIL_FIELDS)
+XMLDATA_DEFINE_ROW(Node_xinshouyindao, NODE_XINSHOUYINDAO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_xinshouyindao_lv, NODE_XINSHOUYINDAO_LV_FIELDS)
+XMLDATA_DEFINE_ROW(Node_platinfo, NODE_PLATINFO_FIELDS)
+XMLDATA_DEFINE_ROW(Node_server_type, NODE_SERVER_TYPE_FIELDS)
+
+XMLDATA_DEFINE_TABLES(systemTableEntries, XMLDATA_SYSTEM_TABLES)
+
+}  // namespace xmldata
