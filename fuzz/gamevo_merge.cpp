@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gamevo/BaseVo.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/MissingKeyError.h"
 #include "messages/VossaS2CProto.h"

@@ -9,7 +9,10 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "gamevo/CardVO.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/ItemVO.h"
+#include "gamevo/UserVO.h"
 #include "global/KWBaseData.h"
 #include "global/PlayerGuideManager.h"
 #include "global/UrlConfig.h"

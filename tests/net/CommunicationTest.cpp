@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamevo/GameVOManager.h"
+#include "gamevo/UserVO.h"
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
