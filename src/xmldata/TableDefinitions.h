@@ -18,16 +18,22 @@ struct TableEntry {
     void (*reset)();
 };
 
-// The entries of each family, defined by XMLDATA_DEFINE_TABLES in its source.
+// The entries of each family (of each half of a large one), defined by
+// XMLDATA_DEFINE_TABLES in the family's table stores.
 std::span<const TableEntry> languageTableEntries();
-std::span<const TableEntry> systemTableEntries();
+std::span<const TableEntry> systemTableEntries1();
+std::span<const TableEntry> systemTableEntries2();
 std::span<const TableEntry> cardTableEntries();
-std::span<const TableEntry> skillEquipTableEntries();
-std::span<const TableEntry> itemShopTableEntries();
+std::span<const TableEntry> skillEquipTableEntries1();
+std::span<const TableEntry> skillEquipTableEntries2();
+std::span<const TableEntry> itemShopTableEntries1();
+std::span<const TableEntry> itemShopTableEntries2();
 std::span<const TableEntry> arenaTableEntries();
-std::span<const TableEntry> campaignTableEntries();
+std::span<const TableEntry> campaignTableEntries1();
+std::span<const TableEntry> campaignTableEntries2();
 std::span<const TableEntry> guildTableEntries();
-std::span<const TableEntry> eventTableEntries();
+std::span<const TableEntry> eventTableEntries1();
+std::span<const TableEntry> eventTableEntries2();
 std::span<const TableEntry> rewardTableEntries();
 
 }  // namespace xmldata

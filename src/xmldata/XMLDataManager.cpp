@@ -16,9 +16,10 @@ const std::unordered_map<std::string_view, TableEntry>& tables() {
     static const std::unordered_map<std::string_view, TableEntry> all = [] {
         std::unordered_map<std::string_view, TableEntry> byName;
         for (std::span<const TableEntry> family :
-             {languageTableEntries(), systemTableEntries(), cardTableEntries(), skillEquipTableEntries(),
-              itemShopTableEntries(), arenaTableEntries(), campaignTableEntries(), guildTableEntries(),
-              eventTableEntries(), rewardTableEntries()})
+             {languageTableEntries(), systemTableEntries1(), systemTableEntries2(), cardTableEntries(),
+              skillEquipTableEntries1(), skillEquipTableEntries2(), itemShopTableEntries1(),
+              itemShopTableEntries2(), arenaTableEntries(), campaignTableEntries1(), campaignTableEntries2(),
+              guildTableEntries(), eventTableEntries1(), eventTableEntries2(), rewardTableEntries()})
             for (const TableEntry& entry : family) byName.emplace(entry.name, entry);
         return byName;
     }();

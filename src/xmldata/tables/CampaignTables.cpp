@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "xmldata/FieldValue.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -223,7 +222,7 @@ double teshuDamageBonus(const std::vector<bool>& deployed, double xishu1, double
     return bonus;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_map, NODE_MAP_FIELDS)
 XMLDATA_DEFINE_ROW(Node_copy, NODE_COPY_FIELDS)
 XMLDATA_DEFINE_ROW(Node_story, NODE_STORY_FIELDS)
@@ -240,7 +239,5 @@ XMLDATA_DEFINE_ROW(Node_teshumeiren, NODE_TESHUMEIREN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_robot, NODE_ROBOT_FIELDS)
 XMLDATA_DEFINE_ROW(Node_chiyou, NODE_CHIYOU_FIELDS)
 XMLDATA_DEFINE_ROW(Node_shilianmonv, NODE_SHILIANMONV_FIELDS)
-
-XMLDATA_DEFINE_TABLES(campaignTableEntries, XMLDATA_CAMPAIGN_TABLES)
 
 }  // namespace xmldata

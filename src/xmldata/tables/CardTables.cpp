@@ -2,7 +2,6 @@
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -87,13 +86,11 @@ bool tujianComplete(const Node_tujian& entry, const std::unordered_set<int>& eve
     return true;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_kapai, NODE_KAPAI_FIELDS)
 XMLDATA_DEFINE_ROW(Node_kapai_exp, NODE_KAPAI_EXP_FIELDS)
 XMLDATA_DEFINE_ROW(Node_jinhua, NODE_JINHUA_FIELDS)
 XMLDATA_DEFINE_ROW(Node_jiban, NODE_JIBAN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_tujian, NODE_TUJIAN_FIELDS)
-
-XMLDATA_DEFINE_TABLES(cardTableEntries, XMLDATA_CARD_TABLES)
 
 }  // namespace xmldata

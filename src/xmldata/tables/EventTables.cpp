@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "xmldata/FieldValue.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -114,7 +113,7 @@ std::vector<RewardRow> baoxiangPrizes(const Node_huodong_shenmibaoxiang& chest,
     return prizes;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_huodong, NODE_HUODONG_FIELDS)
 XMLDATA_DEFINE_ROW(Node_huodong_lv, NODE_HUODONG_LV_FIELDS)
 XMLDATA_DEFINE_ROW(Node_huodong_chongzhi, NODE_HUODONG_CHONGZHI_FIELDS)
@@ -128,7 +127,5 @@ XMLDATA_DEFINE_ROW(Node_huodong_jifenshangcheng, NODE_HUODONG_JIFENSHANGCHENG_FI
 XMLDATA_DEFINE_ROW(Node_huodong_chouka, NODE_HUODONG_CHOUKA_FIELDS)
 XMLDATA_DEFINE_ROW(Node_huodongzongpeizhi, NODE_HUODONGZONGPEIZHI_FIELDS)
 XMLDATA_DEFINE_ROW(Node_jifenshangcheng, NODE_HUODONG_JIFENSHANGCHENG_FIELDS)
-
-XMLDATA_DEFINE_TABLES(eventTableEntries, XMLDATA_EVENT_TABLES)
 
 }  // namespace xmldata

@@ -1,7 +1,6 @@
 #include "xmldata/tables/GuildTables.h"
 
 #include "xmldata/FieldValue.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -82,7 +81,7 @@ std::vector<IdCount> positiveCounts(const std::vector<IdCount>& members) {
     return out;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_banghui_chuangjian, NODE_BANGHUI_CHUANGJIAN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_banghui_icon, NODE_BANGHUI_ICON_FIELDS)
 XMLDATA_DEFINE_ROW(Node_banghui_jianzhulvup, NODE_BANGHUI_JIANZHULVUP_FIELDS)
@@ -91,7 +90,5 @@ XMLDATA_DEFINE_ROW(Node_banghui_shangcheng, NODE_BANGHUI_SHANGCHENG_FIELDS)
 XMLDATA_DEFINE_ROW(Node_banghui_shangchengzhenpin, NODE_BANGHUI_SHANGCHENGZHENPIN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_banghui_guangong_reward, NODE_BANGHUI_GUANGONG_REWARD_FIELDS)
 XMLDATA_DEFINE_ROW(Node_banghuizhan_reward, NODE_BANGHUIZHAN_REWARD_FIELDS)
-
-XMLDATA_DEFINE_TABLES(guildTableEntries, XMLDATA_GUILD_TABLES)
 
 }  // namespace xmldata

@@ -4,7 +4,6 @@
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -126,7 +125,7 @@ std::vector<std::shared_ptr<const Node_reward_box>> rewardBoxContents(const RowL
     return out;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_item, NODE_ITEM_FIELDS)
 XMLDATA_DEFINE_ROW(Node_libao, NODE_LIBAO_FIELDS)
 XMLDATA_DEFINE_ROW(Node_chongzhi, NODE_CHONGZHI_FIELDS)
@@ -139,7 +138,5 @@ XMLDATA_DEFINE_ROW(Node_tili, NODE_TILI_FIELDS)
 XMLDATA_DEFINE_ROW(Node_nvpu, NODE_NVPU_FIELDS)
 XMLDATA_DEFINE_ROW(Node_level, NODE_LEVEL_FIELDS)
 XMLDATA_DEFINE_ROW(Node_reward_box, NODE_REWARD_BOX_FIELDS)
-
-XMLDATA_DEFINE_TABLES(itemShopTableEntries, XMLDATA_ITEM_SHOP_TABLES)
 
 }  // namespace xmldata

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "xmldata/FieldValue.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -155,7 +154,7 @@ std::vector<RewardRow> zhaomuchongzhiRewards(const Node_zhaomuchongzhi_reward& r
     return rewards;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_denglu, NODE_DENGLU_FIELDS)
 XMLDATA_DEFINE_ROW(Node_shengji, NODE_DENGLU_FIELDS)
 XMLDATA_DEFINE_ROW(Node_canbai, NODE_CANBAI_FIELDS)
@@ -164,7 +163,5 @@ XMLDATA_DEFINE_ROW(Node_daily_task_reward, NODE_DAILY_TASK_REWARD_FIELDS)
 XMLDATA_DEFINE_ROW(Node_jihua, NODE_JIHUA_FIELDS)
 XMLDATA_DEFINE_ROW(Node_zhaomudengji_reward, NODE_ZHAOMUDENGJI_REWARD_FIELDS)
 XMLDATA_DEFINE_ROW(Node_zhaomuchongzhi_reward, NODE_ZHAOMUCHONGZHI_REWARD_FIELDS)
-
-XMLDATA_DEFINE_TABLES(rewardTableEntries, XMLDATA_REWARD_TABLES)
 
 }  // namespace xmldata

@@ -4,7 +4,6 @@
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
-#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
@@ -193,7 +192,7 @@ WishSlotState qiyuanSlotState(const Node_qiyuan& slot, int vipLevel) {
     return WishSlotState::Open;
 }
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_skill, NODE_SKILL_FIELDS)
 XMLDATA_DEFINE_ROW(Node_skill_upgrade, NODE_SKILL_UPGRADE_FIELDS)
 XMLDATA_DEFINE_ROW(Node_equip, NODE_EQUIP_FIELDS)
@@ -206,7 +205,5 @@ XMLDATA_DEFINE_ROW(Node_pet_upgrade, NODE_PET_UPGRADE_FIELDS)
 XMLDATA_DEFINE_ROW(Node_shoulan, NODE_SHOULAN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_qiyuan, NODE_QIYUAN_FIELDS)
 XMLDATA_DEFINE_ROW(Node_qiyuan_suipian, NODE_QIYUAN_SUIPIAN_FIELDS)
-
-XMLDATA_DEFINE_TABLES(skillEquipTableEntries, XMLDATA_SKILL_EQUIP_TABLES)
 
 }  // namespace xmldata

@@ -1,10 +1,8 @@
 #include "xmldata/tables/SystemTables.h"
 
-#include "xmldata/TableDefinitions.h"
-
 namespace xmldata {
 
-// The row classes' schemas, and the registry's storage of the family.
+// The row classes' schemas.
 XMLDATA_DEFINE_ROW(Node_serverlist, NODE_SERVERLIST_FIELDS)
 XMLDATA_DEFINE_ROW(Node_loadingtip, NODE_LOADINGTIP_FIELDS)
 XMLDATA_DEFINE_ROW(Node_name, NODE_NAME_FIELDS)
@@ -19,7 +17,5 @@ XMLDATA_DEFINE_ROW(Node_xinshouyindao, NODE_XINSHOUYINDAO_FIELDS)
 XMLDATA_DEFINE_ROW(Node_xinshouyindao_lv, NODE_XINSHOUYINDAO_LV_FIELDS)
 XMLDATA_DEFINE_ROW(Node_platinfo, NODE_PLATINFO_FIELDS)
 XMLDATA_DEFINE_ROW(Node_server_type, NODE_SERVER_TYPE_FIELDS)
-
-XMLDATA_DEFINE_TABLES(systemTableEntries, XMLDATA_SYSTEM_TABLES)
 
 }  // namespace xmldata
