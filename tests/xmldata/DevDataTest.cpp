@@ -30,9 +30,11 @@ namespace {
     XMLDATA_REWARD_TABLES(X)
 
 struct TableProbe {
-    std::function<bool(int id)> has;
-    std::function<bool(std::string_view attribute)> hasField;
-    std::function<std::size_t()> rows;
+    // Plain function pointers: one std::function per table and probe made
+    // this unit among the slowest of the build.
+    bool (*has)(int id);
+    bool (*hasField)(std::string_view attribute);
+    std::size_t (*rows)();
 };
 
 const std::map<std::string, TableProbe>& probes() {
