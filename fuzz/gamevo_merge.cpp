@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FuzzTarget.h"
+#include "gamevo/BaseVo.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/MissingKeyError.h"
 #include "messages/VossaS2CProto.h"

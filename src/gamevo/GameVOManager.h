@@ -20,81 +20,86 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gamevo/BanghuichatVO.h"
-#include "gamevo/BanghuiliebiaoVO.h"
-#include "gamevo/BanghuipersionVO.h"
-#include "gamevo/BanghuiselfdataVO.h"
-#include "gamevo/BanghuixiangqingVO.h"
-#include "gamevo/BanghuizhandetailVO.h"
-#include "gamevo/BanghuizhanjifenVO.h"
-#include "gamevo/BaomingbanghuiVO.h"
-#include "gamevo/BaseVo.h"
-#include "gamevo/BattleVO.h"
-#include "gamevo/BattlekapaiVO.h"
-#include "gamevo/BonusVO.h"
-#include "gamevo/BosspaimingpersionVO.h"
-#include "gamevo/BosstiaozhanVO.h"
-#include "gamevo/CardVO.h"
-#include "gamevo/CardcountVO.h"
-#include "gamevo/CdkeyVO.h"
-#include "gamevo/ChatVO.h"
-#include "gamevo/ChengzhangVO.h"
-#include "gamevo/ChongzhijiluVO.h"
-#include "gamevo/ChuzhenVO.h"
-#include "gamevo/CopyVO.h"
-#include "gamevo/CopyboxVO.h"
-#include "gamevo/DailyquestVO.h"
-#include "gamevo/DengjirankVO.h"
-#include "gamevo/EquipVO.h"
-#include "gamevo/ExtrdataVO.h"
-#include "gamevo/FriendVO.h"
-#include "gamevo/GerenzhanjiVO.h"
-#include "gamevo/GonghuiVO.h"
-#include "gamevo/HongbaoVO.h"
-#include "gamevo/HuodongVO.h"
-#include "gamevo/HuodongdetailVO.h"
-#include "gamevo/HuodongswitchVO.h"
-#include "gamevo/ItemVO.h"
-#include "gamevo/JinkuangVO.h"
-#include "gamevo/JinkuanglogVO.h"
-#include "gamevo/JinyanVO.h"
-#include "gamevo/LeitaiVO.h"
-#include "gamevo/LeitaipersionVO.h"
-#include "gamevo/LianshengrankVO.h"
-#include "gamevo/LimitbuyVO.h"
-#include "gamevo/LingqujiluVO.h"
-#include "gamevo/LueduopersionVO.h"
-#include "gamevo/MailVO.h"
-#include "gamevo/MaoxianVO.h"
-#include "gamevo/MonvVO.h"
-#include "gamevo/MonvpersionVO.h"
-#include "gamevo/NewxuanxiuVO.h"
-#include "gamevo/NvpuVO.h"
-#include "gamevo/PetVO.h"
-#include "gamevo/QiyuanVO.h"
-#include "gamevo/RankoptVO.h"
-#include "gamevo/RewardsVO.h"
-#include "gamevo/RoundresultVO.h"
-#include "gamevo/ShengqingpersionVO.h"
-#include "gamevo/ShenmishangdianVO.h"
-#include "gamevo/SkillVO.h"
-#include "gamevo/TongzhiVO.h"
-#include "gamevo/TuangouVO.h"
-#include "gamevo/TuhaorankVO.h"
-#include "gamevo/TujianVO.h"
-#include "gamevo/UserVO.h"
-#include "gamevo/UsertreeVO.h"
-#include "gamevo/VoTable.h"
-#include "gamevo/XiongbarankVO.h"
-#include "gamevo/XitongkuangVO.h"
-#include "gamevo/XitongkuangpersonVO.h"
-#include "gamevo/XuanxiuVO.h"
-#include "gamevo/YunshiVO.h"
-#include "gamevo/ZhanyouVO.h"
-#include "messages/VossaS2CProto.h"
 #include "runtime/Signal.h"
 
+namespace msg {
+struct VossaS2CProto;
+}
+
 namespace gamevo {
+
+// The value-object classes the store holds: callers include the ones they read.
+class BaseVo;
+class VoTable;
+class BanghuichatVO;
+class BanghuiliebiaoVO;
+class BanghuipersionVO;
+class BanghuiselfdataVO;
+class BanghuixiangqingVO;
+class BanghuizhandetailVO;
+class BanghuizhanjifenVO;
+class BaomingbanghuiVO;
+class BattleVO;
+class BattlekapaiVO;
+class BonusVO;
+class BosspaimingpersionVO;
+class BosstiaozhanVO;
+class CardVO;
+class CardcountVO;
+class CdkeyVO;
+class ChatVO;
+class ChengzhangVO;
+class ChongzhijiluVO;
+class ChuzhenVO;
+class CopyVO;
+class CopyboxVO;
+class DailyquestVO;
+class DengjirankVO;
+class EquipVO;
+class ExtrdataVO;
+class FriendVO;
+class GerenzhanjiVO;
+class GonghuiVO;
+class HongbaoVO;
+class HuodongVO;
+class HuodongdetailVO;
+class HuodongswitchVO;
+class ItemVO;
+class JinkuangVO;
+class JinkuanglogVO;
+class JinyanVO;
+class LeitaiVO;
+class LeitaipersionVO;
+class LianshengrankVO;
+class LimitbuyVO;
+class LingqujiluVO;
+class LueduopersionVO;
+class MailVO;
+class MaoxianVO;
+class MonvVO;
+class MonvpersionVO;
+class NewxuanxiuVO;
+class NvpuVO;
+class PetVO;
+class QiyuanVO;
+class RankoptVO;
+class RewardsVO;
+class RoundresultVO;
+class ShengqingpersionVO;
+class ShenmishangdianVO;
+class SkillVO;
+class TongzhiVO;
+class TuangouVO;
+class TuhaorankVO;
+class TujianVO;
+class UserVO;
+class UsertreeVO;
+class XiongbarankVO;
+class XitongkuangVO;
+class XitongkuangpersonVO;
+class XuanxiuVO;
+class YunshiVO;
+class ZhanyouVO;
 
 class GameVOManager;
 
@@ -243,96 +248,58 @@ public:
 
     // The element of a list with that key, or nothing; a deleted element is
     // still found. Lists keyed by 64-bit ids take the id as a real.
-    std::shared_ptr<CardVO> getCardVOByid(double id) const { return cards_.find(id); }
-    std::shared_ptr<ItemVO> getItemVOByxid(std::int32_t xid) const { return items_.find(xid); }
-    std::shared_ptr<EquipVO> getEquipVOByid(std::int32_t id) const { return equips_.find(id); }
-    std::shared_ptr<BattlekapaiVO> getBattlekapaiVOByid(double id) const { return battlekapais_.find(id); }
-    std::shared_ptr<RoundresultVO> getRoundresultVOByid(std::int32_t id) const {
-        return roundresults_.find(id);
-    }
-    std::shared_ptr<CopyVO> getCopyVOByxid(std::int32_t xid) const { return copys_.find(xid); }
-    std::shared_ptr<LeitaipersionVO> getLeitaipersionVOByuid(std::int32_t uid) const {
-        return leitaipersions_.find(uid);
-    }
-    std::shared_ptr<FriendVO> getFriendVOByuid(std::int32_t uid) const { return friends_.find(uid); }
-    std::shared_ptr<TongzhiVO> getTongzhiVOByid(std::int32_t id) const { return tongzhis_.find(id); }
-    std::shared_ptr<SkillVO> getSkillVOByid(std::int32_t id) const { return skills_.find(id); }
-    std::shared_ptr<LueduopersionVO> getLueduopersionVOByuid(std::int32_t uid) const {
-        return lueduopersions_.find(uid);
-    }
-    std::shared_ptr<MaoxianVO> getMaoxianVOBytag(std::int32_t tag) const { return maoxians_.find(tag); }
-    std::shared_ptr<PetVO> getPetVOByid(std::int32_t id) const { return pets_.find(id); }
-    std::shared_ptr<CopyboxVO> getCopyboxVOByid(std::int32_t id) const { return copyboxs_.find(id); }
-    std::shared_ptr<CardcountVO> getCardcountVOByxid(std::int32_t xid) const { return cardcounts_.find(xid); }
-    std::shared_ptr<TujianVO> getTujianVOByxid(std::int32_t xid) const { return tujians_.find(xid); }
-    std::shared_ptr<ChatVO> getChatVOByid(double id) const { return chats_.find(id); }
-    std::shared_ptr<BosspaimingpersionVO> getBosspaimingpersionVOByuid(std::int32_t uid) const {
-        return bosspaimingpersions_.find(uid);
-    }
-    std::shared_ptr<BosstiaozhanVO> getBosstiaozhanVOByxid(std::int32_t xid) const {
-        return bosstiaozhans_.find(xid);
-    }
-    std::shared_ptr<DengjirankVO> getDengjirankVOByuid(std::int32_t uid) const {
-        return dengjiranks_.find(uid);
-    }
-    std::shared_ptr<LianshengrankVO> getLianshengrankVOByuid(std::int32_t uid) const {
-        return lianshengranks_.find(uid);
-    }
-    std::shared_ptr<XiongbarankVO> getXiongbarankVOByuid(std::int32_t uid) const {
-        return xiongbaranks_.find(uid);
-    }
-    std::shared_ptr<TuhaorankVO> getTuhaorankVOByuid(std::int32_t uid) const { return tuhaoranks_.find(uid); }
-    std::shared_ptr<MonvpersionVO> getMonvpersionVOByuid(std::int32_t uid) const {
-        return monvpersions_.find(uid);
-    }
-    std::shared_ptr<XitongkuangVO> getXitongkuangVOByxid(std::int32_t xid) const {
-        return xitongkuangs_.find(xid);
-    }
-    std::shared_ptr<JinkuanglogVO> getJinkuanglogVOByid(std::int32_t id) const {
-        return jinkuanglogs_.find(id);
-    }
-    std::shared_ptr<BanghuiliebiaoVO> getBanghuiliebiaoVOBybid(std::int32_t bid) const {
-        return banghuiliebiaos_.find(bid);
-    }
-    std::shared_ptr<HuodongswitchVO> getHuodongswitchVOByid(std::int32_t id) const {
-        return huodongswitchs_.find(id);
-    }
-    std::shared_ptr<ShengqingpersionVO> getShengqingpersionVOByuid(std::int32_t uid) const {
-        return shengqingpersions_.find(uid);
-    }
-    std::shared_ptr<BanghuipersionVO> getBanghuipersionVOByuid(std::int32_t uid) const {
-        return banghuipersions_.find(uid);
-    }
-    std::shared_ptr<BanghuichatVO> getBanghuichatVOByid(double id) const { return banghuichats_.find(id); }
-    std::shared_ptr<MailVO> getMailVOByid(double id) const { return mails_.find(id); }
-    std::shared_ptr<BaomingbanghuiVO> getBaomingbanghuiVOBybid(std::int32_t bid) const {
-        return baomingbanghuis_.find(bid);
-    }
-    std::shared_ptr<BanghuizhanjifenVO> getBanghuizhanjifenVOBybid(std::int32_t bid) const {
-        return banghuizhanjifens_.find(bid);
-    }
-    std::shared_ptr<BanghuizhandetailVO> getBanghuizhandetailVOBytid(std::int32_t tid) const {
-        return banghuizhandetails_.find(tid);
-    }
-    std::shared_ptr<GerenzhanjiVO> getGerenzhanjiVOByuid(std::int32_t uid) const {
-        return gerenzhanjis_.find(uid);
-    }
-    std::shared_ptr<ChongzhijiluVO> getChongzhijiluVOByid(std::int32_t id) const {
-        return chongzhijilus_.find(id);
-    }
-    std::shared_ptr<LingqujiluVO> getLingqujiluVOByid(std::int32_t id) const { return lingqujilus_.find(id); }
-    std::shared_ptr<HongbaoVO> getHongbaoVOByid(std::int32_t id) const { return hongbaos_.find(id); }
+    std::shared_ptr<CardVO> getCardVOByid(double id) const;
+    std::shared_ptr<ItemVO> getItemVOByxid(std::int32_t xid) const;
+    std::shared_ptr<EquipVO> getEquipVOByid(std::int32_t id) const;
+    std::shared_ptr<BattlekapaiVO> getBattlekapaiVOByid(double id) const;
+    std::shared_ptr<RoundresultVO> getRoundresultVOByid(std::int32_t id) const;
+    std::shared_ptr<CopyVO> getCopyVOByxid(std::int32_t xid) const;
+    std::shared_ptr<LeitaipersionVO> getLeitaipersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<FriendVO> getFriendVOByuid(std::int32_t uid) const;
+    std::shared_ptr<TongzhiVO> getTongzhiVOByid(std::int32_t id) const;
+    std::shared_ptr<SkillVO> getSkillVOByid(std::int32_t id) const;
+    std::shared_ptr<LueduopersionVO> getLueduopersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<MaoxianVO> getMaoxianVOBytag(std::int32_t tag) const;
+    std::shared_ptr<PetVO> getPetVOByid(std::int32_t id) const;
+    std::shared_ptr<CopyboxVO> getCopyboxVOByid(std::int32_t id) const;
+    std::shared_ptr<CardcountVO> getCardcountVOByxid(std::int32_t xid) const;
+    std::shared_ptr<TujianVO> getTujianVOByxid(std::int32_t xid) const;
+    std::shared_ptr<ChatVO> getChatVOByid(double id) const;
+    std::shared_ptr<BosspaimingpersionVO> getBosspaimingpersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<BosstiaozhanVO> getBosstiaozhanVOByxid(std::int32_t xid) const;
+    std::shared_ptr<DengjirankVO> getDengjirankVOByuid(std::int32_t uid) const;
+    std::shared_ptr<LianshengrankVO> getLianshengrankVOByuid(std::int32_t uid) const;
+    std::shared_ptr<XiongbarankVO> getXiongbarankVOByuid(std::int32_t uid) const;
+    std::shared_ptr<TuhaorankVO> getTuhaorankVOByuid(std::int32_t uid) const;
+    std::shared_ptr<MonvpersionVO> getMonvpersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<XitongkuangVO> getXitongkuangVOByxid(std::int32_t xid) const;
+    std::shared_ptr<JinkuanglogVO> getJinkuanglogVOByid(std::int32_t id) const;
+    std::shared_ptr<BanghuiliebiaoVO> getBanghuiliebiaoVOBybid(std::int32_t bid) const;
+    std::shared_ptr<HuodongswitchVO> getHuodongswitchVOByid(std::int32_t id) const;
+    std::shared_ptr<ShengqingpersionVO> getShengqingpersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<BanghuipersionVO> getBanghuipersionVOByuid(std::int32_t uid) const;
+    std::shared_ptr<BanghuichatVO> getBanghuichatVOByid(double id) const;
+    std::shared_ptr<MailVO> getMailVOByid(double id) const;
+    std::shared_ptr<BaomingbanghuiVO> getBaomingbanghuiVOBybid(std::int32_t bid) const;
+    std::shared_ptr<BanghuizhanjifenVO> getBanghuizhanjifenVOBybid(std::int32_t bid) const;
+    std::shared_ptr<BanghuizhandetailVO> getBanghuizhandetailVOBytid(std::int32_t tid) const;
+    std::shared_ptr<GerenzhanjiVO> getGerenzhanjiVOByuid(std::int32_t uid) const;
+    std::shared_ptr<ChongzhijiluVO> getChongzhijiluVOByid(std::int32_t id) const;
+    std::shared_ptr<LingqujiluVO> getLingqujiluVOByid(std::int32_t id) const;
+    std::shared_ptr<HongbaoVO> getHongbaoVOByid(std::int32_t id) const;
 
 private:
+    // The index holds the objects as BaseVo, so that every list shares one
+    // map type; find is used where the class is complete (the list sources).
     template <class VO>
     struct VoList {
         using Item = VO;
         VoVector<VO> items;
-        std::unordered_map<double, std::shared_ptr<VO>> index;
+        std::unordered_map<double, std::shared_ptr<BaseVo>> index;
 
         std::shared_ptr<VO> find(double key) const {
             const auto it = index.find(key);
-            return it == index.end() ? nullptr : it->second;
+            return it == index.end() ? nullptr : std::static_pointer_cast<VO>(it->second);
         }
     };
     friend struct EntryOps;

@@ -1,5 +1,7 @@
 #include "messages/AccountMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(AccountC2S, PROTO_FIELD(1, "deviceToken", deviceToken))

@@ -1,5 +1,7 @@
 #include "messages/BattleMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(BattleS2C, PROTO_FIELD(1, "version", version), PROTO_FIELD(2, "gongji_num", gongjiNum),

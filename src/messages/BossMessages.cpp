@@ -1,5 +1,7 @@
 #include "messages/BossMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(BossC2S, PROTO_FIELD(1, "xid", xid), PROTO_FIELD(2, "guwuType", guwuType),

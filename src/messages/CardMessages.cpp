@@ -1,5 +1,7 @@
 #include "messages/CardMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(CardC2S, PROTO_FIELD(1, "id", id), PROTO_FIELD(2, "buzhenSkills", buzhenSkills),

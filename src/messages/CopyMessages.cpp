@@ -1,5 +1,7 @@
 #include "messages/CopyMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(CopyC2S, PROTO_FIELD(1, "xid", xid))

@@ -1,5 +1,7 @@
 #include "messages/EquipMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(EquipC2S, PROTO_FIELD(1, "id", id), PROTO_FIELD(2, "xid", xid))

@@ -1,5 +1,7 @@
 #include "messages/FriendMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(FriendC2S, PROTO_FIELD(1, "id", id), PROTO_FIELD(2, "name", name),

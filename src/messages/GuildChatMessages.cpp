@@ -1,5 +1,7 @@
 #include "messages/GuildChatMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(BanghuiChatC2S, PROTO_FIELD(1, "info", info))

@@ -1,5 +1,7 @@
 #include "messages/GuildMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(BanghuiInfoC2S, PROTO_FIELD(1, "iconId", iconId), PROTO_FIELD(2, "banghuiName", banghuiName),

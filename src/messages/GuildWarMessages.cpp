@@ -1,5 +1,7 @@
 #include "messages/GuildWarMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(BaomingbanghuiS2C, PROTO_FIELD(1, "bid", bid), PROTO_FIELD(2, "person_num", personNum),

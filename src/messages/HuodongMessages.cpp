@@ -1,5 +1,7 @@
 #include "messages/HuodongMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(HuodongC2S, PROTO_FIELD(1, "platname", platname), PROTO_FIELD(2, "version", version))

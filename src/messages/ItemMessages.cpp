@@ -1,5 +1,7 @@
 #include "messages/ItemMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(ItemC2S, PROTO_FIELD(1, "xid", xid), PROTO_FIELD(2, "num", num))

@@ -1,5 +1,7 @@
 #include "messages/LeitaiMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(LeitaiC2S, PROTO_FIELD(1, "userId", userId), PROTO_FIELD(2, "rank", rank),

@@ -1,5 +1,7 @@
 #include "messages/MaidMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(NvPuC2S, PROTO_FIELD(1, "cost_cash", costCash))

@@ -1,5 +1,7 @@
 #include "messages/MailMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(MailSendC2S, PROTO_FIELD(1, "receiveUserId", receiveUserId),

@@ -1,5 +1,7 @@
 #include "messages/MaoxianMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(MaoxianC2S, PROTO_FIELD(1, "xid", xid))

@@ -1,5 +1,7 @@
 #include "messages/MineMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(ServerKuangC2S, PROTO_FIELD(1, "type", type), PROTO_FIELD(2, "kuangXid", kuangXid))

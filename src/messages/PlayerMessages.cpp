@@ -1,5 +1,7 @@
 #include "messages/PlayerMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(XinshouYinDaoC2S, PROTO_FIELD(1, "step", step))

@@ -1,5 +1,7 @@
 #include "messages/RankMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(ChongbaiOrBishiC2S, PROTO_FIELD(1, "userId", userId))

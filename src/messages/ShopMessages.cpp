@@ -1,5 +1,7 @@
 #include "messages/ShopMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(TuangouC2S, PROTO_FIELD(1, "id", id))

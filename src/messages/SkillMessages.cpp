@@ -1,5 +1,7 @@
 #include "messages/SkillMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(SkillC2S, PROTO_FIELD(1, "skillId", skillId), PROTO_FIELD(2, "skillIndexes", skillIndexes),

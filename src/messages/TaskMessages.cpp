@@ -1,5 +1,7 @@
 #include "messages/TaskMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(ServerNoticeC2S, PROTO_FIELD(1, "zoneId", zoneId))

@@ -1,5 +1,7 @@
 #include "messages/VossaC2SProto.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(VossaC2SProto, PROTO_FIELD(1, "protoId", protoId), PROTO_FIELD(2, "req", req),

@@ -1,5 +1,7 @@
 #include "messages/VossaS2CProto.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(

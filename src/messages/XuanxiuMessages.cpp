@@ -1,5 +1,7 @@
 #include "messages/XuanxiuMessages.h"
 
+#include "proto/FieldTable.h"
+
 namespace msg {
 
 PROTO_TABLE(XuanXiuC2S, PROTO_FIELD(1, "choosen_id", choosenId), PROTO_FIELD(2, "useCash", useCash))

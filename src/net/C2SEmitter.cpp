@@ -5,12 +5,13 @@
 
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
+#include "messages/VossaC2SProto.h"
 #include "net/Communication.h"
 #include "net/RequestTexts.h"
 
 namespace net {
 
-void C2SEmitter::sendMessage(const std::string& handler, msg::VossaC2SProto message, bool isNeedLoading,
+void C2SEmitter::sendMessage(std::string_view handler, msg::VossaC2SProto message, bool isNeedLoading,
                              bool log) {
     ++c2sFlag;
     message.protoId = c2sFlag;

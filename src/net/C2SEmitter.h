@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "messages/VossaC2SProto.h"
+namespace msg {
+struct VossaC2SProto;
+}
 
 namespace net {
 
@@ -30,211 +33,211 @@ public:
     static inline std::int32_t c2sFlag = 10000;
 
     // Gift-pack kinds that harvestLibao chooses its handler by.
-    static inline const std::string Type_Denglu = "loginRewards";
-    static inline const std::string Type_LevelUp = "levelUpRewards";
-    static inline const std::string Type_Chongzhi = "chongzhi";
+    static constexpr std::string_view Type_Denglu = "loginRewards";
+    static constexpr std::string_view Type_LevelUp = "levelUpRewards";
+    static constexpr std::string_view Type_Chongzhi = "chongzhi";
 
     // Handler names, matched by the server exactly as written (misspellings
     // and letter case included).
 
     // Game start, player state, items, gift packs, shops, tasks, recruitment.
-    static inline const std::string REQ_Initgame = "GetUserInitHandler";
-    static inline const std::string REQ_Nvpu_Shenji = "NvpuLevelUphandler";
-    static inline const std::string REQ_Nvpu_Songhua = "NvpuSonghuaHandler";
-    static inline const std::string REQ_Nvpu_Chanmian = "NvpuChanmianHandler";
-    static inline const std::string REQ_YaoqianHarvest = "YaoqianHandler";
-    static inline const std::string REQ_LoginPackHandler = "DengluLibaoHandler";
-    static inline const std::string REQ_ShengjiLibaoHandler = "ShengjiLibaoHandler";
-    static inline const std::string REQ_ChongzhiLibaoHandler = "ChongzhiLibaoHandler";
-    static inline const std::string REQ_OnekeyDengluLibaoHandler = "OnekeyDengluLibaoHandler";
-    static inline const std::string REQ_OnekeyShengjiLibaoHandler = "OnekeyShengjiLibaoHandler";
-    static inline const std::string REQ_GetVipRewardHandler = "GetVipRewardHandler";
-    static inline const std::string REQ_ItemSellHandler = "ItemSellHandler";
-    static inline const std::string REQ_ItemUseHandler = "ItemUseHandelr";
-    static inline const std::string REQ_OpenShenmiBonusHandler = "OpenShenmiBonusHandler";
-    static inline const std::string REQ_ItemBuyHandler = "ItemBuyHandler";
-    static inline const std::string REQ_OpenBonusHandler = "OpenBonusHandler";
-    static inline const std::string REQ_GetTuangouHandler = "GetTuangouHandler";
-    static inline const std::string REQ_BuyTuangouHandler = "BuyTuangouHandler";
-    static inline const std::string REQ_GetYongqiHandler = "GetYongqiHandler";
-    static inline const std::string REQ_BuYongqiHandler = "BuYongqiHandler";
-    static inline const std::string REQ_GetUserFlagHandler = "GetUserFlagHandler";
-    static inline const std::string REQ_SkipYindaoHandler = "SkipYindaoHandler";
-    static inline const std::string REQ_BuyChengzhangJihuaHandler = "BuyChengzhangJihuaHandler";
-    static inline const std::string REQ_LingquChengzhangJihuaHandler = "LingquChengzhangJihuaHandler";
-    static inline const std::string REQ_GetServerNoticeHandler = "GetServerNoticeHandler";
-    static inline const std::string REQ_ShenmiGetHandler = "GetShopHandler";
-    static inline const std::string REQ_ShengmiRefreshHandler = "RefreshShopHandler";
-    static inline const std::string REQ_BuyShenmiItemHandler = "ShopBuyHandler";
-    static inline const std::string REQ_ShengwangBuyHandler = "ShengwangBuyHandler";
-    static inline const std::string REQ_DailyTaskRewardLinquHandler = "DailyTaskRewardHandler";
-    static inline const std::string REQ_GetDataHandler = "GetDataHandler";
-    static inline const std::string REQ_ZhanyouZhaomuCdkeyHandler = "InputPromoterKeyHandler";
-    static inline const std::string REQ_GetPromoterRewardListHandler = "GetPromoterRewardListHandler";
-    static inline const std::string REQ_GetPromoterRewardHandler = "GetPromoterRewardHandler";
+    static constexpr std::string_view REQ_Initgame = "GetUserInitHandler";
+    static constexpr std::string_view REQ_Nvpu_Shenji = "NvpuLevelUphandler";
+    static constexpr std::string_view REQ_Nvpu_Songhua = "NvpuSonghuaHandler";
+    static constexpr std::string_view REQ_Nvpu_Chanmian = "NvpuChanmianHandler";
+    static constexpr std::string_view REQ_YaoqianHarvest = "YaoqianHandler";
+    static constexpr std::string_view REQ_LoginPackHandler = "DengluLibaoHandler";
+    static constexpr std::string_view REQ_ShengjiLibaoHandler = "ShengjiLibaoHandler";
+    static constexpr std::string_view REQ_ChongzhiLibaoHandler = "ChongzhiLibaoHandler";
+    static constexpr std::string_view REQ_OnekeyDengluLibaoHandler = "OnekeyDengluLibaoHandler";
+    static constexpr std::string_view REQ_OnekeyShengjiLibaoHandler = "OnekeyShengjiLibaoHandler";
+    static constexpr std::string_view REQ_GetVipRewardHandler = "GetVipRewardHandler";
+    static constexpr std::string_view REQ_ItemSellHandler = "ItemSellHandler";
+    static constexpr std::string_view REQ_ItemUseHandler = "ItemUseHandelr";
+    static constexpr std::string_view REQ_OpenShenmiBonusHandler = "OpenShenmiBonusHandler";
+    static constexpr std::string_view REQ_ItemBuyHandler = "ItemBuyHandler";
+    static constexpr std::string_view REQ_OpenBonusHandler = "OpenBonusHandler";
+    static constexpr std::string_view REQ_GetTuangouHandler = "GetTuangouHandler";
+    static constexpr std::string_view REQ_BuyTuangouHandler = "BuyTuangouHandler";
+    static constexpr std::string_view REQ_GetYongqiHandler = "GetYongqiHandler";
+    static constexpr std::string_view REQ_BuYongqiHandler = "BuYongqiHandler";
+    static constexpr std::string_view REQ_GetUserFlagHandler = "GetUserFlagHandler";
+    static constexpr std::string_view REQ_SkipYindaoHandler = "SkipYindaoHandler";
+    static constexpr std::string_view REQ_BuyChengzhangJihuaHandler = "BuyChengzhangJihuaHandler";
+    static constexpr std::string_view REQ_LingquChengzhangJihuaHandler = "LingquChengzhangJihuaHandler";
+    static constexpr std::string_view REQ_GetServerNoticeHandler = "GetServerNoticeHandler";
+    static constexpr std::string_view REQ_ShenmiGetHandler = "GetShopHandler";
+    static constexpr std::string_view REQ_ShengmiRefreshHandler = "RefreshShopHandler";
+    static constexpr std::string_view REQ_BuyShenmiItemHandler = "ShopBuyHandler";
+    static constexpr std::string_view REQ_ShengwangBuyHandler = "ShengwangBuyHandler";
+    static constexpr std::string_view REQ_DailyTaskRewardLinquHandler = "DailyTaskRewardHandler";
+    static constexpr std::string_view REQ_GetDataHandler = "GetDataHandler";
+    static constexpr std::string_view REQ_ZhanyouZhaomuCdkeyHandler = "InputPromoterKeyHandler";
+    static constexpr std::string_view REQ_GetPromoterRewardListHandler = "GetPromoterRewardListHandler";
+    static constexpr std::string_view REQ_GetPromoterRewardHandler = "GetPromoterRewardHandler";
 
     // Cards, line-up, equipment, skills, mounts, wishes, card draw.
-    static inline const std::string REQ_CardSellHandler = "CardSellHandler";
-    static inline const std::string REQ_CardLevelUpHandelr = "CardLevelUpHandelr";
-    static inline const std::string REQ_CardJinhuaHandler = "CardJinhuaHandler";
-    static inline const std::string REQ_CardComposeHandler = "CardComposeHandler";
-    static inline const std::string REQ_LianhuaCardHandler = "LianhuaCardHandler";
-    static inline const std::string REQ_CardChangeShuxingHandler = "CardChangeShuxingHandler";
-    static inline const std::string REQ_LingquTujianHandler = "LingquTujianHandler";
-    static inline const std::string REQ_CardBuzhenHandlerV2 = "CardBuzhenHandlerV2";
-    static inline const std::string REQ_CardXiexiaHandlerV2 = "CardXiexiaHandlerV2";
-    static inline const std::string REQ_EquipDaozaoHandler = "EquipDaozaoHandler";
-    static inline const std::string REQ_EquipSellHandler = "EquipSellHandler";
-    static inline const std::string REQ_EquipIntensifyHandler = "EquipIntensifyHandler";
-    static inline const std::string REQ_CardArmEquiphandler = "CardArmEquiphandler";
-    static inline const std::string REQ_CardRemoveEquipHandler = "CardRemoveEquipHandler";
-    static inline const std::string REQ_EquipLianhuaHandler = "EquipLianhuaHandler";
-    static inline const std::string REQ_EquipXilianHandler = "EquipXilianHandler";
-    static inline const std::string REQ_EquipSureXilianHandler = "EquipSureXilianHandler";
-    static inline const std::string REQ_SkillComposeUpgradeHandler = "SkillComposeUpgradeHandler";
-    static inline const std::string REQ_SkillUpgradeHandler = "SkillUpgradeHandler";
-    static inline const std::string REQ_SkillSellhandler = "SkillSellhandler";
-    static inline const std::string REQ_SkillArmHandler = "SkillArmHandler";
-    static inline const std::string REQ_SkillRemoveHandler = "SkillRemoveHandler";
-    static inline const std::string REQ_PetLevelUpHandler = "PetLevelUpHandler";
-    static inline const std::string REQ_PetFangShengHandler = "PetFangShengHandler";
-    static inline const std::string REQ_UnlockPetHandler = "UnlockPetHandler";
-    static inline const std::string REQ_PetBuzhenHandler = "PetBuzhenHandler";
-    static inline const std::string REQ_PetRemoveHandler = "PetRemoveHandler";
-    static inline const std::string REQ_GetQiyuanInfo = "GetQiyuanInfoHandler";
-    static inline const std::string REQ_PlaceQiyuanKapaiHandler = "SetQiyuanInfoHandler";
-    static inline const std::string REQ_QiyuanOnceHandler = "GoQiyuanHandler";
-    static inline const std::string REQ_Qiyuan5TimesHandler = "GoBatchQiyuanHandler";
-    static inline const std::string REQ_XuanxiuInitHandler_V2 = "XuanxiuInitHandler_V2";
-    static inline const std::string REQ_HaixuanChooseHandler_V2 = "HaixuanChooseHandler_V2";
-    static inline const std::string REQ_JinxuanChooseHandler_V2 = "JingxuanChooseHandler_V2";
-    static inline const std::string REQ_HaixuanRefreshHandler_V2 = "HaixuanRefreshHandler_V2";
-    static inline const std::string REQ_JingxuanRefreshHandler_V2 = "JingxuanRefreshHandler_V2";
-    static inline const std::string REQ_HaixuanBatchChooseHandler_V2 = "HaixuanBatchChooseHandler_V2";
-    static inline const std::string REQ_JingxuanBatchChooseHandler_V2 = "JingxuanBatchChooseHandler_V2";
+    static constexpr std::string_view REQ_CardSellHandler = "CardSellHandler";
+    static constexpr std::string_view REQ_CardLevelUpHandelr = "CardLevelUpHandelr";
+    static constexpr std::string_view REQ_CardJinhuaHandler = "CardJinhuaHandler";
+    static constexpr std::string_view REQ_CardComposeHandler = "CardComposeHandler";
+    static constexpr std::string_view REQ_LianhuaCardHandler = "LianhuaCardHandler";
+    static constexpr std::string_view REQ_CardChangeShuxingHandler = "CardChangeShuxingHandler";
+    static constexpr std::string_view REQ_LingquTujianHandler = "LingquTujianHandler";
+    static constexpr std::string_view REQ_CardBuzhenHandlerV2 = "CardBuzhenHandlerV2";
+    static constexpr std::string_view REQ_CardXiexiaHandlerV2 = "CardXiexiaHandlerV2";
+    static constexpr std::string_view REQ_EquipDaozaoHandler = "EquipDaozaoHandler";
+    static constexpr std::string_view REQ_EquipSellHandler = "EquipSellHandler";
+    static constexpr std::string_view REQ_EquipIntensifyHandler = "EquipIntensifyHandler";
+    static constexpr std::string_view REQ_CardArmEquiphandler = "CardArmEquiphandler";
+    static constexpr std::string_view REQ_CardRemoveEquipHandler = "CardRemoveEquipHandler";
+    static constexpr std::string_view REQ_EquipLianhuaHandler = "EquipLianhuaHandler";
+    static constexpr std::string_view REQ_EquipXilianHandler = "EquipXilianHandler";
+    static constexpr std::string_view REQ_EquipSureXilianHandler = "EquipSureXilianHandler";
+    static constexpr std::string_view REQ_SkillComposeUpgradeHandler = "SkillComposeUpgradeHandler";
+    static constexpr std::string_view REQ_SkillUpgradeHandler = "SkillUpgradeHandler";
+    static constexpr std::string_view REQ_SkillSellhandler = "SkillSellhandler";
+    static constexpr std::string_view REQ_SkillArmHandler = "SkillArmHandler";
+    static constexpr std::string_view REQ_SkillRemoveHandler = "SkillRemoveHandler";
+    static constexpr std::string_view REQ_PetLevelUpHandler = "PetLevelUpHandler";
+    static constexpr std::string_view REQ_PetFangShengHandler = "PetFangShengHandler";
+    static constexpr std::string_view REQ_UnlockPetHandler = "UnlockPetHandler";
+    static constexpr std::string_view REQ_PetBuzhenHandler = "PetBuzhenHandler";
+    static constexpr std::string_view REQ_PetRemoveHandler = "PetRemoveHandler";
+    static constexpr std::string_view REQ_GetQiyuanInfo = "GetQiyuanInfoHandler";
+    static constexpr std::string_view REQ_PlaceQiyuanKapaiHandler = "SetQiyuanInfoHandler";
+    static constexpr std::string_view REQ_QiyuanOnceHandler = "GoQiyuanHandler";
+    static constexpr std::string_view REQ_Qiyuan5TimesHandler = "GoBatchQiyuanHandler";
+    static constexpr std::string_view REQ_XuanxiuInitHandler_V2 = "XuanxiuInitHandler_V2";
+    static constexpr std::string_view REQ_HaixuanChooseHandler_V2 = "HaixuanChooseHandler_V2";
+    static constexpr std::string_view REQ_JinxuanChooseHandler_V2 = "JingxuanChooseHandler_V2";
+    static constexpr std::string_view REQ_HaixuanRefreshHandler_V2 = "HaixuanRefreshHandler_V2";
+    static constexpr std::string_view REQ_JingxuanRefreshHandler_V2 = "JingxuanRefreshHandler_V2";
+    static constexpr std::string_view REQ_HaixuanBatchChooseHandler_V2 = "HaixuanBatchChooseHandler_V2";
+    static constexpr std::string_view REQ_JingxuanBatchChooseHandler_V2 = "JingxuanBatchChooseHandler_V2";
 
     // Story stages, adventure, world bosses, witch tower.
-    static inline const std::string REQ_ChallengeCopyHandler = "ChallengeCopyHandler";
-    static inline const std::string REQ_ShaodangHandler = "ShaodangHandler";
-    static inline const std::string REQ_CopyStoryHandler = "CopyStoryHandler";
-    static inline const std::string REQ_DrawCopyBoxHandler = "DrawCopyBoxHandler";
-    static inline const std::string REQ_ClearCopyCountHandler = "ClearCopyCountHandler";
-    static inline const std::string REQ_GetMaoxianInitHandler = "GetMaoxianInitHandler";
-    static inline const std::string REQ_ChallengeMaoxianHandler = "ChallengeMaoxianHandler";
-    static inline const std::string REQ_ChallengeMaoxianHandlerBattle = "ChallengeMaoxianHandlerBattle";
-    static inline const std::string REQ_PreBattleBossHandler = "PreBattleBossHandler";
-    static inline const std::string REQ_BattleBossHandler = "BattleBossHandler";
-    static inline const std::string REQ_RefreshBattleBossHandler = "RefreshBattleBossHandler";
-    static inline const std::string REQ_GuwuBattleHandler = "GuwuBattleHandler";
-    static inline const std::string REQ_ClearBattleCdHandler = "ClearBattleCdHandler";
-    static inline const std::string REQ_GetBossRankHandler = "GetBossRankHandler";
-    static inline const std::string REQ_BossRewardLingquHandler = "LingquYingxionBangHandler";
-    static inline const std::string REQ_InitMonvHandler = "GetMonvtaInitHandler";
-    static inline const std::string REQ_MonvBattleHandler = "ChannlengeMonvtaHandler";
-    static inline const std::string REQ_PreSaodangHandler = "PreSaodangMonvtaHandler";
-    static inline const std::string REQ_MonvSaodangBattle = "SaodangingMonvtaHandler";
-    static inline const std::string REQ_CancelSaodangHandler = "CancelSaodangHandler";
-    static inline const std::string REQ_RewardSaodangHandler = "RewardSaodangHandler";
-    static inline const std::string REQ_GetMonvRankHandler = "GetMonvtaRankHandler";
-    static inline const std::string REQ_MonvResetHandler = "ResetMonvtaHandler";
+    static constexpr std::string_view REQ_ChallengeCopyHandler = "ChallengeCopyHandler";
+    static constexpr std::string_view REQ_ShaodangHandler = "ShaodangHandler";
+    static constexpr std::string_view REQ_CopyStoryHandler = "CopyStoryHandler";
+    static constexpr std::string_view REQ_DrawCopyBoxHandler = "DrawCopyBoxHandler";
+    static constexpr std::string_view REQ_ClearCopyCountHandler = "ClearCopyCountHandler";
+    static constexpr std::string_view REQ_GetMaoxianInitHandler = "GetMaoxianInitHandler";
+    static constexpr std::string_view REQ_ChallengeMaoxianHandler = "ChallengeMaoxianHandler";
+    static constexpr std::string_view REQ_ChallengeMaoxianHandlerBattle = "ChallengeMaoxianHandlerBattle";
+    static constexpr std::string_view REQ_PreBattleBossHandler = "PreBattleBossHandler";
+    static constexpr std::string_view REQ_BattleBossHandler = "BattleBossHandler";
+    static constexpr std::string_view REQ_RefreshBattleBossHandler = "RefreshBattleBossHandler";
+    static constexpr std::string_view REQ_GuwuBattleHandler = "GuwuBattleHandler";
+    static constexpr std::string_view REQ_ClearBattleCdHandler = "ClearBattleCdHandler";
+    static constexpr std::string_view REQ_GetBossRankHandler = "GetBossRankHandler";
+    static constexpr std::string_view REQ_BossRewardLingquHandler = "LingquYingxionBangHandler";
+    static constexpr std::string_view REQ_InitMonvHandler = "GetMonvtaInitHandler";
+    static constexpr std::string_view REQ_MonvBattleHandler = "ChannlengeMonvtaHandler";
+    static constexpr std::string_view REQ_PreSaodangHandler = "PreSaodangMonvtaHandler";
+    static constexpr std::string_view REQ_MonvSaodangBattle = "SaodangingMonvtaHandler";
+    static constexpr std::string_view REQ_CancelSaodangHandler = "CancelSaodangHandler";
+    static constexpr std::string_view REQ_RewardSaodangHandler = "RewardSaodangHandler";
+    static constexpr std::string_view REQ_GetMonvRankHandler = "GetMonvtaRankHandler";
+    static constexpr std::string_view REQ_MonvResetHandler = "ResetMonvtaHandler";
 
     // Arena, plunder, gold mines, ranking boards.
-    static inline const std::string REQ_GetLeitaiHandler = "GetLeitaiHandler";
-    static inline const std::string REQ_ChallengeLeitaiHanlder = "ChallengeLeitaiHanlder";
-    static inline const std::string REQ_GetBoxLeitaiHandler = "GetBoxLeitaiHandler";
-    static inline const std::string REQ_RefreshBoxLeitaiHandler = "RefreshBoxLeitaiHandler";
-    static inline const std::string REQ_GetRobTargetHandler = "GetRobTargetHandler";
-    static inline const std::string REQ_RobUserHandler = "RobUserHandler";
-    static inline const std::string REQ_GetUserKuangHandler = "GetUserKuangHandler";
-    static inline const std::string REQ_GetServerKuangInfoHandler = "GetServerKuangInfoHandler";
-    static inline const std::string REQ_GetTargetKuangInfoHandler = "GetTargetKuangInfoHandler";
-    static inline const std::string REQ_OccupyKuangHandler = "OccupyKuangHandler";
-    static inline const std::string REQ_FushuKuangHandler = "FushuKuangHandler";
-    static inline const std::string REQ_LveduoKuangHandler = "LveduoKuangHandler";
-    static inline const std::string REQ_GainKuangHandler = "GainKuangHandler";
-    static inline const std::string REQ_RetreatKuangHandler = "RetreatKuangHandler";
-    static inline const std::string REQ_GetUserInfoKuangHandler = "GetUserInfoKuangHandler";
-    static inline const std::string REQ_GatherUserInfoKuangHandler = "GatherUserInfoKuangHandler";
-    static inline const std::string REQ_GetLevelHonorListHandler = "GetLevelHonorListHandler";
-    static inline const std::string REQ_GetLeitaiHonorListHandler = "GetLeitaiHonorListHandler";
-    static inline const std::string REQ_GetLianshengHonorListHandler = "GetLianshengHonorListHandler";
-    static inline const std::string REQ_GetPayHonorListHandler = "GetPayHonorListHandler";
-    static inline const std::string REQ_ChongbaiLevelHonorHandler = "ChongbaiLevelHonorHandler";
-    static inline const std::string REQ_ChongbaiLeitaiHonorHandler = "ChongbaiLeitaiHonorHandler";
-    static inline const std::string REQ_ChongbaiLianshengHonorHandler = "ChongbaiLianshengHonorHandler";
-    static inline const std::string REQ_ChongbaiChongzhiHonorHandler = "ChongbaiChongzhiHonorHandler";
-    static inline const std::string REQ_BishiChonzhiHonorHandler = "BishiChongzhiHonorHandler";
-    static inline const std::string REQ_HideChongzhiHonorHandler = "HideChongzhiHonorHandler";
+    static constexpr std::string_view REQ_GetLeitaiHandler = "GetLeitaiHandler";
+    static constexpr std::string_view REQ_ChallengeLeitaiHanlder = "ChallengeLeitaiHanlder";
+    static constexpr std::string_view REQ_GetBoxLeitaiHandler = "GetBoxLeitaiHandler";
+    static constexpr std::string_view REQ_RefreshBoxLeitaiHandler = "RefreshBoxLeitaiHandler";
+    static constexpr std::string_view REQ_GetRobTargetHandler = "GetRobTargetHandler";
+    static constexpr std::string_view REQ_RobUserHandler = "RobUserHandler";
+    static constexpr std::string_view REQ_GetUserKuangHandler = "GetUserKuangHandler";
+    static constexpr std::string_view REQ_GetServerKuangInfoHandler = "GetServerKuangInfoHandler";
+    static constexpr std::string_view REQ_GetTargetKuangInfoHandler = "GetTargetKuangInfoHandler";
+    static constexpr std::string_view REQ_OccupyKuangHandler = "OccupyKuangHandler";
+    static constexpr std::string_view REQ_FushuKuangHandler = "FushuKuangHandler";
+    static constexpr std::string_view REQ_LveduoKuangHandler = "LveduoKuangHandler";
+    static constexpr std::string_view REQ_GainKuangHandler = "GainKuangHandler";
+    static constexpr std::string_view REQ_RetreatKuangHandler = "RetreatKuangHandler";
+    static constexpr std::string_view REQ_GetUserInfoKuangHandler = "GetUserInfoKuangHandler";
+    static constexpr std::string_view REQ_GatherUserInfoKuangHandler = "GatherUserInfoKuangHandler";
+    static constexpr std::string_view REQ_GetLevelHonorListHandler = "GetLevelHonorListHandler";
+    static constexpr std::string_view REQ_GetLeitaiHonorListHandler = "GetLeitaiHonorListHandler";
+    static constexpr std::string_view REQ_GetLianshengHonorListHandler = "GetLianshengHonorListHandler";
+    static constexpr std::string_view REQ_GetPayHonorListHandler = "GetPayHonorListHandler";
+    static constexpr std::string_view REQ_ChongbaiLevelHonorHandler = "ChongbaiLevelHonorHandler";
+    static constexpr std::string_view REQ_ChongbaiLeitaiHonorHandler = "ChongbaiLeitaiHonorHandler";
+    static constexpr std::string_view REQ_ChongbaiLianshengHonorHandler = "ChongbaiLianshengHonorHandler";
+    static constexpr std::string_view REQ_ChongbaiChongzhiHonorHandler = "ChongbaiChongzhiHonorHandler";
+    static constexpr std::string_view REQ_BishiChonzhiHonorHandler = "BishiChongzhiHonorHandler";
+    static constexpr std::string_view REQ_HideChongzhiHonorHandler = "HideChongzhiHonorHandler";
 
     // Guild and guild war.
-    static inline const std::string REQ_GetBanghuiInitHandler = "GetBanghuiInitHandler";
-    static inline const std::string REQ_GetBanghuiListHandler = "GetBanghuiListHandler";
-    static inline const std::string REQ_GetBanghuiInfoHandler = "GetBanghuiInfoHandler";
-    static inline const std::string REQ_BanghuiChuangjianHandler = "BanghuiChuangjianHandler";
-    static inline const std::string REQ_JoinBanghuiHandler = "JoinBanghuiHandler";
-    static inline const std::string REQ_JoinCancelBanghuiHandler = "JoinCancelBanghuiHandler";
-    static inline const std::string REQ_QuitBanghuiHandler = "QuitBanghuiHandler";
-    static inline const std::string REQ_BanghuiJiesanHandler = "BanghuiJiesanHandler";
-    static inline const std::string REQ_GetBanghuiPersonHandler = "GetBanghuiPersonHandler";
-    static inline const std::string REQ_GetBanghuiShenqingHandler = "GetBanghuiShenqingHandler";
-    static inline const std::string REQ_BanghuiShenqingHandleHandler = "BanghuiShenqingHandleHandler";
-    static inline const std::string REQ_DeleteBanghuiChengyuanHandler = "DeleteBanghuiChengyuanHandler";
-    static inline const std::string REQ_ChangeBanghuiPasswordHandler = "ChangeBanghuiPasswordHandler";
-    static inline const std::string REQ_ChangeBanghuiGonggaoHandler = "ChangeBanghuiGonggaoHandler";
-    static inline const std::string REQ_ChangeBanghuiXuanyanHandler = "ChangeBanghuiXuanyanHandler";
-    static inline const std::string REQ_GetBanghuiDatingHandler = "GetBanghuiDatingHandler";
-    static inline const std::string REQ_JiansheBanghuiDatingHandler = "JiansheBanghuiDatingHandler";
-    static inline const std::string REQ_LvupBanghuiDating = "LvupBanghuiDating";
-    static inline const std::string REQ_GetBanghuiMiaoHandler = "GetBanghuiMiaoHandler";
-    static inline const std::string REQ_CanbaiBanghiuMiaoHandler = "CanbaiBanghiuMiaoHandler";
-    static inline const std::string REQ_LvupBanghuiMiaoHandler = "LvupBanghuiMiaoHandler";
-    static inline const std::string REQ_GetBanghuiShopHandler = "GetBanghuiShopHandler";
-    static inline const std::string REQ_BuyBanghuiZhenpinHandler = "BuyBanghuiZhenpinHandler";
-    static inline const std::string REQ_BuyBanghuiItemHandler = "BuyBanghuiItemHandler";
-    static inline const std::string REQ_LvupBanghuiShopHandler = "LvupBanghuiShopHandler";
-    static inline const std::string REQ_BanghuiFirstChatHandler = "BanghuiFirstChatHandler";
-    static inline const std::string REQ_BanghuiRefreshChatHandler = "BanghuiRefreshChatHandler";
-    static inline const std::string REQ_BanghuiActionChatHandler = "BanghuiActionChatHandler";
-    static inline const std::string REQ_BanghuiRedPacketListHandler = "BanghuiRedPacketListHandler";
-    static inline const std::string REQ_BanghuiRedPacketGetHandler = "BanghuiRedPacketGetHandler";
-    static inline const std::string REQ_banghuiBaomingListHandler = "BanghuiBaomingListHandler";
-    static inline const std::string REQ_banghuiBaomingHandler = "BanghuiBaomingHandler";
-    static inline const std::string REQ_banghuiCanzhanHandler = "BanghuiCanzhanHandler";
-    static inline const std::string REQ_banghuiBattleListHandler = "BanghuiBattleListHandler";
-    static inline const std::string REQ_banghuiDetailListHandler = "BanghuiDetailListHandler";
-    static inline const std::string REQ_BanghuiResultListHandler = "BanghuiResultListHandler";
-    static inline const std::string REQ_banghuiGetRewardHandler = "BanghuiGetRewardHandler";
+    static constexpr std::string_view REQ_GetBanghuiInitHandler = "GetBanghuiInitHandler";
+    static constexpr std::string_view REQ_GetBanghuiListHandler = "GetBanghuiListHandler";
+    static constexpr std::string_view REQ_GetBanghuiInfoHandler = "GetBanghuiInfoHandler";
+    static constexpr std::string_view REQ_BanghuiChuangjianHandler = "BanghuiChuangjianHandler";
+    static constexpr std::string_view REQ_JoinBanghuiHandler = "JoinBanghuiHandler";
+    static constexpr std::string_view REQ_JoinCancelBanghuiHandler = "JoinCancelBanghuiHandler";
+    static constexpr std::string_view REQ_QuitBanghuiHandler = "QuitBanghuiHandler";
+    static constexpr std::string_view REQ_BanghuiJiesanHandler = "BanghuiJiesanHandler";
+    static constexpr std::string_view REQ_GetBanghuiPersonHandler = "GetBanghuiPersonHandler";
+    static constexpr std::string_view REQ_GetBanghuiShenqingHandler = "GetBanghuiShenqingHandler";
+    static constexpr std::string_view REQ_BanghuiShenqingHandleHandler = "BanghuiShenqingHandleHandler";
+    static constexpr std::string_view REQ_DeleteBanghuiChengyuanHandler = "DeleteBanghuiChengyuanHandler";
+    static constexpr std::string_view REQ_ChangeBanghuiPasswordHandler = "ChangeBanghuiPasswordHandler";
+    static constexpr std::string_view REQ_ChangeBanghuiGonggaoHandler = "ChangeBanghuiGonggaoHandler";
+    static constexpr std::string_view REQ_ChangeBanghuiXuanyanHandler = "ChangeBanghuiXuanyanHandler";
+    static constexpr std::string_view REQ_GetBanghuiDatingHandler = "GetBanghuiDatingHandler";
+    static constexpr std::string_view REQ_JiansheBanghuiDatingHandler = "JiansheBanghuiDatingHandler";
+    static constexpr std::string_view REQ_LvupBanghuiDating = "LvupBanghuiDating";
+    static constexpr std::string_view REQ_GetBanghuiMiaoHandler = "GetBanghuiMiaoHandler";
+    static constexpr std::string_view REQ_CanbaiBanghiuMiaoHandler = "CanbaiBanghiuMiaoHandler";
+    static constexpr std::string_view REQ_LvupBanghuiMiaoHandler = "LvupBanghuiMiaoHandler";
+    static constexpr std::string_view REQ_GetBanghuiShopHandler = "GetBanghuiShopHandler";
+    static constexpr std::string_view REQ_BuyBanghuiZhenpinHandler = "BuyBanghuiZhenpinHandler";
+    static constexpr std::string_view REQ_BuyBanghuiItemHandler = "BuyBanghuiItemHandler";
+    static constexpr std::string_view REQ_LvupBanghuiShopHandler = "LvupBanghuiShopHandler";
+    static constexpr std::string_view REQ_BanghuiFirstChatHandler = "BanghuiFirstChatHandler";
+    static constexpr std::string_view REQ_BanghuiRefreshChatHandler = "BanghuiRefreshChatHandler";
+    static constexpr std::string_view REQ_BanghuiActionChatHandler = "BanghuiActionChatHandler";
+    static constexpr std::string_view REQ_BanghuiRedPacketListHandler = "BanghuiRedPacketListHandler";
+    static constexpr std::string_view REQ_BanghuiRedPacketGetHandler = "BanghuiRedPacketGetHandler";
+    static constexpr std::string_view REQ_banghuiBaomingListHandler = "BanghuiBaomingListHandler";
+    static constexpr std::string_view REQ_banghuiBaomingHandler = "BanghuiBaomingHandler";
+    static constexpr std::string_view REQ_banghuiCanzhanHandler = "BanghuiCanzhanHandler";
+    static constexpr std::string_view REQ_banghuiBattleListHandler = "BanghuiBattleListHandler";
+    static constexpr std::string_view REQ_banghuiDetailListHandler = "BanghuiDetailListHandler";
+    static constexpr std::string_view REQ_BanghuiResultListHandler = "BanghuiResultListHandler";
+    static constexpr std::string_view REQ_banghuiGetRewardHandler = "BanghuiGetRewardHandler";
 
     // Friends, world chat, mail, events, gift codes, points shop.
-    static inline const std::string REQ_GetFriendNameHandler = "GetFriendNameHandler";
-    static inline const std::string REQ_AddFriendHandler = "AddFriendHandler";
-    static inline const std::string REQ_DeleteFriendHandler = "DeleteFriendHandler";
-    static inline const std::string REQ_AttachFriendHandler = "AttachFriendHandler";
-    static inline const std::string REQ_FirstChatHandler = "FirstChatHandler";
-    static inline const std::string REQ_RefreshChatHandler = "RefreshChatHandler";
-    static inline const std::string REQ_ActionChatHandler = "ActionChatHandler";
-    static inline const std::string REQ_GetMailHandler = "GetMailHandler";
-    static inline const std::string REQ_SendMailHandler = "SendMailHandler";
-    static inline const std::string REQ_HandleMailHandler = "HandleMailHandler";
-    static inline const std::string REQ_GetHuodongListHandler = "GetHuodongListHandler";
-    static inline const std::string REQ_Lingquhandler = "Lingquhandler";
-    static inline const std::string REQ_CanBaihandler = "CanBaihandler";
-    static inline const std::string REQ_OpenServerLvHandler = "OpenServerLvHandler";
-    static inline const std::string REQ_OpenServerPayHandler = "OpenServerPayHandler";
-    static inline const std::string REQ_CaishenRewardhandler = "CaishenRewardhandler";
-    static inline const std::string REQ_ZhuanpanHandler = "ZhuanpanHandler";
-    static inline const std::string REQ_ChoukaHandler = "ChoukaHandler";
-    static inline const std::string REQ_YijianChouka = "ChoukaAllHandler";
-    static inline const std::string REQ_GuagualeHandler = "GuagualeRewardHandler";
-    static inline const std::string REQ_ShoujiBuqi = "CollectSupplyHandler";
-    static inline const std::string REQ_ShoujiDuihuan = "CollectExchangeHandler";
-    static inline const std::string REQ_NEWCDKeyRewardHandler = "CDKeyRewardHandler_V2";
-    static inline const std::string REQ_JifenShangChengHandler = "JifenShangChengHandler";
+    static constexpr std::string_view REQ_GetFriendNameHandler = "GetFriendNameHandler";
+    static constexpr std::string_view REQ_AddFriendHandler = "AddFriendHandler";
+    static constexpr std::string_view REQ_DeleteFriendHandler = "DeleteFriendHandler";
+    static constexpr std::string_view REQ_AttachFriendHandler = "AttachFriendHandler";
+    static constexpr std::string_view REQ_FirstChatHandler = "FirstChatHandler";
+    static constexpr std::string_view REQ_RefreshChatHandler = "RefreshChatHandler";
+    static constexpr std::string_view REQ_ActionChatHandler = "ActionChatHandler";
+    static constexpr std::string_view REQ_GetMailHandler = "GetMailHandler";
+    static constexpr std::string_view REQ_SendMailHandler = "SendMailHandler";
+    static constexpr std::string_view REQ_HandleMailHandler = "HandleMailHandler";
+    static constexpr std::string_view REQ_GetHuodongListHandler = "GetHuodongListHandler";
+    static constexpr std::string_view REQ_Lingquhandler = "Lingquhandler";
+    static constexpr std::string_view REQ_CanBaihandler = "CanBaihandler";
+    static constexpr std::string_view REQ_OpenServerLvHandler = "OpenServerLvHandler";
+    static constexpr std::string_view REQ_OpenServerPayHandler = "OpenServerPayHandler";
+    static constexpr std::string_view REQ_CaishenRewardhandler = "CaishenRewardhandler";
+    static constexpr std::string_view REQ_ZhuanpanHandler = "ZhuanpanHandler";
+    static constexpr std::string_view REQ_ChoukaHandler = "ChoukaHandler";
+    static constexpr std::string_view REQ_YijianChouka = "ChoukaAllHandler";
+    static constexpr std::string_view REQ_GuagualeHandler = "GuagualeRewardHandler";
+    static constexpr std::string_view REQ_ShoujiBuqi = "CollectSupplyHandler";
+    static constexpr std::string_view REQ_ShoujiDuihuan = "CollectExchangeHandler";
+    static constexpr std::string_view REQ_NEWCDKeyRewardHandler = "CDKeyRewardHandler_V2";
+    static constexpr std::string_view REQ_JifenShangChengHandler = "JifenShangChengHandler";
 
     // Stamps the header (counter, auth key, account id, handler name, user id,
     // event-data version) and hands the envelope to the transport. A request
     // with isNeedLoading false is silent: it does not raise the busy indicator.
-    static void sendMessage(const std::string& handler, msg::VossaC2SProto message, bool isNeedLoading = true,
+    static void sendMessage(std::string_view handler, msg::VossaC2SProto message, bool isNeedLoading = true,
                             bool log = true);
 
     // The counter back at 10000: the state of a fresh process, for tests.
@@ -244,10 +247,10 @@ public:
     // startInitGame asks for the player's whole state after entering the game.
     static void startInitGame();
     // handler: REQ_Nvpu_Shenji, REQ_Nvpu_Songhua or REQ_Nvpu_Chanmian.
-    static void nvpuOperation(const std::string& handler, bool payWithCash = false);
+    static void nvpuOperation(std::string_view handler, bool payWithCash = false);
     static void harverstYaoqianshu();
     // Sends nothing for a kind other than Type_Denglu, Type_LevelUp, Type_Chongzhi.
-    static void harvestLibao(const std::string& kind, std::int32_t rowId);
+    static void harvestLibao(std::string_view kind, std::int32_t rowId);
     static void lingquAllDenglu();
     static void lingquAllDengji();
     static void getVipDalyReward();
@@ -365,9 +368,9 @@ public:
     static void sendLianshengRank();
     static void sendTuhaoRank();
     // handler: the board's REQ_Chongbai... constant.
-    static void RankList_chongbai(std::int32_t targetUserId, const std::string& handler);
+    static void RankList_chongbai(std::int32_t targetUserId, std::string_view handler);
     // handler: REQ_BishiChonzhiHonorHandler.
-    static void Ranklist_bishi(std::int32_t targetUserId, const std::string& handler);
+    static void Ranklist_bishi(std::int32_t targetUserId, std::string_view handler);
     static void PaimingOpt();
 
     // Guild and guild war. Typed texts are sent as the player typed them.

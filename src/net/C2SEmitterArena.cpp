@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 
 namespace net {
@@ -110,11 +111,11 @@ void C2SEmitter::sendTuhaoRank() {
     sendMessage(REQ_GetPayHonorListHandler, {});
 }
 
-void C2SEmitter::RankList_chongbai(std::int32_t targetUserId, const std::string& handler) {
+void C2SEmitter::RankList_chongbai(std::int32_t targetUserId, std::string_view handler) {
     sendMessage(handler, withTarget(targetUserId));
 }
 
-void C2SEmitter::Ranklist_bishi(std::int32_t targetUserId, const std::string& handler) {
+void C2SEmitter::Ranklist_bishi(std::int32_t targetUserId, std::string_view handler) {
     sendMessage(handler, withTarget(targetUserId));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 #include "net/RequestTexts.h"
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 
 namespace net {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "global/KWBaseData.h"
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 #include "net/RequestTexts.h"
 
@@ -18,7 +19,7 @@ msg::VossaC2SProto withItem(std::int32_t xid, std::int32_t num) {
 
 }  // namespace
 
-void C2SEmitter::nvpuOperation(const std::string& handler, bool payWithCash) {
+void C2SEmitter::nvpuOperation(std::string_view handler, bool payWithCash) {
     sendMessage(handler,
                 payWithCash ? msg::VossaC2SProto{.nvpu = msg::NvPuC2S{.costCash = 1}} : msg::VossaC2SProto{});
 }
@@ -27,7 +28,7 @@ void C2SEmitter::harverstYaoqianshu() {
     sendMessage(REQ_YaoqianHarvest, {});
 }
 
-void C2SEmitter::harvestLibao(const std::string& kind, std::int32_t rowId) {
+void C2SEmitter::harvestLibao(std::string_view kind, std::int32_t rowId) {
     msg::VossaC2SProto envelope;
     msg::LibaoC2S& libao = envelope.libao.emplace();
     if (kind == Type_Denglu) {

@@ -7,6 +7,7 @@
 
 #include "global/ChannelPlatform.h"
 #include "lightmvc/Context.h"
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 #include "runtime/Json.h"
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
 #include "net/RequestTexts.h"
 

@@ -3,6 +3,10 @@
 #include <bitset>
 #include <limits>
 
+#include "proto/MessageTable.h"
+#include "proto/Reader.h"
+#include "proto/Writer.h"
+
 namespace proto {
 
 void encodeMessage(const MessageTable& table, const void* message, Writer& out) {
@@ -31,6 +35,18 @@ void decodeMessage(const MessageTable& table, void* message, Reader& in) {
         }
         field.read(message, in);
     }
+}
+
+Bytes encodeToBytes(const MessageTable& table, const void* message) {
+    Bytes out;
+    Writer writer(out);
+    encodeMessage(table, message, writer);
+    return out;
+}
+
+void mergeFromBytes(const MessageTable& table, void* message, ByteView bytes) {
+    Reader reader(bytes);
+    decodeMessage(table, message, reader);
 }
 
 }  // namespace proto

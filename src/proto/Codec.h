@@ -4,11 +4,14 @@
 
 #include <string_view>
 
-#include "proto/MessageTable.h"
-#include "proto/Reader.h"
-#include "proto/Writer.h"
+#include "proto/Exceptions.h"
+#include "proto/Wire.h"
 
 namespace proto {
+
+class MessageTable;
+class Reader;
+class Writer;
 
 // Writes the message's fields in ascending field number: required fields
 // always, optional ones when present, one occurrence per list element, then
@@ -33,19 +36,20 @@ void encodeMessage(const MessageTable& table, const void* message, Writer& out);
 //   then holds what was read before the error and must be dropped.
 void decodeMessage(const MessageTable& table, void* message, Reader& in);
 
+// encodeMessage into a new buffer, and decodeMessage over the whole of `bytes`:
+// what encode and merge below do for a message of any type through its table.
+Bytes encodeToBytes(const MessageTable& table, const void* message);
+void mergeFromBytes(const MessageTable& table, void* message, ByteView bytes);
+
 template <class T>
 Bytes encode(const T& message) {
-    Bytes out;
-    Writer writer(out);
-    encodeMessage(T::table(), &message, writer);
-    return out;
+    return encodeToBytes(T::table(), &message);
 }
 
 // Merges: singular fields read are overwritten, lists appended to.
 template <class T>
 void merge(T& message, ByteView bytes) {
-    Reader reader(bytes);
-    decodeMessage(T::table(), &message, reader);
+    mergeFromBytes(T::table(), &message, bytes);
 }
 
 // Decodes into a fresh message.

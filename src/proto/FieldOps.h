@@ -14,9 +14,11 @@
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
 #include "proto/MessageTable.h"
+#include "proto/Reader.h"
 #include "proto/Required.h"
 #include "proto/TextFormat.h"
 #include "proto/TextWriter.h"
+#include "proto/Writer.h"
 
 namespace proto::detail {
 

@@ -1,5 +1,6 @@
 // The one header a message declaration includes: the field holders and the
-// macros that keep each declaration to a plain struct plus one field table.
+// macros that keep each declaration to a plain struct; its field table is
+// defined in the family's source file with the macros of proto/FieldTable.h.
 //
 //   struct LibaoC2S {                                   // in the family header
 //       PROTO_OPTIONAL(std::int32_t, dengluId, DengluId);
@@ -14,6 +15,10 @@
 // PROTO_OPTIONAL holds an int32 or double with a presence flag of its own
 // (proto::Flagged) and anything else as std::optional (present when it holds
 // a value), and adds has<Name>() and clear<Name>().
+//
+// Declares no field templates: proto::encode, decode, merge and toText reach
+// a message through its table() alone, so any file that sees the struct can
+// call them.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +27,6 @@
 #include <vector>
 
 #include "proto/Codec.h"
-#include "proto/FieldOps.h"
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
 #include "proto/MessageTable.h"
@@ -89,26 +93,3 @@ void reset(std::optional<T>& v) {
     ::proto::UnknownFields unknownFields{};      \
     static const ::proto::MessageTable& table(); \
     bool operator==(const Type&) const = default
-
-// Defines Type::table(); prefix with `inline` to define it in a header.
-#define PROTO_TABLE(Type, ...)                                                                               \
-    const ::proto::MessageTable& Type::table() {                                                             \
-        using Self = Type;                                                                                   \
-        static const ::proto::MessageTable instance = ::proto::MessageTable::of<Self>(#Type, {__VA_ARGS__}); \
-        return instance;                                                                                     \
-    }
-
-// One field of the table being defined: number, wire name, member (whose name
-// is the class field name).
-#define PROTO_FIELD(number, wireName, member) \
-    ::proto::detail::makeField<&Self::member>(number, wireName, #member)
-
-// A text field holding a credential the player types (a gift code): its text
-// form prints "***", as for the auth key and passwords.
-#define PROTO_SECRET_FIELD(number, wireName, member) \
-    ::proto::detail::secretField(PROTO_FIELD(number, wireName, member))
-
-// The same for a class field whose name is a C++ keyword (`friend`): the member
-// carries a trailing underscore; errors and has/clear still use the class field.
-#define PROTO_FIELD_AS(number, wireName, member, className) \
-    ::proto::detail::makeField<&Self::member>(number, wireName, className)

@@ -4,20 +4,21 @@
 
 #include <string>
 
-#include "proto/MessageTable.h"
-#include "proto/TextWriter.h"
-
 namespace proto {
+
+class MessageTable;
+class TextWriter;
 
 // Every required field, every present optional field and every list element,
 // parts nested, unknown fields under their numbers. Never throws.
 void printMessage(const MessageTable& table, const void* message, TextWriter& out);
 
+// printMessage into a new text: what toText does for a message of any type.
+std::string messageText(const MessageTable& table, const void* message);
+
 template <class T>
 std::string toText(const T& message) {
-    TextWriter writer;
-    printMessage(T::table(), &message, writer);
-    return writer.take();
+    return messageText(T::table(), &message);
 }
 
 }  // namespace proto

@@ -2,14 +2,19 @@
 // parsing (`loadData`) and its lookup by field follow.
 //
 //   #define NODE_SOUND_FIELDS(F) F(int, id) F(std::string, name) F(double, volume)
-//   XMLDATA_ROW(Node_sound, NODE_SOUND_FIELDS)
+//   XMLDATA_ROW(Node_sound, NODE_SOUND_FIELDS)                // in the family header
+//   XMLDATA_DEFINE_ROW(Node_sound, NODE_SOUND_FIELDS)         // in the family source
 //
 // Field types are `int` (32-bit integer), `double` (64-bit real) and
 // `std::string` (text). A row class that needs more than fields (derived
 // values, helpers) declares its struct by hand and adds
-// `XMLDATA_SCHEMA(Node_x, FIELDS)` inside it. An attribute whose name is a
+// `XMLDATA_SCHEMA(Node_x)` inside it. An attribute whose name is a
 // C++ keyword gets a member with a trailing underscore and its attribute
 // name as a third argument: `F(int, friend_, "friend")`.
+//
+// The header declares the schema and `loadData`; XMLDATA_DEFINE_ROW defines
+// them once, so that only the family's source instantiates the schema's
+// templates.
 #pragma once
 
 #include <cmath>
@@ -119,20 +124,25 @@ constexpr const char* attributeName(const char*, const char* attribute) {
     ::xmldata::Field<XmlRowSelf_>{::xmldata::attributeName(#name __VA_OPT__(, ) __VA_ARGS__), \
                                   &XmlRowSelf_::name},
 
-// Inside a row struct: the schema, `loadData` and the field comparison.
-#define XMLDATA_SCHEMA(Row, FIELDS)                                               \
-    using XmlRowSelf_ = Row;                                                      \
-    static const ::xmldata::RowSchema<Row>& schema() {                            \
-        static const ::xmldata::RowSchema<Row> s({FIELDS(XMLDATA_FIELD_ENTRY_)}); \
-        return s;                                                                 \
-    }                                                                             \
-    void loadData(const ::xmldata::RowAttributes& attributes) {                   \
-        schema().load(*this, attributes);                                         \
-    }
+// Inside a row struct: declares the schema and `loadData`.
+#define XMLDATA_SCHEMA(Row)                           \
+    static const ::xmldata::RowSchema<Row>& schema(); \
+    void loadData(const ::xmldata::RowAttributes& attributes);
 
 // A row class made of its fields only.
 #define XMLDATA_ROW(Row, FIELDS)      \
     struct Row {                      \
         FIELDS(XMLDATA_FIELD_MEMBER_) \
-        XMLDATA_SCHEMA(Row, FIELDS)   \
+        XMLDATA_SCHEMA(Row)           \
     };
+
+// In the family's source: the schema of the row class and its `loadData`.
+#define XMLDATA_DEFINE_ROW(Row, FIELDS)                                           \
+    const ::xmldata::RowSchema<Row>& Row::schema() {                              \
+        using XmlRowSelf_ = Row;                                                  \
+        static const ::xmldata::RowSchema<Row> s({FIELDS(XMLDATA_FIELD_ENTRY_)}); \
+        return s;                                                                 \
+    }                                                                             \
+    void Row::loadData(const ::xmldata::RowAttributes& attributes) {              \
+        schema().load(*this, attributes);                                         \
+    }

@@ -1,36 +1,30 @@
 #include "xmldata/XMLDataManager.h"
 
 #include <algorithm>
-#include <functional>
+#include <initializer_list>
 #include <unordered_map>
+
+#include "xmldata/TableDefinitions.h"
 
 namespace xmldata {
 
+std::vector<std::string> XMLDataManager::nameArray;
+
 namespace {
 
-struct TableEntry {
-    std::function<void(const TableSource&)> parse;
-    std::function<void()> reset;
-};
-
-#define XMLDATA_REGISTER_TABLE_(table, Cap, Key)                                    \
-    {#table,                                                                        \
-     {[](const TableSource& s) {                                                    \
-          TableOps<Node_##table, Key>::parse(XMLDataManager::Node_##table##Array,   \
-                                             XMLDataManager::Node_##table##Dic, s); \
-      },                                                                            \
-      [] {                                                                          \
-          TableOps<Node_##table, Key>::reset(XMLDataManager::Node_##table##Array,   \
-                                             XMLDataManager::Node_##table##Dic);    \
-      }}},
-
-const std::unordered_map<std::string, TableEntry>& tables() {
-    static const std::unordered_map<std::string, TableEntry> all = {
-        XMLDATA_ALL_TABLES(XMLDATA_REGISTER_TABLE_)};
+const std::unordered_map<std::string_view, TableEntry>& tables() {
+    static const std::unordered_map<std::string_view, TableEntry> all = [] {
+        std::unordered_map<std::string_view, TableEntry> byName;
+        for (std::span<const TableEntry> family :
+             {languageTableEntries(), systemTableEntries1(), systemTableEntries2(), cardTableEntries(),
+              skillEquipTableEntries1(), skillEquipTableEntries2(), itemShopTableEntries1(),
+              itemShopTableEntries2(), arenaTableEntries(), campaignTableEntries1(), campaignTableEntries2(),
+              guildTableEntries(), eventTableEntries1(), eventTableEntries2(), rewardTableEntries()})
+            for (const TableEntry& entry : family) byName.emplace(entry.name, entry);
+        return byName;
+    }();
     return all;
 }
-
-#undef XMLDATA_REGISTER_TABLE_
 
 }  // namespace
 

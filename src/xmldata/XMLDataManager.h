@@ -3,7 +3,9 @@
 // `get<Table>ById` / `get<Table>ByTag`; filled by parseXml, emptied by reset.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xmldata/TableSource.h"
@@ -12,17 +14,12 @@
 
 namespace xmldata {
 
-#define XMLDATA_DECLARE_TABLE_(table, Cap, Key)                                                             \
-    static inline RowListRef<Node_##table> Node_##table##Array = std::make_shared<RowList<Node_##table>>(); \
-    static inline RowIndexRef<Node_##table, Key> Node_##table##Dic =                                        \
-        std::make_shared<RowIndex<Node_##table, Key>>();                                                    \
-    static std::shared_ptr<const Node_##table> get##Cap##ById(KeyArg<Key> id) {                             \
-        return TableOps<Node_##table, Key>::byId(Node_##table##Dic, id);                                    \
-    }                                                                                                       \
-    static std::shared_ptr<const Node_##table> get##Cap##ByTag(std::string_view field,                      \
-                                                               const TagValue& value) {                     \
-        return TableOps<Node_##table, Key>::byTag(Node_##table##Array, field, value);                       \
-    }
+// Declared here, defined once per family in its source (TableDefinitions.h).
+#define XMLDATA_DECLARE_TABLE_(table, Cap, Key)                                \
+    static RowListRef<Node_##table> Node_##table##Array;                       \
+    static RowIndexRef<Node_##table, Key> Node_##table##Dic;                   \
+    static std::shared_ptr<const Node_##table> get##Cap##ById(KeyArg<Key> id); \
+    static std::shared_ptr<const Node_##table> get##Cap##ByTag(std::string_view field, const TagValue& value);
 
 class XMLDataManager {
 public:
@@ -40,7 +37,7 @@ public:
     static bool hasTable(const std::string& name);
 
     // The names of the tables parsed since the last reset, in first-parse order.
-    static inline std::vector<std::string> nameArray;
+    static std::vector<std::string> nameArray;
 
     XMLDATA_ALL_TABLES(XMLDATA_DECLARE_TABLE_)
 };

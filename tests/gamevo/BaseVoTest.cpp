@@ -10,6 +10,7 @@
 #include "gamevo/MailVO.h"
 #include "gamevo/ShenmishangdianVO.h"
 #include "gamevo/VoLog.h"
+#include "messages/VossaS2CProto.h"
 
 using gamevo::AttrValue;
 using gamevo::BaseVo;

@@ -3,10 +3,20 @@
 #include <cmath>
 #include <optional>
 
+#include "gamevo/CardVO.h"
+#include "gamevo/ChatVO.h"
+#include "gamevo/ExtrdataVO.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/HongbaoVO.h"
+#include "gamevo/ItemVO.h"
+#include "gamevo/MailVO.h"
 #include "gamevo/MissingKeyError.h"
 #include "gamevo/ModifyCode.h"
+#include "gamevo/TongzhiVO.h"
+#include "gamevo/UserVO.h"
 #include "gamevo/VoLog.h"
+#include "gamevo/ZhanyouVO.h"
+#include "messages/VossaS2CProto.h"
 
 using gamevo::GameVOManager;
 using gamevotest::VoLog;

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <string>
 
+#include "gamevo/CardVO.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/UserVO.h"
+#include "gamevo/VoTable.h"
+#include "messages/VossaS2CProto.h"
 
 using gamevo::EntryKind;
 using gamevo::GameVOManager;

@@ -9,6 +9,7 @@
 
 #include "gamevo/BaseVo.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/VoTable.h"
 
 namespace gamevotest {
 

@@ -9,7 +9,12 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "gamevo/CardVO.h"
+#include "gamevo/ChuzhenVO.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/ItemVO.h"
+#include "gamevo/UserVO.h"
+#include "gamevo/YunshiVO.h"
 #include "global/KWBaseData.h"
 #include "global/PlayerGuideManager.h"
 #include "global/UrlConfig.h"

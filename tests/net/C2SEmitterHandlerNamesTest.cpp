@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/C2SEmitter.h"
@@ -11,7 +12,7 @@ namespace {
 using net::C2SEmitter;
 
 struct NamedHandler {
-    const std::string* constant;
+    const std::string_view* constant;
     const char* text;
 };
 
@@ -206,7 +207,7 @@ TEST(C2SEmitterHandlerNames, EachConstantHoldsItsServerText) {
 }
 
 TEST(C2SEmitterHandlerNames, NoTwoConstantsShareAText) {
-    std::set<std::string> texts;
+    std::set<std::string_view> texts;
     for (const NamedHandler& h : kHandlers) EXPECT_TRUE(texts.insert(*h.constant).second) << *h.constant;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamevo/GameVOManager.h"
+#include "gamevo/UserVO.h"
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
@@ -16,6 +17,7 @@
 #include "net/TimerModel.h"
 #include "net/support/NetFixture.h"
 #include "proto/Codec.h"
+#include "proto/Writer.h"
 
 namespace {
 

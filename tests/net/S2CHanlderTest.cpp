@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/CoreEvent.h"
+#include "gamevo/CardVO.h"
 #include "gamevo/GameVOManager.h"
+#include "gamevo/HongbaoVO.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/Mediator.h"
 #include "lightmvc/ViewAssemble.h"

@@ -6,6 +6,7 @@
 
 #include "Bytes.h"
 #include "SampleMessage.h"
+#include "proto/FieldTable.h"
 
 using prototest::hex;
 using prototest::Inner;

@@ -1,5 +1,7 @@
 #include "SampleMessage.h"
 
+#include "proto/FieldTable.h"
+
 namespace prototest {
 
 PROTO_TABLE(Inner, PROTO_FIELD(1, "a", a))

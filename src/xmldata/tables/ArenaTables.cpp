@@ -97,4 +97,11 @@ std::uint32_t plunderLabelColor(const Node_lveduo_pro& label) {
     return value;
 }
 
+// The row classes' schemas.
+XMLDATA_DEFINE_ROW(Node_rank, NODE_RANK_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shengwang, NODE_SHENGWANG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jinkuang, NODE_JINKUANG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jinkuangrukou, NODE_JINKUANGRUKOU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_lveduo_pro, NODE_LVEDUO_PRO_FIELDS)
+
 }  // namespace xmldata

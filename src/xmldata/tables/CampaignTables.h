@@ -108,16 +108,19 @@ XMLDATA_ROW(Node_chiyou, NODE_CHIYOU_FIELDS)
 XMLDATA_ROW(Node_shilianmonv, NODE_SHILIANMONV_FIELDS)
 // clang-format on
 
-// (table, table name with a capital first letter, key type)
-#define XMLDATA_CAMPAIGN_TABLES(X)       \
-    X(boss, Boss, int)                   \
-    X(chiyou, Chiyou, int)               \
-    X(cloth, Cloth, int)                 \
-    X(copy, Copy, int)                   \
-    X(copy_box, Copy_box, int)           \
-    X(copy_maoxian, Copy_maoxian, int)   \
-    X(map, Map, int)                     \
-    X(map_maoxian, Map_maoxian, int)     \
+// (table, table name with a capital first letter, key type), in two lists
+// whose storage two sources define, so that neither unit grows heavy.
+#define XMLDATA_CAMPAIGN_TABLES_1(X)   \
+    X(boss, Boss, int)                 \
+    X(chiyou, Chiyou, int)             \
+    X(cloth, Cloth, int)               \
+    X(copy, Copy, int)                 \
+    X(copy_box, Copy_box, int)         \
+    X(copy_maoxian, Copy_maoxian, int) \
+    X(map, Map, int)                   \
+    X(map_maoxian, Map_maoxian, int)
+
+#define XMLDATA_CAMPAIGN_TABLES_2(X)     \
     X(monster, Monster, int)             \
     X(monvta, Monvta, int)               \
     X(robot, Robot, int)                 \
@@ -126,6 +129,8 @@ XMLDATA_ROW(Node_shilianmonv, NODE_SHILIANMONV_FIELDS)
     X(teshumeiren, Teshumeiren, int)     \
     X(yingxiongbang, Yingxiongbang, int) \
     X(yunshi, Yunshi, int)
+
+#define XMLDATA_CAMPAIGN_TABLES(X) XMLDATA_CAMPAIGN_TABLES_1(X) XMLDATA_CAMPAIGN_TABLES_2(X)
 
 // ---- story map
 

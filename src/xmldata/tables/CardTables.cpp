@@ -86,4 +86,11 @@ bool tujianComplete(const Node_tujian& entry, const std::unordered_set<int>& eve
     return true;
 }
 
+// The row classes' schemas.
+XMLDATA_DEFINE_ROW(Node_kapai, NODE_KAPAI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_kapai_exp, NODE_KAPAI_EXP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jinhua, NODE_JINHUA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jiban, NODE_JIBAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_tujian, NODE_TUJIAN_FIELDS)
+
 }  // namespace xmldata

@@ -113,4 +113,19 @@ std::vector<RewardRow> baoxiangPrizes(const Node_huodong_shenmibaoxiang& chest,
     return prizes;
 }
 
+// The row classes' schemas.
+XMLDATA_DEFINE_ROW(Node_huodong, NODE_HUODONG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_lv, NODE_HUODONG_LV_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_chongzhi, NODE_HUODONG_CHONGZHI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_caishenxiafan, NODE_HUODONG_CAISHENXIAFAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_zhuanpan, NODE_HUODONG_ZHUANPAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_guaguale, NODE_HUODONG_GUAGUALE_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_shouji_duihuan, NODE_HUODONG_SHOUJI_DUIHUAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_shouji_npc, NODE_HUODONG_SHOUJI_NPC_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_shenmibaoxiang, NODE_HUODONG_SHENMIBAOXIANG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_jifenshangcheng, NODE_HUODONG_JIFENSHANGCHENG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodong_chouka, NODE_HUODONG_CHOUKA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_huodongzongpeizhi, NODE_HUODONGZONGPEIZHI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jifenshangcheng, NODE_HUODONG_JIFENSHANGCHENG_FIELDS)
+
 }  // namespace xmldata

@@ -75,21 +75,26 @@ XMLDATA_ROW(Node_huodongzongpeizhi, NODE_HUODONGZONGPEIZHI_FIELDS)
 
 XMLDATA_ROW(Node_jifenshangcheng, NODE_HUODONG_JIFENSHANGCHENG_FIELDS)
 
-// (table, table name with a capital first letter, key type)
-#define XMLDATA_EVENT_TABLES(X)                              \
+// (table, table name with a capital first letter, key type), in two lists
+// whose storage two sources define, so that neither unit grows heavy.
+#define XMLDATA_EVENT_TABLES_1(X)                            \
     X(huodong, Huodong, int)                                 \
     X(huodong_caishenxiafan, Huodong_caishenxiafan, int)     \
     X(huodong_chongzhi, Huodong_chongzhi, int)               \
     X(huodong_chouka, Huodong_chouka, int)                   \
     X(huodong_guaguale, Huodong_guaguale, int)               \
     X(huodong_jifenshangcheng, Huodong_jifenshangcheng, int) \
-    X(huodong_lv, Huodong_lv, int)                           \
-    X(huodong_shenmibaoxiang, Huodong_shenmibaoxiang, int)   \
-    X(huodong_shouji_duihuan, Huodong_shouji_duihuan, int)   \
-    X(huodong_shouji_npc, Huodong_shouji_npc, int)           \
-    X(huodong_zhuanpan, Huodong_zhuanpan, int)               \
-    X(huodongzongpeizhi, Huodongzongpeizhi, int)             \
+    X(huodong_lv, Huodong_lv, int)
+
+#define XMLDATA_EVENT_TABLES_2(X)                          \
+    X(huodong_shenmibaoxiang, Huodong_shenmibaoxiang, int) \
+    X(huodong_shouji_duihuan, Huodong_shouji_duihuan, int) \
+    X(huodong_shouji_npc, Huodong_shouji_npc, int)         \
+    X(huodong_zhuanpan, Huodong_zhuanpan, int)             \
+    X(huodongzongpeizhi, Huodongzongpeizhi, int)           \
     X(jifenshangcheng, Jifenshangcheng, int)
+
+#define XMLDATA_EVENT_TABLES(X) XMLDATA_EVENT_TABLES_1(X) XMLDATA_EVENT_TABLES_2(X)
 
 // ---- the hub
 

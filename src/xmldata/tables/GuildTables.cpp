@@ -81,4 +81,14 @@ std::vector<IdCount> positiveCounts(const std::vector<IdCount>& members) {
     return out;
 }
 
+// The row classes' schemas.
+XMLDATA_DEFINE_ROW(Node_banghui_chuangjian, NODE_BANGHUI_CHUANGJIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_icon, NODE_BANGHUI_ICON_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_jianzhulvup, NODE_BANGHUI_JIANZHULVUP_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_juanxian, NODE_BANGHUI_JUANXIAN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_shangcheng, NODE_BANGHUI_SHANGCHENG_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_shangchengzhenpin, NODE_BANGHUI_SHANGCHENGZHENPIN_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghui_guangong_reward, NODE_BANGHUI_GUANGONG_REWARD_FIELDS)
+XMLDATA_DEFINE_ROW(Node_banghuizhan_reward, NODE_BANGHUIZHAN_REWARD_FIELDS)
+
 }  // namespace xmldata

@@ -77,20 +77,25 @@ XMLDATA_ROW(Node_level, NODE_LEVEL_FIELDS)
 XMLDATA_ROW(Node_reward_box, NODE_REWARD_BOX_FIELDS)
 // clang-format on
 
-// (table, table name with a capital first letter, key type)
-#define XMLDATA_ITEM_SHOP_TABLES(X)          \
-    X(chongzhi, Chongzhi, int)               \
-    X(chongzhilibao, Chongzhilibao, int)     \
-    X(chouka, Chouka, int)                   \
-    X(item, Item, int)                       \
-    X(level, Level, int)                     \
-    X(libao, Libao, int)                     \
+// (table, table name with a capital first letter, key type), in two lists
+// whose storage two sources define, so that neither unit grows heavy.
+#define XMLDATA_ITEM_SHOP_TABLES_1(X)    \
+    X(chongzhi, Chongzhi, int)           \
+    X(chongzhilibao, Chongzhilibao, int) \
+    X(chouka, Chouka, int)               \
+    X(item, Item, int)                   \
+    X(level, Level, int)                 \
+    X(libao, Libao, int)
+
+#define XMLDATA_ITEM_SHOP_TABLES_2(X)        \
     X(nvpu, Nvpu, int)                       \
     X(reward_box, Reward_box, int)           \
     X(shenmishangdian, Shenmishangdian, int) \
     X(tili, Tili, int)                       \
     X(tuangou, Tuangou, int)                 \
     X(vip, Vip, int)
+
+#define XMLDATA_ITEM_SHOP_TABLES(X) XMLDATA_ITEM_SHOP_TABLES_1(X) XMLDATA_ITEM_SHOP_TABLES_2(X)
 
 // ---- items
 

@@ -154,4 +154,14 @@ std::vector<RewardRow> zhaomuchongzhiRewards(const Node_zhaomuchongzhi_reward& r
     return rewards;
 }
 
+// The row classes' schemas.
+XMLDATA_DEFINE_ROW(Node_denglu, NODE_DENGLU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_shengji, NODE_DENGLU_FIELDS)
+XMLDATA_DEFINE_ROW(Node_canbai, NODE_CANBAI_FIELDS)
+XMLDATA_DEFINE_ROW(Node_daily_task, NODE_DAILY_TASK_FIELDS)
+XMLDATA_DEFINE_ROW(Node_daily_task_reward, NODE_DAILY_TASK_REWARD_FIELDS)
+XMLDATA_DEFINE_ROW(Node_jihua, NODE_JIHUA_FIELDS)
+XMLDATA_DEFINE_ROW(Node_zhaomudengji_reward, NODE_ZHAOMUDENGJI_REWARD_FIELDS)
+XMLDATA_DEFINE_ROW(Node_zhaomuchongzhi_reward, NODE_ZHAOMUCHONGZHI_REWARD_FIELDS)
+
 }  // namespace xmldata

@@ -79,20 +79,25 @@ XMLDATA_ROW(Node_qiyuan, NODE_QIYUAN_FIELDS)
 XMLDATA_ROW(Node_qiyuan_suipian, NODE_QIYUAN_SUIPIAN_FIELDS)
 // clang-format on
 
-// (table, table name with a capital first letter, key type)
-#define XMLDATA_SKILL_EQUIP_TABLES(X)      \
-    X(equip, Equip, int)                   \
-    X(equipDazao, EquipDazao, int)         \
-    X(equipEnhance, EquipEnhance, int)     \
-    X(pet, Pet, int)                       \
-    X(pet_upgrade, Pet_upgrade, int)       \
-    X(qiyuan, Qiyuan, int)                 \
+// (table, table name with a capital first letter, key type), in two lists
+// whose storage two sources define, so that neither unit grows heavy.
+#define XMLDATA_SKILL_EQUIP_TABLES_1(X) \
+    X(equip, Equip, int)                \
+    X(equipDazao, EquipDazao, int)      \
+    X(equipEnhance, EquipEnhance, int)  \
+    X(pet, Pet, int)                    \
+    X(pet_upgrade, Pet_upgrade, int)    \
+    X(qiyuan, Qiyuan, int)
+
+#define XMLDATA_SKILL_EQUIP_TABLES_2(X)    \
     X(qiyuan_suipian, Qiyuan_suipian, int) \
     X(shoulan, Shoulan, int)               \
     X(skill, Skill, int)                   \
     X(skill_upgrade, Skill_upgrade, int)   \
     X(wuxing, Wuxing, int)                 \
     X(xilian, Xilian, int)
+
+#define XMLDATA_SKILL_EQUIP_TABLES(X) XMLDATA_SKILL_EQUIP_TABLES_1(X) XMLDATA_SKILL_EQUIP_TABLES_2(X)
 
 // One stat of the four, for the rules that pick one.
 enum class StatKind { None, Atk, Def, Hp, Speed };

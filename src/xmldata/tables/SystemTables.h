@@ -64,15 +64,18 @@ XMLDATA_ROW(Node_platinfo, NODE_PLATINFO_FIELDS)
 #define NODE_SERVER_TYPE_FIELDS(F) F(int, id) F(std::string, name) F(int, type) F(std::string, desc)
 XMLDATA_ROW(Node_server_type, NODE_SERVER_TYPE_FIELDS)
 
-// (table, table name with a capital first letter, key type)
-#define XMLDATA_SYSTEM_TABLES(X)               \
+// (table, table name with a capital first letter, key type), in two lists
+// whose storage two sources define, so that neither unit grows heavy.
+#define XMLDATA_SYSTEM_TABLES_1(X)             \
     X(gongneng_kaiguan, Gongneng_kaiguan, int) \
     X(init, Init, int)                         \
     X(loadingtip, Loadingtip, int)             \
     X(mail, Mail, int)                         \
     X(name, Name, int)                         \
     X(platinfo, Platinfo, int)                 \
-    X(push, Push, int)                         \
+    X(push, Push, int)
+
+#define XMLDATA_SYSTEM_TABLES_2(X)             \
     X(qq, Qq, int)                             \
     X(server_type, Server_type, int)           \
     X(serverlist, Serverlist, int)             \
@@ -80,5 +83,7 @@ XMLDATA_ROW(Node_server_type, NODE_SERVER_TYPE_FIELDS)
     X(xinshouyindao, Xinshouyindao, int)       \
     X(xinshouyindao_lv, Xinshouyindao_lv, int) \
     X(xitonggonggao, Xitonggonggao, int)
+
+#define XMLDATA_SYSTEM_TABLES(X) XMLDATA_SYSTEM_TABLES_1(X) XMLDATA_SYSTEM_TABLES_2(X)
 
 }  // namespace xmldata

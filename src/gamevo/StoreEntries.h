@@ -1,0 +1,123 @@
+// The operations of the store's table entries and the merge of a list, shared
+// by the sources that list the entries of each kind (single parts, merged
+// lists, replaced lists). Only the store's own sources include it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "gamevo/GameVOManager.h"
+#include "gamevo/MissingKeyError.h"
+#include "gamevo/VoTable.h"
+#include "messages/VossaS2CProto.h"
+
+namespace gamevo {
+
+// The operations of one table entry, made from the reply field and the
+// store's member that holds the entry's objects.
+struct EntryOps {
+    template <auto Part>
+    using PartOf =
+        typename std::remove_cvref_t<decltype(std::declval<msg::VossaS2CProto>().*Part)>::value_type;
+
+    template <auto Part, auto Slot>
+    static StoreEntry single(std::uint32_t number, std::string_view name) {
+        using VO = typename std::remove_cvref_t<decltype(std::declval<GameVOManager>().*Slot)>::element_type;
+        static_assert(std::is_same_v<PartOf<Part>, typename VO::Message>);
+        return StoreEntry{
+            number,
+            name,
+            EntryKind::Single,
+            &VO::table,
+            [](GameVOManager& s) { s.*Slot = std::static_pointer_cast<VO>(VO::table().create()); },
+            [](GameVOManager& s, const msg::VossaS2CProto& reply) {
+                const auto& part = reply.*Part;
+                if (!part) return;
+                // Held here, so that a listener that resets the store cannot
+                // free the object while it fires.
+                const std::shared_ptr<VO> vo = s.*Slot;
+                vo->setMessageData(*part);
+            },
+            [](GameVOManager& s) {
+                if (s.*Slot) (s.*Slot)->destory();
+                (s.*Slot).reset();
+            },
+        };
+    }
+
+    template <auto Part, auto Slot, EntryKind Kind>
+    static StoreEntry list(std::uint32_t number, std::string_view name) {
+        using VO = typename std::remove_cvref_t<decltype(std::declval<GameVOManager>().*Slot)>::Item;
+        static_assert(std::is_same_v<typename PartOf<Part>::value_type, typename VO::Message>);
+        return StoreEntry{
+            number,
+            name,
+            Kind,
+            &VO::table,
+            [](GameVOManager&) {},
+            [](GameVOManager& s, const msg::VossaS2CProto& reply) {
+                const auto& parts = reply.*Part;
+                if (!parts) return;
+                auto& stored = s.*Slot;
+                if constexpr (Kind == EntryKind::ReplacedList) {
+                    // The old objects are dropped, not destroyed: features
+                    // that still hold one keep it working.
+                    stored.items.clear();
+                    stored.index.clear();
+                }
+                s.mergeList(stored, *parts);
+            },
+            [](GameVOManager& s) {
+                auto& stored = s.*Slot;
+                for (const auto& vo : stored.items) vo->destory();
+                stored.items.clear();
+                stored.index.clear();
+            },
+        };
+    }
+
+    // The entries of each kind, each defined in a source of its own so that no
+    // one unit instantiates every value-object class; in field-number order.
+    static std::span<const StoreEntry> singleParts();
+    static std::span<const StoreEntry> mergedLists();
+    static std::span<const StoreEntry> replacedLists();
+
+    template <auto Part, auto Slot>
+    static StoreEntry mergedList(std::uint32_t number, std::string_view name) {
+        return list<Part, Slot, EntryKind::MergedList>(number, name);
+    }
+    template <auto Part, auto Slot>
+    static StoreEntry replacedList(std::uint32_t number, std::string_view name) {
+        return list<Part, Slot, EntryKind::ReplacedList>(number, name);
+    }
+};
+
+template <class VO>
+void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::Message>& parts) {
+    if (parts.empty()) return;
+    const VoTable& table = VO::table();
+    const std::uint64_t generation = generation_;
+    TouchedList touched;
+    touched.reserve(parts.size());
+    for (const typename VO::Message& part : parts) {
+        const std::optional<double> key = table.keyOf(&part);
+        if (!key) throw MissingKeyError(table.keyAttr(), table.className());
+        auto [it, added] = list.index.try_emplace(*key);
+        if (added) {
+            it->second = table.create();
+            list.items.push_back(std::static_pointer_cast<VO>(it->second));
+        }
+        std::shared_ptr<BaseVo> vo = it->second;
+        vo->setMessageData(part);
+        if (generation_ != generation) return;
+        touched.push_back(std::move(vo));
+    }
+    arrayVoOP_SN.dispatch(std::type_index(typeid(VO)), touched);
+}
+
+}  // namespace gamevo

@@ -1,0 +1,9 @@
+// The registry's storage and lookups of XMLDATA_SKILL_EQUIP_TABLES_2.
+#include "xmldata/TableDefinitions.h"
+#include "xmldata/tables/SkillEquipTables.h"
+
+namespace xmldata {
+
+XMLDATA_DEFINE_TABLES(skillEquipTableEntries2, XMLDATA_SKILL_EQUIP_TABLES_2)
+
+}  // namespace xmldata
