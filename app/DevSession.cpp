@@ -19,6 +19,7 @@
 #include "runtime/UrlRequest.h"
 #include "ui/LayerController.h"
 #include "ui/NetDisplay.h"
+#include "ui/WebWaitLayer.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLLoader_MD.h"
 
@@ -76,10 +77,28 @@ void DevSession::loadTables() {
     tables_->log = &lightmvc::Context::getInsance().logger();
     tables_->mainXmlCom_SN.addOnce(
         [this] { say_("data archives ready: " + std::to_string(tables_->totalXmls) + " tables"); });
-    tables_->allXmlCom_SN.addOnce([this] { reportTables(); });
-    tables_->xmlLoadFail_SN.addOnce([this] { finish(1, "the data archives could not be loaded"); });
+    tables_->allXmlCom_SN.addOnce([this] {
+        setBusy(false);
+        reportTables();
+    });
+    tables_->xmlLoadFail_SN.addOnce([this] {
+        setBusy(false);
+        finish(1, "the data archives could not be loaded");
+    });
     say_("loading the data archives from " + server_ + "cdn/");
+    // The busy mask covers the screen while the archives download and parse;
+    // the init request then raises and lowers it through the transport.
+    setBusy(true);
     tables_->startLoadMainXml();
+}
+
+void DevSession::setBusy(bool busy) {
+    const auto& layer = ui::LayerController::instance().webWaiterLayer();
+    if (!layer) return;
+    if (busy)
+        layer->showWait();
+    else
+        layer->hideWait();
 }
 
 void DevSession::reportTables() {

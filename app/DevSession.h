@@ -38,6 +38,7 @@ public:
 private:
     void fetchVersion(const std::string& archive, std::function<void(std::string)> then);
     void loadTables();
+    void setBusy(bool busy);
     void reportTables();
     void enterGame();
     void finish(int code, const std::string& message);
