@@ -1,7 +1,7 @@
 # Sourced by scripts/run and the client's shell tests: starts the server
 # stand-in on a free loopback port and waits until it listens.
 #
-#   start_devserver DEVSERVER CDN_ROOT WORK_DIR
+#   start_devserver DEVSERVER CDN_ROOT WORK_DIR [STAND-IN OPTION...]
 #
 # sets devserver_pid and devserver_url (its base address, ending in "/"); the
 # caller stops it (stop_devserver, e.g. from an EXIT trap). Fails, printing the
@@ -9,7 +9,8 @@
 
 start_devserver() {
     local devserver=$1 cdn_root=$2 work=$3
-    "$devserver" --port 0 --cdn-root "$cdn_root" >"$work/devserver.out" 2>&1 &
+    shift 3
+    "$devserver" --port 0 --cdn-root "$cdn_root" "$@" >"$work/devserver.out" 2>&1 &
     devserver_pid=$!
     devserver_url=""
     local _

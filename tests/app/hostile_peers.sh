@@ -3,30 +3,22 @@
 # broken server (faults scripted on its command line): each case must end with
 # the exit code and the message it names, with a short log on stderr.
 set -euo pipefail
-devserver=$1 client=$2 devdata=$3
+source_dir=$1 devserver=$2 client=$3 devdata=$4
+. "$source_dir/scripts/start-devserver.sh"
 work=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_devserver; rm -rf "$work"' EXIT
 failed=0
 
 # check NAME EXIT STDOUT-PATTERN STDERR-PATTERN FAULT...
 check() {
   local name=$1 want=$2 out=$3 err=$4
   shift 4
-  local faults=() url="" rc=0
+  local faults=() rc=0
   for f in "$@"; do faults+=(--fault "$f"); done
   rm -rf "$work/data"
-  "$devserver" --port 0 --cdn-root "$devdata" "${faults[@]}" >"$work/devserver.out" 2>&1 &
-  pid=$!
-  for _ in $(seq 1 100); do
-    url=$(sed -n 's/^vossa-devserver listening on \(.*\)$/\1/p' "$work/devserver.out")
-    [ -n "$url" ] && break
-    sleep 0.1
-  done
-  "$client" --server "$url/" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
-  kill $pid 2>/dev/null || true
-  wait $pid 2>/dev/null || true
-  pid=""
+  start_devserver "$devserver" "$devdata" "$work" "${faults[@]}"
+  "$client" --server "$devserver_url" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
+  stop_devserver
   local problem=""
   [ "$rc" = "$want" ] || problem="exit $rc, not $want"
   grep -Eq -- "$out" "$work/client.out" || problem="$problem; no line /$out/ on stdout"
