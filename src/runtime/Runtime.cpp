@@ -85,6 +85,14 @@ std::int64_t Runtime::now() const {
     return static_cast<std::int64_t>(std::floor(ms + 1e-6));
 }
 
+std::int64_t Runtime::epochNow() const {
+    if (options_.realClock)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return options_.virtualEpochStartMs + now();
+}
+
 void Runtime::advance(double ms) {
     if (ms > 0) virtualMs_ += ms;
 }
@@ -334,6 +342,14 @@ void Runtime::deliverPointer(int kind, Point screen) {
 std::int32_t getTimer() {
     Runtime* rt = Runtime::current();
     return rt ? static_cast<std::int32_t>(rt->now()) : 0;
+}
+
+std::int64_t epochMillis() {
+    Runtime* rt = Runtime::current();
+    if (rt) return rt->epochNow();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace rt

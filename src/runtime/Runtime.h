@@ -41,6 +41,9 @@ struct RuntimeOptions {
     // Real: the steady clock of the machine (the executable). Virtual: time
     // moves only through advance() and runFrames() (tests).
     bool realClock = false;
+    // Wall-clock milliseconds since the epoch at start on the virtual clock
+    // (2027-01-01 00:00:00 UTC); the real clock reads the system's time.
+    std::int64_t virtualEpochStartMs = 1798761600000;
 };
 
 class Runtime {
@@ -63,6 +66,9 @@ public:
 
     // Milliseconds since the runtime started.
     std::int64_t now() const;
+    // Wall-clock milliseconds since the epoch: the system's time on the real
+    // clock, virtualEpochStartMs + now() on the virtual one.
+    std::int64_t epochNow() const;
     // Moves the clock forward without running a frame.
     void advance(double ms);
     void frame();
@@ -146,5 +152,9 @@ private:
 
 // Milliseconds since the live runtime started (0 when there is none).
 std::int32_t getTimer();
+
+// Wall-clock milliseconds since the epoch of the live runtime (the system's
+// time when there is none).
+std::int64_t epochMillis();
 
 }  // namespace rt

@@ -66,6 +66,16 @@ TEST(Runtime, VirtualClockMovesOnlyWhenTold) {
     EXPECT_EQ(runtime.now(), 1105);
 }
 
+TEST(Runtime, EpochMillisFollowTheVirtualClockFromItsStart) {
+    rt::RuntimeOptions options;
+    options.virtualEpochStartMs = 1'700'000'000'000;
+    rt::Runtime runtime(options);
+    EXPECT_EQ(rt::epochMillis(), 1'700'000'000'000);
+    runtime.advance(1500);
+    EXPECT_EQ(rt::epochMillis(), 1'700'000'001'500);
+    EXPECT_EQ(runtime.epochNow(), rt::epochMillis());
+}
+
 TEST(Runtime, CurrentIsTheLiveInstance) {
     EXPECT_EQ(rt::Runtime::current(), nullptr);
     {
