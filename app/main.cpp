@@ -35,6 +35,7 @@
 #include "ui/DisplayStack.h"
 #include "ui/LayerController.h"
 #include "ui/NetDisplay.h"
+#include "ui/SliderMC.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace {
@@ -115,6 +116,7 @@ std::unique_ptr<DevSession> startSession(const Options& o, rt::Runtime& runtime,
     core::Music::initSound();
     ui::initDisplayStack(runtime.stage());
     ui::NetDisplay::install();
+    ui::SliderMC::installFadeButtonClick();
     auto session = std::make_unique<DevSession>(o.server, [&lastLine](const std::string& m) {
         std::printf("%s\n", m.c_str());
         std::fflush(stdout);
