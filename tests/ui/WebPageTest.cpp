@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "runtime/KeyboardEvent.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Random.h"
+#include "runtime/Renderer.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -42,7 +46,7 @@ using ui::ExitGameControl;
 using ui::WindowManager;
 
 // The OK button of every frame, on the canvas.
-constexpr double kFrameOkX = 320, kFrameOkY = 826;
+constexpr double kFrameOkX = 320, kFrameOkY = 781;
 
 class WebPageTest : public UiTest {
 protected:
@@ -313,6 +317,31 @@ TEST_F(WebPageTest, APageOutsideTheStackShowsOnlyOnSetShowAndOnlyCloseRemovesIt)
     EXPECT_TRUE(ExitGameControl::couldExit());
     page->close();
     EXPECT_EQ(page->parent(), nullptr);
+}
+
+TEST_F(WebPageTest, ScreenshotsShowAnAttachedViewAsAFramedRectangle) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, renderer->pixels() + y * renderer->stride() + 4 * x, 4);
+        return argb & 0xFFFFFF;
+    };
+    auto page = WindowManager::getWindowByClass<ui::Wnd_Gonglve>();
+    page->open();
+    const rt::WebViewport v = view().viewPort();
+    const int cx = static_cast<int>(v.x + v.width / 2), cy = static_cast<int>(v.y + v.height / 2);
+    frames(1);
+    EXPECT_NE(pixel(cx, cy), 0xF5F5F5u);  // loading: the frame's own art
+    view().completeLoad();
+    frames(1);
+    EXPECT_EQ(pixel(cx, cy), 0xF5F5F5u);
+    EXPECT_EQ(pixel(static_cast<int>(v.x), cy), 0x3A6EA6u);  // the frame's edge
+    if (const char* dir = std::getenv("WEBPAGE_SCREENSHOT_DIR"))
+        renderer->renderToPng(std::string(dir) + "/webpage.png");
+    page->close();
+    frames(1);
+    EXPECT_NE(pixel(cx, cy), 0xF5F5F5u);  // gone with the page
 }
 
 TEST_F(WebPageTest, TheMaintenancePageIsOneUntilItIsDestroyed) {
