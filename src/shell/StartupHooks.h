@@ -1,0 +1,10 @@
+// What the libraries above install into the ones below before the entry
+// class starts: the device's manufacturer text, the table reader behind the
+// globals and the sound table, and the network display of the transport.
+#pragma once
+
+namespace shell {
+
+void installStartupHooks();
+
+}  // namespace shell
