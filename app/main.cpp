@@ -39,7 +39,9 @@
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
 #include "shell/Vossa.h"
+#include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
+#include "ui/TopTip.h"
 #include "ui/WebWaitLayer.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
@@ -144,6 +146,8 @@ int run(const Options& o) {
         rt::ListenerKey exitKey;
         ~ScreenTeardown() {
             core::AnimateManager::clear();
+            ui::TopTip::reset();
+            ui::ExitGameControl::reset();
             ui::LayerController::instance().clear();
             lightmvc::ModuleManager::reset();
             session.reset();

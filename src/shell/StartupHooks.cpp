@@ -1,9 +1,12 @@
 #include "shell/StartupHooks.h"
 
+#include <memory>
 #include <string>
 
 #include "global/DeviceType.h"
 #include "runtime/DeviceInfo.h"
+#include "shell/ShellExitActions.h"
+#include "ui/ExitGameControl.h"
 #include "ui/NetDisplay.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -13,6 +16,7 @@ void installStartupHooks() {
     global::DeviceType::setManufacturerSource([] { return rt::DeviceInfo::instance().manufacturer(); });
     xmldata::XMLDataTableReader::install();
     ui::NetDisplay::install();
+    ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
 }
 
 }  // namespace shell
