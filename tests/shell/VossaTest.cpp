@@ -10,6 +10,7 @@
 #include "global/GlobalRef.h"
 #include "login/Jpush_Android.h"
 #include "login/SplashScreen.h"
+#include "net/S2CHanlder.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/Event.h"
 #include "runtime/KeyboardEvent.h"
@@ -46,6 +47,7 @@ TEST_F(VossaTest, ConstructionPreparesTheDeviceAndWaitsForTheStage) {
                   (Names{rt::PushService::FN_REG, rt::PushService::FN_INIT}));
         EXPECT_EQ(GlobalRef::stage(), &runtime->stage());
         EXPECT_EQ(runtime->stage().frameRate(), 30);
+        EXPECT_NE(net::S2CHanlder::existing(), nullptr) << "made with the channel object";
         EXPECT_TRUE(v->children().empty()) << "no splash before the stage";
     }
     // A second entry object pre-initialises nothing again.
