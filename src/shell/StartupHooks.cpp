@@ -1,0 +1,24 @@
+#include "shell/StartupHooks.h"
+
+#include <memory>
+#include <string>
+
+#include "global/DeviceType.h"
+#include "runtime/DeviceInfo.h"
+#include "shell/ShellExitActions.h"
+#include "ui/ExitGameControl.h"
+#include "ui/NetDisplay.h"
+#include "ui/SliderMC.h"
+#include "xmldata/XMLDataTableReader.h"
+
+namespace shell {
+
+void installStartupHooks() {
+    global::DeviceType::setManufacturerSource([] { return rt::DeviceInfo::instance().manufacturer(); });
+    xmldata::XMLDataTableReader::install();
+    ui::NetDisplay::install();
+    ui::SliderMC::installFadeButtonClick();
+    ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
+}
+
+}  // namespace shell
