@@ -52,9 +52,11 @@ public:
         text_ = addChild(rowText());
     }
     void loadData(const std::any& row) override {
+        ++loads;
         text_->setText("第 " + std::to_string(std::any_cast<int>(row)) + " 行");
     }
     void destory() override {}
+    static inline long loads = 0;
 
 private:
     std::shared_ptr<rt::TextField> text_;
@@ -77,12 +79,14 @@ public:
     int index() const override { return index_; }
     void setIndex(int index) override { index_ = index; }
     void loadData(const std::any& row) override {
+        ++loads;
         data_ = row;
         text_->setText("奖励 " + std::to_string(std::any_cast<int>(row)));
     }
     const std::any& data() const override { return data_; }
     std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override {}
+    static inline long loads = 0;
 
 private:
     std::shared_ptr<rt::TextField> text_;
@@ -141,7 +145,11 @@ void BM_ScrollControllerGridDragFrame(benchmark::State& state) {
     list->initItemClass(ui::GridItemClass::of<BenchRow>(), rows500());
     list->moveToIndex(200);
     screen.press();
+    const long before = BenchRow::loads;
     for (auto _ : state) screen.dragFrame();
+    // Rows loaded per frame: half a row at 40 points a frame.
+    state.counters["loads"] =
+        benchmark::Counter(static_cast<double>(BenchRow::loads - before), benchmark::Counter::kAvgIterations);
     list->destory();
 }
 BENCHMARK(BM_ScrollControllerGridDragFrame)->Unit(benchmark::kMillisecond);
@@ -165,7 +173,10 @@ void BM_ScrollControllerMaxDragFrame(benchmark::State& state) {
     list->setSelectIndexOrData(203, false);
     list->moveContainer(-200 * 80);
     screen.press();
+    const long before = BenchPick::loads;
     for (auto _ : state) screen.dragFrame();
+    state.counters["loads"] = benchmark::Counter(static_cast<double>(BenchPick::loads - before),
+                                                 benchmark::Counter::kAvgIterations);
     list->destory();
 }
 BENCHMARK(BM_ScrollControllerMaxDragFrame)->Unit(benchmark::kMillisecond);
