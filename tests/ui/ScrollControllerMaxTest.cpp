@@ -148,6 +148,25 @@ TEST_F(ScrollControllerMaxTest, TheEntranceMovieTakesAllInputAndSelectingWaitsTo
     EXPECT_EQ(events.back(), "scroll_tap 12 12");
 }
 
+TEST_F(ScrollControllerMaxTest, DuringTheTutorialNothingDragsButTapsSelect) {
+    global::PlayerGuideManager::getInstance()._tutorialComplete = false;
+    auto l = list(20);
+    down(150, 400, 100);
+    move(150, 300, 30);
+    up(150, 300, 30);
+    EXPECT_EQ(l->containerDirection(), 0);
+    tap(150, 150);
+    EXPECT_EQ(events, std::vector<std::string>{"scroll_select 0 0"});
+}
+
+TEST_F(ScrollControllerMaxTest, CellsWithoutEntranceTweensPlayNoMovieAndKeepTheirInput) {
+    auto l = list(0);
+    l->setData(intRows(20), false, true);
+    EXPECT_FALSE(l->gridView()->tweenFlag());
+    tap(150, 150);
+    EXPECT_EQ(events, std::vector<std::string>{"scroll_select 0 0"});
+}
+
 TEST_F(ScrollControllerMaxTest, NoMovieWhileTheListIsScrolledAwayFromTheTop) {
     PickCell::movies = true;
     auto l = list(20);

@@ -56,6 +56,18 @@ TEST_F(ScrollControllerTest, PastTheStartTheFingerCountsATenthAndTheListSpringsB
     EXPECT_FALSE(list->scrollBar()->visible());
 }
 
+TEST_F(ScrollControllerTest, ALongFrameSpringsBackOntoTheBoundNeverPastIt) {
+    auto list = grid(20);
+    down(150, 300);
+    move(150, 340, 30);
+    up(150, 340, 10);
+    ASSERT_EQ(list->containerDirection(), 40);
+    // 1 % per millisecond over 500 ms would throw the list 160 points past 0.
+    runtime->advance(500);
+    runtime->frame();
+    EXPECT_EQ(list->containerDirection(), 0);
+}
+
 TEST_F(ScrollControllerTest, AReleaseGlidesTwoSecondsOverAboutTwoThirdsOfSpeedTimesDuration) {
     auto list = grid(20);
     down(150, 500);
@@ -204,8 +216,18 @@ TEST_F(ScrollControllerTest, QueueModeLaysOutVisibleItemsInOrderAndNeverDestroys
     list->updateItems();
     EXPECT_EQ(list->getItemLength(), 3);
     EXPECT_EQ(hidden->parent(), list->container().get());
+
+    // An added item that grows tells the list, which lays out again.
+    auto grown = row(20);
+    list->addItem(grown);
+    EXPECT_EQ(list->containerDistance(), 100 + 50 + 70 + 20);
+    grown->graphics().drawRect(0, 0, 300, 60);
+    rt::Event update(ScrollController::UPDATE);
+    grown->dispatchEvent(update);
+    EXPECT_EQ(list->containerDistance(), 100 + 50 + 70 + 60);
+    EXPECT_TRUE(list->gliding());
     list->destory();
-    EXPECT_EQ(items->length(), 3u);
+    EXPECT_EQ(items->length(), 4u);
 }
 
 TEST_F(ScrollControllerTest, AGridKeepsShowNumPlusTwoCellsOnARingAndReloadsOnlyEnteringRows) {
