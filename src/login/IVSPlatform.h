@@ -36,6 +36,8 @@ public:
     // nullptr when the channel gives no splash options.
     virtual const PlatSplashArg* platSplashArg() const = 0;
     virtual bool supportPlatExit() const = 0;
+    // Shows the channel's own exit dialog; only for a channel that has one.
+    virtual void platExit() = 0;
     // The channel's work before anything else starts; the entry class calls
     // it only when the channel sets the flag "preInit".
     virtual void preInit() = 0;

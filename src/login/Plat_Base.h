@@ -20,6 +20,9 @@ public:
     PicClass platSplashPicClass() const override { return {}; }
     const PlatSplashArg* platSplashArg() const override { return nullptr; }
     bool supportPlatExit() const override { return false; }
+    // A channel without an exit dialog of its own has nothing to show:
+    // calling it is a programming error.
+    void platExit() override;
     void preInit() override {}
 
     // True once the first init reply has been applied.

@@ -42,4 +42,8 @@ bool PlatformManager::supportPlatExit() {
     return platformObj().supportPlatExit();
 }
 
+void PlatformManager::platExit() {
+    if (platformObj().supportPlatExit()) platformObj().platExit();
+}
+
 }  // namespace login

@@ -23,6 +23,8 @@ public:
     // channel without flags or without that key gives false.
     bool getFlagByAttr(std::string_view key);
     bool supportPlatExit();
+    // The channel's exit dialog when it has one, else nothing.
+    void platExit();
 
 private:
     std::shared_ptr<IVSPlatform> platformObj_;

@@ -2,7 +2,13 @@
 // needs no session check, no splash of its own, its own exit dialog.
 #pragma once
 
+#include <memory>
+
 #include "login/Plat_Base.h"
+
+namespace rt {
+class ChannelSdk;
+}
 
 namespace login {
 
@@ -12,9 +18,14 @@ public:
 
     const Flags* ExtrFlagObj() const override { return &flags_; }
     bool supportPlatExit() const override { return true; }
+    // The channel SDK's quit dialog, in portrait.
+    void platExit() override;
+
+    rt::ChannelSdk& sdk() { return *sdk_; }
 
 private:
     Flags flags_;
+    std::shared_ptr<rt::ChannelSdk> sdk_;
 };
 
 }  // namespace login

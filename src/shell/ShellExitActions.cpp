@@ -1,9 +1,18 @@
 #include "shell/ShellExitActions.h"
 
 #include "core/Music.h"
+#include "login/PlatformManager.h"
 #include "runtime/DeviceInfo.h"
 
 namespace shell {
+
+bool ShellExitActions::supportPlatExit() const {
+    return login::PlatformManager::getInstance().supportPlatExit();
+}
+
+void ShellExitActions::platExit() {
+    login::PlatformManager::getInstance().platExit();
+}
 
 void ShellExitActions::exitGame() {
     core::Music::stopForExitGame();

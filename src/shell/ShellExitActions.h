@@ -8,10 +8,9 @@ namespace shell {
 
 class ShellExitActions : public ui::ExitActions {
 public:
-    // The channel's own quit dialog is not wired to its SDK yet, so the back
-    // key asks with the top dialog in every channel.
-    bool supportPlatExit() const override { return false; }
-    void platExit() override {}
+    // The channel platform object's exit dialog, when it has one.
+    bool supportPlatExit() const override;
+    void platExit() override;
     // No channel of this build listens before the exit ("listernExit").
     void beforeExit() override {}
     // Every sound stops and the application ends through the runtime.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,12 @@
 #include "global/DeviceType.h"
 #include "global/GlobalRef.h"
 #include "login/Jpush_Android.h"
+#include "login/Plat_Base.h"
+#include "login/PlatformManager.h"
 #include "login/SplashScreen.h"
+#include "login/VSPlat_360_Android.h"
 #include "net/S2CHanlder.h"
+#include "runtime/ChannelSdk.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/Event.h"
 #include "runtime/KeyboardEvent.h"
@@ -192,6 +197,8 @@ TEST_F(VossaTest, TheBandsLieAboveTheTopLayerAndCoverOnlyTheSpareScreen) {
 
 class VossaBackKeyTest : public ShellTest {};
 
+class PlainChannel : public login::Plat_Base {};
+
 TEST_F(VossaBackKeyTest, TheSystemHandlesTheKeyDuringTheSplashesThenTheGameQuitsAtOnce) {
     int systemBacks = 0;
     runtime->setBackKeyDefaultAction([&] { ++systemBacks; });
@@ -210,6 +217,8 @@ TEST_F(VossaBackKeyTest, TheSystemHandlesTheKeyDuringTheSplashesThenTheGameQuits
 }
 
 TEST_F(VossaBackKeyTest, AfterTheTablesItAsksOnTheTopLayerUnderTheBands) {
+    // A channel without an exit dialog of its own.
+    login::PlatformManager::reset(std::make_shared<PlainChannel>());
     shell::installStartupHooks();
     auto v = makeVossa();
     runtime->stage().addChild(v);
@@ -227,6 +236,21 @@ TEST_F(VossaBackKeyTest, AfterTheTablesItAsksOnTheTopLayerUnderTheBands) {
     shell::ShellExitActions().exitGame();
     EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0});
     EXPECT_EQ(rt::SoundManager::getInstance().log().back(), "stopAll");
+}
+
+TEST_F(VossaBackKeyTest, AfterTheTablesTheBuildsChannelShowsItsOwnExitDialog) {
+    shell::installStartupHooks();
+    auto v = makeVossa();
+    runtime->stage().addChild(v);
+    runUntil(1000);
+    ui::ExitGameControl::setExitQuite(false);
+    runtime->keyDown(rt::Keyboard::BACK);
+    runtime->frame();
+    auto& channel =
+        dynamic_cast<login::VSPlat_360_Android&>(login::PlatformManager::getInstance().platformObj());
+    EXPECT_EQ(channel.sdk().functionsCalled(), std::vector<std::string>{"quit"});
+    EXPECT_FALSE(ui::TopTip::getInstance().hasShow());
+    EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
 }
 
 }  // namespace
