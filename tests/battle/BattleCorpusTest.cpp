@@ -1,6 +1,7 @@
 // The replay fuzzer's corpus and the replay benchmark hold the scripted
 // records as the devserver encodes them; this keeps the files in step with
-// the scripts.
+// the scripts. After a script changes, run this test once with
+// WRITE_BATTLE_CORPUS=1 in the environment to write the files anew.
 #include <gtest/gtest.h>
 
 #include <filesystem>
