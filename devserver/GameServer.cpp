@@ -126,7 +126,7 @@ PlayerState defaultPlayer() {
     p.equips = {equip(1, 2001, 3, 1001), equip(2, 2002, 2, 1001), equip(3, 2003, 1, 1002),
                 equip(4, 2004, 1, 0)};
     p.skills = {skill(1, 1001, 2, 1001, 1), skill(2, 1002, 1, 1002, 1), skill(3, 1003, 1, 0, 0),
-                skill(4, 1005, 1, 0, 0)};
+                skill(4, 1101, 1, 0, 0)};
     p.pets = {pet(1, 1, 2, 1, 0.3), pet(2, 2, 1, 0, 0)};
     p.nvpu.level = 1;
     p.nvpu.chanmianCount = 1;
