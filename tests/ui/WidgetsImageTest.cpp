@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "runtime/BitmapData.h"
 #include "runtime/ClipLibrary.h"
@@ -17,11 +15,10 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/InputField.h"
+#include "ui/support/GoldenImage.h"
 #include "ui/support/UiFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kView =
     R"({"graphics": [{"op": "rect", "x": 0, "y": 0, "width": 640, "height": 960, "fill": "#2a2230"}],
@@ -60,34 +57,7 @@ TEST_F(UiTest, WidgetsMatchTheReferenceImage) {
     runtime->attachRenderer(renderer);
     frames(1);
 
-    const fs::path golden = fs::path(CLIENT_TEST_DIR) / "widgets.png";
-    const fs::path actual = fs::path(CLIENT_TEST_DIR) / "widgets.actual.png";
-    auto expected = rt::BitmapData::fromPngFile(golden.string());
-    bool match = expected && expected->width() == 640 && expected->height() == 960;
-    long bad = 0;
-    double sum = 0;
-    if (match) {
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 640; ++x) {
-                std::uint32_t got = 0;
-                std::memcpy(&got, renderer->pixels() + y * renderer->stride() + 4 * x, 4);
-                const std::uint32_t want = expected->getPixel32(x, y);
-                int worst = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const int d = std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF));
-                    sum += d;
-                    worst = std::max(worst, d);
-                }
-                bad += worst > 48;
-            }
-        match = sum / (4.0 * 640 * 960) < 2.0 && bad < 640 * 960 / 100;
-    }
-    if (!match) {
-        ASSERT_TRUE(renderer->renderToPng(actual.string()));
-        FAIL() << "rendering differs from " << golden << " (" << bad << " bad pixels); the actual image is "
-               << actual;
-    }
-    fs::remove(actual);
+    test::expectMatchesGolden(*renderer, "widgets");
     input.destory();
 }
 
