@@ -69,7 +69,7 @@ public:
     // The announcement address with its first "VAR" replaced by the server id,
     // followed by aid, uid, sid and annoucementVersion; absent without an address.
     static Text annoucementUrl();
-    // The guide address followed by athor, uid, aid, sid and version.
+    // The guide address followed by uid, aid, sid and version (not the auth key).
     static Text gonglveUrl();
 
     // The live and review union-account addresses of a server stand-in (or a

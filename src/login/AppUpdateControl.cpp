@@ -7,6 +7,7 @@
 #include "runtime/DelayedCall.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/Json.h"
+#include "ui/TopTip.h"
 
 namespace login {
 
@@ -81,7 +82,8 @@ void AppUpdateControl::setConfirmDialog(ConfirmDialog dialog) {
 
 void AppUpdateControl::showConfirm(const std::string& text, std::function<void()> ok,
                                    std::function<void()> cancel, bool cancelEnabled) {
-    if (hooks().confirm) hooks().confirm(text, std::move(ok), std::move(cancel), cancelEnabled);
+    if (hooks().confirm) return hooks().confirm(text, std::move(ok), std::move(cancel), cancelEnabled);
+    ui::TopTip::getInstance().showExitTip(text, std::move(ok), std::move(cancel), cancelEnabled);
 }
 
 void AppUpdateControl::setExitGame(ExitGame exit) {

@@ -2,8 +2,8 @@
 // version and page from the reply, lets the game go on (continue_SN) or, when
 // the server forces an update to a newer version, shows the update dialog and
 // goes no further. Also the two ways out of that dialog and of the check's
-// failure dialog: through the top confirm dialog and the game's exit, both
-// reached through hooks the shell installs.
+// failure dialog: the top confirm dialog (ui::TopTip) and the game's exit,
+// which the shell installs.
 #pragma once
 
 #include <functional>
@@ -47,7 +47,8 @@ public:
     static IAppUpdate& updater();
     static void setUpdater(std::unique_ptr<IAppUpdate> updater);
 
-    // The top confirm dialog: text, OK, cancel, whether cancel is enabled.
+    // The confirm dialog: text, OK, cancel, whether cancel is enabled; the
+    // top dialog unless another is installed (nullptr: the top dialog again).
     using ConfirmDialog = std::function<void(const std::string& text, std::function<void()> ok,
                                              std::function<void()> cancel, bool cancelEnabled)>;
     static void setConfirmDialog(ConfirmDialog dialog);

@@ -5,7 +5,8 @@
 // stays the same from frame to frame (shapes, text) is rasterised once per
 // object and copied in later frames (see DisplayObject::drawVersion); the
 // raster lives as long as its object. What lies outside the screen or the
-// scroll rectangles and masks above it is skipped.
+// scroll rectangles and masks above it is skipped. An attached web view is
+// drawn above everything as a framed rectangle with its address.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +92,9 @@ private:
     bool drawn_ = false;
     const Stage* drawnStage_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
+    // The attached web views it shows, drawn as framed rectangles with their
+    // addresses above the tree.
+    std::string drawnViews_;
 };
 
 }  // namespace rt

@@ -27,7 +27,11 @@
 #include "runtime/DeviceInfo.h"
 #include "runtime/HttpService.h"
 #include "runtime/Runtime.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
 #include "runtime/support/TempDataDir.h"
+#include "ui/FontField.h"
+#include "ui/TopTip.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
@@ -88,6 +92,7 @@ protected:
         lightmvc::Logger::setSink(nullptr);
         lightmvc::Context::reset();
         rt::Browser::reset();
+        ui::TopTip::reset();
         global::ApplicationInfoDesc::reset();
         rt::DeviceInfo::reset();
     }
