@@ -236,25 +236,42 @@ TEST_F(AccountServerLineTest, EachTransportFailureIsRetriedHalfASecondLater) {
     EXPECT_EQ(versionRequests(), 1u);
 }
 
-TEST_F(AccountServerLineTest, TwoFailuresAskToCheckAgainAndOkStartsANewChain) {
+TEST_F(AccountServerLineTest, TwoFailuresAskToCheckAgainOnTheTopDialogAndOkStartsANewChain) {
+    // The real top dialog, pressed where a player presses.
+    AppUpdateControl::setConfirmDialog(nullptr);
+    ui::TopTip::reset();
+    auto top = std::make_shared<rt::Sprite>();
+    runtime->stage().addChild(top);
+    ui::TopTip::getInstance().setLayer(top);
+    const auto tap = [this](double x, double y) {
+        runtime->pointerDown(x, y);
+        runtime->runFrames(1);
+        runtime->pointerUp(x, y);
+        runtime->runFrames(1);
+    };
+    constexpr double kOkX = 210, kCancelX = 430, kButtonY = 580;
+    const auto shown = [] { return ui::TopTip::getInstance().hasShow(); };
+
     server.scriptFault(
         devserver::ScriptedFault{Route::UnionAccount, Fault::withStatus(500).forName("newcheckapp"), 4});
     AppstoreVerify::startVerify();
     ASSERT_TRUE(framesUntil([&] { return versionRequests() == 1; }));
     runtime->runFrames(5);  // the retry waits half a second
     EXPECT_EQ(versionRequests(), 1u);
-    ASSERT_TRUE(framesUntil([&] { return !dialogs.empty(); }));
+    ASSERT_TRUE(framesUntil(shown));
     EXPECT_EQ(versionRequests(), 2u);
-    EXPECT_EQ(dialogs[0].text, "版本检测失败，是否重新检测");
+    EXPECT_EQ(ui::TopTip::getInstance().descField()->text(), "版本检测失败，是否重新检测");
     settle();
     EXPECT_EQ(versionRequests(), 2u) << "no third request before the answer";
 
-    dialogs[0].ok();
-    ASSERT_TRUE(framesUntil([&] { return dialogs.size() == 2; }));
+    tap(kOkX, kButtonY);
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(framesUntil(shown));
     EXPECT_EQ(versionRequests(), 4u);
-    dialogs[1].cancel();
+    tap(kCancelX, kButtonY);
     EXPECT_EQ(exits, std::vector<double>{0.5});
     EXPECT_FALSE(AppstoreVerify::hasVerifyComplete());
+    ui::TopTip::reset();
 }
 
 TEST_F(AccountServerLineTest, MaintenanceAndWebAddressChainEndsInItsSignal) {
