@@ -3,6 +3,7 @@
 #include "global/SwitchConfig.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
+#include "net/HttpRequest.h"
 #include "net/KWCacheLaoderEvent.h"
 #include "net/KWCacheLoadConst.h"
 #include "net/KWLoader.h"
@@ -90,7 +91,7 @@ void ServerListManager::onComplete(rt::Event& event) {
     std::optional<rt::ZipArchive> archive;
     if (bytes) archive = xmldata::XMLLoader_MD::openArchive(*bytes, xmldata::XMLLoader_MD::archiveLimits());
     if (!archive) {
-        logger().error("服务器列表压缩包无法打开: {0}", {URL()});
+        logger().error("服务器列表压缩包无法打开: {0}", {net::HttpRequest::maskedUrlForLog(URL())});
         return fail();
     }
     std::uint64_t bytesLeft = xmldata::XMLLoader_MD::kMaxRegistryBytes;

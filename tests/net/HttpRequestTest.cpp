@@ -187,6 +187,17 @@ TEST_F(HttpRequestTest, TimeOutComesAtTheFirstWatchdogTickAfterItAndLowersTheBus
     EXPECT_EQ(net::Communication::webTick, 0);
 }
 
+TEST_F(HttpRequestTest, ReloadSendsOnceMoreAtTheFirstExpiryAndFailsAtTheSecond) {
+    server.scriptFault(Route::UnionAccount, Fault::delayed(std::chrono::minutes(1)), 2);
+    HttpRequest::getInstance().getRequest(url, HttpRequest::Fields{{"op", std::string("echo")}}, collect(),
+                                          3000, true);
+    ASSERT_TRUE(framesUntil([&] { return server.requestCount(Route::UnionAccount) == 2; }, 100, 100));
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(framesUntil([&] { return !replies.empty(); }, 100, 100));
+    EXPECT_EQ(replies, std::vector<std::string>{HttpRequest::TIME_OUT_TEXT});
+    EXPECT_EQ(server.requestCount(Route::UnionAccount), 2u);
+}
+
 TEST_F(HttpRequestTest, OnlyRequestsThatSaySoRenewTheAuthKey) {
     server.scriptReplies(Route::UnionAccount, "echo",
                          {{{"ak", "from-version-check"}}, {{"ak", ""}}, {{"ak", 0}}, {{"ak", "new-key"}}});
