@@ -232,7 +232,6 @@ void HttpRequest::start(Pending& request) {
     } catch (const std::invalid_argument&) {
         // An address that cannot be sent to fails like a broken connection,
         // in a later frame, through the watchdog.
-        request.handled = false;
         request.sendTime = rt::getTimer() - static_cast<std::int64_t>(request.timeout) - 1;
         request.reload = false;
         request.attempt = -1;

@@ -185,6 +185,15 @@ TEST_F(HttpRequestTest, TimeOutComesAtTheFirstWatchdogTickAfterItAndLowersTheBus
     EXPECT_EQ(net::Communication::webTick, 1);
     ASSERT_TRUE(framesUntil([&] { return replies.size() == 2; }, 100, 400));
     EXPECT_EQ(net::Communication::webTick, 0);
+    EXPECT_TRUE(http.watchdog().running()) << "the one watchdog runs for the life of the helper";
+}
+
+TEST_F(HttpRequestTest, AnAddressThatCannotBeSentFailsLaterAsAnIoError) {
+    HttpRequest::getInstance().getRequest("", HttpRequest::Fields{}, collect(), 60000, false,
+                                          HttpRequest::DataFormat::Text, true);
+    EXPECT_TRUE(replies.empty()) << "never from inside the call";
+    EXPECT_EQ(waitReply(), HttpRequest::IO_ERROR_TEXT);
+    EXPECT_EQ(net::Communication::webTick, 0);
 }
 
 TEST_F(HttpRequestTest, ReloadSendsOnceMoreAtTheFirstExpiryAndFailsAtTheSecond) {
