@@ -4,8 +4,12 @@
 #include <sys/socket.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -45,17 +49,28 @@ void answerJson(httplib::Response& response, int status, const Json& reply) {
     response.set_content(dump(reply), kJsonType);
 }
 
-void serveOps(const OpTable& ops, const httplib::Request& request, httplib::Response& response) {
-    const Params params = paramsOf(request);
-    const auto op = params.find("op");
-    if (op == params.end()) return answerJson(response, 400, {{"error", "missing op"}});
-    const auto handler = ops.find(op->second);
-    if (!handler) return answerJson(response, 400, {{"error", "unknown op"}, {"op", op->second}});
-    try {
-        answerJson(response, 200, (*handler)(params));
-    } catch (const std::exception& e) {
-        answerJson(response, 500, {{"error", e.what()}, {"op", op->second}});
+std::string opOf(const httplib::Request& request) {
+    return request.has_param("op") ? request.get_param_value("op") : std::string();
+}
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// 64-bit FNV-1a as 16 hex digits.
+std::string hashText(std::string_view bytes) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
     }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 bool isUnreserved(char c) {
@@ -95,8 +110,13 @@ std::filesystem::path defaultCdnRoot() {
     return DEVSERVER_DEFAULT_CDN_ROOT;
 }
 
+std::filesystem::path defaultDevdataSource() {
+    return DEVSERVER_DEVDATA_SOURCE;
+}
+
 DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     unionAccount_.set("newcheckapp", [this](const Params&) {
+        const std::lock_guard lock(stateMutex_);
         Json reply = {{"appversion", options_.appVersion}};
         if (!options_.appUrl.empty()) reply["appurl"] = options_.appUrl;
         reply["forceUpdate"] = options_.forceUpdate;
@@ -139,6 +159,7 @@ bool DevServer::start() {
     if (port <= 0) return false;
 
     port_ = port;
+    buildServerList();
     http_ = std::move(http);
     listenEnded_ = false;
     thread_ = std::thread([this] {
@@ -163,6 +184,8 @@ void DevServer::stop() {
     if (thread_.joinable()) thread_.join();
     http_.reset();
     port_ = 0;
+    serverListArchive_.clear();
+    serverListVersion_.clear();
 }
 
 std::string DevServer::baseUrl() const {
@@ -189,6 +212,92 @@ std::string DevServer::accountUrl() const {
 
 std::string DevServer::gameUrl() const {
     return baseUrl() + std::string(kGamePath);
+}
+
+std::string DevServer::reviewUnionAccountUrl() const {
+    return baseUrl() + std::string(kReviewUnionAccountPath);
+}
+
+std::string DevServer::maintainUrl() const {
+    return baseUrl() + std::string(kMaintainPath);
+}
+
+std::string DevServer::webAddressUrl(int zoneId) const {
+    return baseUrl() + "/zone/" + std::to_string(zoneId) + "/WebAddress";
+}
+
+std::string DevServer::serverListUrl() const {
+    return cdnUrl(kServerListName, serverListVersion_);
+}
+
+void DevServer::setVersionReply(std::string appVersion, std::string appUrl, int forceUpdate) {
+    const std::lock_guard lock(stateMutex_);
+    options_.appVersion = std::move(appVersion);
+    options_.appUrl = std::move(appUrl);
+    options_.forceUpdate = forceUpdate;
+}
+
+void DevServer::setMaintenance(int result, double start, double end) {
+    const std::lock_guard lock(stateMutex_);
+    maintenance_ = {{"result", result}};
+    if (result == 0) {
+        // Whole numbers go out without a fraction, as the real server writes times.
+        const auto number = [](double v) {
+            return v == static_cast<double>(static_cast<long long>(v)) ? Json(static_cast<long long>(v))
+                                                                       : Json(v);
+        };
+        maintenance_["maintainStart"] = number(start);
+        maintenance_["maintainEnd"] = number(end);
+    }
+}
+
+void DevServer::scriptReplies(Route route, const std::string& op, std::vector<Json> replies) {
+    const std::lock_guard lock(stateMutex_);
+    auto& queue = scriptedReplies_[{route, op}];
+    for (Json& reply : replies) queue.push_back(std::move(reply));
+}
+
+std::vector<RecordedRequest> DevServer::requests() const {
+    const std::lock_guard lock(stateMutex_);
+    return record_;
+}
+
+std::vector<RecordedRequest> DevServer::requests(Route route) const {
+    std::vector<RecordedRequest> matching;
+    for (RecordedRequest& request : requests())
+        if (request.route == route) matching.push_back(std::move(request));
+    return matching;
+}
+
+void DevServer::clearRequests() {
+    const std::lock_guard lock(stateMutex_);
+    record_.clear();
+}
+
+void DevServer::buildServerList() {
+    serverListArchive_.clear();
+    serverListVersion_.clear();
+    if (options_.devdataSource.empty()) return;
+    const auto list = readText(options_.devdataSource / "serverlist.xml");
+    const auto tips = readText(options_.devdataSource / "loadingtip.xml");
+    if (!list || !tips) return;
+    // Each row names this server's web-address route of its own zone.
+    std::string rows;
+    std::istringstream lines(*list);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t id = line.find(" id=\"");
+        const std::size_t url = line.find("serverUrl=\"");
+        if (line.find("<node") != std::string::npos && id != std::string::npos && url != std::string::npos) {
+            const int zone = std::atoi(line.c_str() + id + 5);
+            const std::size_t start = url + 11;
+            const std::size_t end = line.find('"', start);
+            if (end != std::string::npos) line.replace(start, end - start, webAddressUrl(zone));
+        }
+        rows += line;
+        rows += '\n';
+    }
+    serverListArchive_ = storedArchive({{"serverlist.xml", rows}, {"loadingtip.xml", *tips}});
+    serverListVersion_ = hashText(serverListArchive_);
 }
 
 void DevServer::setGameHandler(GameHandler handler) {
@@ -222,6 +331,12 @@ void DevServer::installRoutes(httplib::Server& http) {
     http.Get(std::string(kCdnPath) + ".*", route(Route::Cdn, &DevServer::serveCdn));
     http.Get(std::string(kUnionAccountPath), route(Route::UnionAccount, &DevServer::serveUnionAccount));
     http.Post(std::string(kUnionAccountPath), route(Route::UnionAccount, &DevServer::serveUnionAccount));
+    http.Get(std::string(kReviewUnionAccountPath),
+             route(Route::ReviewUnionAccount, &DevServer::serveReviewUnionAccount));
+    http.Post(std::string(kReviewUnionAccountPath),
+              route(Route::ReviewUnionAccount, &DevServer::serveReviewUnionAccount));
+    http.Get(std::string(kMaintainPath), route(Route::Maintenance, &DevServer::serveMaintenance));
+    http.Get(R"(/zone/(\d+)/WebAddress)", route(Route::WebAddress, &DevServer::serveWebAddress));
     http.Get(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kGamePath), route(Route::Game, &DevServer::serveGame));
@@ -264,8 +379,15 @@ void DevServer::serveControl(const httplib::Request& request, httplib::Response&
 
 void DevServer::handle(Route route, RouteServer serve, const httplib::Request& request,
                        httplib::Response& response) {
+    const std::string op = hasOps(route) ? opOf(request) : std::string();
+    {
+        const std::lock_guard lock(stateMutex_);
+        RecordedRequest recorded{route, request.path, request.method, op, {}};
+        for (const auto& [name, value] : request.params) recorded.params.emplace(name, value);
+        record_.push_back(std::move(recorded));
+    }
     const std::string_view fileName =
-        route == Route::Cdn ? std::string_view(request.path).substr(kCdnPath.size()) : std::string_view();
+        route == Route::Cdn ? std::string_view(request.path).substr(kCdnPath.size()) : std::string_view(op);
     const auto fault = faults_.next(route, fileName);
     if (fault) {
         switch (fault->kind) {
@@ -332,6 +454,11 @@ void DevServer::serveCdn(const httplib::Request& request, httplib::Response& res
         response.status = cdnRoot_.empty() ? 404 : 400;
         return;
     }
+    if (!serverListArchive_.empty()) {
+        if (name == kServerListName) return response.set_content(serverListArchive_, "application/zip");
+        if (name == std::string(kServerListName) + ".version")
+            return response.set_content(serverListVersion_, "text/plain");
+    }
     const std::string_view folder = kPicturePath.substr(kCdnPath.size());
     const bool picture = name.starts_with(folder);
     if (picture) {
@@ -349,12 +476,59 @@ void DevServer::serveCdn(const httplib::Request& request, httplib::Response& res
     response.set_content(*bytes, contentTypeOf(*file));
 }
 
+void DevServer::serveOpsOf(Route route, const OpTable& ops, const httplib::Request& request,
+                           httplib::Response& response) {
+    const Params params = paramsOf(request);
+    const auto op = params.find("op");
+    if (op == params.end()) return answerJson(response, 400, {{"error", "missing op"}});
+    {
+        const std::lock_guard lock(stateMutex_);
+        const auto scripted = scriptedReplies_.find({route, op->second});
+        if (scripted != scriptedReplies_.end() && !scripted->second.empty()) {
+            Json reply = std::move(scripted->second.front());
+            scripted->second.pop_front();
+            return answerJson(response, 200, reply);
+        }
+    }
+    const auto handler = ops.find(op->second);
+    if (!handler) return answerJson(response, 400, {{"error", "unknown op"}, {"op", op->second}});
+    try {
+        answerJson(response, 200, (*handler)(params));
+    } catch (const std::exception& e) {
+        answerJson(response, 500, {{"error", e.what()}, {"op", op->second}});
+    }
+}
+
 void DevServer::serveUnionAccount(const httplib::Request& request, httplib::Response& response) {
-    serveOps(unionAccount_, request, response);
+    serveOpsOf(Route::UnionAccount, unionAccount_, request, response);
+}
+
+void DevServer::serveReviewUnionAccount(const httplib::Request& request, httplib::Response& response) {
+    serveOpsOf(Route::ReviewUnionAccount, unionAccount_, request, response);
 }
 
 void DevServer::serveAccount(const httplib::Request& request, httplib::Response& response) {
-    serveOps(account_, request, response);
+    serveOpsOf(Route::Account, account_, request, response);
+}
+
+void DevServer::serveMaintenance(const httplib::Request&, httplib::Response& response) {
+    Json reply;
+    {
+        const std::lock_guard lock(stateMutex_);
+        reply = maintenance_;
+    }
+    answerJson(response, 200, reply);
+}
+
+void DevServer::serveWebAddress(const httplib::Request& request, httplib::Response& response) {
+    const std::string zone = request.matches.size() > 1 ? request.matches[1].str() : std::string();
+    answerJson(response, 200,
+               {{"accountServerUrl", accountUrl()},
+                {"serverUrl", gameUrl()},
+                {"annoucementUrl", baseUrl() + "/cdn/notice/VAR.html"},
+                {"annoucementVersion", "1"},
+                {"gonglveUrl", baseUrl() + "/cdn/guide/" + zone + ".html"},
+                {"gonglveVersion", "1"}});
 }
 
 void DevServer::serveGame(const httplib::Request& request, httplib::Response& response) {

@@ -6,12 +6,20 @@
 //                                     is a label: each archive version is an address of its own for
 //                                     the client's download cache, and the server does not read it.
 //   GET|POST /pre/AccountServer       union-account server: JSON ops keyed by "op" (query or form)
+//   GET|POST /review/pre/AccountServer the review union-account server: the same ops
+//   GET      /zone/maintain           the maintenance check of a zone: {"result": 1} (open), or
+//                                     0 with "maintainStart" and "maintainEnd", or 2 (setMaintenance)
+//   GET      /zone/<id>/WebAddress    the web-address request of zone <id>: the account-server,
+//                                     game-server, announcement and guide addresses
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
 //   POST     /zone/GameServer         game server: the raw request body goes to the game handler
 //   POST     /control/faults          only with DevServerOptions::faultControl: the body holds
 //                                     faults in their text form (Fault.h), one a line, scripted
 //                                     in order; answered 200, or 400 naming the first bad line
 //   DELETE   /control/faults          only with faultControl: clears the scripted faults
+// The CDN's "serverlist.zip" is built at start from the dev data's serverlist.xml and
+// loadingtip.xml, every row's serverUrl naming this server's web-address route of its zone, and
+// "serverlist.zip.version" is a hash of that archive, so the version changes with the address.
 // A missing or unknown op is answered 400 with {"error": ..., "op": ...}; a CDN name that could
 // leave the root is answered 400, a missing file 404, but for a picture name below /cdn/img/,
 // answered with a picture drawn for it (see Pictures.h).
@@ -20,12 +28,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "devserver/Fault.h"
 #include "devserver/FaultScript.h"
@@ -42,11 +54,24 @@ namespace devserver {
 
 // The folder the build fills with the data archives made from assets/devdata/.
 std::filesystem::path defaultCdnRoot();
+// assets/devdata/ itself, whose server list the CDN serves rewritten for the running server.
+std::filesystem::path defaultDevdataSource();
+
+// One request as the server saw it, for tests that check what the client sent.
+struct RecordedRequest {
+    Route route = Route::Game;
+    std::string path;
+    std::string method;
+    std::string op;  // the "op" parameter of an op route, else empty
+    Params params;   // query and form parameters
+};
 
 struct DevServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0: a free port chosen by the system
     std::filesystem::path cdnRoot = defaultCdnRoot();
+    // Where serverlist.xml and loadingtip.xml are read from; empty: served from cdnRoot as stored.
+    std::filesystem::path devdataSource = defaultDevdataSource();
     // A client that stops sending or reading is cut off after these.
     std::chrono::milliseconds readTimeout{5000};
     std::chrono::milliseconds writeTimeout{5000};
@@ -75,6 +100,11 @@ public:
     static constexpr std::string_view kAccountPath = "/zone/AccountServer";
     static constexpr std::string_view kGamePath = "/zone/GameServer";
     static constexpr std::string_view kControlPath = "/control/faults";
+    static constexpr std::string_view kReviewUnionAccountPath = "/review/pre/AccountServer";
+    static constexpr std::string_view kMaintainPath = "/zone/maintain";
+    static constexpr std::string_view kServerListName = "serverlist.zip";
+    // The newest open zone of the dev data's server list ("lastopen" of the union login).
+    static constexpr int kLastOpenZone = 7;
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -97,6 +127,28 @@ public:
     std::string unionAccountUrl() const;
     std::string accountUrl() const;
     std::string gameUrl() const;
+    std::string reviewUnionAccountUrl() const;
+    std::string maintainUrl() const;
+    std::string webAddressUrl(int zoneId) const;
+    // The served server-list archive's address and version (empty while stopped); the union
+    // login hands them to the client as "su" and "sv".
+    std::string serverListUrl() const;
+    const std::string& serverListVersion() const { return serverListVersion_; }
+    const std::string& serverListArchive() const { return serverListArchive_; }
+
+    // The "newcheckapp" answer from here on (see DevServerOptions).
+    void setVersionReply(std::string appVersion, std::string appUrl, int forceUpdate);
+    // The maintenance answer from here on: 1 open, 0 in maintenance from start to end, or any
+    // other result (the client's "params error").
+    void setMaintenance(int result, double start = 0, double end = 0);
+
+    // The next requests of the op on the route (union, review or account) are answered with
+    // these replies, one each, in order, before the op's handler answers again.
+    void scriptReplies(Route route, const std::string& op, std::vector<Json> replies);
+    // Every request seen since construction (or clearRequests), in arrival order.
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requests(Route route) const;
+    void clearRequests();
 
     // The op tables; "newcheckapp" and "newenter" are built in and may be replaced.
     OpTable& unionAccount() { return unionAccount_; }
@@ -126,6 +178,12 @@ private:
     void serveAccount(const httplib::Request& request, httplib::Response& response);
     void serveGame(const httplib::Request& request, httplib::Response& response);
     void serveControl(const httplib::Request& request, httplib::Response& response);
+    void serveReviewUnionAccount(const httplib::Request& request, httplib::Response& response);
+    void serveMaintenance(const httplib::Request& request, httplib::Response& response);
+    void serveWebAddress(const httplib::Request& request, httplib::Response& response);
+    void serveOpsOf(Route route, const OpTable& ops, const httplib::Request& request,
+                    httplib::Response& response);
+    void buildServerList();
     // Puts the answer of a fault that changes the usual answer in place of it.
     void answerWith(const Fault& fault, Route route, httplib::Response& response);
 
@@ -137,6 +195,12 @@ private:
     GameHandler gameHandler_;
     Pictures pictures_;
     FaultScript faults_;
+    mutable std::mutex stateMutex_;  // the scripted answers and the request record
+    std::map<std::pair<Route, std::string>, std::deque<Json>> scriptedReplies_;
+    std::vector<RecordedRequest> record_;
+    Json maintenance_ = {{"result", 1}};
+    std::string serverListArchive_;
+    std::string serverListVersion_;
 
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;

@@ -21,6 +21,9 @@ std::optional<Route> routeNamed(std::string_view name) {
     if (name == "union") return Route::UnionAccount;
     if (name == "account") return Route::Account;
     if (name == "game") return Route::Game;
+    if (name == "review") return Route::ReviewUnionAccount;
+    if (name == "maintain") return Route::Maintenance;
+    if (name == "webaddress") return Route::WebAddress;
     return std::nullopt;
 }
 
@@ -110,8 +113,8 @@ std::optional<ScriptedFault> parseFault(std::string_view text, std::string* erro
     const auto route = routeNamed(where);
     if (!route) return failWith(error, "unknown route \"" + std::string(where) + "\"");
     scripted.route = *route;
-    if (!name.empty() && scripted.route != Route::Cdn)
-        return failWith(error, "a file name is for the cdn only");
+    if (!name.empty() && scripted.route != Route::Cdn && !hasOps(scripted.route))
+        return failWith(error, "a name is for the cdn (a file) or an account route (an op) only");
 
     // A '*' followed by anything but digits is part of the value (an address may hold one).
     if (const std::size_t star = what.rfind('*'); star != std::string_view::npos) {

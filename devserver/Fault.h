@@ -7,8 +7,10 @@
 //
 //   ROUTE[/NAME]:KIND[=VALUE][*TIMES]
 //
-//   ROUTE   cdn, union, account or game
-//   NAME    cdn only: the fault waits for a request of that file ("xml.zip", "xml.zip.version")
+//   ROUTE   cdn, union, review (the review union-account server), account, game, maintain
+//           (the maintenance check) or webaddress (the web-address requests of every zone)
+//   NAME    cdn: the fault waits for a request of that file ("xml.zip", "xml.zip.version");
+//           union, review, account: for a request of that op ("newcheckapp")
 //   KIND    status=CODE   answer CODE with an empty body
 //           delay=MS      hold the request MS milliseconds, then answer as usual
 //           drop          close the connection without a byte
@@ -20,7 +22,8 @@
 //           row-bomb=ROWS cdn: an archive whose table "const.xml" holds ROWS one-attribute rows
 //   TIMES   the number of requests that meet the fault (default 1)
 //
-// e.g. "game:big=4000000", "cdn/xml.zip:row-bomb=2000000", "cdn/xml.zip:trickle=500*3".
+// e.g. "game:big=4000000", "cdn/xml.zip:row-bomb=2000000", "cdn/xml.zip:trickle=500*3",
+// "union/newcheckapp:status=500*2", "maintain:body={\"code\":\"x\"}".
 #pragma once
 
 #include <chrono>
@@ -33,8 +36,13 @@
 namespace devserver {
 
 // The servers the devserver plays, one route each.
-enum class Route { Cdn, UnionAccount, Account, Game };
-inline constexpr std::size_t kRouteCount = 4;
+enum class Route { Cdn, UnionAccount, Account, Game, ReviewUnionAccount, Maintenance, WebAddress };
+inline constexpr std::size_t kRouteCount = 7;
+
+// The routes whose requests name an op, by which a fault may wait for one.
+constexpr bool hasOps(Route route) {
+    return route == Route::UnionAccount || route == Route::ReviewUnionAccount || route == Route::Account;
+}
 
 struct Fault {
     enum class Kind {
@@ -62,7 +70,7 @@ struct Fault {
     std::string body;
     std::uint64_t bytes = 0;
     std::uint64_t rows = 0;
-    // When not empty, only a CDN request of this file name meets the fault.
+    // When not empty, only a CDN request of this file name, or a request of this op, meets the fault.
     std::string name;
 
     static Fault withStatus(int status);
@@ -77,7 +85,7 @@ struct Fault {
     static Fault big(std::uint64_t bytes);
     // Clamped to kMaxRows.
     static Fault rowBomb(std::uint64_t rows);
-    // The same fault, met only by CDN requests of that file.
+    // The same fault, met only by CDN requests of that file (or requests of that op).
     Fault forName(std::string fileName) const;
 };
 

@@ -124,3 +124,41 @@ std::string rowBombArchive(std::uint64_t rows) {
 }
 
 }  // namespace devserver
+
+namespace devserver {
+
+std::string storedArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string zip;
+    std::string directory;
+    for (const auto& [name, contents] : entries) {
+        const std::uint32_t crc = crc32(contents);
+        const auto size = static_cast<std::uint32_t>(contents.size());
+        const auto offset = static_cast<std::uint32_t>(zip.size());
+        put32(zip, 0x04034b50);
+        common(zip, crc, size, name.size());
+        zip += name;
+        zip += contents;
+        put32(directory, 0x02014b50);
+        put16(directory, 20);  // made by
+        common(directory, crc, size, name.size());
+        put16(directory, 0);  // comment length
+        put16(directory, 0);  // disk
+        put16(directory, 0);  // internal attributes
+        put32(directory, 0);  // external attributes
+        put32(directory, offset);
+        directory += name;
+    }
+    const auto directoryOffset = static_cast<std::uint32_t>(zip.size());
+    zip += directory;
+    put32(zip, 0x06054b50);
+    put16(zip, 0);
+    put16(zip, 0);
+    put16(zip, static_cast<std::uint32_t>(entries.size()));
+    put16(zip, static_cast<std::uint32_t>(entries.size()));
+    put32(zip, static_cast<std::uint32_t>(directory.size()));
+    put32(zip, directoryOffset);
+    put16(zip, 0);
+    return zip;
+}
+
+}  // namespace devserver

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace devserver {
 
@@ -13,5 +15,8 @@ std::string grownGameReply(const std::string& body, std::uint64_t bytes);
 
 // A ZIP archive (one stored entry, "const.xml") whose table holds `rows` rows of one attribute.
 std::string rowBombArchive(std::uint64_t rows);
+
+// A ZIP archive of stored (not deflated) entries, in the order given.
+std::string storedArchive(const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace devserver

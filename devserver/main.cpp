@@ -22,7 +22,8 @@ constexpr char kUsage[] =
     "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
     "  --app-version    version announced by \"newcheckapp\" (default 1.0.0)\n"
     "  --fault FAULT    script a fault, in order: ROUTE[/NAME]:KIND[=VALUE][*TIMES]\n"
-    "                   ROUTE cdn|union|account|game, NAME a cdn file (e.g. xml.zip)\n"
+    "                   ROUTE cdn|union|review|account|game|maintain|webaddress\n"
+    "                   NAME a cdn file (e.g. xml.zip) or an op (e.g. union/newcheckapp)\n"
     "                   KIND status=CODE | delay=MS | drop | trickle=MS | redirect=URL |\n"
     "                        body=TEXT | big=BYTES | row-bomb=ROWS (cdn)\n"
     "                   e.g. game:big=4000000  cdn/xml.zip:trickle=500*3  game:status=500\n"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
                 (server.baseUrl() + std::string(devserver::DevServer::kCdnPath)).c_str(),
                 options.cdnRoot.string().c_str());
     std::printf("  union account  %s\n", server.unionAccountUrl().c_str());
+    std::printf("  review union   %s\n", server.reviewUnionAccountUrl().c_str());
+    std::printf("  maintenance    %s\n", server.maintainUrl().c_str());
+    std::printf("  web address    %s\n", server.webAddressUrl(1).c_str());
+    std::printf("  server list    %s\n", server.serverListUrl().c_str());
     std::printf("  account        %s\n", server.accountUrl().c_str());
     std::printf("  game           %s\n", server.gameUrl().c_str());
     if (options.faultControl)

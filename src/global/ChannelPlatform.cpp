@@ -3,22 +3,44 @@
 namespace global {
 
 namespace {
-std::string& name() {
-    static std::string value = "360";
-    return value;
+struct Values {
+    std::string onlyPlatName = "360";
+    std::string loginPlat = "360";
+    int os = 2;
+};
+
+Values& values() {
+    static Values v;
+    return v;
 }
 }  // namespace
 
 const std::string& ChannelPlatform::getOnlyPlatName() {
-    return name();
+    return values().onlyPlatName;
 }
 
 void ChannelPlatform::setOnlyPlatName(std::string value) {
-    name() = std::move(value);
+    values().onlyPlatName = std::move(value);
+}
+
+const std::string& ChannelPlatform::loginPlat() {
+    return values().loginPlat;
+}
+
+void ChannelPlatform::setLoginPlat(std::string value) {
+    values().loginPlat = std::move(value);
+}
+
+int ChannelPlatform::os() {
+    return values().os;
+}
+
+void ChannelPlatform::setOs(int type) {
+    values().os = type;
 }
 
 void ChannelPlatform::reset() {
-    name() = "360";
+    values() = Values();
 }
 
 }  // namespace global

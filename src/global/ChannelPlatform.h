@@ -1,6 +1,8 @@
-// The channel platform's unique name ("360" for the channel of this build),
-// which the request builders and the version check send; a setting until the
-// channel platform objects exist.
+// What the account-server requests say about the channel: its unique platform
+// name ("360" for the channel of this build, sent by the request builders and
+// the version check), its login platform name and its operating-system type
+// (sent with every account-server request). Settings that the channel
+// platform manager feeds; the build's channel values until it does.
 #pragma once
 
 #include <string>
@@ -13,7 +15,16 @@ public:
 
     static const std::string& getOnlyPlatName();
     static void setOnlyPlatName(std::string name);
-    static void reset();  // back to "360"
+
+    // The login platform name, "360" for this build's channel.
+    static const std::string& loginPlat();
+    static void setLoginPlat(std::string name);
+
+    // The operating-system type code, 2 (Android, home market) for this build.
+    static int os();
+    static void setOs(int type);
+
+    static void reset();  // back to the build's channel values
 };
 
 }  // namespace global

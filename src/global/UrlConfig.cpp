@@ -7,6 +7,7 @@
 #include "global/KWBaseData.h"
 #include "global/SwitchConfig.h"
 #include "global/Util.h"
+#include "runtime/Json.h"
 
 namespace global {
 
@@ -107,6 +108,136 @@ UrlConfig::Text UrlConfig::gonglveUrl() {
                                                  {"version", textOrEmpty(web.gonglveVersion)}});
 }
 
+// --- The two requests of the login road -----------------------------------
+
+namespace {
+
+struct RequestState {
+    UrlConfig::SendHook send;
+    int repeateAccount = UrlConfig::kRepeateCount;
+};
+
+RequestState& requests() {
+    static RequestState r;
+    return r;
+}
+
+// The reply as a JSON object that is no transport failure; nothing for a
+// failure text of the helper (a member "code"), a body that does not parse
+// and one that is not an object: each costs the chain one attempt.
+std::optional<rt::Json> usableReply(const std::string& body) {
+    rt::JsonParseResult parsed = rt::parseJson(body);
+    if (!parsed || !parsed.value->is_object() || parsed.value->contains("code")) return std::nullopt;
+    return std::move(parsed.value);
+}
+
+UrlConfig::Text memberText(const rt::Json& reply, const char* key) {
+    const auto it = reply.find(key);
+    if (it == reply.end() || it->is_null()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    return rt::dumpJson(*it);
+}
+
+double memberNumber(const rt::Json& reply, const char* key) {
+    const auto it = reply.find(key);
+    if (it == reply.end()) return 0;
+    return rt::looseNumber(*it).value_or(0);
+}
+
+// Takes one attempt; false (after firing requstWebResult(false)) when none is left.
+bool takeAttempt() {
+    if (--requests().repeateAccount < 0) {
+        UrlConfig::requstWebResult().dispatch(false);
+        return false;
+    }
+    return true;
+}
+
+void send(const UrlConfig::Text& url, UrlConfig::RequestParams params, UrlConfig::ReplyHandler handler,
+          unsigned timeoutMs, bool masked) {
+    static const std::string kNoHelper = R"({"code":"101","desc":"IOError"})";
+    if (!requests().send || !url || url->empty()) return handler(kNoHelper);
+    requests().send(*url, std::move(params), std::move(handler), timeoutMs, masked);
+}
+
+void resetRequestState() {
+    requests() = RequestState();
+    UrlConfig::requstWebResult().removeAll();
+    UrlConfig::ShowAlert_SN().removeAll();
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> UrlConfig::unionAccountUrlsFor(std::string_view baseUrl) {
+    std::string base(baseUrl);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return {base + "/pre/AccountServer", base + "/review/pre/AccountServer"};
+}
+
+void UrlConfig::setUnionAccountServer(std::string_view baseUrl) {
+    auto [live, review] = unionAccountUrlsFor(baseUrl);
+    setUnionAccountUrls(std::move(live), std::move(review));
+}
+
+void UrlConfig::setSendHook(SendHook hook) {
+    requests().send = std::move(hook);
+}
+
+void UrlConfig::resetRepeateCount() {
+    requests().repeateAccount = kRepeateCount;
+}
+
+int UrlConfig::repeateCount() {
+    return requests().repeateAccount;
+}
+
+rt::Signal<bool>& UrlConfig::requstWebResult() {
+    static rt::Signal<bool> signal;
+    return signal;
+}
+
+rt::Signal<bool, double, double>& UrlConfig::ShowAlert_SN() {
+    static rt::Signal<bool, double, double> signal;
+    return signal;
+}
+
+void UrlConfig::checkServerUsable() {
+    if (!takeAttempt()) return;
+    send(
+        maintainUrl, {{"sid", KWBaseData::serverId}},
+        [](const std::string& body) {
+            const std::optional<rt::Json> reply = usableReply(body);
+            if (!reply) return checkServerUsable();
+            const auto result = reply->find("result");
+            if (result != reply->end() && rt::looseEquals(*result, 1))
+                return requstWebResult().dispatch(true);
+            if (result != reply->end() && rt::looseEquals(*result, 0))
+                return ShowAlert_SN().dispatch(true, memberNumber(*reply, "maintainStart"),
+                                               memberNumber(*reply, "maintainEnd"));
+            Util::flow(PARAMS_ERROR);
+        },
+        30000, true);
+}
+
+void UrlConfig::requstWebAddress() {
+    if (!takeAttempt()) return;
+    send(
+        WebAddressRequestUrl(), {},
+        [](const std::string& body) {
+            const std::optional<rt::Json> reply = usableReply(body);
+            if (!reply) return requstWebAddress();
+            storeWebAddress({memberText(*reply, "accountServerUrl"), memberText(*reply, "serverUrl"),
+                             memberText(*reply, "annoucementUrl"), memberText(*reply, "annoucementVersion"),
+                             memberText(*reply, "gonglveUrl"), memberText(*reply, "gonglveVersion")});
+            requstWebResult().dispatch(true);
+        },
+        60000, false);
+}
+
+void UrlConfig::resetRequests() {
+    resetRequestState();
+}
+
 void UrlConfig::reset() {
     for (Text* t :
          {&maintainUrl, &xmlZipUrl, &xmlVersion, &huodongXmlUrl, &huodongXmlVersion, &serverListZip,
@@ -114,6 +245,7 @@ void UrlConfig::reset() {
         t->reset();
     inVerify = false;
     settings() = Settings();
+    resetRequests();
 }
 
 }  // namespace global

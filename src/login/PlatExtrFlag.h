@@ -15,6 +15,7 @@ struct PlatExtrFlag {
     static constexpr std::string_view PreInit = "preInit";
     static constexpr std::string_view FlashApale = "FlashApale";
     static constexpr std::string_view HideInitFlash = "HideInitFlash";
+    static constexpr std::string_view SpecialMacAddress = "specialMacAddress";
 };
 
 }  // namespace login

@@ -366,3 +366,59 @@ TEST(DevServerLifecycle, TwoServersOnFreePortsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevServerTest, OpFaultsAndScriptedRepliesMeetOnlyTheirOpAndEveryRequestIsRecorded) {
+    server_->unionAccount().set("login", [](const Params&) { return Json{{"result", 1}}; });
+    server_->scriptFault(
+        devserver::ScriptedFault{Route::UnionAccount, Fault::withStatus(500).forName("login"), 1});
+    server_->scriptReplies(Route::UnionAccount, "newcheckapp", {{{"appversion", "9"}}, {{"code", "x"}}});
+
+    EXPECT_EQ(client_->Get("/pre/AccountServer?op=newcheckapp")->body, R"({"appversion":"9"})");
+    EXPECT_EQ(client_->Get("/pre/AccountServer?op=login")->status, 500);
+    EXPECT_EQ(client_->Get("/pre/AccountServer?op=newcheckapp")->body, R"({"code":"x"})");
+    EXPECT_EQ(client_->Get("/pre/AccountServer?op=login")->body, R"({"result":1})");
+    // Scripts used up: the handler answers again; the review server shares the ops.
+    server_->setVersionReply("2.0", "", 1);
+    EXPECT_EQ(client_->Get("/review/pre/AccountServer?op=newcheckapp")->body,
+              R"({"appversion":"2.0","forceUpdate":1})");
+
+    const auto record = server_->requests();
+    ASSERT_EQ(record.size(), 5u);
+    EXPECT_EQ(record[1].op, "login");
+    EXPECT_EQ(record[1].method, "GET");
+    EXPECT_EQ(record[4].route, Route::ReviewUnionAccount);
+    EXPECT_EQ(record[4].path, "/review/pre/AccountServer");
+    server_->clearRequests();
+    EXPECT_TRUE(server_->requests().empty());
+}
+
+TEST_F(DevServerTest, MaintenanceAndWebAddressRoutesAnswerPerZone) {
+    EXPECT_EQ(client_->Get("/zone/maintain?sid=3")->body, R"({"result":1})");
+    server_->setMaintenance(0, 100, 200);
+    EXPECT_EQ(client_->Get("/zone/maintain?sid=3")->body,
+              R"({"result":0,"maintainStart":100,"maintainEnd":200})");
+    const auto web = client_->Get(pathOf(server_->webAddressUrl(4)));
+    ASSERT_TRUE(web);
+    const Json reply = Json::parse(web->body);
+    EXPECT_EQ(reply["accountServerUrl"], server_->accountUrl());
+    EXPECT_EQ(reply["serverUrl"], server_->gameUrl());
+    EXPECT_EQ(server_->requests(Route::WebAddress).at(0).path, "/zone/4/WebAddress");
+}
+
+TEST_F(DevServerTest, ServedServerListNamesThisServersWebAddressRoutes) {
+    const auto archive = client_->Get(pathOf(server_->serverListUrl()));
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->body, server_->serverListArchive());
+    EXPECT_NE(archive->body.find(server_->webAddressUrl(1)), std::string::npos);
+    EXPECT_EQ(archive->body.find(":8801/"), std::string::npos);
+    EXPECT_EQ(client_->Get("/cdn/serverlist.zip.version")->body, server_->serverListVersion());
+
+    // Another address, another version.
+    DevServer other;
+    ASSERT_TRUE(other.start());
+    EXPECT_NE(other.serverListVersion(), server_->serverListVersion());
+}
+
+}  // namespace

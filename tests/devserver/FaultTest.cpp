@@ -30,6 +30,10 @@ TEST(Fault, TextFormNamesRouteKindValueAndCount) {
         {"cdn/sub/xml.zip:row-bomb=2000000", Route::Cdn, Fault::Kind::RowBomb, "2000000", 1, "sub/xml.zip"},
         {"game:body=not a reply", Route::Game, Fault::Kind::Body, "not a reply", 1, ""},
         {"game:big=99999999999", Route::Game, Fault::Kind::Big, std::to_string(Fault::kMaxBytes), 1, ""},
+        {"union/newcheckapp:status=404*2", Route::UnionAccount, Fault::Kind::Status, "404", 2, "newcheckapp"},
+        {"review:drop", Route::ReviewUnionAccount, Fault::Kind::Drop, "", 1, ""},
+        {R"(maintain:body={"code":"x"})", Route::Maintenance, Fault::Kind::Body, R"({"code":"x"})", 1, ""},
+        {"webaddress:delay=70000", Route::WebAddress, Fault::Kind::Delay, "70000", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,9 +72,10 @@ TEST(Fault, TextFormNamesRouteKindValueAndCount) {
         EXPECT_EQ(value, c.value);
     }
 
-    for (const char* bad : {"game", "web:drop", "game:explode", "game:status", "game:status=abc",
-                            "game:status=42", "game:drop=1", "game:redirect=", "game:drop*0", "game:body",
-                            "game/x.zip:drop", "cdn/:drop", "game:row-bomb=5", "game:delay=-1"}) {
+    for (const char* bad :
+         {"game", "web:drop", "game:explode", "game:status", "game:status=abc", "game:status=42",
+          "game:drop=1", "game:redirect=", "game:drop*0", "game:body", "game/x.zip:drop", "maintain/x:drop",
+          "cdn/:drop", "game:row-bomb=5", "game:delay=-1"}) {
         std::string error;
         EXPECT_FALSE(devserver::parseFault(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
