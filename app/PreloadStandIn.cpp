@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/Music.h"
+#include "global/SwitchConfig.h"
 #include "lightmvc/Command.h"
 #include "lightmvc/CommandMap.h"
+#include "login/AppstoreVerify.h"
 #include "login/PreloadEvent.h"
 #include "ui/ExitGameControl.h"
 
@@ -21,7 +23,13 @@ public:
         // Until the data tables are loaded the back key quits at once.
         ui::ExitGameControl::setExitQuite(true);
         core::Music::play(core::Music::MC_Loading);
-        if (const auto& road = PreloadStandIn::road()) road();
+        // The login road waits for the start-up version check.
+        const auto& road = PreloadStandIn::road();
+        if (!road) return;
+        if (global::SwitchConfig::ST_VersionVerigy)
+            login::AppstoreVerify::setCallBack(road);
+        else
+            road();
     }
 };
 

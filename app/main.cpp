@@ -22,10 +22,13 @@
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
 #include "global/GlobalRef.h"
+#include "global/UrlConfig.h"
 #include "lightmvc/Logger.h"
 #include "lightmvc/ModuleManager.h"
+#include "login/AppstoreVerify.h"
 #include "login/Jpush_Android.h"
 #include "login/SplashScreen.h"
+#include "net/HttpRequest.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
 #include "runtime/ClipLibrary.h"
@@ -134,6 +137,8 @@ int run(const Options& o) {
         });
         session->start();
     });
+    // The union-account server (the version check's) is the stand-in's too.
+    if (!o.server.empty()) global::UrlConfig::setUnionAccountServer(o.server);
     auto vossa = std::make_shared<shell::Vossa>(runtime.stage());
 
     // Before the runtime goes: running animations (a floating text still
@@ -160,6 +165,8 @@ int run(const Options& o) {
             global::GlobalRef::reset();
             // The extension leaves the runtime's list of extensions while both live.
             login::Jpush_Android::reset();
+            login::AppstoreVerify::reset();
+            net::HttpRequest::reset();
             PreloadStandIn::setRoad(nullptr);
             shell::Game::setPreloadConfig(nullptr);
             rt::DeviceInfo::instance().exitRequested.remove(exitKey);
@@ -200,7 +207,8 @@ int run(const Options& o) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(next - now));
             else
                 next = now;
-        } else if (session) {
+        } else if (toServer) {
+            // Headless frames keep pace with the requests in flight.
             rt::HttpService::instance().waitForActivity(5);
         }
     }
@@ -211,6 +219,8 @@ int run(const Options& o) {
     if (!toServer) return 0;
     if (!session || !session->finished()) {
         if (quit) throw RunError("the client was closed before the main job ended");
+        if (!session && !login::AppstoreVerify::hasVerifyComplete())
+            throw RunError("the start-up version check did not pass: " + login::AppstoreVerify::FAIL_TEXT);
         throw RunError(window && !open
                            ? "the window was closed before the main job ended"
                            : "the server stand-in did not answer in " + std::to_string(frames) + " frames");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "global/DeviceType.h"
+#include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/ShellExitActions.h"
 #include "ui/ExitGameControl.h"
@@ -16,6 +17,7 @@ namespace shell {
 void installStartupHooks() {
     global::DeviceType::setManufacturerSource([] { return rt::DeviceInfo::instance().manufacturer(); });
     xmldata::XMLDataTableReader::install();
+    net::HttpRequest::installUrlConfigHook();
     ui::NetDisplay::install();
     ui::SliderMC::installFadeButtonClick();
     ui::ExitGameControl::install(std::make_shared<ShellExitActions>());

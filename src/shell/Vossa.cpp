@@ -6,7 +6,9 @@
 
 #include "global/DeviceType.h"
 #include "global/GlobalRef.h"
+#include "global/SwitchConfig.h"
 #include "lightmvc/Context.h"
+#include "login/AppstoreVerify.h"
 #include "login/IVSPlatform.h"
 #include "login/Jpush_Android.h"
 #include "login/PlatExtrFlag.h"
@@ -114,6 +116,7 @@ void Vossa::init() {
     auto bands = rt::ClipLibrary::create(kBandsClass);
     bands->setName(kBandsClass);
     addChild(bands);
+    if (global::SwitchConfig::ST_VersionVerigy) login::AppstoreVerify::startVerify();
 }
 
 }  // namespace shell

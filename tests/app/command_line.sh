@@ -90,7 +90,7 @@ closed_url=$devserver_url
 stop_devserver
 run_client --server "$closed_url" --frames 200
 [ "$status" -eq 1 ] || fail "a refused connection exited $status"
-grep -q "^client: the main job failed: cannot read the version of xml.zip from $closed_url" <<<"$err" \
+grep -q "^client: the start-up version check did not pass" <<<"$err" \
     || fail "refused connection: $err"
 
 if [ "$failures" -ne 0 ]; then
