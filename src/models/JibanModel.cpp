@@ -16,14 +16,15 @@ JibanModel::~JibanModel() {
 }
 
 void JibanModel::stopListening() {
-    if (lineUp_) lineUp_->modelUpdata_SN.remove(this, &JibanModel::onLineUpChange);
-    lineUp_ = nullptr;
+    if (const auto lineUp = lineUp_.lock()) lineUp->modelUpdata_SN.remove(this, &JibanModel::onLineUpChange);
+    lineUp_.reset();
 }
 
 void JibanModel::onGameInitComplete() {
     buildIndex();
-    lineUp_ = lightmvc::Context::getInjectInstance<ChuzhenModel>();
-    if (lineUp_) lineUp_->modelUpdata_SN.add(this, &JibanModel::onLineUpChange);
+    const auto lineUp = lightmvc::Context::getInsance().inject().getInstance<ChuzhenModel>();
+    lineUp_ = lineUp;
+    if (lineUp) lineUp->modelUpdata_SN.add(this, &JibanModel::onLineUpChange);
     stale_ = true;
 }
 
@@ -61,8 +62,8 @@ void JibanModel::rebuild() {
         bond->reset(row);
         dynamic_[bond->jibanId] = std::move(bond);
     }
-    if (lineUp_) {
-        for (const auto& card : lineUp_->getChuzhenCardDataArray()) {
+    if (const auto lineUp = lineUp_.lock()) {
+        for (const auto& card : lineUp->getChuzhenCardDataArray()) {
             const auto row = card->cardXml();
             if (!row) continue;
             for (const auto& bond : staticBondsOf(row->base_card))

@@ -46,7 +46,8 @@ private:
     std::unordered_map<std::int32_t, std::shared_ptr<JibanDynamicData>> dynamic_;
     bool indexed_ = false;
     bool stale_ = true;
-    ChuzhenModel* lineUp_ = nullptr;
+    // Weak: the injector may release the line-up model first.
+    std::weak_ptr<ChuzhenModel> lineUp_;
 };
 
 }  // namespace models
