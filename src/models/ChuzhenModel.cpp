@@ -77,6 +77,7 @@ void ChuzhenModel::parse() {
     cards_.clear();
     dic_.clear();
     stale_ = false;
+    ++generation_;
     parsedText_ = chuzhen ? chuzhen->chuzhenData() : std::nullopt;
     if (!chuzhen || !chuzhen->chuzhenData()) return;
     const std::string& text = *chuzhen->chuzhenData();
@@ -119,6 +120,11 @@ ChuzhenModel::SlotObject ChuzhenModel::getChuzhenObj() {
     SlotObject slots;
     for (const auto& card : getChuzhenCardDataArray()) slots[std::to_string(card->posId)] = card;
     return slots;
+}
+
+std::uint64_t ChuzhenModel::parseGeneration() {
+    if (needsParse()) parse();
+    return generation_;
 }
 
 bool ChuzhenModel::checkCardChuzhenStatus(const CardData& card) {

@@ -51,6 +51,11 @@ public:
     // More cards deployed than the list holds: taking them all off leaves one.
     bool couldXiexiaCardArray(const std::vector<double>& cardIds);
 
+    // Raised by every parse; readers built from the line-up compare it to see
+    // a change that came without modelUpdata_SN (a record first filled after
+    // the init reply fills silently).
+    std::uint64_t parseGeneration();
+
     std::shared_ptr<gamevo::ChuzhenVO> chuzhen;
 
 private:
@@ -63,6 +68,7 @@ private:
     CardDic dic_;
     bool stale_ = true;
     std::optional<std::string> parsedText_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace models

@@ -40,6 +40,12 @@ void JibanModel::onLineUpChange() {
     stale_ = true;
 }
 
+bool JibanModel::isStale() {
+    if (stale_) return true;
+    const auto lineUp = lineUp_.lock();
+    return lineUp && lineUp->parseGeneration() != builtFrom_;
+}
+
 void JibanModel::buildIndex() {
     index_.clear();
     for (const auto& row : *XMLDataManager::Node_jibanArray) {
@@ -63,6 +69,7 @@ void JibanModel::rebuild() {
         dynamic_[bond->jibanId] = std::move(bond);
     }
     if (const auto lineUp = lineUp_.lock()) {
+        builtFrom_ = lineUp->parseGeneration();
         for (const auto& card : lineUp->getChuzhenCardDataArray()) {
             const auto row = card->cardXml();
             if (!row) continue;
@@ -84,7 +91,7 @@ const std::vector<std::shared_ptr<JibanStaticData>>& JibanModel::staticBondsOf(s
 std::optional<JibanModel::DynamicList> JibanModel::getJibanDynamicArray(std::int32_t kind) {
     const auto row = XMLDataManager::getKapaiById(kind);
     const std::int32_t base = row ? row->base_card : kind;
-    if (stale_) rebuild();
+    if (isStale()) rebuild();
     const auto& bonds = staticBondsOf(base);
     if (bonds.empty()) return std::nullopt;
     DynamicList result;
@@ -95,7 +102,7 @@ std::optional<JibanModel::DynamicList> JibanModel::getJibanDynamicArray(std::int
 }
 
 std::shared_ptr<JibanDynamicData> JibanModel::getJibanDynamicData(std::int32_t jibanId) {
-    if (stale_) rebuild();
+    if (isStale()) rebuild();
     const auto it = dynamic_.find(jibanId);
     return it == dynamic_.end() ? nullptr : it->second;
 }

@@ -41,11 +41,14 @@ private:
     void buildIndex();
     void rebuild();
     void stopListening();
+    bool isStale();
 
     std::unordered_map<std::int32_t, std::vector<std::shared_ptr<JibanStaticData>>> index_;
     std::unordered_map<std::int32_t, std::shared_ptr<JibanDynamicData>> dynamic_;
     bool indexed_ = false;
     bool stale_ = true;
+    // The line-up parse the live state was built from.
+    std::uint64_t builtFrom_ = 0;
     // Weak: the injector may release the line-up model first.
     std::weak_ptr<ChuzhenModel> lineUp_;
 };

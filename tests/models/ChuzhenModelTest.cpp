@@ -10,6 +10,8 @@
 #include "models/CardData.h"
 #include "models/CardModel.h"
 #include "models/ChuzhenRequest.h"
+#include "models/JibanDynamicData.h"
+#include "models/JibanModel.h"
 #include "models/UserModel.h"
 
 namespace {
@@ -62,9 +64,12 @@ TEST_F(ChuzhenModelTest, AnAbsentRecordIsAnEmptyLineUp) {
     EXPECT_FALSE(chuzhen->couldXiexia());
     EXPECT_FALSE(chuzhen->couldXiexiaCardArray({}));
     EXPECT_TRUE(errors.empty());
-    // A line-up first filled after the init reply still reaches the model.
-    lineUpReply(R"({"1":"2"})");
-    EXPECT_EQ(slots(), (std::vector<std::pair<double, int>>{{1, 2}}));
+    EXPECT_FALSE(jiban->getJibanDynamicData(1)->hasCollect());
+    // A line-up first filled after the init reply fills silently, yet still
+    // reaches the model and the bonds built from it.
+    lineUpReply(R"({"1":"2","3":"1"})");
+    EXPECT_EQ(slots(), (std::vector<std::pair<double, int>>{{3, 1}, {1, 2}}));
+    EXPECT_TRUE(jiban->getJibanDynamicData(1)->hasCollect());
 }
 
 TEST_F(ChuzhenModelTest, InconsistentMembersAreLoggedAndLeftOutOnce) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CardFixture.h"
+#include "lightmvc/Context.h"
+#include "models/ChuzhenModel.h"
 #include "models/JibanDynamicData.h"
 #include "models/JibanStaticData.h"
 #include "xmldata/XMLDataManager.h"
@@ -64,6 +66,13 @@ TEST_F(JibanModelTest, LiveStateFollowsTheLineUpOnTheNextQueryOnly) {
     EXPECT_TRUE(after->hasCollect());
     EXPECT_FALSE(jiban->getJibanDynamicData(2)->hasCollect());
     EXPECT_FALSE(before->hasCollect()) << "older objects keep their state";
+}
+
+TEST_F(JibanModelTest, TheLineUpModelMayBeReleasedFirst) {
+    auto& map = lightmvc::Context::getInsance().modelMap();
+    map.unmap<models::ChuzhenModel>();
+    EXPECT_NE(jiban->getJibanDynamicData(1), nullptr);
+    map.unmap<models::JibanModel>();
 }
 
 TEST(JibanDynamicDataTest, ResetPutAndColours) {
