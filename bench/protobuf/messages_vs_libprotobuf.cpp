@@ -119,6 +119,16 @@ void decodeCodecFresh(benchmark::State& state) {
     setBytes(state, bytes.size());
 }
 
+void decodeCodecReused(benchmark::State& state) {
+    const proto::Bytes& bytes = replyBytes();
+    msg::VossaS2CProto env;
+    for (auto _ : state) {
+        proto::decodeInto(env, bytes);
+        benchmark::DoNotOptimize(env);
+    }
+    setBytes(state, bytes.size());
+}
+
 void decodeLibprotobufFresh(benchmark::State& state) {
     const proto::Bytes& bytes = replyBytes();
     for (auto _ : state) {
@@ -185,9 +195,9 @@ void encodeLibprotobufRequest(benchmark::State& state) {
 
 // The pairs the closing table compares: codec, libprotobuf.
 const std::vector<std::pair<std::string, std::string>> kPairs{
-    {"decodeCodecFresh", "decodeLibprotobufReused"},    {"decodeCodecFresh", "decodeLibprotobufFresh"},
-    {"decodeCodecFresh", "decodeLibprotobufArena"},     {"encodeCodecReply", "encodeLibprotobufReply"},
-    {"encodeCodecRequest", "encodeLibprotobufRequest"},
+    {"decodeCodecReused", "decodeLibprotobufReused"}, {"decodeCodecFresh", "decodeLibprotobufReused"},
+    {"decodeCodecFresh", "decodeLibprotobufFresh"},   {"decodeCodecFresh", "decodeLibprotobufArena"},
+    {"encodeCodecReply", "encodeLibprotobufReply"},   {"encodeCodecRequest", "encodeLibprotobufRequest"},
 };
 
 double minOf(const std::vector<double>& v) {
@@ -239,7 +249,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "libprotobuf does not read the reply as the codec writes it\n");
         return 1;
     }
-    std::printf("init reply: %zu bytes\n", bytes.size());
+    // Every line of the text form but a closing brace is one tag.
+    const std::string text = proto::toText(proto::decode<msg::VossaS2CProto>(bytes));
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    std::size_t closing = 0;
+    for (std::size_t at = text.find("}\n"); at != std::string::npos; at = text.find("}\n", at + 1)) ++closing;
+    std::printf("init reply: %zu bytes, %zu tags\n", bytes.size(), static_cast<std::size_t>(lines) - closing);
 
     std::vector<char*> args(argv, argv + argc);
     std::string reps = "--benchmark_repetitions=10";
@@ -255,6 +270,7 @@ int main(int argc, char** argv) {
         ->ComputeStatistics("min", [](const std::vector<double>& v) { return minOf(v); }) \
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return maxOf(v); })
     ADD(decodeCodecFresh);
+    ADD(decodeCodecReused);
     ADD(decodeLibprotobufFresh);
     ADD(decodeLibprotobufReused);
     ADD(decodeLibprotobufArena);
