@@ -104,6 +104,9 @@ void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::M
     const std::uint64_t generation = generation_;
     TouchedList touched;
     touched.reserve(parts.size());
+    // One index build for the whole reply, not a rehash every few entries.
+    list.index.reserve(list.index.size() + parts.size());
+    list.items.reserve(list.items.size() + parts.size());
     for (const typename VO::Message& part : parts) {
         const std::optional<double> key = table.keyOf(&part);
         if (!key) throw MissingKeyError(table.keyAttr(), table.className());

@@ -1,8 +1,11 @@
 #include "proto/Codec.h"
 
-#include <bitset>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
+#include "proto/FieldOps.h"
 #include "proto/MessageTable.h"
 #include "proto/Reader.h"
 #include "proto/Writer.h"
@@ -10,38 +13,111 @@
 namespace proto {
 
 void encodeMessage(const MessageTable& table, const void* message, Writer& out) {
+    if (const MessageTable::Generated& g = table.generated(); g.size) {
+        // One size pass, then one write through a pointer into room that size.
+        const std::size_t n = g.size(message);
+        g.write(message, out.grow(n));
+        return;
+    }
     for (const FieldInfo& field : table.fields()) field.write(message, field, out);
     table.unknown(message).write(out);
 }
 
+void decodeField(const MessageTable& table, void* message, std::uint64_t key, Reader& in,
+                 std::uint64_t* seen) {
+    if (key > std::numeric_limits<std::uint32_t>::max() || tagNumber(static_cast<std::uint32_t>(key)) == 0)
+        throw InvalidTagError(key);
+    const auto tag = static_cast<std::uint32_t>(key);
+    const int index = table.indexOf(tagNumber(tag));
+    if (index < 0) {
+        table.unknown(message).read(tag, in);
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    const FieldInfo& field = table.fields()[i];
+    if (field.rule != Rule::Repeated) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (seen[i / 64] & bit) throwSetTwice(table, i);
+        seen[i / 64] |= bit;
+    }
+    field.read(message, in);
+}
+
+void throwSetTwice(const MessageTable& table, std::size_t index) {
+    throw SetTwiceError(table.className(), table.fields()[index].name);
+}
+
 void decodeMessage(const MessageTable& table, void* message, Reader& in) {
-    std::bitset<MessageTable::kMaxFields> seen;
-    while (!in.atEnd()) {
-        const std::uint64_t key = in.readVarint();
-        if (key > std::numeric_limits<std::uint32_t>::max() ||
-            tagNumber(static_cast<std::uint32_t>(key)) == 0)
-            throw InvalidTagError(key);
-        const auto tag = static_cast<std::uint32_t>(key);
-        const int index = table.indexOf(tagNumber(tag));
-        if (index < 0) {
-            table.unknown(message).read(tag, in);
-            continue;
+    if (const MessageTable::FastParse fast = table.fastParse()) return fast(message, in);
+    std::uint64_t seen[MessageTable::kSeenWords] = {};
+    while (!in.atEnd()) decodeField(table, message, in.readVarint(), in, seen);
+}
+
+std::size_t messageSize(const MessageTable& table, const void* message) {
+    if (const GeneratedOps::SizeOp size = table.generated().size) return size(message);
+    return encodeToBytes(table, message).size();
+}
+
+std::uint8_t* putMessage(const MessageTable& table, const void* message, std::uint8_t* p) {
+    // The part is written one byte on, where a count below 128 leaves it, and
+    // moved up when its count takes more bytes: the room was sized for that.
+    std::uint8_t* const start = p + 1;
+    std::uint8_t* end = nullptr;
+    if (const GeneratedOps::WriteOp write = table.generated().write) {
+        end = write(message, start);
+    } else {
+        const Bytes bytes = encodeToBytes(table, message);
+        end = putBytes(start, bytes.data(), bytes.size());
+    }
+    const auto length = static_cast<std::size_t>(end - start);
+    if (length < 0x80) {
+        *p = static_cast<std::uint8_t>(length);
+        return end;
+    }
+    const std::size_t countBytes = varintSize(length);
+    std::memmove(p + countBytes, start, length);
+    putVarint(p, length);
+    return p + countBytes + length;
+}
+
+namespace detail {
+
+std::size_t countRun(const std::uint8_t* p, const std::uint8_t* end, std::uint64_t key) {
+    // Varints here are read without throwing: a malformed value ends the count
+    // and the decode that follows reports it.
+    const auto varint = [&](std::uint64_t& v) {
+        v = 0;
+        for (int i = 0; i < 10 && p != end; ++i) {
+            const std::uint8_t byte = *p++;
+            v |= static_cast<std::uint64_t>(byte & 0x7f) << (7 * i);
+            if (byte < 0x80) return true;
         }
-        const FieldInfo& field = table.fields()[static_cast<std::size_t>(index)];
-        if (field.rule != Rule::Repeated) {
-            if (seen.test(static_cast<std::size_t>(index)))
-                throw SetTwiceError(table.className(), field.name);
-            seen.set(static_cast<std::size_t>(index));
-        }
-        field.read(message, in);
+        return false;
+    };
+    std::size_t count = 1;
+    std::uint64_t v = 0;
+    for (;;) {
+        if (!varint(v) || v > static_cast<std::uint64_t>(end - p)) return count;
+        p += v;
+        if (p == end || !varint(v) || v != key) return count;
+        ++count;
     }
 }
+
+}  // namespace detail
 
 Bytes encodeToBytes(const MessageTable& table, const void* message) {
     Bytes out;
     Writer writer(out);
     encodeMessage(table, message, writer);
     return out;
+}
+
+void decodeIntoBytes(const MessageTable& table, void* message, ByteView bytes) {
+    if (!table.reuse()) throw std::logic_error(std::string(table.className()) + ": table made without reuse");
+    table.reuse()(message);
+    mergeFromBytes(table, message, bytes);
+    table.settle()(message);
 }
 
 void mergeFromBytes(const MessageTable& table, void* message, ByteView bytes) {

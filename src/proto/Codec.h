@@ -2,6 +2,8 @@
 // message through its field table.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "proto/Exceptions.h"
@@ -36,6 +38,21 @@ void encodeMessage(const MessageTable& table, const void* message, Writer& out);
 //   then holds what was read before the error and must be dropped.
 void decodeMessage(const MessageTable& table, void* message, Reader& in);
 
+// The table path for one field whose key (the tag as read, not yet checked)
+// was just read: checks the tag, reads the value into its member or keeps it
+// as unknown, and marks a singular field in `seen` (one bit per field index,
+// MessageTable::kSeenWords words), throwing SetTwiceError when it was marked.
+void decodeField(const MessageTable& table, void* message, std::uint64_t key, Reader& in,
+                 std::uint64_t* seen);
+
+// The bytes a message takes encoded, and writing a part (its byte count, then
+// its fields) through a pointer into room sized by that; returns the end.
+std::size_t messageSize(const MessageTable& table, const void* message);
+std::uint8_t* putMessage(const MessageTable& table, const void* message, std::uint8_t* p);
+
+// Throws the SetTwiceError of the field at this index of the table.
+[[noreturn]] void throwSetTwice(const MessageTable& table, std::size_t index);
+
 // encodeMessage into a new buffer, and decodeMessage over the whole of `bytes`:
 // what encode and merge below do for a message of any type through its table.
 Bytes encodeToBytes(const MessageTable& table, const void* message);
@@ -50,6 +67,15 @@ Bytes encode(const T& message) {
 template <class T>
 void merge(T& message, ByteView bytes) {
     mergeFromBytes(T::table(), &message, bytes);
+}
+
+// Decodes into a message used before, as decode does into a fresh one, but
+// keeping the room its lists had: the allocations of the previous decode
+// serve again. Throws as merge does; the message must then be dropped.
+void decodeIntoBytes(const MessageTable& table, void* message, ByteView bytes);
+template <class T>
+void decodeInto(T& message, ByteView bytes) {
+    decodeIntoBytes(T::table(), &message, bytes);
 }
 
 // Decodes into a fresh message.

@@ -2,12 +2,15 @@
 // field's value type (int32, int64, fixed64, double, string, part) and rule.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "proto/Codec.h"
@@ -21,6 +24,47 @@
 #include "proto/Writer.h"
 
 namespace proto::detail {
+
+// Cursor reads for the generated decoders: the cursor lives in the caller's
+// locals (no Reader object whose address escapes), with the one- and two-byte
+// varints inline. Same checks and errors as Reader.
+[[gnu::always_inline]] inline std::uint64_t varintAt(const std::uint8_t*& p, const std::uint8_t* end) {
+    if (end - p >= 2) [[likely]] {
+        const std::uint64_t b0 = p[0];
+        if (b0 < 0x80) {
+            p += 1;
+            return b0;
+        }
+        const std::uint64_t b1 = p[1];
+        if (b1 < 0x80) {
+            p += 2;
+            return (b0 & 0x7f) | (b1 << 7);
+        }
+    }
+    const VarintRead r = readVarintAt(p, end);
+    p = r.next;
+    return r.value;
+}
+
+[[gnu::always_inline]] inline std::uint64_t fixed64At(const std::uint8_t*& p, const std::uint8_t* end) {
+    if (end - p < 8) throw EndOfBufferError();
+    const std::uint64_t v = loadLittle64(p);
+    p += 8;
+    return v;
+}
+
+[[gnu::always_inline]] inline ByteView lengthDelimitedAt(const std::uint8_t*& p, const std::uint8_t* end) {
+    const std::uint64_t length = varintAt(p, end);
+    if (length > static_cast<std::uint64_t>(end - p)) throw EndOfBufferError();
+    const ByteView view(p, static_cast<std::size_t>(length));
+    p += length;
+    return view;
+}
+
+// How many length-delimited values under `key` follow one another from `p` on
+// (the key of the first already read): what a list reserves before reading
+// them. Counts only whole values present in the bytes; stops at anything else.
+std::size_t countRun(const std::uint8_t* p, const std::uint8_t* end, std::uint64_t key);
 
 template <class T>
 concept MessageType = requires {
@@ -42,6 +86,15 @@ struct Value {
         Reader body(r.readLengthDelimited());
         decodeMessage(T::table(), &v, body);
     }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, T& v) {
+        Reader body(lengthDelimitedAt(p, end));
+        decodeMessage(T::table(), &v, body);
+    }
+    static std::size_t size(const T& v) {
+        const std::size_t n = messageSize(T::table(), &v);
+        return varintSize(n) + n;
+    }
+    static std::uint8_t* put(std::uint8_t* p, const T& v) { return putMessage(T::table(), &v, p); }
     static void print(TextWriter& t, const FieldInfo& f, const T& v) {
         t.beginMessage(f.wireName);
         printMessage(T::table(), &v, t);
@@ -61,6 +114,13 @@ struct Value<std::int32_t> {
     static void read(Reader& r, std::int32_t& v) {
         v = static_cast<std::int32_t>(static_cast<std::uint32_t>(r.readVarint()));
     }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, std::int32_t& v) {
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(varintAt(p, end)));
+    }
+    static std::size_t size(std::int32_t v) { return v < 0 ? 10 : varintSize(static_cast<std::uint32_t>(v)); }
+    static std::uint8_t* put(std::uint8_t* p, std::int32_t v) {
+        return putVarint(p, static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    }
     static void print(TextWriter& t, const FieldInfo& f, std::int32_t v) { t.int32(f.wireName, v); }
 };
 
@@ -70,6 +130,15 @@ struct Value<Int64> {
     static constexpr WireType wire = WireType::Varint;
     static void write(Writer& w, const Int64& v) { w.varint(static_cast<std::uint64_t>(v.value())); }
     static void read(Reader& r, Int64& v) { v = Int64::fromValue(static_cast<std::int64_t>(r.readVarint())); }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, Int64& v) {
+        const std::uint64_t bits = varintAt(p, end);
+        v.low = static_cast<std::uint32_t>(bits);
+        v.high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
+    }
+    static std::size_t size(const Int64& v) { return varintSize(static_cast<std::uint64_t>(v.value())); }
+    static std::uint8_t* put(std::uint8_t* p, const Int64& v) {
+        return putVarint(p, static_cast<std::uint64_t>(v.value()));
+    }
     static void print(TextWriter& t, const FieldInfo& f, const Int64& v) { t.int64(f.wireName, v.value()); }
 };
 
@@ -79,6 +148,13 @@ struct Value<UInt64> {
     static constexpr WireType wire = WireType::Fixed64;
     static void write(Writer& w, const UInt64& v) { w.fixed64(v.value()); }
     static void read(Reader& r, UInt64& v) { v = UInt64::fromValue(r.readFixed64()); }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, UInt64& v) {
+        const std::uint64_t bits = fixed64At(p, end);
+        v.low = static_cast<std::uint32_t>(bits);
+        v.high = static_cast<std::uint32_t>(bits >> 32);
+    }
+    static std::size_t size(const UInt64&) { return 8; }
+    static std::uint8_t* put(std::uint8_t* p, const UInt64& v) { return putFixed64(p, v.value()); }
     static void print(TextWriter& t, const FieldInfo& f, const UInt64& v) { t.uint64(f.wireName, v.value()); }
 };
 
@@ -88,6 +164,13 @@ struct Value<double> {
     static constexpr WireType wire = WireType::Fixed64;
     static void write(Writer& w, double v) { w.fixed64(std::bit_cast<std::uint64_t>(v)); }
     static void read(Reader& r, double& v) { v = std::bit_cast<double>(r.readFixed64()); }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, double& v) {
+        v = std::bit_cast<double>(fixed64At(p, end));
+    }
+    static std::size_t size(double) { return 8; }
+    static std::uint8_t* put(std::uint8_t* p, double v) {
+        return putFixed64(p, std::bit_cast<std::uint64_t>(v));
+    }
     static void print(TextWriter& t, const FieldInfo& f, double v) { t.real(f.wireName, v); }
 };
 
@@ -100,10 +183,26 @@ struct Value<std::string> {
         const ByteView bytes = r.readLengthDelimited();
         v.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
+    static void parse(const std::uint8_t*& p, const std::uint8_t* end, std::string& v) {
+        const ByteView bytes = lengthDelimitedAt(p, end);
+        v.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    static std::size_t size(const std::string& v) { return varintSize(v.size()) + v.size(); }
+    static std::uint8_t* put(std::uint8_t* p, const std::string& v) {
+        return putBytes(putVarint(p, v.size()), v.data(), v.size());
+    }
     static void print(TextWriter& t, const FieldInfo& f, const std::string& v) {
         t.text(f.wireName, f.secret ? std::string_view("***") : std::string_view(v));
     }
 };
+
+// Room for `more` elements; grows at least twofold, so that runs of a list
+// interleaved with other fields stay linear.
+template <class T>
+void reserveList(std::vector<T>& list, std::size_t more) {
+    const std::size_t want = list.size() + more;
+    if (want > list.capacity()) list.reserve(std::max(want, list.capacity() * 2));
+}
 
 // How a member holds its values. The primary template is a required field: a
 // plain value, always present.
@@ -117,6 +216,11 @@ struct Holder {
         f(m);
     }
     static void readOne(M& m, Reader& r) { Value<M>::read(r, m); }
+    static void parseOne(M& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        Value<M>::parse(p, end, m);
+    }
+    static void reuse(M& m) { m = M{}; }
+    static void settle(M&) {}
 };
 
 // A required field that records whether a decode read it.
@@ -131,6 +235,12 @@ struct Holder<Required<T>> {
     }
     static void readOne(Required<T>& m, Reader& r) {
         Value<T>::read(r, static_cast<T&>(m));
+        m.markPresent();
+    }
+    static void reuse(Required<T>& m) { m = Required<T>{}; }
+    static void settle(Required<T>&) {}
+    static void parseOne(Required<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        Value<T>::parse(p, end, static_cast<T&>(m));
         m.markPresent();
     }
 };
@@ -150,6 +260,13 @@ struct Holder<Flagged<T>> {
         Value<T>::read(r, v);
         m = v;
     }
+    static void reuse(Flagged<T>& m) { m = Flagged<T>{}; }
+    static void settle(Flagged<T>&) {}
+    static void parseOne(Flagged<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        T v{};
+        Value<T>::parse(p, end, v);
+        m = v;
+    }
 };
 
 // An optional string, 64-bit value or part: present when it holds a value. A
@@ -164,6 +281,11 @@ struct Holder<std::optional<T>> {
         if (m) f(*m);
     }
     static void readOne(std::optional<T>& m, Reader& r) { Value<T>::read(r, m.emplace()); }
+    static void reuse(std::optional<T>& m) { m.reset(); }
+    static void settle(std::optional<T>&) {}
+    static void parseOne(std::optional<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        Value<T>::parse(p, end, m.emplace());
+    }
 };
 
 // A list that starts empty (request envelope).
@@ -177,6 +299,12 @@ struct Holder<std::vector<T>> {
         for (const T& v : m) f(v);
     }
     static void readOne(std::vector<T>& m, Reader& r) { Value<T>::read(r, m.emplace_back()); }
+    static void reserve(std::vector<T>& m, std::size_t more) { reserveList(m, more); }
+    static void reuse(std::vector<T>& m) { m.clear(); }
+    static void settle(std::vector<T>&) {}
+    static void parseOne(std::vector<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        Value<T>::parse(p, end, m.emplace_back());
+    }
 };
 
 // A list that starts absent and comes into being with its first element
@@ -194,6 +322,23 @@ struct Holder<std::optional<std::vector<T>>> {
     static void readOne(std::optional<std::vector<T>>& m, Reader& r) {
         if (!m) m.emplace();
         Value<T>::read(r, m->emplace_back());
+    }
+    // A list kept for reuse stays engaged while the decode runs; one that
+    // received nothing is absent again afterwards (a decode never makes an
+    // empty list).
+    static void reuse(std::optional<std::vector<T>>& m) {
+        if (m) m->clear();
+    }
+    static void settle(std::optional<std::vector<T>>& m) {
+        if (m && m->empty()) m.reset();
+    }
+    static void reserve(std::optional<std::vector<T>>& m, std::size_t more) {
+        if (!m) m.emplace();
+        reserveList(*m, more);
+    }
+    static void parseOne(std::optional<std::vector<T>>& m, const std::uint8_t*& p, const std::uint8_t* end) {
+        if (!m) m.emplace();
+        Value<T>::parse(p, end, m->emplace_back());
     }
 };
 
@@ -236,6 +381,184 @@ FieldInfo makeField(std::uint32_t number, const char* wireName, const char* name
 inline FieldInfo secretField(FieldInfo field) {
     field.secret = true;
     return field;
+}
+
+// One field of a table as PROTO_FIELD names it: number and member known at
+// compile time, so that the table's decoder can be generated from the list.
+template <std::uint32_t Number, auto P>
+struct FieldDef {
+    using Class = typename MemberOf<P>::Class;
+    using H = Holder<typename MemberOf<P>::Type>;
+    using V = Value<typename H::Item>;
+    static constexpr std::uint32_t number = Number;
+    static constexpr std::uint64_t key = makeTag(Number, V::wire);
+
+    const char* wireName;
+    const char* name;
+    bool secret = false;
+
+    FieldInfo info() const {
+        FieldInfo f = makeField<P>(Number, wireName, name);
+        f.secret = secret;
+        return f;
+    }
+};
+
+template <std::uint32_t Number, auto P>
+FieldDef<Number, P> secretField(FieldDef<Number, P> field) {
+    field.secret = true;
+    return field;
+}
+
+// The decoder generated for message C from its fields D.... One pass over the list per run of fields: each
+// field's key is compared once, in order, and a field that matches is read inline with the cursor in locals;
+// a list reads its whole run after reserving room for it. A key that matches nowhere on the way (unknown
+// field, field out of order or repeated, wire type not the declared one) goes to the table path with the same
+// set of fields seen, and the pass starts again after it.
+template <class C, class... D>
+struct FastParser {
+    static constexpr std::size_t kWords = sizeof...(D) / 64 + 1;
+
+    struct State {
+        const std::uint8_t* p;
+        const std::uint8_t* end;
+        std::uint64_t key;
+        bool more;
+        std::uint64_t seen[kWords];
+    };
+
+    static void next(State& s) {
+        s.more = s.p != s.end;
+        if (s.more) s.key = varintAt(s.p, s.end);
+    }
+
+    // The position of field I in the table, which sorts by number: the index
+    // of its bit in the set of fields seen.
+    template <std::size_t I>
+    static constexpr std::size_t rank() {
+        constexpr std::uint32_t numbers[] = {D::number...};
+        std::size_t below = 0;
+        for (const std::uint32_t n : numbers)
+            if (n < numbers[I]) ++below;
+        return below;
+    }
+
+    template <std::size_t I, class F>
+    [[gnu::always_inline]] static void step(C& m, State& s) {
+        if (!s.more || s.key != F::key) return;
+        auto& member = m.*(MemberOfDef<F>::pointer);
+        using H = typename F::H;
+        if constexpr (H::rule == Rule::Repeated) {
+            if constexpr (F::V::wire == WireType::LengthDelimited)
+                H::reserve(member, countRun(s.p, s.end, F::key));
+            do {
+                H::parseOne(member, s.p, s.end);
+                next(s);
+            } while (s.more && s.key == F::key);
+        } else {
+            constexpr std::size_t at = rank<I>();
+            constexpr std::uint64_t bit = std::uint64_t{1} << (at % 64);
+            if (s.seen[at / 64] & bit) throwSetTwice(C::table(), at);
+            s.seen[at / 64] |= bit;
+            H::parseOne(member, s.p, s.end);
+            next(s);
+        }
+    }
+
+    template <std::size_t... I>
+    [[gnu::always_inline]] static void pass(C& m, State& s, std::index_sequence<I...>) {
+        (step<I, D>(m, s), ...);
+    }
+
+    static void parse(void* message, Reader& in) {
+        C& m = *static_cast<C*>(message);
+        State s{in.position(), in.end(), 0, false, {}};
+        next(s);
+        while (s.more) {
+            pass(m, s, std::index_sequence_for<D...>{});
+            if (!s.more) break;
+            std::uint64_t seen[MessageTable::kSeenWords] = {};
+            for (std::size_t w = 0; w < kWords; ++w) seen[w] = s.seen[w];
+            Reader rest(s.p, s.end);
+            decodeField(C::table(), &m, s.key, rest, seen);
+            for (std::size_t w = 0; w < kWords; ++w) s.seen[w] = seen[w];
+            s.p = rest.position();
+            next(s);
+        }
+        in.skip(in.remaining());
+    }
+
+    // The field declared at position I whose number comes R-th.
+    template <std::size_t R>
+    static constexpr std::size_t atRank() {
+        std::size_t found = 0;
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((rank<I>() == R ? (found = I, 0) : 0), ...);
+        }
+        (std::index_sequence_for<D...>{});
+        return found;
+    }
+
+    // The bytes the message takes encoded.
+    static std::size_t size(const void* message) {
+        const C& m = *static_cast<const C*>(message);
+        std::size_t n = m.unknownFields.empty() ? 0 : m.unknownFields.byteSize();
+        (fieldSize<D>(m, n), ...);
+        return n;
+    }
+    template <class F>
+    [[gnu::always_inline]] static void fieldSize(const C& m, std::size_t& n) {
+        constexpr std::size_t keyBytes = varintSize(F::key);
+        F::H::each(m.*(MemberOfDef<F>::pointer), [&](const auto& v) { n += keyBytes + F::V::size(v); });
+    }
+
+    // Writes the message, fields in ascending number then the unknown ones,
+    // into room of size(message) bytes from p on; returns the end.
+    static std::uint8_t* write(const void* message, std::uint8_t* p) {
+        const C& m = *static_cast<const C*>(message);
+        [&]<std::size_t... R>(std::index_sequence<R...>) {
+            ((p = fieldWrite<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p)), ...);
+        }
+        (std::index_sequence_for<D...>{});
+        if (!m.unknownFields.empty()) p = m.unknownFields.writeTo(p);
+        return p;
+    }
+    template <class F>
+    [[gnu::always_inline]] static std::uint8_t* fieldWrite(const C& m, std::uint8_t* p) {
+        F::H::each(m.*(MemberOfDef<F>::pointer),
+                   [&](const auto& v) { p = F::V::put(putVarint(p, F::key), v); });
+        return p;
+    }
+
+    // Empties the message for a decode into it, keeping the room of its lists.
+    static void reuse(void* message) {
+        C& m = *static_cast<C*>(message);
+        (D::H::reuse(m.*(MemberOfDef<D>::pointer)), ...);
+        m.unknownFields.clear();
+    }
+    // After that decode: lists that received nothing are absent again.
+    static void settle(void* message) {
+        C& m = *static_cast<C*>(message);
+        (D::H::settle(m.*(MemberOfDef<D>::pointer)), ...);
+    }
+
+    template <class F>
+    struct MemberOfDef;
+    template <std::uint32_t N, auto P>
+    struct MemberOfDef<FieldDef<N, P>> {
+        static constexpr auto pointer = P;
+    };
+};
+
+// The table of message C from its field list, with its generated decoder. The
+// decoder compares keys in declaration order, so a list declared in ascending
+// number reads well-ordered bytes in one pass.
+template <class C, class... D>
+MessageTable makeTable(const char* className, const D&... fields) {
+    static_assert(sizeof...(D) <= MessageTable::kMaxFields, "too many fields for one message table");
+    using P = FastParser<C, D...>;
+    return MessageTable::of<C>(className, {fields.info()...},
+                               {&P::parse, &P::reuse, &P::settle, &P::size, &P::write});
 }
 
 }  // namespace proto::detail

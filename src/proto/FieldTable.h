@@ -8,22 +8,27 @@
 #include "proto/MessageTable.h"
 
 // Defines Type::table().
-#define PROTO_TABLE(Type, ...)                                                                               \
-    const ::proto::MessageTable& Type::table() {                                                             \
-        using Self = Type;                                                                                   \
-        static const ::proto::MessageTable instance = ::proto::MessageTable::of<Self>(#Type, {__VA_ARGS__}); \
-        return instance;                                                                                     \
+#define PROTO_TABLE(Type, ...)                                                  \
+    const ::proto::MessageTable& Type::table() {                                \
+        using Self = Type;                                                      \
+        static const ::proto::MessageTable instance =                           \
+            ::proto::detail::makeTable<Self>(#Type __VA_OPT__(, ) __VA_ARGS__); \
+        return instance;                                                        \
     }
 
 // One field of the table being defined: number, wire name, member (whose name
 // is the class field name).
-#define PROTO_FIELD(number, wireName, member) \
-    ::proto::detail::makeField<&Self::member>(number, wireName, #member)
+#define PROTO_FIELD(number, wireName, member)          \
+    ::proto::detail::FieldDef<number, &Self::member> { \
+        wireName, #member                              \
+    }
 
 // The same for a class field whose name is a C++ keyword (`friend`): the member
 // carries a trailing underscore; errors and has/clear still use the class field.
 #define PROTO_FIELD_AS(number, wireName, member, className) \
-    ::proto::detail::makeField<&Self::member>(number, wireName, className)
+    ::proto::detail::FieldDef<number, &Self::member> {      \
+        wireName, className                                 \
+    }
 
 // A text field holding a credential the player types (a gift code): its text
 // form prints "***", as for the auth key and passwords.

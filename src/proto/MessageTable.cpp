@@ -27,8 +27,8 @@ constexpr std::uint32_t kMaxIndexedNumber = 4096;
 }  // namespace
 
 MessageTable::MessageTable(const char* className, std::initializer_list<FieldInfo> fields,
-                           UnknownAccess unknownAccess)
-    : className_(className), fields_(fields), unknown_(unknownAccess) {
+                           UnknownAccess unknownAccess, const Generated& generated)
+    : className_(className), fields_(fields), unknown_(unknownAccess), generated_(generated) {
     std::stable_sort(fields_.begin(), fields_.end(),
                      [](const FieldInfo& a, const FieldInfo& b) { return a.number < b.number; });
     if (fields_.size() > kMaxFields)

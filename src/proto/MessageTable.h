@@ -34,19 +34,45 @@ struct FieldInfo {
     void (*print)(const void* message, const FieldInfo& field, TextWriter& out) = nullptr;
 };
 
+// The functions generated from a field list (PROTO_TABLE): all or none.
+struct GeneratedOps {
+    // A decoder made for one message type from its field list: reads fields
+    // arriving in table order without looking anything up and hands every
+    // other field to the table path (decodeField). Same results, same errors.
+    using FastParse = void (*)(void* message, Reader& in);
+    // What a decode into a used message does before and after it (see
+    // proto::decodeInto).
+    using MessageOp = void (*)(void* message);
+    // The encoder made from the field list: the bytes a message takes, and
+    // writing them through a pointer into room of that size (returns the end).
+    using SizeOp = std::size_t (*)(const void* message);
+    using WriteOp = std::uint8_t* (*)(const void* message, std::uint8_t* p);
+    FastParse parse = nullptr;
+    MessageOp reuse = nullptr;
+    MessageOp settle = nullptr;
+    SizeOp size = nullptr;
+    WriteOp write = nullptr;
+};
+
 class MessageTable {
 public:
     using UnknownAccess = UnknownFields& (*)(void* message);
+    using FastParse = GeneratedOps::FastParse;
+    using MessageOp = GeneratedOps::MessageOp;
+    using Generated = GeneratedOps;
 
     // Sorts the fields by number once, so declaration order does not matter.
     // Throws std::logic_error for a duplicate or invalid field number: a table
     // is fixed at build time, so that is a programming error.
-    MessageTable(const char* className, std::initializer_list<FieldInfo> fields, UnknownAccess unknownAccess);
+    MessageTable(const char* className, std::initializer_list<FieldInfo> fields, UnknownAccess unknownAccess,
+                 const Generated& generated = {});
 
     template <class T>
-    static MessageTable of(const char* className, std::initializer_list<FieldInfo> fields) {
-        return MessageTable(className, fields,
-                            [](void* m) -> UnknownFields& { return static_cast<T*>(m)->unknownFields; });
+    static MessageTable of(const char* className, std::initializer_list<FieldInfo> fields,
+                           const Generated& generated = {}) {
+        return MessageTable(
+            className, fields, [](void* m) -> UnknownFields& { return static_cast<T*>(m)->unknownFields; },
+            generated);
     }
 
     MessageTable(const MessageTable&) = delete;
@@ -62,16 +88,23 @@ public:
         return i < 0 ? nullptr : &fields_[static_cast<std::size_t>(i)];
     }
     UnknownFields& unknown(void* message) const { return unknown_(message); }
+    FastParse fastParse() const { return generated_.parse; }
+    MessageOp reuse() const { return generated_.reuse; }
+    MessageOp settle() const { return generated_.settle; }
+    const Generated& generated() const { return generated_; }
     const UnknownFields& unknown(const void* message) const { return unknown_(const_cast<void*>(message)); }
 
-    // The decoder marks singular fields in a fixed-size set on its stack.
+    // The decoder marks singular fields in a fixed-size set on its stack: one
+    // bit per field index, in words of 64.
     static constexpr std::size_t kMaxFields = 256;
+    static constexpr std::size_t kSeenWords = kMaxFields / 64;
 
 private:
     const char* className_;
     std::vector<FieldInfo> fields_;
     std::vector<std::int16_t> index_;
     UnknownAccess unknown_;
+    Generated generated_;
 };
 
 }  // namespace proto

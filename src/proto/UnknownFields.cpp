@@ -52,6 +52,49 @@ void UnknownFields::write(Writer& out) const {
     }
 }
 
+std::size_t UnknownFields::byteSize() const {
+    std::size_t n = 0;
+    for (const Field& f : fields_) {
+        n += varintSize(f.tag);
+        switch (tagWireType(f.tag)) {
+            case WireType::Varint:
+                n += varintSize(f.number);
+                break;
+            case WireType::Fixed64:
+                n += 8;
+                break;
+            case WireType::Fixed32:
+                n += 4;
+                break;
+            default:
+                n += varintSize(f.bytes.size()) + f.bytes.size();
+                break;
+        }
+    }
+    return n;
+}
+
+std::uint8_t* UnknownFields::writeTo(std::uint8_t* p) const {
+    for (const Field& f : fields_) {
+        p = putVarint(p, f.tag);
+        switch (tagWireType(f.tag)) {
+            case WireType::Varint:
+                p = putVarint(p, f.number);
+                break;
+            case WireType::Fixed64:
+                p = putFixed64(p, f.number);
+                break;
+            case WireType::Fixed32:
+                p = putFixed32(p, static_cast<std::uint32_t>(f.number));
+                break;
+            default:
+                p = putBytes(putVarint(p, f.bytes.size()), f.bytes.data(), f.bytes.size());
+                break;
+        }
+    }
+    return p;
+}
+
 void UnknownFields::print(TextWriter& out) const {
     for (const Field& f : fields_) {
         const std::string name = std::to_string(tagNumber(f.tag));

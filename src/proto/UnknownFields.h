@@ -2,6 +2,7 @@
 // that a message decoded and encoded again writes them back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     void read(std::uint32_t tag, Reader& in);
     // Writes every value under its tag, in arrival order.
     void write(Writer& out) const;
+    // The bytes write takes, and the same writing through a pointer into room
+    // of that size; returns the end of what it wrote.
+    std::size_t byteSize() const;
+    std::uint8_t* writeTo(std::uint8_t* p) const;
     // Prints every value under its field number.
     void print(TextWriter& out) const;
 

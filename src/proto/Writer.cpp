@@ -3,16 +3,16 @@
 namespace proto {
 
 void Writer::fixed32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    putFixed32(grow(4), v);
 }
 
 void Writer::fixed64(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    putFixed64(grow(8), v);
 }
 
 void Writer::lengthDelimited(std::string_view bytes) {
-    varint(bytes.size());
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    std::uint8_t* p = grow(varintSize(bytes.size()) + bytes.size());
+    putBytes(putVarint(p, bytes.size()), bytes.data(), bytes.size());
 }
 
 std::size_t Writer::beginNested() {

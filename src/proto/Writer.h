@@ -2,12 +2,47 @@
 // whatever the caller hands over is written.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "proto/Wire.h"
 
 namespace proto {
+
+// Raw writes through a pointer into room sized beforehand.
+constexpr std::size_t varintSize(std::uint64_t v) {
+    std::size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+inline std::uint8_t* putVarint(std::uint8_t* p, std::uint64_t v) {
+    while (v >= 0x80) {
+        *p++ = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *p++ = static_cast<std::uint8_t>(v);
+    return p;
+}
+inline std::uint8_t* putFixed64(std::uint8_t* p, std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+    return p + 8;
+}
+inline std::uint8_t* putFixed32(std::uint8_t* p, std::uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+    return p + 4;
+}
+inline std::uint8_t* putBytes(std::uint8_t* p, const void* bytes, std::size_t n) {
+    if (n) std::memcpy(p, bytes, n);
+    return p + n;
+}
 
 class Writer {
 public:
@@ -30,6 +65,13 @@ public:
     // it afterwards: beginNested reserves room and returns a mark for endNested.
     std::size_t beginNested();
     void endNested(std::size_t mark);
+
+    // Room for n more bytes at the end, to be written through the pointer.
+    std::uint8_t* grow(std::size_t n) {
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
 
 private:
     Bytes& out_;

@@ -226,3 +226,97 @@ TEST(Codec, TablesRejectProgrammingErrors) {
     EXPECT_THROW(proto::MessageTable::of<Twice>("Twice", {proto::detail::makeField<&Twice::a>(0, "a", "a")}),
                  std::logic_error);
 }
+
+namespace {
+
+// The Sample's fields in a table made from FieldInfos alone: decodes and
+// encodes field by field through the table.
+const proto::MessageTable& tablePathSample() {
+    using proto::detail::makeField;
+    static const proto::MessageTable table = proto::MessageTable::of<Sample>(
+        "Sample", {makeField<&Sample::reqInt>(1, "req_int", "reqInt"),
+                   makeField<&Sample::reqText>(2, "req_text", "reqText"),
+                   makeField<&Sample::optInt>(3, "opt_int", "optInt"),
+                   makeField<&Sample::optLong>(4, "opt_long", "optLong"),
+                   makeField<&Sample::optTime>(5, "opt_time", "optTime"),
+                   makeField<&Sample::optReal>(6, "opt_real", "optReal"),
+                   makeField<&Sample::optText>(7, "opt_text", "optText"),
+                   makeField<&Sample::part>(8, "part", "part"), makeField<&Sample::list>(9, "list", "list"),
+                   makeField<&Sample::replyList>(10, "reply_list", "replyList"),
+                   makeField<&Sample::newpassword>(11, "newpassword", "newpassword")});
+    return table;
+}
+
+}  // namespace
+
+// Each table carries a decoder generated from its field list; a table made
+// from FieldInfos alone decodes field by field through the table. Both must
+// read every input alike, including the inputs the generated one hands over
+// to the table path part-way (unknown, out-of-order, repeated or mistyped).
+TEST(Codec, GeneratedDecoderAgreesWithTheTablePath) {
+    const proto::MessageTable& tablePath = tablePathSample();
+    ASSERT_EQ(tablePath.fastParse(), nullptr);
+    ASSERT_NE(Sample::table().fastParse(), nullptr);
+    const auto run = [](const proto::MessageTable& table, const proto::Bytes& bytes) {
+        Sample s;
+        try {
+            proto::mergeFromBytes(table, &s, bytes);
+        } catch (const proto::DecodeError& e) {
+            return std::string("error: ") + e.what();
+        }
+        return proto::toText(s) + "unknown " + std::to_string(s.unknownFields.fields().size());
+    };
+    const char* cases[] = {
+        "",
+        "08 01 12 01 41 18 05 20 80 80 80 80 10 29 01 00 00 00 00 00 00 00 42 02 08 07 4a 00 52 02 08 01 5a "
+        "01 70",
+        "12 01 41 08 01",                       // out of order
+        "08 01 98 01 07 18 05",                 // unknown field between two known ones
+        "08 01 18 05 08 02",                    // set twice after a later field
+        "18 05 08 01 18 06",                    // set twice after going back
+        "1d 01 00 00 00 08 01",                 // int32 field arriving as fixed32: read as a varint
+        "52 00 4a 00 52 02 08 02 52 00 08 01",  // lists interleaved
+        "4a 02 08 01 4a 02 08 01 4a 02 08 01",  // a run of one list
+        "4a 05 08 01",                          // part cut short
+        "42 02 08 01 42 00",                    // part set twice
+        "08 80",                                // varint cut short
+        "00 01",                                // field number 0
+        "0b",                                   // unknown group
+        "0a 01 41",                             // field 1 arriving length-delimited
+    };
+    for (const char* c : cases) EXPECT_EQ(run(Sample::table(), hex(c)), run(tablePath, hex(c))) << c;
+}
+
+TEST(Codec, DecodeIntoAUsedMessageKeepsListRoom) {
+    Sample s = proto::decode<Sample>(hex("08 01 3a 01 41 4a 02 08 01 4a 00 52 00 52 02 08 02 98 01 07"));
+    ASSERT_EQ(s.list.size(), 2u);
+    const Inner* room = s.list.data();
+    const std::string second = "08 02 4a 02 08 05 18 03";
+    proto::decodeInto(s, hex(second));
+    EXPECT_EQ(s, proto::decode<Sample>(hex(second)));
+    EXPECT_EQ(s.list.data(), room);
+    EXPECT_FALSE(s.replyList.has_value()) << "a list the bytes do not hold is absent again";
+    EXPECT_FALSE(s.hasOptText());
+    EXPECT_TRUE(s.unknownFields.empty());
+}
+
+TEST(Codec, GeneratedEncoderWritesWhatTheTablePathWrites) {
+    Sample s;
+    s.reqInt = -5;
+    s.reqText = std::string(300, 'x');  // a count of two bytes
+    s.optTime = proto::UInt64::fromValue(0x0102030405060708ull);
+    s.optReal = -0.5;
+    s.optLong = proto::Int64::fromValue(-2);
+    s.part = Inner{.a = 7};
+    for (int i = 0; i < 3; ++i) s.list.push_back(Inner{.a = i});
+    s.replyList.emplace().push_back(Inner{});
+    s.newpassword = "secret";
+    proto::mergeFromBytes(s.table(), &s, hex("98 01 07 a2 01 02 08 01"));  // unknown fields
+    const proto::Bytes fast = proto::encode(s);
+    proto::Bytes slow;
+    proto::Writer w(slow);
+    for (const proto::FieldInfo& f : tablePathSample().fields()) f.write(&s, f, w);
+    s.unknownFields.write(w);
+    EXPECT_EQ(hex(fast), hex(slow));
+    EXPECT_EQ(proto::decode<Sample>(fast), s);
+}
