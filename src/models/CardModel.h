@@ -28,6 +28,7 @@ struct Node_jinhua;
 namespace models {
 
 class CardData;
+struct CardProperty;
 
 class CardModel : public BaseModel {
 public:
@@ -63,6 +64,15 @@ public:
     // True when two members are cards of one base card. Slots are not read;
     // a member that is no live card has no base card and repeats nothing.
     static bool checkHasSameCard(const LineUp& lineUp);
+    // A card's attack, defence, HP and speed: the kind's row at the level, its
+    // three pieces (-1 = none), then each complete bond and each stabled
+    // mount of its element adding a share of the stats after equipment.
+    static CardProperty ComputeCardProperty(std::int32_t kind, std::int32_t level, std::int32_t wuqiId,
+                                            std::int32_t yishanId, std::int32_t shoushiId,
+                                            std::int32_t wuxing);
+    // True when the skill is no live skill, or when another position of the
+    // card holds a skill of the same skill row (the skill itself included).
+    static bool checkHasSkillThisKind(std::int32_t posId, std::int32_t skillId, const gamevo::CardVO& card);
     // Every row of the evolution table in table order.
     static std::vector<std::shared_ptr<const xmldata::Node_jinhua>> getJinhuaXmlData();
 
