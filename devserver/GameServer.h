@@ -6,6 +6,7 @@
 // shares the game server's state, so it stays valid after the object is gone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,6 +25,26 @@
 namespace devserver {
 
 // What the game server knows of its one player: the parts of the init reply.
+// The dev data's growth rules the equipment, skill and mount handlers apply.
+struct GrowthRules {
+    // Slot type of each equipment kind ("wuqi", "yishan", "shoushi").
+    std::map<std::int32_t, std::string> equipTypes;
+    // The three fragment items of each composable skill kind.
+    std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragments;
+    std::int32_t skillSellPrice = 300;
+    std::int32_t skillMaxLevel = 10;
+    // Card levels that open skill positions 1 to 3.
+    std::array<std::int32_t, 3> skillOpenLevels{1, 20, 40};
+    // Leaving mount level L costs L soul pills and 1000 x L copper.
+    std::int32_t petPillItem = 3101;
+    std::int32_t petMaxLevel = 10;
+    // Soul pills a release gives before the level refund, by mount kind.
+    std::map<std::int32_t, std::int32_t> petFangsheng;
+    // The next skill upgrade or mount level-up fails (1002 or 1102) while set.
+    bool failNextSkillUpgrade = false;
+    bool failNextPetLevelUp = false;
+};
+
 struct PlayerState {
     msg::UserS2C user;
     std::vector<msg::CardS2C> cards;
@@ -48,6 +69,7 @@ struct PlayerState {
     std::vector<msg::CopyS2C> copys;
     msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
+    GrowthRules growth;
 };
 
 // The established player the walk starts with, on the dev data: level 9,
@@ -80,6 +102,22 @@ public:
     static constexpr std::int32_t kLineupSlotCode = -32;
     static constexpr std::int32_t kLineupSameCardCode = -33;
     static constexpr std::int32_t kLineupLastCardCode = -34;
+    // Refusals of the equipment, skill and mount requests: the card is not
+    // owned or deleted; the piece, skill or mount is missing or deleted; it is
+    // worn, armed or stabled where that forbids the request (or not worn,
+    // armed or stabled where the request needs it); a position or slot that is
+    // closed, a second of a kind, or a text that names nothing; materials,
+    // pills or copper short; the top level reached.
+    static constexpr std::int32_t kGrowthCardCode = -40;
+    static constexpr std::int32_t kGrowthRecordCode = -41;
+    static constexpr std::int32_t kGrowthInUseCode = -42;
+    static constexpr std::int32_t kGrowthRuleCode = -43;
+    static constexpr std::int32_t kGrowthShortCode = -44;
+    static constexpr std::int32_t kGrowthTopCode = -45;
+    static constexpr std::int32_t kSkillUpgradeSuccess = 1001;
+    static constexpr std::int32_t kSkillUpgradeFailed = 1002;
+    static constexpr std::int32_t kPetLevelUpSuccess = 1101;
+    static constexpr std::int32_t kPetLevelUpFailed = 1102;
 
     // Answers "GetUserInitHandler" with every part of the player state;
     // "GetYongqiHandler" and "GetUserFlagHandler" by filling courage or war
@@ -88,7 +126,11 @@ public:
     // short, the day's purchases are used up or courage is full;
     // "CardBuzhenHandlerV2" by taking the text as the whole new line-up and
     // "CardXiexiaHandlerV2" by taking its cards off, each answered with the
-    // whole line-up in `chuzhen`, or refused with a line-up code.
+    // whole line-up in `chuzhen`, or refused with a line-up code. The
+    // equipment, skill and mount handlers (arm and remove equipment and
+    // skills, compose, upgrade and sell skills, level up, release, place and
+    // remove mounts) answer the records that changed and the player's changed
+    // money, or refuse with a growth code.
     explicit GameServer(PlayerState state = defaultPlayer());
 
     GameHandler handler() const;
