@@ -480,7 +480,8 @@ void sellSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 }
 
 msg::PetS2C* requestPet(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::PetS2C* p = request.pet && request.pet->petId ? findPet(player, request.pet->petId.value()) : nullptr;
+    msg::PetS2C* p =
+        request.pet && request.pet->petId ? findPet(player, request.pet->petId.value()) : nullptr;
     if (!p) reply.retCode = GameServer::kGrowthRecordCode;
     return p;
 }

@@ -9,9 +9,9 @@
 #include "gamevo/CardVO.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/SkillVO.h"
-#include "xmldata/XMLDataManager.h"
 #include "models/CardModel.h"
 #include "models/SkillData.h"
+#include "xmldata/XMLDataManager.h"
 
 namespace {
 
