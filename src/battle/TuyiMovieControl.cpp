@@ -1,0 +1,36 @@
+#include "battle/TuyiMovieControl.h"
+
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
+#include "ui/GradualText.h"
+#include "ui/Position.h"
+
+namespace battle {
+
+TuyiMovieControl::TuyiMovieControl() {
+    _mcTuyi = rt::ClipLibrary::create("McTuoyi");
+    _mcTuyi->stop();
+    _pos1 = ui::Position::wrap(*_mcTuyi->getChildByName("pos_1"));
+    _pos2 = ui::Position::wrap(*_mcTuyi->getChildByName("pos_2"));
+    _fnt_talk = std::make_shared<ui::GradualText>(_mcTuyi->getChildByName<rt::TextField>("fnt_talk"));
+    _mc_tuo = _mcTuyi->getChildByName<rt::MovieClip>("mc_tuo");
+    _mc_taoxin = _mcTuyi->getChildByName<rt::MovieClip>("mc_taoxin");
+    for (auto* clip : {&_mc_tuo, &_mc_taoxin}) {
+        (*clip)->gotoAndStop(1);
+        (*clip)->setVisible(false);
+    }
+}
+
+TuyiMovieControl::~TuyiMovieControl() = default;
+
+void TuyiMovieControl::destory() {
+    if (_fnt_talk) _fnt_talk->destory();
+    if (_pos1) _pos1->destory();
+    if (_pos2) _pos2->destory();
+    _fnt_talk.reset();
+    _pos1.reset();
+    _pos2.reset();
+}
+
+}  // namespace battle
