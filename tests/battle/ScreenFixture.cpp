@@ -1,6 +1,11 @@
 #include "ScreenFixture.h"
 
 #include "battle/ActionShow.h"
+#include "battle/BTKapai.h"
+#include "battle/BTShuxingProxy.h"
+#include "battle/BTTouxinagBar.h"
+#include "battle/BattleAction.h"
+#include "battle/BattleEnity.h"
 #include "battle/BattleLayerControl.h"
 #include "battle/BattleManager.h"
 #include "battle/SceneFightProxy.h"
@@ -12,11 +17,15 @@
 #include "net/S2CHanlder.h"
 #include "proto/Codec.h"
 #include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Random.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
+#include "runtime/Timeline.h"
+#include "runtime/Tween.h"
 #include "runtime/TweenEngine.h"
 #include "ui/BitdataChache.h"
+#include "ui/Position.h"
 #include "util/ClipControl.h"
 #include "util/GameSession.h"
 
@@ -41,12 +50,14 @@ void FightScreenTest::SetUp() {
     battle::installEnterFlash([this] {
         ++returns;
         returnFrame = runtime->frameCount();
+        if (beforeReturn) beforeReturn();
         battle::BattleManager::instance().removeBattle();
     });
 }
 
 void FightScreenTest::TearDown() {
     battle::installEnterFlash(nullptr);
+    beforeReturn = nullptr;
     battle::BattleManager::resetInstance();
     battle::ActionShow::installMaker(nullptr);
     battle::BattleLayerControl::reset();
@@ -105,6 +116,73 @@ bool FightScreenTest::runUntil(const std::function<bool()>& done, int limit) {
 
 battle::SceneFightProxy* FightScreenTest::screen() const {
     return battle::BattleManager::instance().sceneFight().get();
+}
+
+void FightScreenTest::installFixtureAnimations(double seconds) {
+    battle::ActionShow::installMaker([this, seconds](const std::shared_ptr<battle::BattleAction>& action,
+                                                     battle::SceneFightProxy& fight, std::int32_t) {
+        auto show = std::make_shared<battle::ActionShow>();
+        const std::size_t index = shows.size();
+        ShowLog entry;
+        entry.kind = action->type;
+        entry.gongji = action->mainKapai && action->mainKapai->isGongji;
+        entry.built = elapsed();
+        entry.builtFrame = runtime->frameCount();
+        rt::TimelineVars vars;
+        vars.onStart = [this, index] {
+            shows[index].start = elapsed();
+            shows[index].startFrame = runtime->frameCount();
+        };
+        vars.onComplete = [this, index] {
+            shows[index].end = elapsed();
+            shows[index].endFrame = runtime->frameCount();
+        };
+        show->timeline = rt::Timeline::create(vars);
+        show->timeline->add(rt::Tween::to(std::make_shared<rt::Sprite>(), seconds, {{"x", 1}}), 0);
+        show->jpKapai = fight.curDownKapai();
+        show->fyKapai = fight.curUpKapai();
+        const bool gongji = entry.gongji;
+        if (action->type == battle::BattleAction::AT_Birth) {
+            show->couldSynchronization = true;
+            show->isBirth = true;
+            show->isGongji = gongji;
+            const auto& slot = gongji ? fight.pos_kapai_down() : fight.pos_kapai_up();
+            auto card = battle::BTKapai::create(slot, action->mainKapai);
+            auto panel = gongji ? fight.shuxinProxyDown() : fight.shuxinProxyUp();
+            const battle::KapaiAttr attr = action->mainKapiAttr;
+            show->timeline->call(
+                [card, panel, attr] {
+                    card->addToWorld();
+                    panel->setData(attr);
+                },
+                0);
+            show->timeline->add(rt::Tween::to(card, seconds, {{"x", slot->rect().x}}), 0);
+            if (panel->panel()->alpha() < 1 || !panel->panel()->visible())
+                show->timeline->add(panel->enterWorld(seconds / 2), 0);
+            if (auto scroll = (gongji ? fight.downTouxiangBar() : fight.upTouxiangBar())
+                                  ->cardBirth(action->mainKapai->id))
+                show->timeline->add(scroll, 0);
+            (gongji ? show->jpKapai : show->fyKapai) = card;
+        } else if (action->type == battle::BattleAction::AT_Die) {
+            show->couldSynchronization = true;
+            auto card = gongji ? fight.curDownKapai() : fight.curUpKapai();
+            auto bar = gongji ? fight.downTouxiangBar() : fight.upTouxiangBar();
+            const double id = action->mainKapai->id;
+            show->timeline->call([bar, id] { bar->dieCard(id); }, 0);
+            if (card) {
+                show->timeline->add(rt::Tween::to(card, seconds, {{"alpha", 0}}), 0);
+                show->timeline->call(
+                    [card] {
+                        card->destory();
+                        if (auto* layer = card->parent()) layer->removeChild(*card);
+                    },
+                    seconds);
+            }
+        }
+        entry.sync = show->couldSynchronization;
+        shows.push_back(entry);
+        return show;
+    });
 }
 
 void FightScreenTest::tap(double x, double y) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "runtime/Runtime.h"
@@ -44,10 +45,26 @@ protected:
     // Taps the stage at a design point.
     void tap(double x, double y);
 
+    // Stand-in animations for every action: a timeline of `seconds`; an
+    // entry brings a card view in from beside its slot, fills the side's
+    // panel and scrolls its strip; a death marks the portrait and takes the
+    // card view off. Each is logged as it is built, starts and ends.
+    struct ShowLog {
+        std::int32_t kind = 0;
+        bool gongji = false;
+        bool sync = false;
+        double built = -1, start = -1, end = -1;
+        std::uint64_t builtFrame = 0, startFrame = 0, endFrame = 0;
+    };
+    void installFixtureAnimations(double seconds = 0.5);
+    std::vector<ShowLog> shows;
+
     std::unique_ptr<rt::Runtime> runtime;
     std::shared_ptr<rt::Sprite> gameRoot;
     // Calls of the fixture return, and the frame of the last one.
     int returns = 0;
+    // Runs in the fixture return before the battle is removed.
+    std::function<void()> beforeReturn;
     std::uint64_t returnFrame = 0;
     double startTime = 0;
 };
