@@ -114,6 +114,10 @@ bool FightScreenTest::runUntil(const std::function<bool()>& done, int limit) {
     return false;
 }
 
+double FightScreenTest::timeWhen(const std::function<bool()>& done, int limit) {
+    return runUntil(done, limit) ? elapsed() : -1;
+}
+
 battle::SceneFightProxy* FightScreenTest::screen() const {
     return battle::BattleManager::instance().sceneFight().get();
 }

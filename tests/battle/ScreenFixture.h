@@ -41,6 +41,8 @@ protected:
     void frames(int n) { runtime->runFrames(n); }
     // Frames until `done` holds (checked after each frame); false after `limit` frames.
     bool runUntil(const std::function<bool()>& done, int limit = 3000);
+    // Frames until `done`, then the elapsed time at which it first held; -1 if never.
+    double timeWhen(const std::function<bool()>& done, int limit = 3000);
     battle::SceneFightProxy* screen() const;
     // Taps the stage at a design point.
     void tap(double x, double y);
