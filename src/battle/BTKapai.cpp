@@ -11,6 +11,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "runtime/Tween.h"
+#include "ui/ArtError.h"
 #include "ui/FontField.h"
 #include "ui/ImageBitmap.h"
 #include "ui/Position.h"
@@ -64,11 +65,11 @@ void BTKapai::build() {
     back_->setY(h / 2);
     back_->setVisible(false);
 
-    _pos_kapai_image = ui::Position::wrap(*_mc->getChildByName("pos_kapai_image"));
-    _pos_fight_dikuang = ui::Position::wrap(*_mc->getChildByName("pos_fight_dikuang"));
-    _pos_shuxing = ui::Position::wrap(*_mc->getChildByName("pos_shuxing"));
-    _fnt_name = ui::FontField::create(_mc->getChildByName<rt::TextField>("fnt_name"));
-    _fnt_lv = ui::FontField::create(_mc->getChildByName<rt::TextField>("fnt_lv"));
+    _pos_kapai_image = ui::Position::wrap(*ui::artChild(*_mc, "pos_kapai_image"));
+    _pos_fight_dikuang = ui::Position::wrap(*ui::artChild(*_mc, "pos_fight_dikuang"));
+    _pos_shuxing = ui::Position::wrap(*ui::artChild(*_mc, "pos_shuxing"));
+    _fnt_name = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "fnt_name"));
+    _fnt_lv = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "fnt_lv"));
     setMouseEnabled(false);
     setMouseChildren(false);
 

@@ -7,19 +7,20 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "runtime/Tween.h"
+#include "ui/ArtError.h"
 #include "ui/FontField.h"
 #include "ui/ProgressManager.h"
 
 namespace battle {
 
 BTShuxingProxy::BTShuxingProxy(std::shared_ptr<rt::MovieClip> panel) : _mc(std::move(panel)) {
-    auto bar = _mc->getChildByName<rt::MovieClip>("prg_blood");
+    auto bar = ui::artChild<rt::MovieClip>(*_mc, "prg_blood");
     bar->stop();
-    auto text = ui::FontField::create(_mc->getChildByName<rt::TextField>("pro_xueliang_txt"));
+    auto text = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "pro_xueliang_txt"));
     _progressBar = std::make_shared<ui::ProgressManager>(bar, text);
-    _fnt_fangyu = ui::FontField::create(_mc->getChildByName<rt::TextField>("fnt_fangyu"));
-    _fnt_gongji = ui::FontField::create(_mc->getChildByName<rt::TextField>("fnt_gongji"));
-    _fnt_sudu = ui::FontField::create(_mc->getChildByName<rt::TextField>("fnt_sudu"));
+    _fnt_fangyu = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "fnt_fangyu"));
+    _fnt_gongji = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "fnt_gongji"));
+    _fnt_sudu = ui::FontField::create(ui::artChild<rt::TextField>(*_mc, "fnt_sudu"));
     _mc->setVisible(false);
     _mc->setMouseEnabled(false);
     _mc->setMouseChildren(false);

@@ -5,6 +5,7 @@
 #include "battle/BattleEnity.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "ui/ArtError.h"
 #include "ui/Position.h"
 
 namespace battle {
@@ -24,10 +25,10 @@ void BTTouxiang::build() {
     addChild(_mc);
     _mc->setX(-_mc->width() / 2);
     _mc->setY(-_mc->height() / 2);
-    _pos_touxiang = ui::Position::wrap(*_mc->getChildByName("pos_touxiang"));
-    _pos_touxiangkuang = ui::Position::wrap(*_mc->getChildByName("pos_touxiangkuang"));
-    _mc_siwang = _mc->getChildByName<rt::MovieClip>("mc_siwang");
-    _mc_xuanzhong = _mc->getChildByName<rt::MovieClip>("mc_xuanzhong");
+    _pos_touxiang = ui::Position::wrap(*ui::artChild(*_mc, "pos_touxiang"));
+    _pos_touxiangkuang = ui::Position::wrap(*ui::artChild(*_mc, "pos_touxiangkuang"));
+    _mc_siwang = ui::artChild<rt::MovieClip>(*_mc, "mc_siwang");
+    _mc_xuanzhong = ui::artChild<rt::MovieClip>(*_mc, "mc_xuanzhong");
     _mc_siwang->setVisible(false);
     _mc_xuanzhong->gotoAndStop(1);
     _mc_xuanzhong->setVisible(false);

@@ -6,6 +6,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
+#include "ui/ArtError.h"
 
 namespace battle {
 
@@ -32,12 +33,12 @@ void takeOff(const std::shared_ptr<rt::MovieClip>& clip) {
 }  // namespace
 
 BattleStartMovie::BattleStartMovie(rt::MovieClip& sceneFight) {
-    auto start = sceneFight.getChildByName<rt::MovieClip>("mv_kaishi");
-    _mc_kaizhan_up = start->getChildByName<rt::MovieClip>("mc_kaizhan_up");
-    _mc_kaizhan_down = start->getChildByName<rt::MovieClip>("mc_kaizhan_down");
-    _mc_daoguang = start->getChildByName<rt::MovieClip>("mc_daoguang");
-    _mc_baozha = start->getChildByName<rt::MovieClip>("mc_baozha");
-    _mc_zhan = sceneFight.getChildByName<rt::MovieClip>("mc_zhan");
+    auto start = ui::artChild<rt::MovieClip>(sceneFight, "mv_kaishi");
+    _mc_kaizhan_up = ui::artChild<rt::MovieClip>(*start, "mc_kaizhan_up");
+    _mc_kaizhan_down = ui::artChild<rt::MovieClip>(*start, "mc_kaizhan_down");
+    _mc_daoguang = ui::artChild<rt::MovieClip>(*start, "mc_daoguang");
+    _mc_baozha = ui::artChild<rt::MovieClip>(*start, "mc_baozha");
+    _mc_zhan = ui::artChild<rt::MovieClip>(sceneFight, "mc_zhan");
     for (auto* clip : {&_mc_zhan, &_mc_daoguang, &_mc_baozha}) {
         (*clip)->gotoAndStop(1);
         (*clip)->setVisible(false);

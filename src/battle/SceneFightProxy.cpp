@@ -26,6 +26,7 @@
 #include "runtime/TextField.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
+#include "ui/ArtError.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/Position.h"
@@ -39,7 +40,7 @@ namespace {
 // battle root's origin, so the child keeps its drawn place.
 template <class T>
 std::shared_ptr<T> moveTo(rt::MovieClip& art, const std::string& name, rt::DisplayObjectContainer& layer) {
-    auto child = art.getChildByName<T>(name);
+    auto child = ui::artChild<T>(art, name);
     layer.addChild(child);
     return child;
 }
@@ -63,7 +64,7 @@ void SceneFightProxy::init() {
     _skillBagProxy = std::make_shared<SkillBagProxyNew>(*_sceneFight);
     _startMovie = std::make_shared<BattleStartMovie>(*_sceneFight);
 
-    _mc_dandao = _sceneFight->getChildByName<rt::MovieClip>("mc_dandao");
+    _mc_dandao = ui::artChild<rt::MovieClip>(*_sceneFight, "mc_dandao");
     _mc_dandao->gotoAndStop(1);
     _sceneFight->removeChild(*_mc_dandao);
     _dandaoRotate = _mc_dandao->rotation();
@@ -82,8 +83,8 @@ void SceneFightProxy::init() {
     _mv_kaishi = moveTo<rt::MovieClip>(*_sceneFight, "mv_kaishi", buttons);
     auto skipClip = moveTo<rt::MovieClip>(*_sceneFight, "btn_tiaoguo", buttons);
 
-    _mc_ke_down = _sceneFight->getChildByName<rt::MovieClip>("mc_ke2");
-    _mc_ke_up = _sceneFight->getChildByName<rt::MovieClip>("mc_ke1");
+    _mc_ke_down = ui::artChild<rt::MovieClip>(*_sceneFight, "mc_ke2");
+    _mc_ke_up = ui::artChild<rt::MovieClip>(*_sceneFight, "mc_ke1");
     for (auto* mark : {&_mc_ke_down, &_mc_ke_up}) {
         (*mark)->gotoAndStop(1);
         (*mark)->setVisible(false);
@@ -94,10 +95,10 @@ void SceneFightProxy::init() {
     _pos_touxiang_down = ui::Position::wrap(*touxiangDown);
     _pos_kapai_up = ui::Position::wrap(*kapaiUp);
     _pos_kapai_down = ui::Position::wrap(*kapaiDown);
-    _fnt_name_up = ui::FontField::create(_sceneFight->getChildByName<rt::TextField>("fnt_name_up"));
-    _fnt_name_down = ui::FontField::create(_sceneFight->getChildByName<rt::TextField>("fnt_name_down"));
-    _fnt_num_up = ui::FontField::create(_sceneFight->getChildByName<rt::TextField>("fnt_num_up"));
-    _fnt_num_down = ui::FontField::create(_sceneFight->getChildByName<rt::TextField>("fnt_num_down"));
+    _fnt_name_up = ui::FontField::create(ui::artChild<rt::TextField>(*_sceneFight, "fnt_name_up"));
+    _fnt_name_down = ui::FontField::create(ui::artChild<rt::TextField>(*_sceneFight, "fnt_name_down"));
+    _fnt_num_up = ui::FontField::create(ui::artChild<rt::TextField>(*_sceneFight, "fnt_num_up"));
+    _fnt_num_down = ui::FontField::create(ui::artChild<rt::TextField>(*_sceneFight, "fnt_num_down"));
     _btn_tiaoguo = ui::Button::create(skipClip);
 
     // The start clip's own loop runs on the frame clock, transparent at first.

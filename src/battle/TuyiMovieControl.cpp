@@ -3,6 +3,7 @@
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
+#include "ui/ArtError.h"
 #include "ui/GradualText.h"
 #include "ui/Position.h"
 
@@ -11,11 +12,11 @@ namespace battle {
 TuyiMovieControl::TuyiMovieControl() {
     _mcTuyi = rt::ClipLibrary::create("McTuoyi");
     _mcTuyi->stop();
-    _pos1 = ui::Position::wrap(*_mcTuyi->getChildByName("pos_1"));
-    _pos2 = ui::Position::wrap(*_mcTuyi->getChildByName("pos_2"));
-    _fnt_talk = std::make_shared<ui::GradualText>(_mcTuyi->getChildByName<rt::TextField>("fnt_talk"));
-    _mc_tuo = _mcTuyi->getChildByName<rt::MovieClip>("mc_tuo");
-    _mc_taoxin = _mcTuyi->getChildByName<rt::MovieClip>("mc_taoxin");
+    _pos1 = ui::Position::wrap(*ui::artChild(*_mcTuyi, "pos_1"));
+    _pos2 = ui::Position::wrap(*ui::artChild(*_mcTuyi, "pos_2"));
+    _fnt_talk = std::make_shared<ui::GradualText>(ui::artChild<rt::TextField>(*_mcTuyi, "fnt_talk"));
+    _mc_tuo = ui::artChild<rt::MovieClip>(*_mcTuyi, "mc_tuo");
+    _mc_taoxin = ui::artChild<rt::MovieClip>(*_mcTuyi, "mc_taoxin");
     for (auto* clip : {&_mc_tuo, &_mc_taoxin}) {
         (*clip)->gotoAndStop(1);
         (*clip)->setVisible(false);

@@ -26,6 +26,7 @@
 #include "battle/EnityList.h"
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillBagProxyNew.h"
+#include "battle/TuyiMovieControl.h"
 #include "core/Music.h"
 #include "devserver/BattleScripts.h"
 #include "global/PlayerGuideManager.h"
@@ -151,6 +152,12 @@ TEST_F(FightScreenTest, TheScreenIsLaidOutOnTheFourLayers) {
     EXPECT_EQ(fight->mc_dandao()->rotation(), -30);
     EXPECT_EQ(fight->mc_dandao()->currentFrame(), 1);
     EXPECT_EQ(fight->skillBagProxy()->container->parent(), nullptr);
+    EXPECT_EQ(fight->skillBagProxy()->_mc_lantiao->currentFrame(), 1);
+    const auto& tuyi = fight->baoyiMovie();
+    ASSERT_TRUE(tuyi);
+    EXPECT_EQ(&fight->baoyiMovie(), &tuyi) << "made on the first call only";
+    EXPECT_FALSE(tuyi->_mc_tuo->visible());
+    EXPECT_EQ(tuyi->_mc_taoxin->currentFrame(), 1);
 
     EXPECT_TRUE(util::ClipControl::isControlled(*fight->startClip()));
     EXPECT_FALSE(fight->skipButton()->visible());
