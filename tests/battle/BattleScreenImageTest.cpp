@@ -113,7 +113,7 @@ TEST_F(BattleImageTest, AScriptedBattlePlayedHeadlessWritesItsScreens) {
     frames(20);
     shot("battle_1_entry");
     ASSERT_TRUE(runUntil([&] { return fight->readyToStart(); }));
-    frames(12);
+    frames(21);  // the halves apart, the burst and the slash playing
     shot("battle_2_start_effect");
     ASSERT_TRUE(runUntil([&] { return shows.size() >= 2 && shows[1].start >= 0; }));
     frames(8);
