@@ -153,7 +153,6 @@ void SceneFightProxy::onFadeComplete() {
     _mv_kaishi->setMouseEnabled(true);
     _mv_kaishi->setMouseChildren(true);
     _btn_tiaoguo->addEventListener(core::QorEvent::BUTTON_CLICK, this, &SceneFightProxy::onSkip);
-    listeningSkip_ = true;
     _mv_kaishi->addEventListener(core::QORTouchEvent::TOUCH_TAP, this, &SceneFightProxy::onStartTap);
     std::weak_ptr<SceneFightProxy> weak = weak_from_this();
     startCall_ = rt::DelayedCall::create(kAutoStartDelay, [weak] {
@@ -348,7 +347,6 @@ void SceneFightProxy::destory() {
     for (auto* text : {&_fnt_name_up, &_fnt_name_down, &_fnt_num_up, &_fnt_num_down})
         if (*text) (*text)->destory();
     if (_btn_tiaoguo) _btn_tiaoguo->destory();
-    listeningSkip_ = false;
 
     _readyToStartFlag = false;
 }

@@ -153,7 +153,6 @@ private:
     bool _readyToStartFlag = false;
     bool _finishFlag = false;
     bool destroyed_ = false;
-    bool listeningSkip_ = false;
     int steps_ = 0;
 };
 

@@ -105,7 +105,6 @@ TEST_F(FightScreenTest, RemovingWithoutAScreenStillKillsEveryTween) {
 TEST_F(FightScreenTest, ASecondBattleHasANewReplayAndScreenAndTheTypeOutlivesIt) {
     start("arena_lost");
     auto firstReplay = BattleManager::instance().actionControl();
-    auto* firstScreen = screen();
     BattleManager::instance().removeBattle();
     EXPECT_FALSE(screen());
     EXPECT_EQ(BattleManager::instance().actionControl(), firstReplay) << "kept until the next start";
@@ -116,7 +115,6 @@ TEST_F(FightScreenTest, ASecondBattleHasANewReplayAndScreenAndTheTypeOutlivesIt)
     start("stage_won");
     EXPECT_NE(BattleManager::instance().actionControl(), firstReplay);
     EXPECT_TRUE(screen());
-    (void)firstScreen;
     EXPECT_TRUE(BattleManager::instance().hasNPC());
     EXPECT_EQ(gameRoot->numChildren(), 1);
 }
@@ -304,7 +302,11 @@ TEST_F(FightScreenTest, ASkipDuringTheStartEffectLeavesAtOnce) {
 TEST_F(FightScreenTest, StepsArePlacedBySlotsAndFollowInTheFrameOfTheirEnd) {
     installFixtureAnimations(0.5);
     bool finishedAtReturn = false;
-    beforeReturn = [&] { finishedAtReturn = screen()->finished(); };
+    std::string upCounter;
+    beforeReturn = [&] {
+        finishedAtReturn = screen()->finished();
+        upCounter = screen()->numUp()->text();
+    };
     start("stage_won");
     auto* fight = screen();
     ASSERT_TRUE(runUntil([&] { return shows.size() >= 2; }));
@@ -317,6 +319,7 @@ TEST_F(FightScreenTest, StepsArePlacedBySlotsAndFollowInTheFrameOfTheirEnd) {
     EXPECT_EQ(fight->numUp()->text(), "2/2");
     ASSERT_TRUE(runUntil([&] { return returns > 0; }));
     EXPECT_TRUE(finishedAtReturn);
+    EXPECT_EQ(upCounter, "1/2") << "the defending side's last card counts itself";
     EXPECT_FALSE(screen());
 
     // Group the shows by the frame their step was laid out in.
