@@ -154,6 +154,10 @@ rt::UrlVariables HttpRequest::withCommonFields(const Fields& fields) {
     return variables;
 }
 
+bool HttpRequest::isSecretName(std::string_view name) {
+    return net::isSecretName(std::string(name));
+}
+
 std::string HttpRequest::maskedForLog(const rt::UrlVariables& variables) {
     rt::UrlVariables masked;
     for (const auto& [name, value] : variables.pairs()) masked.set(name, isSecretName(name) ? "***" : value);
