@@ -27,6 +27,8 @@ using login::CapacityDownload;
 
 constexpr std::size_t kFileSize = 125000;  // two and a half chunks of 50000
 const std::string kName = "big.bin";
+const std::string kSmallName = "small.bin";
+constexpr std::size_t kSmallSize = 240;
 
 std::string servedBytes() {
     std::string bytes(kFileSize, '\0');
@@ -37,6 +39,7 @@ std::string servedBytes() {
 devserver::DevServerOptions cdnOf(const std::filesystem::path& root) {
     std::filesystem::create_directories(root);
     std::ofstream(root / kName, std::ios::binary) << servedBytes();
+    std::ofstream(root / kSmallName, std::ios::binary) << servedBytes().substr(0, kSmallSize);
     devserver::DevServerOptions options;
     options.cdnRoot = std::filesystem::canonical(root);
     options.devdataSource.clear();
@@ -67,18 +70,18 @@ protected:
         return done();
     }
     // Makes the download and records its signals into `events`.
-    CapacityDownload& make(const std::string& fileName = kName) {
+    CapacityDownload& make(const std::string& fileName = kName, std::uint64_t chunk = 50000) {
         download = std::make_unique<CapacityDownload>();
         CapacityDownload& d = *download;
-        EXPECT_EQ(d.setBaseInfo(url, fileName, 50000), fileName == kName);
+        EXPECT_EQ(d.setBaseInfo(url, fileName, chunk), rt::AppFolders::isSafeName(fileName));
         d.loadInfo_SN.add([this](std::uint64_t size, std::uint64_t start) {
             events.push_back("info " + std::to_string(size) + " " + std::to_string(start));
         });
-        d.loadProgress_SN.add([this](std::uint64_t size, std::uint64_t soFar, double speed) {
-            EXPECT_EQ(size, kFileSize);
+        d.loadProgress_SN.add([this, &d](std::uint64_t size, std::uint64_t soFar, double speed) {
+            EXPECT_EQ(size, d.fileSize());
             EXPECT_GE(speed, 0.0);
-            EXPECT_LE(soFar, kFileSize);
-            ++progress;
+            EXPECT_LE(soFar, size);
+            reports.push_back({rt::getTimer(), soFar, speed});
         });
         d.loadFail_SN.add([this] { events.push_back("fail"); });
         d.loadSuccess.add([this] { events.push_back("success"); });
@@ -108,7 +111,12 @@ protected:
     std::unique_ptr<CapacityDownload> download;
     std::string url;
     std::vector<std::string> events;
-    int progress = 0;
+    struct Report {
+        std::int64_t time;
+        std::uint64_t soFar;
+        double speed;
+    };
+    std::vector<Report> reports;
 };
 
 TEST_F(CapacityDownloadTest, TwoAndAHalfChunksArriveInThreeRangesAndEqualTheServedFile) {
@@ -119,6 +127,32 @@ TEST_F(CapacityDownloadTest, TwoAndAHalfChunksArriveInThreeRangesAndEqualTheServ
     EXPECT_TRUE(local() == servedBytes());
     EXPECT_TRUE(download->complete());
     EXPECT_EQ(download->startPoint(), kFileSize);
+}
+
+TEST_F(CapacityDownloadTest, EachReportGivesTheSpeedSinceTheLastOne) {
+    // A slow answer, one byte a millisecond, reports its progress over many frames.
+    url = server.cdnUrl(kSmallName, "1");
+    server.scriptFault(Route::Cdn, Fault::delayed(std::chrono::milliseconds(0)), 1);
+    server.scriptFault(Route::Cdn, Fault::trickled(std::chrono::milliseconds(1)), 3);
+    runToEnd(make(kSmallName, 100));
+    EXPECT_EQ(events, (std::vector<std::string>{"info 240 0", "success"}));
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"probe", "bytes=0-99", "bytes=100-199", "bytes=200-239"}));
+    const auto bytes = rt::AppFolders::instance().read(rt::AppFolder::Storage, kSmallName);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(std::string(bytes->begin(), bytes->end()) == servedBytes().substr(0, kSmallSize));
+    ASSERT_GE(reports.size(), 4u);
+    int checked = 0;
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        const Report& before = reports[i - 1];
+        const Report& now = reports[i];
+        EXPECT_GT(now.time, before.time) << "a report in the same millisecond is skipped";
+        // Within one chunk (the earlier report not at the chunk's end).
+        if (before.soFar % 100 == 0 || now.soFar / 100 != before.soFar / 100) continue;
+        EXPECT_DOUBLE_EQ(now.speed, static_cast<double>(now.soFar - before.soFar) * 1000.0 /
+                                        static_cast<double>(now.time - before.time));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(CapacityDownloadTest, DroppedConnectionsSpendTheBudgetAndANewDownloadResumesFromTheLocalLength) {
