@@ -50,6 +50,8 @@ public:
 
     std::uint64_t fileSize() const { return fileSize_; }
     std::uint64_t startPoint() const { return startPoint_; }
+    // The bytes so far, as the last progress report gave them.
+    std::uint64_t bytesLoaded() const { return loaded_; }
     bool complete() const { return complete_; }
     Step step() const { return step_; }
     int errorBudget() const { return errorBudget_; }

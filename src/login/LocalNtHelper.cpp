@@ -55,13 +55,9 @@ LocalNtHelper::~LocalNtHelper() = default;
 
 void LocalNtHelper::onStatus(rt::Event& event) {
     const auto& status = static_cast<rt::NativeStatusEvent&>(event);
-    if (status.code() == "native" || status.code() == "error") {
-        logger().debug("本地通知 {0}: {1}", {status.code(), status.level()});
-        return;
-    }
     logger().debug("本地通知 {0}: {1}", {status.code(), status.level()});
-    // Other statuses carry a JSON text that nothing reads.
-    (void)rt::parseJson(status.level());
+    // Statuses other than "native" and "error" carry a JSON text that nothing reads.
+    if (status.code() != "native" && status.code() != "error") (void)rt::parseJson(status.level());
 }
 
 std::optional<std::string> LocalNtHelper::callExtensionFunction(const std::string& requestJson) {
