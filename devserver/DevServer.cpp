@@ -382,8 +382,9 @@ void DevServer::handle(Route route, RouteServer serve, const httplib::Request& r
     const std::string op = hasOps(route) ? opOf(request) : std::string();
     {
         const std::lock_guard lock(stateMutex_);
-        RecordedRequest recorded{route, request.path, request.method, op, {}};
+        RecordedRequest recorded{route, request.path, request.method, op, {}, {}};
         for (const auto& [name, value] : request.params) recorded.params.emplace(name, value);
+        recorded.range = request.get_header_value("Range");
         record_.push_back(std::move(recorded));
     }
     const std::string_view fileName =

@@ -5,6 +5,10 @@
 //   GET      /cdn/<name>?v=<version>  the file <name> (folders allowed) of the CDN root. The version
 //                                     is a label: each archive version is an address of its own for
 //                                     the client's download cache, and the server does not read it.
+//                                     A Range header ("bytes=first-last") is answered 206 with those
+//                                     bytes and a Content-Range, a range outside the file 416; every
+//                                     answer carries the file's whole length as Content-Length when
+//                                     no range is asked (the size probe of a ranged download).
 //   GET|POST /pre/AccountServer       union-account server: JSON ops keyed by "op" (query or form)
 //   GET|POST /review/pre/AccountServer the review union-account server: the same ops
 //   GET      /zone/maintain           the maintenance check of a zone: {"result": 1} (open), or
@@ -62,8 +66,9 @@ struct RecordedRequest {
     Route route = Route::Game;
     std::string path;
     std::string method;
-    std::string op;  // the "op" parameter of an op route, else empty
-    Params params;   // query and form parameters
+    std::string op;     // the "op" parameter of an op route, else empty
+    Params params;      // query and form parameters
+    std::string range;  // the Range header, empty without one
 };
 
 struct DevServerOptions {
