@@ -147,7 +147,8 @@ public:
     // other result (the client's "params error").
     void setMaintenance(int result, double start = 0, double end = 0);
 
-    // The next requests of the op on the route (union, review or account) are answered with
+    // The next requests of the op on the route (union, review, account, or channel with the
+    // action key as the op) are answered with
     // these replies, one each, in order, before the op's handler answers again.
     void scriptReplies(Route route, const std::string& op, std::vector<Json> replies);
     // Every request seen since construction (or clearRequests), in arrival order.

@@ -55,29 +55,48 @@ void LoginOps::install() {
     account.set("registeruser", [this](const Params& p) {
         const std::string name = param(p, "un");
         if (name.empty()) return Json{{"result", -1}};
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         for (const auto& [key, player] : players_)
             if (key.second == param(p, "sid") && player.name == name) return Json{{"result", -2}};
         const int aid = std::atoi(param(p, "aid").c_str());
         players_[{aid, param(p, "sid")}].name = name;
-        lastKey_ = "dev-key-" + std::to_string(++nextKey_);
-        return Json{{"result", 1}, {"un", name}, {"ak", lastKey_}};
+        const std::string key = issueKey();
+        lock.unlock();
+        tell(key);
+        return Json{{"result", 1}, {"un", name}, {"ak", key}};
     });
     account.set("inituser", [this](const Params& p) {
         const int card = std::atoi(param(p, "cid").c_str());
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         const auto player = players_.find({std::atoi(param(p, "aid").c_str()), param(p, "sid")});
         if (player == players_.end() || player->second.name != param(p, "un") || card < 1 || card > 4)
             return Json{{"result", -1}};
         player->second.card = card;
-        lastKey_ = "dev-key-" + std::to_string(++nextKey_);
-        return Json{{"result", 1}, {"id", std::to_string(10000 + player->first.first)}, {"ak", lastKey_}};
+        const std::string id = std::to_string(10000 + player->first.first);
+        const std::string key = issueKey();
+        lock.unlock();
+        tell(key);
+        return Json{{"result", 1}, {"id", id}, {"ak", key}};
     });
 }
 
 std::string LoginOps::issueKey() {
     lastKey_ = "dev-key-" + std::to_string(++nextKey_);
     return lastKey_;
+}
+
+void LoginOps::tell(const std::string& key) const {
+    std::function<void(const std::string&)> issued;
+    {
+        const std::lock_guard lock(mutex_);
+        issued = issued_;
+    }
+    if (issued) issued(key);
+}
+
+void LoginOps::setKeyIssued(std::function<void(const std::string& key)> issued) {
+    const std::lock_guard lock(mutex_);
+    issued_ = std::move(issued);
 }
 
 Json LoginOps::loginReply(const std::string& openid) {
@@ -91,6 +110,7 @@ Json LoginOps::loginReply(const std::string& openid) {
         aid = it->second;
         key = issueKey();
     }
+    tell(key);
     const std::string base = server_.baseUrl();
     return Json{{"result", 1},
                 {"aid", aid},

@@ -4,6 +4,7 @@
 // server (its four actions). Thread-safe: the server's workers call in.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -38,8 +39,11 @@ public:
     std::vector<std::string> pushTokens() const;
     // An account of the account table: name and token.
     void addAccount(const std::string& name, const std::string& token);
-    // The auth key issued last (by a login way or naming).
+    // The auth key issued last (by a login way, naming or the first card).
     std::string lastIssuedKey() const;
+    // Told every key issued, outside the lock: a test makes the game server
+    // expect it (GameServer::expectAuthkey), so the init reply follows.
+    void setKeyIssued(std::function<void(const std::string& key)> issued);
 
     Json channel(const std::string& action, const Params& params);
 
@@ -50,6 +54,7 @@ private:
     };
     Json loginReply(const std::string& openid);
     std::string issueKey();
+    void tell(const std::string& key) const;
 
     DevServer& server_;
     mutable std::mutex mutex_;
@@ -60,6 +65,7 @@ private:
     std::map<std::pair<int, std::string>, Player> players_;  // (aid, sid)
     std::vector<std::string> pushTokens_;
     std::string lastKey_;
+    std::function<void(const std::string&)> issued_;
     int nextKey_ = 0;
 };
 

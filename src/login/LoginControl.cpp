@@ -21,6 +21,8 @@ namespace login {
 
 namespace {
 std::unique_ptr<LoginControl>& slot() {
+    // The platform manager's slot is made first, so it outlives this one.
+    (void)PlatformManager::existing();
     static std::unique_ptr<LoginControl> instance;
     return instance;
 }
@@ -61,7 +63,8 @@ LoginControl::LoginControl()
 LoginControl::~LoginControl() {
     *self_ = nullptr;
     if (retry_) retry_->kill();
-    PlatformManager::getInstance().union_login_SN.remove(unionKey());
+    if (PlatformManager* platforms = PlatformManager::existing())
+        platforms->union_login_SN.remove(unionKey());
 }
 
 bool LoginControl::retryPending() const {

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/GameServer.h"
 #include "global/FlowTextService.h"
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
@@ -342,6 +344,16 @@ TEST_F(LoginWaysLineTest, NamingAndFirstCardAcceptedRefusedAndFailed) {
     address.accountServerUrl = server.accountUrl();
     address.serverUrl = server.gameUrl();
     UrlConfig::storeWebAddress(address);
+    // The game server expects the key issued last.
+    devserver::GameServer game;
+    server.setGameHandler(game.handler());
+    std::vector<std::string> keys;
+    std::mutex keysMutex;
+    server.loginOps().setKeyIssued([&](const std::string& key) {
+        const std::lock_guard lock(keysMutex);
+        keys.push_back(key);
+        game.expectAuthkey(key);
+    });
     AccountControl& account = AccountControl::getInstance();
     std::vector<std::string> steps;
     account.loginStep_SN.add([&](const std::string& s) { steps.push_back(s); });
@@ -380,6 +392,10 @@ TEST_F(LoginWaysLineTest, NamingAndFirstCardAcceptedRefusedAndFailed) {
     EXPECT_EQ(last(Route::Account, "inituser")->params.at("un"), AccountControl::encodeURI(name));
     EXPECT_EQ(KWBaseData::userId, "10007");
     EXPECT_EQ(KWBaseData::author, server.loginOps().lastIssuedKey());
+    const std::lock_guard lock(keysMutex);
+    ASSERT_EQ(keys.size(), 2u);  // naming, then the first card
+    EXPECT_EQ(keys.back(), KWBaseData::author);
+    server.loginOps().setKeyIssued(nullptr);
 }
 
 TEST_F(LoginWaysLineTest, ThePushTokenIsTheAccountIdThenTheUserId) {
