@@ -318,4 +318,37 @@ TEST_F(ChannelLoginTest, TheRemoteNotificationPushObjectSubscribesOnce) {
     EXPECT_EQ(raised, 1);
 }
 
+class SignallingPlat : public login::Plat_Base {
+public:
+    std::string onlyPlatName() const override { return "sig"; }
+    std::string loginPlatName() const override { return "sig"; }
+    std::string osType() const override { return OS_And_Guonei; }
+    void init() override { ++inits; }
+    int inits = 0;
+};
+
+TEST_F(ChannelLoginTest, InitRunsOnceAndAChannelsLogoutAndSwitchResultsExitTheGame) {
+    auto plat = std::make_shared<SignallingPlat>();
+    PlatformManager::reset(plat);
+    PlatformManager::setExitGame([this](double delay) { exits.push_back(delay); });
+    PlatformManager& pm = PlatformManager::getInstance();
+    pm.init();
+    pm.init();
+    EXPECT_EQ(plat->inits, 1);
+    EXPECT_TRUE(pm.platInitFlag());
+    EXPECT_EQ(plat->logout_SN().numListeners(), 1u);
+    EXPECT_EQ(plat->accountSwitch_SN().numListeners(), 1u);
+    EXPECT_EQ(login::GameServerManager::instance().base(), PlatformManager::WEBIP());
+    EXPECT_TRUE(pm.deviceId().has_value());
+
+    plat->logout_SN().dispatch(false, {});
+    EXPECT_EQ(flows->texts.back(), "注销失败");
+    plat->logout_SN().dispatch(true, {});
+    plat->accountSwitch_SN().dispatch(false, {});
+    EXPECT_EQ(flows->texts.back(), "切换账号失败");
+    plat->accountSwitch_SN().dispatch(true, {});
+    EXPECT_EQ(flows->texts.back(), "账号切换成功，退出游戏");
+    EXPECT_EQ(exits, (std::vector<double>{0.5, 1}));
+}
+
 }  // namespace
