@@ -30,6 +30,9 @@ Settings& settings() {
     return s;
 }
 std::unique_ptr<PlatformManager>& slot() {
+    // The channel server client's slot is made first, so it outlives this
+    // one at exit: the channel object unsubscribes from it when it goes.
+    (void)GameServerManager::existing();
     static std::unique_ptr<PlatformManager> instance;
     return instance;
 }
@@ -50,6 +53,10 @@ std::optional<std::string> firstElementText(const rt::XmlElement& element, std::
 PlatformManager& PlatformManager::getInstance() {
     if (!slot()) slot() = std::make_unique<PlatformManager>();
     return *slot();
+}
+
+PlatformManager* PlatformManager::existing() {
+    return slot().get();
 }
 
 void PlatformManager::reset(std::shared_ptr<IVSPlatform> platform) {

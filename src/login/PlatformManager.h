@@ -36,6 +36,8 @@ public:
     using ExitGame = std::function<void(double delaySeconds)>;
 
     static PlatformManager& getInstance();
+    // The instance when one exists, else nullptr.
+    static PlatformManager* existing();
     // Forgets the instance and its channel object, so the next use starts
     // over; with `platform` the next instance uses that object instead of
     // the build's channel (another channel, or a test's).
