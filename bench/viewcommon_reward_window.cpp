@@ -10,6 +10,7 @@
 #include "runtime/ClipLibrary.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
+#include "runtime/Stage.h"
 #include "ui/DisplayStack.h"
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
