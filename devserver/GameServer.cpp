@@ -1,6 +1,12 @@
 #include "devserver/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
@@ -82,6 +88,136 @@ msg::CopyS2C clearedStage(std::int32_t xid) {
 // Long past, so the client asks for fresh war flags at once.
 constexpr std::uint64_t kFlagRefreshDue = 1600000000000;
 
+msg::CardcountS2C cardcount(std::int32_t xid, std::int32_t num) {
+    msg::CardcountS2C c;
+    c.xid = xid;
+    c.num = num;
+    return c;
+}
+
+msg::TujianS2C claimedEntry(std::int32_t xid) {
+    msg::TujianS2C t;
+    t.xid = xid;
+    t.status = 1;
+    return t;
+}
+
+// One member of a line-up text: the card id as the client wrote it and its slot.
+struct LineupMember {
+    std::int64_t cardId = 0;
+    std::int32_t slot = 0;
+};
+
+// A line-up text read as a server reads it: an object whose names are card
+// ids in decimal and whose values are whole slots, as text or as numbers.
+std::optional<std::vector<LineupMember>> readLineup(const std::string& text) {
+    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    std::vector<LineupMember> members;
+    for (const auto& [name, value] : object.items()) {
+        LineupMember m;
+        if (name.empty() || name.size() > 18 ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        m.cardId = std::stoll(name);
+        double slot = 0;
+        if (value.is_number()) {
+            slot = value.get<double>();
+        } else if (value.is_string()) {
+            const std::string digits = value.get<std::string>();
+            if (digits.empty() || digits.size() > 2 ||
+                !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            slot = std::stoi(digits);
+        } else {
+            return std::nullopt;
+        }
+        if (slot != std::trunc(slot) || slot < 1 || slot > 15) return std::nullopt;
+        m.slot = static_cast<std::int32_t>(slot);
+        members.push_back(m);
+    }
+    return members;
+}
+
+// The line-up as the client's text form writes it: slots ascending, values as text.
+std::string writeLineup(std::vector<LineupMember> members) {
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.slot < b.slot; });
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& m : members) object[std::to_string(m.cardId)] = std::to_string(m.slot);
+    return object.dump();
+}
+
+const msg::CardS2C* ownedCard(const PlayerState& player, std::int64_t cardId) {
+    for (const auto& c : player.cards)
+        if (c.id && c.id->value() == cardId) return c.modifyType.value() < 0 ? nullptr : &c;
+    return nullptr;
+}
+
+std::vector<LineupMember> currentLineup(const PlayerState& player) {
+    if (!player.chuzhen.chuzhenData) return {};
+    return readLineup(*player.chuzhen.chuzhenData).value_or(std::vector<LineupMember>{});
+}
+
+// The whole new line-up: every card owned and live, each slot open and used
+// once, one card per base card, at least one card. 1 when it is taken.
+std::int32_t checkLineup(const PlayerState& player, const std::vector<LineupMember>& members) {
+    if (members.empty()) return GameServer::kLineupLastCardCode;
+    std::set<std::int32_t> slots;
+    std::set<std::int32_t> bases;
+    for (const auto& m : members) {
+        const msg::CardS2C* c = ownedCard(player, m.cardId);
+        if (!c) return GameServer::kLineupCardCode;
+        if (m.slot > player.openSlots || !slots.insert(m.slot).second) return GameServer::kLineupSlotCode;
+        const auto base = player.baseCards.find(c->xid.value());
+        const std::int32_t baseCard = base == player.baseCards.end() ? c->xid.value() : base->second;
+        if (!bases.insert(baseCard).second) return GameServer::kLineupSameCardCode;
+    }
+    return 1;
+}
+
+void answerLineup(PlayerState& player, std::vector<LineupMember> members, msg::VossaS2CProto& reply) {
+    player.chuzhen.chuzhenData = writeLineup(std::move(members));
+    reply.chuzhen = player.chuzhen;
+}
+
+void buzhen(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const auto members = request.buzhen ? readLineup(request.buzhen->indexes) : std::nullopt;
+    if (!members) {
+        reply.retCode = GameServer::kLineupTextCode;
+        return;
+    }
+    const std::int32_t code = checkLineup(player, *members);
+    if (code != 1) {
+        reply.retCode = code;
+        return;
+    }
+    answerLineup(player, *members, reply);
+}
+
+void xiexia(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const auto off = request.buzhen ? readLineup(request.buzhen->indexes) : std::nullopt;
+    if (!off || off->empty()) {
+        reply.retCode = GameServer::kLineupTextCode;
+        return;
+    }
+    std::vector<LineupMember> kept = currentLineup(player);
+    for (const auto& m : *off) {
+        const auto it = std::find_if(kept.begin(), kept.end(), [&m](const LineupMember& k) {
+            return k.cardId == m.cardId && k.slot == m.slot;
+        });
+        if (it == kept.end()) {
+            reply.retCode = GameServer::kLineupCardCode;
+            return;
+        }
+        kept.erase(it);
+    }
+    if (kept.empty()) {
+        reply.retCode = GameServer::kLineupLastCardCode;
+        return;
+    }
+    answerLineup(player, std::move(kept), reply);
+}
+
 std::string asString(const proto::Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -120,6 +256,15 @@ PlayerState defaultPlayer() {
     p.cards = {card(1001, 101, 20, 1), card(1002, 201, 8, 2), card(1003, 902, 1, 0),
                card(1004, 301, 5, 3),  card(1005, 401, 3, 4), card(4294967297.0, 901, 1, 5)};
     p.chuzhen.chuzhenData = R"({"1001":"1","1002":"2"})";
+    // Every kind the player holds has been obtained; the codex entry that needs no card is claimed.
+    p.cardcounts = {cardcount(101, 1), cardcount(201, 1), cardcount(902, 1),
+                    cardcount(301, 1), cardcount(401, 1), cardcount(901, 1)};
+    p.tujians = {claimedEntry(2)};
+    p.baseCards = {{101, 101}, {102, 101}, {103, 101}, {201, 201}, {202, 201}, {301, 301},
+                   {401, 401}, {402, 401}, {403, 401}, {404, 401}, {501, 501}, {502, 501},
+                   {601, 601}, {701, 701}, {801, 801}, {901, 901}, {902, 902}};
+    // Level 9 opens three slots.
+    p.openSlots = 3;
     p.items = {item(1001, 5), item(1002, 3), item(1003, 2),  item(1004, 10), item(1005, 1), item(1006, 2),
                item(1007, 5), item(1008, 1), item(1011, 1),  item(1101, 1),  item(3001, 1), item(3002, 1),
                item(3003, 1), item(3101, 5), item(3201, 12), item(4001, 3),  item(4002, 2)};
@@ -157,12 +302,16 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.skills = player.skills;
                         reply.pets = player.pets;
                         reply.chuzhen = player.chuzhen;
+                        reply.cardcounts = player.cardcounts;
+                        reply.tujians = player.tujians;
                         reply.nvpu = player.nvpu;
                         reply.usertree = player.usertree;
                         reply.copys = player.copys;
                         reply.yunshi = player.yunshi;
                         reply.extrdata = player.extrdata;
                     });
+    state_->ops.set("CardBuzhenHandlerV2", buzhen);
+    state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("GetUserFlagHandler",
                     [](const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
                         player.user.currentFlag = player.user.flagLimit.value();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,7 +31,15 @@ struct PlayerState {
     std::vector<msg::EquipS2C> equips;
     std::vector<msg::SkillS2C> skills;
     std::vector<msg::PetS2C> pets;
+    // The line-up text, as the client reads it: card id -> slot as text.
     msg::ChuzhenS2C chuzhen;
+    // The card kinds ever obtained and the codex entries whose reward was claimed.
+    std::vector<msg::CardcountS2C> cardcounts;
+    std::vector<msg::TujianS2C> tujians;
+    // The dev data's base card of each card kind, for the line-up's one-card-per-base rule.
+    std::map<std::int32_t, std::int32_t> baseCards;
+    // The line-up slots open at the player's level (the level table's `chuzhen`).
+    std::int32_t openSlots = 3;
     msg::NvpuS2C nvpu;
     msg::UsertreeS2C usertree;
     // Courage purchases allowed today: constant "yongqi_limit" plus the VIP
@@ -63,12 +72,23 @@ public:
     static constexpr std::int32_t kCashShortCode = -3;
     static constexpr std::int32_t kBuyCapCode = -4;
     static constexpr std::int32_t kCourageFullCode = -5;
+    // Refusals of a line-up change: a text that is not an object of card ids
+    // and slots; a card not owned, deleted, or (to take off) not in that slot;
+    // a slot not open or taken twice; two cards of one base card; no card left.
+    static constexpr std::int32_t kLineupTextCode = -30;
+    static constexpr std::int32_t kLineupCardCode = -31;
+    static constexpr std::int32_t kLineupSlotCode = -32;
+    static constexpr std::int32_t kLineupSameCardCode = -33;
+    static constexpr std::int32_t kLineupLastCardCode = -34;
 
     // Answers "GetUserInitHandler" with every part of the player state;
     // "GetYongqiHandler" and "GetUserFlagHandler" by filling courage or war
     // flags up (no next refresh, as they are full); "BuYongqiHandler" by
     // selling one courage purchase, refused with a negative code when cash is
-    // short, the day's purchases are used up or courage is full.
+    // short, the day's purchases are used up or courage is full;
+    // "CardBuzhenHandlerV2" by taking the text as the whole new line-up and
+    // "CardXiexiaHandlerV2" by taking its cards off, each answered with the
+    // whole line-up in `chuzhen`, or refused with a line-up code.
     explicit GameServer(PlayerState state = defaultPlayer());
 
     GameHandler handler() const;
