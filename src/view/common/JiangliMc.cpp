@@ -28,12 +28,13 @@ std::string times(std::int32_t n) {
 
 // "N x n" always.
 std::string withCount(const std::string& name, const RewardRow& row) {
-    return name + " " + times(row.num.value_or(0));
+    return name + " " + times(row.num);
 }
 
-// "N x n" when n is above 1, else the name alone.
+// "N x n" when n is above 1, else the name alone (a row without a count
+// carries 0).
 std::string withCountAbove1(const std::string& name, const RewardRow& row) {
-    return row.num && *row.num > 1 ? name + " " + times(*row.num) : name;
+    return row.num > 1 ? name + " " + times(row.num) : name;
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ JiangliMc& JiangliMc::load(const RewardRow& row) {
         icon = Util::createIcon(key);
     } else if (key == ResourceConst::R_shengwang || key == ResourceConst::R_yongqi ||
                key == ResourceConst::R_tili) {
-        caption = times(row.num.value_or(0));
+        caption = times(row.num);
         icon = Util::createIcon(key);
     } else if (key == ResourceConst::R_item) {
         if (named(XMLDataManager::getItemById(row.xid), true)) icon = Util::createIcon(key, row.xid);

@@ -1,23 +1,16 @@
-// One reward as a reward icon shows it: the kind (a ResourceConst keyword,
-// or "kapai" for a card), the table id of the thing and the count. Amounts
-// carry xid 0; a card, mount, skill or equipment row may carry no count.
+// One reward as a reward icon shows it: the table rules' reward row {key,
+// xid, num}. The kind is a ResourceConst keyword (or "kapai" for a card);
+// amounts carry xid 0; a card, mount, skill or equipment row without a count
+// carries num 0 and shows its name alone.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "xmldata/tables/TableRules.h"
 
 namespace view {
 
-struct RewardRow {
-    std::string key;
-    std::int32_t xid = 0;
-    std::optional<std::int32_t> num;
-
-    bool operator==(const RewardRow&) const = default;
-};
-
+using RewardRow = xmldata::RewardRow;
 using RewardRows = std::vector<RewardRow>;
 
 }  // namespace view

@@ -60,11 +60,10 @@ RewardRows RewardsPackData::slotRows() const {
     if (bouns_cash > 0) rows.push_back({ResourceConst::R_cash, 0, bouns_cash});
     for (const auto& [itemId, count] : itemPairs()) rows.push_back({ResourceConst::R_item, itemId, count});
     if (bouns_kapai_id > 0)
-        rows.push_back({ResourceConst::R_card, bouns_kapai_id,
-                        bouns_kapai_num > 0 ? std::optional<std::int32_t>(bouns_kapai_num) : std::nullopt});
-    if (bouns_pet_id > 0) rows.push_back({ResourceConst::R_pet, bouns_pet_id, std::nullopt});
-    if (bouns_skill_id > 0) rows.push_back({ResourceConst::R_skill, bouns_skill_id, std::nullopt});
-    if (bouns_equip_id > 0) rows.push_back({ResourceConst::R_equip, bouns_equip_id, std::nullopt});
+        rows.push_back({ResourceConst::R_card, bouns_kapai_id, bouns_kapai_num > 0 ? bouns_kapai_num : 0});
+    if (bouns_pet_id > 0) rows.push_back({ResourceConst::R_pet, bouns_pet_id});
+    if (bouns_skill_id > 0) rows.push_back({ResourceConst::R_skill, bouns_skill_id});
+    if (bouns_equip_id > 0) rows.push_back({ResourceConst::R_equip, bouns_equip_id});
     return rows;
 }
 

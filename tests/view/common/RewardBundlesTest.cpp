@@ -18,7 +18,7 @@ TEST(RewardsPackDataNew, AReadyMadeListIsTheContentUnchanged) {
     view::RewardsPackDataNew pack;
     pack.bonus_money = 100;
     pack.bouns_itmes = {{7, 3}};
-    pack.itemObjArray = RewardRows{{"item", 5, 0}, {"card", 101, std::nullopt}};
+    pack.itemObjArray = RewardRows{{"item", 5, 0}, {"card", 101}};
     EXPECT_EQ(pack.createItemDatas(), *pack.itemObjArray);
 }
 
@@ -118,10 +118,10 @@ TEST(RewardsPackData, SlotOrderAndTheCardCountOnlyAbove0) {
     EXPECT_EQ(pack.slotRows(), (RewardRows{{"money", 0, 500},
                                            {"cash", 0, 60},
                                            {"item", 1001, 3},
-                                           {"card", 101, std::nullopt},
-                                           {"pet", 11, std::nullopt},
-                                           {"skill", 21, std::nullopt},
-                                           {"equip", 31, std::nullopt}}));
+                                           {"card", 101},
+                                           {"pet", 11},
+                                           {"skill", 21},
+                                           {"equip", 31}}));
     pack.bouns_kapai_num = 2;
     EXPECT_EQ(pack.slotRows()[3], (RewardRow{"card", 101, 2}));
 }

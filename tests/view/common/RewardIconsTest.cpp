@@ -56,7 +56,7 @@ TEST_F(RewardIconsTest, CaptionAndIconByKind) {
         {{"item", 1001, 1}, "经验丹 x1", "item item_1001 bg_zhuangbei_2"},
         {{"item", 3001, 2}, "貂蝉碎片 x2", "head 102"},
         {{"card", 101, 1}, "貂蝉", "head 101"},
-        {{"card", 101, std::nullopt}, "貂蝉", "head 101"},
+        {{"card", 101}, "貂蝉", "head 101"},
         {{"kapai", 101, 3}, "貂蝉 x3", "head 101"},
         {{"pet", 11, 2}, "赤兔 x2", "item pet_11 bg_zhuangbei_4"},
         {{"skill", 21, 1}, "火球", "item skill_21 bg_zhuangbei_3"},
@@ -148,11 +148,9 @@ TEST_F(RewardIconsTest, JiangliIconFillsOrLeavesThePlaceholder) {
 
 TEST_F(RewardIconsTest, PackDataCopiesTheGiftPackRow) {
     const auto pack = view::Util::createPackData(41);
-    EXPECT_EQ(pack->slotRows(), (view::RewardRows{{"money", 0, 500},
-                                                  {"cash", 0, 60},
-                                                  {"item", 1001, 3},
-                                                  {"card", 101, std::nullopt},
-                                                  {"pet", 11, std::nullopt}}));
+    EXPECT_EQ(pack->slotRows(),
+              (view::RewardRows{
+                  {"money", 0, 500}, {"cash", 0, 60}, {"item", 1001, 3}, {"card", 101}, {"pet", 11}}));
     EXPECT_TRUE(view::Util::createPackData(999)->slotRows().empty());
 }
 

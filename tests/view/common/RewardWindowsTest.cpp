@@ -118,7 +118,7 @@ TEST_F(RewardWindowsTest, ABundleFillsItsSlotOrderAndGetsItsMissingItemFieldsSet
     bundle->bouns_kapai_id = 101;
     bundle->bouns_cash = 5;
     auto window = openReward(ui::WindowParams::whole(bundle));
-    EXPECT_EQ(slotRows(*window), (RewardRows{{"cash", 0, 5}, {"card", 101, std::nullopt}}));
+    EXPECT_EQ(slotRows(*window), (RewardRows{{"cash", 0, 5}, {"card", 101}}));
     EXPECT_FALSE(bundle->bouns_item_id.missing());
     EXPECT_FALSE(bundle->bouns_item_num.missing());
     window->close();
