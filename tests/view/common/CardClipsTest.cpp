@@ -8,6 +8,9 @@
 
 #include "ViewFixture.h"
 #include "core/QORTouchEvent.h"
+#include "gamevo/CardVO.h"
+#include "models/CardData.h"
+#include "net/S2CHanlder.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Sprite.h"
@@ -57,6 +60,60 @@ TEST_F(CardClipsTest, ACardRowShowsItsBaseStatsInitialLevelAndElement0) {
     EXPECT_FALSE(face->cardData().has_value());
 }
 
+// An owned card of kind 101 at level 1, element 3.
+std::shared_ptr<models::CardData> ownedCard(std::shared_ptr<gamevo::CardVO>& record) {
+    record = std::make_shared<gamevo::CardVO>();
+    record->setXid(101);
+    record->setLevel(1);
+    record->setWuxing(3);
+    auto card = std::make_shared<models::CardData>();
+    card->xid = 101;
+    card->cardVo = record;
+    return card;
+}
+
+TEST_F(CardClipsTest, AnOwnedCardIsFollowedUntilTheFaceIsGivenAnotherObjectOrDestroyed) {
+    std::shared_ptr<gamevo::CardVO> record;
+    auto face = std::make_shared<view::KapaiMc>();
+    face->loadData(ownedCard(record));
+    EXPECT_EQ(face->levelField()->text(), "1");
+    EXPECT_EQ(face->nameField()->text(), "貂蝉");
+    EXPECT_EQ(face->attackField()->text(), "100");
+    EXPECT_EQ(pictureOf(face->elementPosition()), "wuxing_3");
+    EXPECT_EQ(pictureOf(face->picturePosition()), "kapai_101");
+
+    // The record's change redraws level and stats.
+    record->setLevel(10);
+    record->update_SN.dispatch();
+    EXPECT_EQ(face->levelField()->text(), "10");
+    EXPECT_EQ(face->attackField()->text(), "190");
+    EXPECT_EQ(face->hpField()->text(), "760");
+    // So does a successful re-roll confirmation, and nothing else.
+    record->setLevel(11);
+    net::S2CHanlder& replies = net::S2CHanlder::instance();
+    replies.Opt_Message_SN.dispatch("EquipSureXilianHandler", 0);
+    replies.Opt_Message_SN.dispatch("EquipXilianHandler", 1);
+    EXPECT_EQ(face->levelField()->text(), "10");
+    replies.Opt_Message_SN.dispatch("EquipSureXilianHandler", 1);
+    EXPECT_EQ(face->levelField()->text(), "11");
+
+    // Given a table row, the old card's changes no longer redraw it.
+    face->loadData(XMLDataManager::getKapaiById(102));
+    record->setLevel(12);
+    record->update_SN.dispatch();
+    replies.Opt_Message_SN.dispatch("EquipSureXilianHandler", 1);
+    EXPECT_EQ(face->levelField()->text(), "5");
+    EXPECT_EQ(record->update_SN.numListeners(), 0u);
+
+    // Destroyed, it follows nothing.
+    std::shared_ptr<gamevo::CardVO> second;
+    face->loadData(ownedCard(second));
+    face->destory();
+    EXPECT_EQ(second->update_SN.numListeners(), 0u);
+    second->update_SN.dispatch();
+    replies.Opt_Message_SN.dispatch("EquipSureXilianHandler", 1);
+}
+
 TEST_F(CardClipsTest, HeadIconAndPortraitButtonShowTheRowsPictures) {
     auto head = std::make_shared<view::KapaiTouxiangMC>();
     head->loadData(101);
@@ -95,6 +152,12 @@ TEST_F(CardClipsTest, ADrawnCardShowsItsRowAndOpensNothingWhenTheCardIsUnknown) 
     rt::MouseEvent tap(core::QORTouchEvent::TOUCH_TAP);
     drawn->scene()->dispatchEvent(tap);
     EXPECT_TRUE(links.empty());
+    // With the player's card it opens the details with that card.
+    std::shared_ptr<gamevo::CardVO> record;
+    drawn->setCardData(ownedCard(record));
+    EXPECT_EQ(pictureOf(drawn->elementPosition()), "wuxing_3");
+    drawn->scene()->dispatchEvent(tap);
+    EXPECT_EQ(links, std::vector<std::string>{"details owned"});
     drawn->destory();
 }
 
