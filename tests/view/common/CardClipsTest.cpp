@@ -9,7 +9,11 @@
 #include "ViewFixture.h"
 #include "core/QORTouchEvent.h"
 #include "gamevo/CardVO.h"
+#include "gamevo/GameVOManager.h"
+#include "lightmvc/Context.h"
+#include "messages/VossaS2CProto.h"
 #include "models/CardData.h"
+#include "models/CardModel.h"
 #include "net/S2CHanlder.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -159,6 +163,37 @@ TEST_F(CardClipsTest, ADrawnCardShowsItsRowAndOpensNothingWhenTheCardIsUnknown) 
     drawn->scene()->dispatchEvent(tap);
     EXPECT_EQ(links, std::vector<std::string>{"details owned"});
     drawn->destory();
+}
+
+msg::VossaS2CProto cardsReply(double id, std::int32_t xid) {
+    msg::CardS2C card;
+    card.id = proto::Int64::fromNumber(id);
+    card.xid = xid;
+    card.level = 1;
+    card.modifyType = 1;
+    msg::VossaS2CProto r;
+    r.cards = std::vector<msg::CardS2C>{card};
+    return r;
+}
+
+TEST_F(CardClipsTest, ADrawnCardOpensTheCardTheLastReplyAddedOfItsKind) {
+    gamevo::GameVOManager::getInstance().reset();
+    lightmvc::Context::getInsance().modelMap().map<models::CardModel>();
+    lightmvc::Context::getInjectInstance<models::CardModel>()->onGameInitComplete();
+    gamevo::GameVOManager::getInstance().setMessage(cardsReply(9, 101));
+    rt::MouseEvent tap(core::QORTouchEvent::TOUCH_TAP);
+    auto other = std::make_shared<view::KapaiChouquMc>();
+    other->loadData(XMLDataManager::getKapaiById(102));
+    other->scene()->dispatchEvent(tap);
+    EXPECT_TRUE(links.empty());
+    auto drawn = std::make_shared<view::KapaiChouquMc>();
+    drawn->loadData(XMLDataManager::getKapaiById(101));
+    drawn->scene()->dispatchEvent(tap);
+    EXPECT_EQ(links, std::vector<std::string>{"details owned"});
+    drawn->destory();
+    other->destory();
+    lightmvc::Context::getInsance().modelMap().unmap<models::CardModel>();
+    gamevo::GameVOManager::getInstance().reset();
 }
 
 TEST_F(CardClipsTest, TheAngleShowsASideAndItsScaleMirroredOnTheBack) {
