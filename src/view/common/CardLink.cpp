@@ -4,6 +4,7 @@
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
+#include "models/CardProperty.h"
 #include "models/FadeCardData.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CardTables.h"
@@ -54,8 +55,11 @@ Row rowOf(const std::any& object) {
     return nullptr;
 }
 
-Stats previewStats(const std::any&) {
-    return {};
+Stats previewStats(const std::any& object) {
+    const models::FadeCardData* preview = previewOf(object);
+    if (!preview || !preview->cardProperty) return {};
+    const models::CardProperty& p = *preview->cardProperty;
+    return {p.attack, p.defense, p.speed, p.blood};
 }
 
 std::int32_t previewWuxing(const std::any& object) {
@@ -63,6 +67,8 @@ std::int32_t previewWuxing(const std::any& object) {
     return preview ? preview->wuxing : 0;
 }
 
+// The base of the card stat formula: the card row's stats at the level.
+// Equipment, bond and mount bonuses come with the card model's formula.
 Stats compute(std::int32_t xid, std::int32_t level, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     const Row row = xmldata::XMLDataManager::getKapaiById(xid);
     if (!row) return {};

@@ -14,6 +14,8 @@
 #include "messages/VossaS2CProto.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
+#include "models/CardProperty.h"
+#include "models/FadeCardData.h"
 #include "net/S2CHanlder.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -56,6 +58,21 @@ TEST_F(CardClipsTest, ACardRowShowsItsBaseStatsInitialLevelAndElement0) {
     EXPECT_EQ(pictureOf(face->framePosition()), "dikuang_4");
     face->setWuxing(3);
     EXPECT_EQ(pictureOf(face->elementPosition()), "wuxing_3");
+
+    // A preview card: the row's initial level and name, the given stats and element.
+    auto preview = std::make_shared<models::FadeCardData>();
+    preview->cardXml = XMLDataManager::getKapaiById(101);
+    preview->cardProperty = std::make_shared<models::CardProperty>(models::CardProperty{11, 22, 33, 44});
+    preview->wuxing = 1;
+    face->loadData(preview);
+    EXPECT_EQ(face->levelField()->text(), "1");
+    EXPECT_EQ(face->nameField()->text(), "貂蝉");
+    EXPECT_EQ(face->attackField()->text(), "11");
+    EXPECT_EQ(face->defenceField()->text(), "22");
+    EXPECT_EQ(face->hpField()->text(), "33");
+    EXPECT_EQ(face->speedField()->text(), "44");
+    EXPECT_EQ(pictureOf(face->elementPosition()), "wuxing_1");
+    face->loadData(XMLDataManager::getKapaiById(102));
     // Another object changes nothing; a destroyed face takes nothing.
     face->loadData(std::string("not a card"));
     EXPECT_EQ(face->nameField()->text(), "小乔");
