@@ -6,8 +6,10 @@
 #include "global/SwitchConfig.h"
 #include "lightmvc/Command.h"
 #include "lightmvc/CommandMap.h"
+#include "lightmvc/ModelMap.h"
 #include "login/AppstoreVerify.h"
 #include "login/PreloadEvent.h"
+#include "login/SystemMD.h"
 #include "ui/ExitGameControl.h"
 
 namespace {
@@ -46,8 +48,9 @@ const PreloadStandIn::Road& PreloadStandIn::road() {
 }
 
 void PreloadStandIn::registerModel() {
-    core::Music::changeYinyueSwitch(true);
-    core::Music::changeYinxiaoSwitch(true);
+    // The settings model lives for the process: mapping it again keeps it.
+    // Made, it applies the stored sound and push switches (on by default).
+    modelMap->map<login::SystemMD>();
 }
 
 void PreloadStandIn::regitserCommand() {

@@ -27,6 +27,7 @@
 #include "lightmvc/ModuleManager.h"
 #include "login/AppstoreVerify.h"
 #include "login/Jpush_Android.h"
+#include "login/PlatformManager.h"
 #include "login/SplashScreen.h"
 #include "net/HttpRequest.h"
 #include "runtime/AppFolders.h"
@@ -138,7 +139,10 @@ int run(const Options& o) {
         session->start();
     });
     // The union-account server (the version check's) is the stand-in's too.
-    if (!o.server.empty()) global::UrlConfig::setUnionAccountServer(o.server);
+    if (!o.server.empty()) {
+        global::UrlConfig::setUnionAccountServer(o.server);
+        login::PlatformManager::setWEBIP(o.server + "channel/");
+    }
     auto vossa = std::make_shared<shell::Vossa>(runtime.stage());
 
     // Before the runtime goes: running animations (a floating text still

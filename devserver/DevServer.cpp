@@ -123,6 +123,8 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         return reply;
     });
     account_.set("newenter", replyWith(options_.newenterReply));
+    loginOps_ = std::make_unique<LoginOps>(*this);
+    loginOps_->install();
     gameHandler_ = [](const std::string&) { return BinaryReply{404, {}}; };
 }
 
@@ -224,6 +226,25 @@ std::string DevServer::maintainUrl() const {
 
 std::string DevServer::webAddressUrl(int zoneId) const {
     return baseUrl() + "/zone/" + std::to_string(zoneId) + "/WebAddress";
+}
+
+std::string DevServer::channelUrl() const {
+    return baseUrl() + std::string(kChannelPath);
+}
+
+void DevServer::serveChannel(const httplib::Request& request, httplib::Response& response) {
+    const std::string action = request.path.substr(kChannelPath.size());
+    {
+        const std::lock_guard lock(stateMutex_);
+        const auto scripted = scriptedReplies_.find({Route::Channel, action});
+        if (scripted != scriptedReplies_.end() && !scripted->second.empty()) {
+            Json reply = std::move(scripted->second.front());
+            scripted->second.pop_front();
+            return answerJson(response, 200, reply);
+        }
+    }
+    const Json reply = loginOps_->channel(action, paramsOf(request));
+    answerJson(response, reply.contains("error") ? 400 : 200, reply);
 }
 
 std::string DevServer::serverListUrl() const {
@@ -340,6 +361,7 @@ void DevServer::installRoutes(httplib::Server& http) {
     http.Get(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kGamePath), route(Route::Game, &DevServer::serveGame));
+    http.Get(std::string(kChannelPath) + ".*", route(Route::Channel, &DevServer::serveChannel));
     if (options_.faultControl) {
         const auto control = [this](const httplib::Request& request, httplib::Response& response) {
             serveControl(request, response);
@@ -379,11 +401,14 @@ void DevServer::serveControl(const httplib::Request& request, httplib::Response&
 
 void DevServer::handle(Route route, RouteServer serve, const httplib::Request& request,
                        httplib::Response& response) {
-    const std::string op = hasOps(route) ? opOf(request) : std::string();
+    const std::string op = route == Route::Channel ? request.path.substr(kChannelPath.size())
+                           : hasOps(route)         ? opOf(request)
+                                                   : std::string();
     {
         const std::lock_guard lock(stateMutex_);
-        RecordedRequest recorded{route, request.path, request.method, op, {}};
+        RecordedRequest recorded{route, request.path, request.method, op, {}, {}};
         for (const auto& [name, value] : request.params) recorded.params.emplace(name, value);
+        recorded.range = request.get_header_value("Range");
         record_.push_back(std::move(recorded));
     }
     const std::string_view fileName =

@@ -5,6 +5,10 @@
 //   GET      /cdn/<name>?v=<version>  the file <name> (folders allowed) of the CDN root. The version
 //                                     is a label: each archive version is an address of its own for
 //                                     the client's download cache, and the server does not read it.
+//                                     A Range header ("bytes=first-last") is answered 206 with those
+//                                     bytes and a Content-Range, a range outside the file 416; every
+//                                     answer carries the file's whole length as Content-Length when
+//                                     no range is asked (the size probe of a ranged download).
 //   GET|POST /pre/AccountServer       union-account server: JSON ops keyed by "op" (query or form)
 //   GET|POST /review/pre/AccountServer the review union-account server: the same ops
 //   GET      /zone/maintain           the maintenance check of a zone: {"result": 1} (open), or
@@ -12,6 +16,7 @@
 //   GET      /zone/<id>/WebAddress    the web-address request of zone <id>: the account-server,
 //                                     game-server, announcement and guide addresses
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
+//   GET      /channel/<action>        the channel operator's account server (LoginOps.h)
 //   POST     /zone/GameServer         game server: the raw request body goes to the game handler
 //   POST     /control/faults          only with DevServerOptions::faultControl: the body holds
 //                                     faults in their text form (Fault.h), one a line, scripted
@@ -42,6 +47,7 @@
 #include "devserver/Fault.h"
 #include "devserver/FaultScript.h"
 #include "devserver/Handlers.h"
+#include "devserver/LoginOps.h"
 #include "devserver/Pictures.h"
 
 namespace httplib {
@@ -62,8 +68,9 @@ struct RecordedRequest {
     Route route = Route::Game;
     std::string path;
     std::string method;
-    std::string op;  // the "op" parameter of an op route, else empty
-    Params params;   // query and form parameters
+    std::string op;     // the "op" parameter of an op route, else empty
+    Params params;      // query and form parameters
+    std::string range;  // the Range header, empty without one
 };
 
 struct DevServerOptions {
@@ -102,6 +109,7 @@ public:
     static constexpr std::string_view kControlPath = "/control/faults";
     static constexpr std::string_view kReviewUnionAccountPath = "/review/pre/AccountServer";
     static constexpr std::string_view kMaintainPath = "/zone/maintain";
+    static constexpr std::string_view kChannelPath = "/channel/";
     static constexpr std::string_view kServerListName = "serverlist.zip";
     // The newest open zone of the dev data's server list ("lastopen" of the union login).
     static constexpr int kLastOpenZone = 7;
@@ -130,6 +138,8 @@ public:
     std::string reviewUnionAccountUrl() const;
     std::string maintainUrl() const;
     std::string webAddressUrl(int zoneId) const;
+    // The channel account server's base address, ending in "/".
+    std::string channelUrl() const;
     // The served server-list archive's address and version (empty while stopped); the union
     // login hands them to the client as "su" and "sv".
     std::string serverListUrl() const;
@@ -142,7 +152,8 @@ public:
     // other result (the client's "params error").
     void setMaintenance(int result, double start = 0, double end = 0);
 
-    // The next requests of the op on the route (union, review or account) are answered with
+    // The next requests of the op on the route (union, review, account, or channel with the
+    // action key as the op) are answered with
     // these replies, one each, in order, before the op's handler answers again.
     void scriptReplies(Route route, const std::string& op, std::vector<Json> replies);
     // Every request seen since construction (or clearRequests), in arrival order.
@@ -156,6 +167,8 @@ public:
     // Until set, the game server answers 404 with an empty body.
     void setGameHandler(GameHandler handler);
     Pictures& pictures() { return pictures_; }
+    // The accounts, players, channel results and push tokens of the login ops.
+    LoginOps& loginOps() { return *loginOps_; }
 
     // The next `times` requests on the route meet the fault instead of (or, for a delay,
     // before) their answer.
@@ -181,6 +194,7 @@ private:
     void serveReviewUnionAccount(const httplib::Request& request, httplib::Response& response);
     void serveMaintenance(const httplib::Request& request, httplib::Response& response);
     void serveWebAddress(const httplib::Request& request, httplib::Response& response);
+    void serveChannel(const httplib::Request& request, httplib::Response& response);
     void serveOpsOf(Route route, const OpTable& ops, const httplib::Request& request,
                     httplib::Response& response);
     void buildServerList();
@@ -194,6 +208,7 @@ private:
     mutable std::mutex gameMutex_;
     GameHandler gameHandler_;
     Pictures pictures_;
+    std::unique_ptr<LoginOps> loginOps_;
     FaultScript faults_;
     mutable std::mutex stateMutex_;  // the scripted answers and the request record
     std::map<std::pair<Route, std::string>, std::deque<Json>> scriptedReplies_;

@@ -24,6 +24,7 @@ std::optional<Route> routeNamed(std::string_view name) {
     if (name == "review") return Route::ReviewUnionAccount;
     if (name == "maintain") return Route::Maintenance;
     if (name == "webaddress") return Route::WebAddress;
+    if (name == "channel") return Route::Channel;
     return std::nullopt;
 }
 

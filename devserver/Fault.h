@@ -7,7 +7,8 @@
 //
 //   ROUTE[/NAME]:KIND[=VALUE][*TIMES]
 //
-//   ROUTE   cdn, union, review (the review union-account server), account, game, maintain
+//   ROUTE   cdn, union, review (the review union-account server), account, game, maintain,
+//           channel (the channel operator's account server; its op is the action key)
 //           (the maintenance check) or webaddress (the web-address requests of every zone)
 //   NAME    cdn: the fault waits for a request of that file ("xml.zip", "xml.zip.version");
 //           union, review, account: for a request of that op ("newcheckapp")
@@ -36,12 +37,13 @@
 namespace devserver {
 
 // The servers the devserver plays, one route each.
-enum class Route { Cdn, UnionAccount, Account, Game, ReviewUnionAccount, Maintenance, WebAddress };
-inline constexpr std::size_t kRouteCount = 7;
+enum class Route { Cdn, UnionAccount, Account, Game, ReviewUnionAccount, Maintenance, WebAddress, Channel };
+inline constexpr std::size_t kRouteCount = 8;
 
 // The routes whose requests name an op, by which a fault may wait for one.
 constexpr bool hasOps(Route route) {
-    return route == Route::UnionAccount || route == Route::ReviewUnionAccount || route == Route::Account;
+    return route == Route::UnionAccount || route == Route::ReviewUnionAccount || route == Route::Account ||
+           route == Route::Channel;
 }
 
 struct Fault {

@@ -1,5 +1,7 @@
 #include "global/LevelGuideManager.h"
 
+#include <utility>
+
 namespace global {
 
 bool LevelGuideManager::guiding_ = false;
@@ -14,6 +16,21 @@ void LevelGuideManager::setGuiding(bool guiding) {
 
 void LevelGuideManager::reset() {
     guiding_ = false;
+}
+
+LevelGuideManager::ClickDispatcher& LevelGuideManager::dispatcher() {
+    static ClickDispatcher installed;
+    return installed;
+}
+
+void LevelGuideManager::installClickDispatcher(ClickDispatcher dispatcher) {
+    LevelGuideManager::dispatcher() = std::move(dispatcher);
+}
+
+void LevelGuideManager::createFadeButtonClick(const std::string& name) {
+    // A copy: the click may reach code that installs another dispatcher.
+    const ClickDispatcher send = dispatcher();
+    if (send) send(name);
 }
 
 }  // namespace global

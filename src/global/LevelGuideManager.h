@@ -3,6 +3,9 @@
 // tutorial screens, which set this flag while a guide runs.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace global {
 
 class LevelGuideManager {
@@ -10,11 +13,21 @@ public:
     // True while a level or upgrade guide runs; lists refuse drags meanwhile.
     static bool isGuiding();
     static void setGuiding(bool guiding);
-    // No guide running.
+    // No guide running. The installed dispatcher stays.
     static void reset();
+
+    // Sends a button click with the name to whatever the guides' steps hear;
+    // the views install it, since the event lives above here.
+    using ClickDispatcher = std::function<void(const std::string& name)>;
+    static void installClickDispatcher(ClickDispatcher dispatcher);
+    // A click with the name as if the player had tapped a button of that
+    // name, whether or not a guide runs; nothing before a dispatcher is
+    // installed.
+    static void createFadeButtonClick(const std::string& name);
 
 private:
     static bool guiding_;
+    static ClickDispatcher& dispatcher();
 };
 
 }  // namespace global

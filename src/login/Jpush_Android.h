@@ -1,6 +1,9 @@
-// The push service as the client starts it: its native extension made once,
-// its receiver registered and the service initialised.
+// The Android push object: the extension wrapper made once at start-up
+// ("reg" then "init"); the alias is the account id followed by the user id,
+// and it is the token reported to the union-account server.
 #pragma once
+
+#include "login/IJpush.h"
 
 namespace rt {
 class PushService;
@@ -8,18 +11,26 @@ class PushService;
 
 namespace login {
 
-class Jpush_Android {
-public:
-    Jpush_Android() = delete;
+class AndroidLib;
 
-    // Makes the extension "com.alvorn.jpush" and calls its "reg" and "init";
+class Jpush_Android : public JPushBaseObj {
+public:
+    // Makes the wrapper of "com.alvorn.jpush" and calls "reg" and "init";
     // a later call does nothing.
     static void PreInit();
+    // The wrapper once PreInit has made it, else nullptr.
+    static AndroidLib* ext();
     // The extension once PreInit has made it, else nullptr.
     static rt::PushService* extension();
-    // Drops the extension: the state of a fresh process. A program calls it
+    // Drops the wrapper: the state of a fresh process. A program calls it
     // before it ends, while the runtime's list of extensions still stands.
     static void reset();
+    // For tests: the next PreInit makes an inert wrapper (no extension).
+    static void setExtensionMissing(bool missing);
+
+    // The alias from the session data, set at the service; success_SN
+    // fires before init returns.
+    void init() override;
 };
 
 }  // namespace login

@@ -1,8 +1,9 @@
-// The four stats of a card as the stat formula makes them: attack, defence,
-// HP and speed, 32-bit each, 0 when made.
+// The four stats of a card that the stat formula makes and the card faces
+// show: attack, defence, HP (blood) and speed, 32-bit each, 0 when made.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace models {
 
@@ -12,7 +13,8 @@ struct CardProperty {
     std::int32_t blood = 0;
     std::int32_t speed = 0;
 
-    CardProperty clone() const { return *this; }
+    // A new record with the same four stats.
+    std::shared_ptr<CardProperty> clone() const;
     bool operator==(const CardProperty&) const = default;
 };
 

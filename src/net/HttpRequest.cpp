@@ -73,8 +73,9 @@ std::optional<std::string> replyAuthor(const std::string& body) {
 
 bool isSecretName(std::string name) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* secret : {"athor", "author", "authkey", "ak", "token", "password", "pwd", "pass",
-                               "passwd", "newpassword", "oldpassword", "udid", "mac"})
+    for (const char* secret :
+         {"athor", "author", "authkey", "ak", "token", "password", "pwd", "pass", "passwd", "newpassword",
+          "oldpassword", "udid", "mac", "sessionid", "authcode"})
         if (name == secret) return true;
     return name.find("token") != std::string::npos || name.find("password") != std::string::npos;
 }
@@ -152,6 +153,10 @@ rt::UrlVariables HttpRequest::withCommonFields(const Fields& fields) {
     for (auto& [name, value] : all)
         if (value) variables.set(name, std::move(*value));
     return variables;
+}
+
+bool HttpRequest::isSecretName(std::string_view name) {
+    return net::isSecretName(std::string(name));
 }
 
 std::string HttpRequest::maskedForLog(const rt::UrlVariables& variables) {

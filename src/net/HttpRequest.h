@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     // token, password, device id) replaced by "***", for log lines.
     static std::string maskedForLog(const rt::UrlVariables& variables);
     static std::string maskedUrlForLog(const std::string& url);
+    // True for a name whose value the logs never show (case ignored).
+    static bool isSecretName(std::string_view name);
 
     // Makes UrlConfig's maintenance check and web-address request send
     // through this helper.

@@ -21,6 +21,14 @@ std::string text(const Json& obj, const char* key) {
 
 }  // namespace
 
+std::int64_t LocalNotificationService::firstShowingOf(std::int64_t interval, std::int64_t circulation) {
+    if (interval > 0) return interval;
+    if (circulation <= 0) return 0;
+    // The smallest interval + k * circulation above 0.
+    const std::int64_t periods = -interval / circulation + 1;
+    return interval + periods * circulation;
+}
+
 LocalNotificationService::LocalNotificationService() : NativeExtension(EXTENSION_ID) {
     setFunction(FUNCTION, [this](const std::vector<std::string>& args) -> std::optional<std::string> {
         handle(args.empty() ? std::string() : args.front());
@@ -50,6 +58,7 @@ void LocalNotificationService::handle(const std::string& json) {
         n.interval = integer(req, "interval").value_or(0);
         n.body = text(req, "body");
         n.circulation = method == "registerCircNt" ? integer(req, "circulation").value_or(0) : 0;
+        n.firstShowing = firstShowingOf(n.interval, n.circulation);
         scheduled_[*id] = n;
     } else if (method == "unregisterNt") {
         scheduled_.erase(*id);

@@ -20,7 +20,16 @@ public:
         std::int64_t interval = 0;  // seconds from the registration to the first showing
         std::string body;
         std::int64_t circulation = 0;  // repeat period in seconds; 0 = once
+        // Seconds from the registration to the first showing the service
+        // makes: a repeating notification whose moment has passed (interval
+        // 0 or below) first shows at its next occurrence, the interval plus
+        // as many whole periods as bring it past now; a one-off one whose
+        // moment has passed shows at once (0).
+        std::int64_t firstShowing = 0;
     };
+
+    // The rule above, for a received interval and repeat period.
+    static std::int64_t firstShowingOf(std::int64_t interval, std::int64_t circulation);
 
     LocalNotificationService();
 

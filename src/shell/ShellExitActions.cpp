@@ -2,6 +2,7 @@
 
 #include "core/Music.h"
 #include "login/PlatformManager.h"
+#include "runtime/DelayedCall.h"
 #include "runtime/DeviceInfo.h"
 
 namespace shell {
@@ -12,6 +13,11 @@ bool ShellExitActions::supportPlatExit() const {
 
 void ShellExitActions::platExit() {
     login::PlatformManager::getInstance().platExit();
+}
+
+void ShellExitActions::exitAfter(double delaySeconds) {
+    if (delaySeconds <= 0) return ShellExitActions().exitGame();
+    rt::DelayedCall::create(delaySeconds, [] { ShellExitActions().exitGame(); });
 }
 
 void ShellExitActions::exitGame() {

@@ -15,6 +15,9 @@ public:
     void beforeExit() override {}
     // Every sound stops and the application ends through the runtime.
     void exitGame() override;
+    // The same exit after a delay in seconds (at once for 0 or less): what
+    // the channel's quit dialog and the version check's dialogs end in.
+    static void exitAfter(double delaySeconds);
 };
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "global/DeviceType.h"
+#include "login/AppUpdateControl.h"
+#include "login/PlatformManager.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/ShellExitActions.h"
@@ -21,6 +23,8 @@ void installStartupHooks() {
     ui::NetDisplay::install();
     ui::SliderMC::installFadeButtonClick();
     ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
+    login::PlatformManager::setExitGame(&ShellExitActions::exitAfter);
+    login::AppUpdateControl::setExitGame(&ShellExitActions::exitAfter);
 }
 
 }  // namespace shell

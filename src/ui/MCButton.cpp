@@ -6,13 +6,17 @@ namespace ui {
 
 std::shared_ptr<MCButton> MCButton::create(std::shared_ptr<rt::MovieClip> clip) {
     auto button = std::make_shared<MCButton>(std::move(clip));
-    button->takePlace();
-    // takePlace put the button at the clip's centre: that is its set position.
-    button->_setX = button->DisplayObject::x();
-    button->_setY = button->DisplayObject::y();
-    button->_placed = true;
-    button->updateStatus();
+    button->place();
     return button;
+}
+
+void MCButton::place() {
+    takePlace();
+    // takePlace put the button at the clip's centre: that is its set position.
+    _setX = DisplayObject::x();
+    _setY = DisplayObject::y();
+    _placed = true;
+    updateStatus();
 }
 
 MCButton::MCButton(std::shared_ptr<rt::MovieClip> clip) : Button(std::move(clip), nullptr) {}

@@ -22,6 +22,11 @@ public:
 
     void updateStatus() override;
 
+protected:
+    // Puts the button in the clip's place and takes that as its set
+    // position; the subclasses' create runs it once the button is owned.
+    void place();
+
 private:
     double _setX = 0;
     double _setY = 0;

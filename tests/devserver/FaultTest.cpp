@@ -34,6 +34,8 @@ TEST(Fault, TextFormNamesRouteKindValueAndCount) {
         {"review:drop", Route::ReviewUnionAccount, Fault::Kind::Drop, "", 1, ""},
         {R"(maintain:body={"code":"x"})", Route::Maintenance, Fault::Kind::Body, R"({"code":"x"})", 1, ""},
         {"webaddress:delay=70000", Route::WebAddress, Fault::Kind::Delay, "70000", 1, ""},
+        {"channel/user!gameActivate.action:status=500", Route::Channel, Fault::Kind::Status, "500", 1,
+         "user!gameActivate.action"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

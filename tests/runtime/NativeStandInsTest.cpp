@@ -63,12 +63,25 @@ TEST(LocalNotificationService, KeepsWhatWouldBeShown) {
     EXPECT_EQ(n.interval, -10800);
     EXPECT_EQ(n.body, "午餐");
     EXPECT_EQ(n.circulation, 86400);
+    EXPECT_EQ(n.firstShowing, 86400 - 10800) << "a passed daily reminder first shows tomorrow";
 
     service.call(service.FUNCTION, {"not json"});
     send({{"method", "registerNt"}});
     rt::NativeExtension::pollAll();
     EXPECT_EQ(statuses.seen.size(), 2u);
     EXPECT_EQ(statuses.seen[0].rfind("error|", 0), 0u);
+}
+
+TEST(LocalNotificationService, PassedRepeatingNotificationShowsAtItsNextOccurrence) {
+    using S = rt::LocalNotificationService;
+    struct Case {
+        std::int64_t interval, circulation, first;
+    };
+    for (const Case& c :
+         {Case{3600, 86400, 3600}, Case{0, 86400, 86400}, Case{-1, 86400, 86399}, Case{-86400, 86400, 86400},
+          Case{-200000, 86400, 59200}, Case{-5, 0, 0}, Case{-5, -3, 0}, Case{7, 0, 7}})
+        EXPECT_EQ(S::firstShowingOf(c.interval, c.circulation), c.first)
+            << c.interval << " / " << c.circulation;
 }
 
 TEST(ChannelSdk, SilentUnlessATestOrTheAutomaticLoginAnswers) {

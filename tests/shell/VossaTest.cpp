@@ -253,4 +253,16 @@ TEST_F(VossaBackKeyTest, AfterTheTablesTheBuildsChannelShowsItsOwnExitDialog) {
     EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
 }
 
+TEST_F(VossaBackKeyTest, TheChannelsAndTheVersionChecksExitsEndTheGameAfterTheirDelay) {
+    shell::installStartupHooks();
+    login::PlatformManager::exitGame(1);
+    runtime->advance(900);
+    runtime->frame();
+    EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
+    runtime->advance(200);
+    runtime->frame();
+    EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0});
+    EXPECT_EQ(rt::SoundManager::getInstance().log().back(), "stopAll");
+}
+
 }  // namespace

@@ -1,0 +1,4 @@
+// JPushBaseObj lives beside the interface it implements.
+#pragma once
+
+#include "login/IJpush.h"

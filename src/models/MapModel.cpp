@@ -1,0 +1,8 @@
+#include "models/MapModel.h"
+
+namespace models {
+
+MapModel::MapModel() = default;
+MapModel::~MapModel() = default;
+
+}  // namespace models

@@ -1,0 +1,31 @@
+// The feature windows the shared views open, which live in feature libraries
+// above this one: the card details, the level-up window and the encounter
+// map scene. The features install their openers at start-up; until then the
+// calls do nothing.
+#pragma once
+
+#include <any>
+#include <functional>
+
+namespace view {
+
+struct FeatureLinks {
+    // Opens the card details window with an owned card or a card table row.
+    std::function<void(const std::any& cardOrRow)> openCardDetails;
+    // Whether a level-up window is recorded as open.
+    std::function<bool()> levelUpWindowOpen;
+    // Opens a level-up window.
+    std::function<void()> openLevelUpWindow;
+    // Has the open level-up window's mediator refresh it (which also clears
+    // the player model's level-change mark).
+    std::function<void()> refreshLevelUpWindow;
+    // Moves the open encounter map scene to the newly opened map; nothing
+    // when that scene is not open.
+    std::function<void()> encounterSceneGotoNewMap;
+
+    static FeatureLinks& instance();
+    // No links: the state of a fresh process.
+    static void reset();
+};
+
+}  // namespace view

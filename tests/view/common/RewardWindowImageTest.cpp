@@ -1,0 +1,113 @@
+// The common reward window as the player sees it, against reference images:
+// a gift pack's five rewards in the slots, then eight rewards in the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "ViewFixture.h"
+#include "lightmvc/Context.h"
+#include "runtime/BitmapData.h"
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
+#include "runtime/Stage.h"
+#include "ui/WindowManager.h"
+#include "view/common/CommonRewardWindow.h"
+#include "view/common/Registration.h"
+#include "view/common/RewardsPackDataNew.h"
+#include "view/common/Util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScene =
+    R"({"graphics": [{"op": "rect", "x": 0, "y": 0, "width": 640, "height": 960, "fill": "#24507a"},
+                  {"op": "rect", "x": 0, "y": 0, "width": 640, "height": 90, "fill": "#173650"},
+                  {"op": "rect", "x": 0, "y": 860, "width": 640, "height": 100, "fill": "#173650"}]})";
+
+// The pictures the devserver would send, as plain colours.
+void definePictures() {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"item_1001", "#e8e0ff"}, {"touxiang_101", "#f4c8b0"}, {"kuang_3", "#7a5aa0"},
+        {"pet_11", "#c84030"},    {"equip_31", "#60a0d0"},
+    };
+    for (const auto& [name, color] : pictures)
+        rt::ClipLibrary::define(
+            name, std::string(R"({"kind": "bitmap", "width": 64, "height": 64, "color": ")") + color + "\"}");
+}
+
+// Mean channel difference below 2 and under 1 % of the pixels off by more
+// than 48: fonts and antialiasing may move a little between machines.
+void expectMatches(rt::Renderer& renderer, const std::string& name) {
+    const fs::path golden = fs::path(CLIENT_TEST_DIR) / (name + ".png");
+    const fs::path actual = fs::path(CLIENT_TEST_DIR) / (name + ".actual.png");
+    auto expected = rt::BitmapData::fromPngFile(golden.string());
+    bool match = expected && expected->width() == 640 && expected->height() == 960;
+    long bad = 0;
+    double sum = 0;
+    if (match) {
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x) {
+                std::uint32_t got = 0;
+                std::memcpy(&got, renderer.pixels() + y * renderer.stride() + 4 * x, 4);
+                const std::uint32_t want = expected->getPixel32(x, y);
+                int worst = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF));
+                    sum += d;
+                    worst = std::max(worst, d);
+                }
+                bad += worst > 48;
+            }
+        match = sum / (4.0 * 640 * 960) < 2.0 && bad < 640 * 960 / 100;
+    }
+    if (!match) {
+        ASSERT_TRUE(renderer.renderToPng(actual.string()));
+        FAIL() << "rendering differs from " << golden << " (" << bad << " bad pixels); the actual image is "
+               << actual;
+    }
+    fs::remove(actual);
+}
+
+class RewardWindowImageTest : public ViewTest {};
+
+TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
+    buildStack();
+    view::mapCommonMediators(lightmvc::Context::getInsance().mediatorMap());
+    definePictures();
+    rt::ClipLibrary::define("RewardScene", kScene);
+    runtime->stage().addChildAt(rt::ClipLibrary::create("RewardScene"), 0);
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+
+    auto slots = ui::WindowManager::getWindowByClass<view::CommonRewardWindow>(
+        ui::WindowParams::whole(view::Util::createPackData(41)));
+    slots->open();
+    frames(1);
+    expectMatches(*renderer, "reward_slots");
+    slots->close();
+
+    auto pack = std::make_shared<view::RewardsPackDataNew>();
+    pack->bonus_money = 5000;
+    pack->bouns_cash = 120;
+    pack->bouns_tili = 30;
+    pack->bouns_yongqi = 5;
+    pack->bouns_shengwang = 800;
+    pack->bouns_itmes = {{1001, 3}};
+    pack->bouns_equips = {{31, 1}};
+    pack->bouns_kapais = {{101, 2}};
+    auto list =
+        ui::WindowManager::getWindowByClass<view::CommonRewardWindow>(ui::WindowParams({{"data", pack}}));
+    list->open();
+    frames(1);
+    expectMatches(*renderer, "reward_list");
+    list->close();
+}
+
+}  // namespace
