@@ -2,12 +2,14 @@
 // into the registry, one table per frame. The dev data tables are scaled up
 // (their rows repeated under new ids) to 10 MB of XML in all, each table
 // keeping its share. Reported per table and in total, beside pugixml alone
-// parsing the same bytes, so the registry's own cost shows as the ratio.
+// parsing the same bytes, so the registry's own cost shows as the ratio, and
+// beside pugixml followed by one walk over the attributes.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,6 +120,23 @@ void BM_PugixmlTable(benchmark::State& state, const Table* t) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t->xml.size()));
 }
 
+// pugixml parsing the table and then reading every attribute's name and
+// value once: the least any reader of the parsed document pays, so the
+// registry's cost above it is its own row building.
+void BM_PugixmlWalkTable(benchmark::State& state, const Table* t) {
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(t->xml.data(), t->xml.size());
+        std::size_t length = 0;
+        for (pugi::xml_node node = doc.document_element().child("node"); node;
+             node = node.next_sibling("node"))
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+                length += std::strlen(a.name()) + std::strlen(a.value());
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t->xml.size()));
+}
+
 void BM_RegistryArchive(benchmark::State& state) {
     for (auto _ : state) {
         for (const Table& t : tables()) parseIntoRegistry(t);
@@ -137,6 +156,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_RegistryTable/" + t.name).c_str(), BM_RegistryTable, &t)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_PugixmlTable/" + t.name).c_str(), BM_PugixmlTable, &t)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_PugixmlWalkTable/" + t.name).c_str(), BM_PugixmlWalkTable, &t)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BM_RegistryArchive", BM_RegistryArchive)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,7 +59,10 @@ template <class Row>
 class RowSchema {
 public:
     explicit RowSchema(std::vector<Field<Row>> fields) : fields_(std::move(fields)) {
-        for (std::size_t i = 0; i < fields_.size(); ++i) byName_.emplace(fields_[i].name, i);
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            byName_.emplace(fields_[i].name, i);
+            names_.emplace_back(fields_[i].name);
+        }
     }
 
     const std::vector<Field<Row>>& fields() const { return fields_; }
@@ -71,20 +75,14 @@ public:
     // Fills every field from the attribute of the same name; a field with no
     // attribute keeps its empty value, an attribute with no field is ignored.
     void load(Row& row, const RowAttributes& attributes) const {
+        std::size_t position = 0;
+        if (attributes.forEachTerminated([&](const char* name, const char* text) {
+                if (const Field<Row>* field = fieldAt(position++, name)) store(row, *field, text);
+            }))
+            return;
+        position = 0;
         attributes.forEach([&](std::string_view name, std::string_view text) {
-            const Field<Row>* field = find(name);
-            if (!field) return;
-            std::visit(
-                [&](auto member) {
-                    using T = std::remove_cvref_t<decltype(row.*member)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        row.*member = intField(text);
-                    else if constexpr (std::is_same_v<T, double>)
-                        row.*member = realField(text);
-                    else
-                        row.*member = std::string(text);
-                },
-                field->member);
+            if (const Field<Row>* field = fieldAt(position++, name)) store(row, *field, text);
         });
     }
 
@@ -104,8 +102,57 @@ public:
     }
 
 private:
+    static constexpr std::uint16_t kNoGuess = 0xffff;
+    // Rows of a table write their attributes in the same order, so the field
+    // an attribute position named in the previous row is tried first (one
+    // comparison of names); a miss looks the name up and remembers the field.
+    // Attributes without a field, and positions past kGuessedPositions, are
+    // looked up each time.
+    static constexpr std::size_t kGuessedPositions = 256;
+    template <class Text>
+    static void store(Row& row, const Field<Row>& field, Text text) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(row.*member)>;
+                if constexpr (std::is_same_v<T, int>)
+                    row.*member = intField(text);
+                else if constexpr (std::is_same_v<T, double>)
+                    row.*member = realField(text);
+                else
+                    row.*member = text;
+            },
+            field.member);
+    }
+
+    static bool sameName(std::string_view field, std::string_view name) { return field == name; }
+    static bool sameName(std::string_view field, const char* name) {
+        // The field's name is NUL-terminated: a plain byte compare, stopping at the first difference.
+        const char* f = field.data();
+        while (*f && *f == *name) {
+            ++f;
+            ++name;
+        }
+        return *f == *name;
+    }
+
+    template <class Name>
+    const Field<Row>* fieldAt(std::size_t position, Name name) const {
+        if (position < guesses_.size()) {
+            const std::uint16_t guess = guesses_[position];
+            if (guess != kNoGuess && sameName(names_[guess], name)) return &fields_[guess];
+        }
+        const Field<Row>* field = find(std::string_view(name));
+        if (position < kGuessedPositions && fields_.size() < kNoGuess) {
+            if (position >= guesses_.size()) guesses_.resize(position + 1, kNoGuess);
+            guesses_[position] = field ? static_cast<std::uint16_t>(field - fields_.data()) : kNoGuess;
+        }
+        return field;
+    }
+
     std::vector<Field<Row>> fields_;
+    std::vector<std::string_view> names_;
     std::unordered_map<std::string_view, std::size_t> byName_;
+    mutable std::vector<std::uint16_t> guesses_;
 };
 
 }  // namespace xmldata

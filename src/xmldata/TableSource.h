@@ -3,21 +3,52 @@
 // already resolved. Keeps the registry independent of the XML library.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace xmldata {
 
+// A non-owning reference to a callable, for visitors that are only called
+// during the call they are passed to: no allocation and no type-erased copy,
+// one indirect call per visit.
+template <class Signature>
+class FunctionRef;
+
+template <class R, class... Args>
+class FunctionRef<R(Args...)> {
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
+        FunctionRef(F&& f)  // NOLINT(google-explicit-constructor): stands in for a callable parameter
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* object, Args... args) -> R {
+              return (*static_cast<std::remove_reference_t<F>*>(object))(std::forward<Args>(args)...);
+          }) {}
+
+    R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
+
+private:
+    void* object_;
+    R (*call_)(void*, Args...);
+};
+
 class RowAttributes {
 public:
-    using Visitor = std::function<void(std::string_view name, std::string_view value)>;
+    using Visitor = FunctionRef<void(std::string_view name, std::string_view value)>;
+    using TerminatedVisitor = FunctionRef<void(const char* name, const char* value)>;
     virtual ~RowAttributes() = default;
     virtual void forEach(const Visitor& visit) const = 0;
+    // The same walk for a source that holds its texts NUL-terminated, which
+    // spares measuring each one; false, with nothing visited, for a source
+    // that does not (the reader then uses forEach).
+    virtual bool forEachTerminated(const TerminatedVisitor&) const { return false; }
 };
 
 class TableSource {
 public:
-    using RowVisitor = std::function<void(const RowAttributes& row)>;
+    using RowVisitor = FunctionRef<void(const RowAttributes& row)>;
     virtual ~TableSource() = default;
     // False for a document that could not be read: it has no rows, and the
     // registry leaves the table it names as it was.

@@ -1,5 +1,7 @@
 #include "xmldata/XmlTableSource.h"
 
+#include <string_view>
+
 #include "runtime/XmlDocument.h"
 
 namespace xmldata {
@@ -10,11 +12,19 @@ struct XmlTableSource::Document {
 
 namespace {
 
-// The attributes of one row element, read in place from the document.
+// The attributes of one row element, read in place from the document: the
+// visitor sees the document's own texts, nothing is copied.
 class NodeAttributes : public RowAttributes {
 public:
     explicit NodeAttributes(const rt::XmlElement& node) : node_(node) {}
-    void forEach(const Visitor& visit) const override { node_.forEachAttribute(visit); }
+    void forEach(const Visitor& visit) const override {
+        for (rt::XmlAttribute a = node_.firstAttribute(); a; a = a.next())
+            visit(std::string_view(a.name()), std::string_view(a.value()));
+    }
+    bool forEachTerminated(const TerminatedVisitor& visit) const override {
+        for (rt::XmlAttribute a = node_.firstAttribute(); a; a = a.next()) visit(a.name(), a.value());
+        return true;
+    }
 
 private:
     const rt::XmlElement& node_;
@@ -32,10 +42,11 @@ XmlTableSource::~XmlTableSource() = default;
 
 void XmlTableSource::forEachRow(const RowVisitor& visit) const {
     if (!ok_) return;
-    doc_->xml.root().forEachChild("node", [&](const rt::XmlElement& node) {
+    const rt::XmlElement root = doc_->xml.root();
+    for (rt::XmlElement node = root.firstChild("node"); node; node = node.nextSibling("node")) {
         NodeAttributes attributes(node);
         visit(attributes);
-    });
+    }
 }
 
 }  // namespace xmldata

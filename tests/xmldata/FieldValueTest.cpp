@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 using xmldata::intField;
 using xmldata::realField;
@@ -46,4 +48,44 @@ TEST(FieldValue, RealConversions) {
     EXPECT_TRUE(std::isnan(realField("1,5")));
     EXPECT_TRUE(std::isnan(realField("-")));
     EXPECT_TRUE(std::isinf(realField("1e400")));
+}
+
+// The common forms take a short path; it must agree bit for bit with the
+// general reading, from a text of its own length and from a terminated one.
+TEST(FieldValue, ShortFormsAgreeWithTheGeneralReading) {
+    const char* texts[] = {"0",
+                           "-0",
+                           "7",
+                           "+7",
+                           "-123",
+                           "999999999",
+                           "1000000000",
+                           "-2147483648",
+                           "2147483647",
+                           "2147483648",
+                           "0.1",
+                           "0.05",
+                           "-3.9",
+                           "12.",
+                           ".5",
+                           "1.2.3",
+                           "00012",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000001",
+                           "9.99999999999999",
+                           "1-",
+                           "--1",
+                           "+"};
+    for (const char* text : texts) {
+        const double general = xmldata::toNumber(text);
+        const double quick = realField(std::string_view(text));
+        if (std::isnan(general)) {
+            EXPECT_TRUE(std::isnan(quick)) << text;
+        } else {
+            EXPECT_EQ(std::memcmp(&general, &quick, sizeof general), 0) << text;
+        }
+        EXPECT_EQ(intField(text), xmldata::toInt32(general)) << text;
+        EXPECT_EQ(intField(std::string_view(text)), xmldata::toInt32(general)) << text;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "xmldata/XMLDataManager.h"
 
 using xmldata::XMLDataManager;
@@ -22,6 +24,27 @@ TEST(XmlTableSource, ReadsOnlyDirectNodeChildrenWithEntitiesResolved) {
     EXPECT_EQ(XMLDataManager::getLanguageById("a")->value, "x & <y> 中文");
     EXPECT_EQ(XMLDataManager::getLanguageById("nested"), nullptr);
     EXPECT_EQ(XMLDataManager::getLanguageById("b"), nullptr);
+    XMLDataManager::reset();
+}
+
+// Rows usually repeat one attribute order, which the reader relies on to find
+// fields fast; rows that change the order or add attributes still fill the
+// right fields.
+TEST(XmlTableSource, RowsWithAttributesInAnyOrderFillTheirFields) {
+    XMLDataManager::reset();
+    XMLDataManager::parseXml(XmlTableSource(R"(<root>
+  <node id="a" value="1"/>
+  <node value="2" id="b"/>
+  <node extra="x" id="c" value="3"/>
+  <node id="d" value="4" extra="y"/>
+  <node id="e"/>
+  <node id="f" value="6"/>
+</root>)"),
+                             "language");
+    ASSERT_EQ(XMLDataManager::Node_languageArray->size(), 6u);
+    for (const auto& [id, value] :
+         {std::pair{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", ""}, {"f", "6"}})
+        EXPECT_EQ(XMLDataManager::getLanguageById(id)->value, value) << id;
     XMLDataManager::reset();
 }
 
