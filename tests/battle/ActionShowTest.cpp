@@ -10,6 +10,7 @@
 
 #include "ScreenFixture.h"
 #include "battle/AShow_Baoji.h"
+#include "battle/AShow_Baoyi.h"
 #include "battle/AShow_Beidong.h"
 #include "battle/AShow_Birth.h"
 #include "battle/AShow_Die.h"
@@ -34,12 +35,16 @@
 #include "battle/BattleSkill.h"
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillText.h"
+#include "battle/TuyiMovieControl.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Sprite.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
+#include "ui/Button.h"
+#include "ui/GradualText.h"
 #include "ui/Position.h"
+#include "xmldata/tables/CampaignTables.h"
 
 namespace battletest {
 namespace {
@@ -390,6 +395,40 @@ TEST_F(AnimationTest, TheScreenReferenceDoesNotOutliveTheScreen) {
     battle::BattleManager::instance().removeBattle();
     EXPECT_FALSE(ActionShow::proxy());
     EXPECT_NO_THROW(frames(60));
+}
+
+TEST_F(AnimationTest, TheClothesBurstLastsByItsTalkAndLeavesItsSceneOnScreen) {
+    struct Case {
+        std::size_t letters;
+        double length;
+    };
+    for (const Case c : {Case{80, 4.53}, Case{60, 4.0283}}) {
+        auto cloth = std::make_shared<xmldata::Node_cloth>();
+        cloth->image_1 = "cloth_1_a";
+        cloth->image_2 = "cloth_1_b";
+        cloth->talk = std::string(c.letters, 'a');
+        battle::BattleManager::instance().baoyiCloth = cloth;
+        auto a = action(BattleAction::AT_Baoyi, nullptr, false);
+        auto card = fight->curUpKapai();
+        auto show = ActionShow::createShow(a, *fight, 3);
+        ASSERT_TRUE(dynamic_cast<battle::AShow_Baoyi*>(show.get()));
+        EXPECT_FALSE(show->couldSynchronization);
+        EXPECT_FALSE(fight->skipButton()->visible()) << "the skip button is hidden when it is built";
+        EXPECT_NEAR(show->timeline->duration(), c.length, 1e-3) << c.letters;
+        if (c.letters == 60) {
+            auto tuyi = fight->baoyiMovie();
+            frames(2);
+            EXPECT_EQ(tuyi->_mcTuyi->parent(), battle::BattleLayerControl::effectLayer.get());
+            EXPECT_EQ(card->parent(), tuyi->_mcTuyi.get());
+            frames(15);  // past 0.4267 s: the card has turned twice and gone
+            EXPECT_FALSE(card->parent());
+            frames(120);
+            EXPECT_EQ(tuyi->_mcTuyi->parent(), battle::BattleLayerControl::effectLayer.get())
+                << "the scene stays on screen";
+            EXPECT_TRUE(show->timeline) << "the clothes-burst keeps itself";
+            EXPECT_EQ(tuyi->_fnt_talk->text(), cloth->talk);
+        }
+    }
 }
 
 }  // namespace
