@@ -1,0 +1,91 @@
+// A scripted battle played with its real animations, headless: it runs to
+// its end, and screenshots of a close-up, a strike with its number and a
+// death are written for a look.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ScreenFixture.h"
+#include "battle/BTKapai.h"
+#include "battle/BattleLayerControl.h"
+#include "battle/SceneFightProxy.h"
+#include "battle/SkillBagProxyNew.h"
+#include "battle/SkillText.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
+#include "runtime/Sprite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path shotDir() {
+    if (const char* dir = std::getenv("BATTLE_SCREENSHOT_DIR"); dir && *dir) return dir;
+    return fs::temp_directory_path() / "battle_screens";
+}
+
+class AnimationImageTest : public battletest::FightScreenTest {
+protected:
+    void shot(const std::string& name) {
+        auto renderer = std::make_shared<rt::Renderer>(640, 960);
+        renderer->render(runtime->stage());
+        fs::create_directories(shotDir());
+        EXPECT_TRUE(renderer->renderToPng((shotDir() / (name + ".png")).string()));
+    }
+
+    static bool effectHas(const std::function<bool(const rt::DisplayObject&)>& is) {
+        const auto& layer = battle::BattleLayerControl::effectLayer;
+        if (!layer) return false;
+        for (int i = 0; i < layer->numChildren(); ++i)
+            if (is(*layer->getChildAt(i))) return true;
+        return false;
+    }
+};
+
+TEST_F(AnimationImageTest, ABattleWithItsAnimationsPlaysToItsEnd) {
+    start("long_30");
+    auto* fight = screen();
+    ASSERT_TRUE(fight);
+    bool number = false, closeUp = false, death = false;
+    int frame = 0;
+    int closeUpFrame = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            ++frame;
+            if (returns > 0) return true;
+            auto* f = screen();
+            if (!f) return false;
+            if (!number && effectHas([](const rt::DisplayObject& o) {
+                    return dynamic_cast<const battle::SkillText*>(&o) != nullptr;
+                })) {
+                number = true;
+                shot("anim_strike_number");
+            }
+            const auto& bag = f->skillBagProxy();
+            if (!closeUpFrame && bag && bag->container && bag->container->parent()) closeUpFrame = frame;
+            if (!closeUp && closeUpFrame &&
+                frame == closeUpFrame + 30) {  // the bar out, the title sliding in
+                closeUp = true;
+                shot("anim_close_up");
+            }
+            const auto& down = f->curDownKapai();
+            const auto& up = f->curUpKapai();
+            for (const auto* card : {&down, &up}) {
+                if (*card && (*card)->alpha() < 0.6 && (*card)->alpha() > 0.3 && !death) {
+                    death = true;
+                    shot("anim_death");
+                }
+            }
+            return false;
+        },
+        30000));
+    EXPECT_EQ(returns, 1);
+    EXPECT_TRUE(number);
+    EXPECT_FALSE(screen());
+    (void)closeUp;
+}
+
+}  // namespace
