@@ -36,8 +36,10 @@
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillText.h"
 #include "battle/TuyiMovieControl.h"
+#include "core/Music.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/SoundManager.h"
 #include "runtime/Sprite.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
@@ -427,6 +429,48 @@ TEST_F(AnimationTest, TheClothesBurstLastsByItsTalkAndLeavesItsSceneOnScreen) {
                 << "the scene stays on screen";
             EXPECT_TRUE(show->timeline) << "the clothes-burst keeps itself";
             EXPECT_EQ(tuyi->_fnt_talk->text(), cloth->talk);
+        }
+    }
+}
+
+TEST_F(AnimationTest, AStrikeSoundsItsWindUpLungeHitAndShout) {
+    core::Music::installSoundTable([] {
+        std::vector<core::SoundRow> rows;
+        for (const char* name : {"atk1", "atk2", "shouji1", "shouji2", "sound_shout", "sound_atk_shout"})
+            rows.push_back({name, std::string(name) + ".mp3"});
+        return rows;
+    });
+    core::Music::LoadSoundXmlMaterial();
+    core::Music::changeYinxiaoSwitch(true);
+    auto& sound = rt::SoundManager::getInstance();
+    struct Case {
+        std::int32_t id;
+        std::string music;
+        std::vector<std::pair<std::string, double>> expected;  // name prefix, time
+    };
+    const std::vector<Case> cases = {
+        {0, "x", {{"sound_atk_shout", 0}, {"atk", 0.2183}, {"shouji", 0.3283}, {"sound_shout", 0.5283}}},
+        {1, "", {{"atk", 0.2183}, {"shouji", 0.3283}, {"sound_shout", 0.5283}}},  // the silent crit wind-up
+    };
+    for (const auto& c : cases) {
+        auto s = skill(c.id);
+        s->music = c.music;
+        auto show = ActionShow::createShow(action(BattleAction::AT_Skill, s), *fight, 3);
+        const double t0 = elapsed();
+        std::size_t seen = sound.log().size();
+        std::vector<std::pair<std::string, double>> heard;
+        for (int i = 0; i < 50; ++i) {
+            frames(1);
+            for (; seen < sound.log().size(); ++seen)
+                if (sound.log()[seen].rfind("fx ", 0) == 0)
+                    heard.emplace_back(sound.log()[seen].substr(3), elapsed() - t0);
+        }
+        ASSERT_EQ(heard.size(), c.expected.size()) << c.id;
+        for (std::size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].first.rfind(c.expected[k].first, 0), 0u) << heard[k].first;
+            // Heard at the first frame at or after its time.
+            EXPECT_GE(heard[k].second + 1e-6, c.expected[k].second) << heard[k].first;
+            EXPECT_LT(heard[k].second, c.expected[k].second + 1 / 30.0 + 1e-6) << heard[k].first;
         }
     }
 }
