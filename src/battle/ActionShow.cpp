@@ -148,7 +148,10 @@ ActionShow::~ActionShow() {
 std::shared_ptr<ActionShow> ActionShow::createShow(const std::shared_ptr<BattleAction>& action,
                                                    SceneFightProxy& screen, std::int32_t roundTick) {
     screenRef() = screen.weak_from_this();
-    if (maker()) return maker()(action, screen, roundTick);
+    if (maker()) {
+        const Maker m = maker();  // the maker may replace itself while it runs
+        return m(action, screen, roundTick);
+    }
     if (!action) return nullptr;
     auto show = choose(*action);
     if (!show) return nullptr;

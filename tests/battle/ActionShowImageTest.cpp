@@ -9,7 +9,9 @@
 #include <string>
 
 #include "ScreenFixture.h"
+#include "battle/ActionShow.h"
 #include "battle/BTKapai.h"
+#include "battle/BattleAction.h"
 #include "battle/BattleLayerControl.h"
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillBagProxyNew.h"
@@ -86,6 +88,48 @@ TEST_F(AnimationImageTest, ABattleWithItsAnimationsPlaysToItsEnd) {
     EXPECT_TRUE(number);
     EXPECT_FALSE(screen());
     (void)closeUp;
+}
+
+TEST_F(AnimationImageTest, TheAnimationsThatKeepThemselvesGoWithTheirStep) {
+    // The table's animations, watched: each death is noted with the step it was laid out in.
+    struct Kept {
+        std::weak_ptr<battle::ActionShow> show;
+        int step;
+    };
+    std::vector<Kept> kept;
+    std::function<void()> install;
+    install = [&] {
+        battle::ActionShow::installMaker([&](const std::shared_ptr<battle::BattleAction>& a,
+                                             battle::SceneFightProxy& f, std::int32_t tick) {
+            battle::ActionShow::installMaker(nullptr);
+            auto show = battle::ActionShow::createShow(a, f, tick);
+            install();
+            if (show && a->type == battle::BattleAction::AT_Die) kept.push_back({show, f.stepsLaidOut()});
+            return show;
+        });
+    };
+    install();
+    start("long_30");
+    std::size_t checked = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* f = screen();
+            if (f)
+                for (const auto& k : kept) {
+                    if (f->stepsLaidOut() == k.step) {
+                        EXPECT_FALSE(k.show.expired()) << "kept while its step plays";
+                    }
+                    if (f->stepsLaidOut() > k.step + 1) {
+                        EXPECT_TRUE(k.show.expired()) << "a death of step " << k.step << " outlived it";
+                        ++checked;
+                    }
+                }
+            return returns > 0;
+        },
+        30000));
+    EXPECT_FALSE(kept.empty());
+    EXPECT_GT(checked, 0u);
+    for (const auto& k : kept) EXPECT_TRUE(k.show.expired());
 }
 
 }  // namespace

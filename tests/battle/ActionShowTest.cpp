@@ -45,6 +45,7 @@
 #include "runtime/Tween.h"
 #include "ui/Button.h"
 #include "ui/GradualText.h"
+#include "ui/ImageBitmap.h"
 #include "ui/Position.h"
 #include "xmldata/tables/CampaignTables.h"
 
@@ -472,6 +473,40 @@ TEST_F(AnimationTest, AStrikeSoundsItsWindUpLungeHitAndShout) {
             EXPECT_GE(heard[k].second + 1e-6, c.expected[k].second) << heard[k].first;
             EXPECT_LT(heard[k].second, c.expected[k].second + 1 / 30.0 + 1e-6) << heard[k].first;
         }
+    }
+}
+
+TEST_F(AnimationTest, TheProjectileFliesInTheSkillColourAndTheRedFlashBlinksUntilItGoes) {
+    const auto& dandao = fight->mc_dandao();
+    ASSERT_TRUE(dandao);
+    const int F = dandao->totalFrames();
+    const double H = 0.0447 + (F - 3) / 36.0;
+    for (const bool bottom : {true, false}) {
+        auto show = ActionShow::createShow(action(BattleAction::AT_Skill, skill(1006), bottom), *fight, 3);
+        ASSERT_TRUE(show->timeline->labelTime("hit"));
+        EXPECT_NEAR(*show->timeline->labelTime("hit"), H, 1e-3);
+        const double t0 = elapsed();
+        frames(2);
+        EXPECT_EQ(dandao->parent(), battle::BattleLayerControl::effectLayer.get());
+        EXPECT_EQ(dandao->colorTransform().color(), 0x00ff00u);
+        EXPECT_NEAR(dandao->scaleX(), bottom ? 1 : -1, 1e-9);
+        EXPECT_NEAR(dandao->scaleY(), bottom ? 1 : -1, 1e-9);
+        auto redShown = [] {
+            const auto& layer = battle::BattleLayerControl::effectLayer;
+            if (layer->numChildren() == 0) return std::shared_ptr<ui::ImageBitmap>();
+            return std::dynamic_pointer_cast<ui::ImageBitmap>(layer->getChildAt(0));
+        };
+        ASSERT_TRUE(runUntil([&] { return redShown() != nullptr; }, 60));
+        EXPECT_GE(elapsed() - t0 + 1e-6, H);
+        auto red = redShown();
+        const auto& other = bottom ? fight->curUpKapai() : fight->curDownKapai();
+        EXPECT_NEAR(red->x(), other->position()->rect().x, 1e-6);
+        const bool v = red->visible();
+        frames(1);
+        EXPECT_NE(red->visible(), v) << "blinks every frame";
+        frames(10);
+        EXPECT_FALSE(red->parent()) << "removed after its flash";
+        frames(90);
     }
 }
 
