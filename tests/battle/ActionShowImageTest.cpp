@@ -12,13 +12,17 @@
 #include "battle/ActionShow.h"
 #include "battle/BTKapai.h"
 #include "battle/BattleAction.h"
+#include "battle/BattleEnity.h"
 #include "battle/BattleLayerControl.h"
+#include "battle/BattleManager.h"
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillBagProxyNew.h"
 #include "battle/SkillText.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
 #include "runtime/Sprite.h"
+#include "runtime/Timeline.h"
+#include "xmldata/tables/CampaignTables.h"
 
 namespace {
 
@@ -130,6 +134,29 @@ TEST_F(AnimationImageTest, TheAnimationsThatKeepThemselvesGoWithTheirStep) {
     EXPECT_FALSE(kept.empty());
     EXPECT_GT(checked, 0u);
     for (const auto& k : kept) EXPECT_TRUE(k.show.expired());
+}
+
+TEST_F(AnimationImageTest, TheClothesBurstSceneWritesItsScreens) {
+    start("stage_won");
+    ASSERT_TRUE(runUntil([&] { return screen() && screen()->stepsLaidOut() >= 2; }));
+    auto* fight = screen();
+    fight->stepTimeline()->clear();
+    fight->stepTimeline()->pause();
+    auto cloth = std::make_shared<xmldata::Node_cloth>();
+    cloth->image_1 = "cloth_1005_a";
+    cloth->image_2 = "cloth_1005_b";
+    cloth->talk = "Thank you for sparing me, I will remember this.";
+    battle::BattleManager::instance().baoyiCloth = cloth;
+    auto a = std::make_shared<battle::BattleAction>(battle::BattleAction::AT_Baoyi);
+    a->setInitAttr(fight->curUpKapai()->enityData(), fight->curDownKapai()->enityData());
+    auto show = battle::ActionShow::createShow(a, *fight, 3);
+    ASSERT_TRUE(show);
+    frames(8);
+    shot("anim_baoyi_1_flip");
+    frames(40);
+    shot("anim_baoyi_2_wipe");
+    frames(80);
+    shot("anim_baoyi_3_end");
 }
 
 }  // namespace
