@@ -34,6 +34,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleSkill.h"
 #include "battle/SceneFightProxy.h"
+#include "battle/SkillBagProxyNew.h"
 #include "battle/SkillText.h"
 #include "battle/TuyiMovieControl.h"
 #include "core/Music.h"
@@ -507,6 +508,35 @@ TEST_F(AnimationTest, TheProjectileFliesInTheSkillColourAndTheRedFlashBlinksUnti
         frames(10);
         EXPECT_FALSE(red->parent()) << "removed after its flash";
         frames(90);
+    }
+}
+
+TEST_F(AnimationTest, TheCloseUpIsMirroredForTheTopCardAndPutsTheCardBack) {
+    const auto& bag = fight->skillBagProxy();
+    ASSERT_TRUE(bag && bag->container);
+    for (const bool bottom : {true, false}) {
+        auto show = ActionShow::createShow(action(BattleAction::AT_Skill, skill(1012), bottom), *fight, 3);
+        const auto& card = bottom ? fight->curDownKapai() : fight->curUpKapai();
+        const auto& titlePos = bottom ? bag->_pos_right_fnt : bag->_pos_left_fnt;
+        const auto& closePos = bottom ? bag->_pos_kapai_down : bag->_pos_kapai_up;
+        const double d = bottom ? 1 : -1;
+        frames(1);
+        EXPECT_EQ(bag->container->parent(), battle::BattleLayerControl::effectLayer.get());
+        EXPECT_NEAR(card->x(), closePos->rect().x, 1e-6);
+        frames(31);  // 1.0667 s: the title slides in, the card drifts out
+        std::shared_ptr<ui::ImageBitmap> title;
+        for (int i = 0; i < bag->container->numChildren(); ++i)
+            if (auto t = std::dynamic_pointer_cast<ui::ImageBitmap>(bag->container->getChildAt(i))) title = t;
+        ASSERT_TRUE(title);
+        EXPECT_GT((title->x() - titlePos->rect().x) * d, 0) << "the title comes in from the card's side";
+        EXPECT_GT((card->x() - closePos->rect().x) * d, 0) << "the card leaves away from it";
+        frames(30);
+        EXPECT_FALSE(bag->container->parent());
+        EXPECT_FALSE(title->parent());
+        EXPECT_EQ(card->parent(), battle::BattleLayerControl::cardLayer.get());
+        EXPECT_NEAR(card->x(), card->position()->rect().x, 1e-6);
+        EXPECT_NEAR(card->y(), card->position()->rect().y, 1e-6);
+        EXPECT_TRUE(card->visible());
     }
 }
 
