@@ -16,6 +16,10 @@ class DisplayObjectContainer;
 class Stage;
 }  // namespace rt
 
+namespace xmldata {
+struct Node_cloth;
+}
+
 namespace battle {
 
 class BattleActionControl;
@@ -75,6 +79,9 @@ public:
     // Why the last record was refused; empty when it was built.
     std::string refusedReason;
     rt::Signal<> battleInitCompleteSN;
+    // The cloth row of the stage just fought, for the clothes-burst scene;
+    // set by the battle switch, nullptr when there is none.
+    std::shared_ptr<const xmldata::Node_cloth> baoyiCloth;
 
 private:
     std::shared_ptr<BattleRoot> bRoot_;

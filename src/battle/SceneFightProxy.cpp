@@ -194,6 +194,11 @@ void SceneFightProxy::discardStep() {
     auto step = std::exchange(timeMax, nullptr);
     step->clear();
     step->kill();
+    // The step has ended (or the screen goes): nothing of its animations is
+    // still running, so those that kept themselves are released now.
+    auto shows = std::exchange(stepShows_, {});
+    for (const auto& show : shows)
+        if (show->timeline) show->destory();
 }
 
 void SceneFightProxy::actionGO() {
@@ -239,6 +244,7 @@ bool SceneFightProxy::layOutStep(const std::vector<std::shared_ptr<BattleAction>
         if (destroyed_)
             return true;  // an animation's maker may not leave the screen, but if it did: stop here
         if (!show) continue;
+        stepShows_.push_back(show);
         any = true;
         _curDownKapai = show->jpKapai;
         _curUpKapai = show->fyKapai;

@@ -120,6 +120,8 @@ private:
     std::shared_ptr<BattleActionControl> actionControl;
     std::shared_ptr<rt::MovieClip> _sceneFight;
     std::shared_ptr<rt::Timeline> timeMax;
+    // The animations of the step on screen: released when the step is discarded.
+    std::vector<std::shared_ptr<ActionShow>> stepShows_;
     std::shared_ptr<rt::Timeline> enterTimeline_;
     std::shared_ptr<BTTouxinagBar> _upTouxiangBar;
     std::shared_ptr<BTTouxinagBar> _downTouxiangBar;

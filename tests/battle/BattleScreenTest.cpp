@@ -359,6 +359,10 @@ TEST_F(FightScreenTest, StepsArePlacedBySlotsAndFollowInTheFrameOfTheirEnd) {
 }
 
 TEST_F(FightScreenTest, AStepWithoutAnimationsLastsOneSecondAndTheEndLeavesOnce) {
+    // A maker that gives no animation for any action.
+    battle::ActionShow::installMaker([](const std::shared_ptr<battle::BattleAction>&,
+                                        battle::SceneFightProxy&,
+                                        std::int32_t) { return std::shared_ptr<battle::ActionShow>(); });
     start("stage_won");
     auto* fight = screen();
     std::vector<double> laidOut;

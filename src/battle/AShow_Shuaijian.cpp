@@ -1,0 +1,41 @@
+#include "battle/AShow_Shuaijian.h"
+
+#include "battle/AttrText.h"
+#include "battle/BTKapai.h"
+#include "battle/BTShuxingProxy.h"
+#include "battle/BattleAction.h"
+#include "battle/BattleSkill.h"
+#include "battle/SceneFightProxy.h"
+#include "battle/UserSkillHelper.h"
+#include "runtime/Timeline.h"
+#include "runtime/Tween.h"
+#include "ui/Position.h"
+
+namespace battle {
+
+AShow_Shuaijian::AShow_Shuaijian() {}
+
+void AShow_Shuaijian::show() {
+    if (!timeline || !action()) return;
+    auto& tl = *timeline;
+    const BattleSkill* skill = action()->skill.get();
+    if (!skill) return;
+    const auto& other = minorKapai();
+    if (!other || !mainKapai()) return;
+    const rt::Rectangle place = other->position() ? other->position()->rect() : rt::Rectangle{};
+    const double w = other->width();
+    const double h = other->height();
+    auto text = std::make_shared<AttrText>(UserSkillHelper::getSkillEffectAttr(skill->xid).value_or(""));
+    text->setX(place.x + w / 2);
+    text->setY(place.y + h / 5);
+    dandaoSkill(tl, mainKapai(), other, *skill, "hit");
+    const double hit = tl.labelTime("hit").value_or(tl.duration());
+    if (auto clip = showMovieOnKapai(skill->movieName, *other)) tl.add(clip, hit);
+    tl.add(text->flow(h / 2, TimeScale), rt::TimelinePosition::end(0.2));
+    if (minorShuxin() && action()->finalMinorKapaiAttr)
+        tl.add(minorShuxin()->showFinalAttr(*action()->finalMinorKapaiAttr, TimeScale),
+               rt::TimelinePosition::end(-0.2));
+    putBattleMusic(tl, skill->music, hit + 0.2);
+}
+
+}  // namespace battle
