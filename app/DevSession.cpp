@@ -93,6 +93,7 @@ void DevSession::loadTables() {
 }
 
 void DevSession::setBusy(bool busy) {
+    loadingTables_ = busy;
     const auto& layer = ui::LayerController::instance().webWaiterLayer();
     if (!layer) return;
     if (busy)

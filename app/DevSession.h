@@ -1,6 +1,7 @@
 // The client's main job against a server stand-in, until the login road
-// exists: learn the data versions from the CDN, load both data archives one
-// table per frame, then send "GetUserInitHandler" and report the player.
+// exists (the preload module's start runs it): learn the data versions from
+// the CDN, load both data archives one table per frame, then send
+// "GetUserInitHandler" and report the player.
 // It fails, saying why, when a data table the game reads could not be
 // parsed or a request fails (with the transport's code and description).
 #pragma once
@@ -33,6 +34,9 @@ public:
 
     void start();
     bool finished() const { return finished_; }
+    // From the start of the archives' download until the tables are parsed
+    // or have failed: the road's loading state.
+    bool loadingTables() const { return loadingTables_; }
     int exitCode() const { return exitCode_; }
 
 private:
@@ -49,5 +53,6 @@ private:
     std::unique_ptr<xmldata::XMLLoader_MD> tables_;
     rt::ListenerKey failureListener_;
     bool finished_ = false;
+    bool loadingTables_ = false;
     int exitCode_ = 0;
 };

@@ -87,6 +87,7 @@ ParseResult parseOptions(int argc, char** argv, Options& o, std::string& error) 
                     error = bad("--screenshot-every", optarg, "not a frame count from 1 to 1000000");
                     return ParseResult::Error;
                 }
+                o.screenshotEveryGiven = true;
                 break;
             case 'z':
                 if (!parseSize(optarg, o.width, o.height)) {
@@ -137,10 +138,9 @@ std::string usageText(const Options& d) {
            "  --frames N            frames to run (default " +
            std::to_string(d.frames) +
            "; with --server until the main job ends; with --window until closed)\n"
-           "  --screenshot DIR      write PNG screenshots into DIR (made if missing)\n"
-           "  --screenshot-every N  with --screenshot: one every N frames (default " +
-           std::to_string(d.screenshotEvery) +
-           ") and one at the end\n"
+           "  --screenshot DIR      write one PNG per screen passed into DIR (made if missing),\n"
+           "                        numbered and named by screen: 01-splash.png, 02-loading.png, ...\n"
+           "  --screenshot-every N  with --screenshot: also one every N frames and one at the end\n"
            "  --size WxH            the screen in pixels (default " +
            std::to_string(d.width) + "x" + std::to_string(d.height) +
            ")\n"

@@ -8,6 +8,7 @@ struct Options {
     bool framesGiven = false;
     std::string screenshotDir;
     int screenshotEvery = 30;
+    bool screenshotEveryGiven = false;
     int width = 640;
     int height = 960;
     bool window = false;

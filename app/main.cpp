@@ -1,8 +1,7 @@
-// The client executable. Headless by default (frames on a simulated clock,
-// optional screenshots); --window shows the same run in a window on the real
-// clock, with mouse and keys as input. --server runs the main job against a
-// server stand-in. Until the game root exists the stage shows the display
-// layer's test scene.
+// The client executable: the entry class on the stage, headless by default
+// (frames on a simulated clock) or in a window on the real clock with mouse
+// and keys as input. --server runs the road to the game against a server
+// stand-in; --screenshot writes one picture per screen the client passes.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,30 +12,37 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "DevSession.h"
 #include "Options.h"
+#include "PreloadStandIn.h"
+#include "ScreenShots.h"
 #include "core/AnimateManager.h"
-#include "core/Music.h"
+#include "core/TickerDispatcher.h"
+#include "core/TimerManager.h"
 #include "global/GlobalRef.h"
 #include "lightmvc/Logger.h"
+#include "lightmvc/ModuleManager.h"
+#include "login/Jpush_Android.h"
+#include "login/SplashScreen.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
 #include "runtime/ClipLibrary.h"
+#include "runtime/DeviceInfo.h"
 #include "runtime/HttpService.h"
-#include "runtime/KeyboardEvent.h"
-#include "runtime/MouseEvent.h"
-#include "runtime/MovieClip.h"
+#include "runtime/ListenerKey.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
-#include "runtime/TextField.h"
 #include "runtime/Window.h"
-#include "ui/DisplayStack.h"
+#include "shell/Game.h"
+#include "shell/StartupHooks.h"
+#include "shell/Vossa.h"
 #include "ui/LayerController.h"
-#include "ui/NetDisplay.h"
-#include "ui/SliderMC.h"
-#include "xmldata/XMLDataTableReader.h"
+#include "ui/WebWaitLayer.h"
+#include "util/AsyExcute.h"
+#include "util/GameSession.h"
 
 namespace {
 
@@ -45,47 +51,6 @@ namespace {
 struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// The test scene: a button that counts taps, a blinking clip, two items that
-// toggle their frame, an input field and a status line of the last input.
-void buildTestScene(rt::Stage& stage) {
-    auto scene = rt::ClipLibrary::create("TestScene");
-    stage.addChild(scene);
-    auto status = scene->getChildByName<rt::TextField>("fnt_status");
-    auto say = [status](const std::string& s) {
-        if (status) status->setText(s);
-    };
-
-    if (auto button = scene->getChildByName<rt::MovieClip>("btn_test")) {
-        button->setMouseChildren(false);
-        auto label = button->getChildByName<rt::TextField>("fnt_label");
-        auto taps = std::make_shared<int>(0);
-        rt::MovieClip* raw = button.get();
-        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [raw](rt::Event&) { raw->gotoAndStop(3); });
-        button->addEventListener(rt::MouseEvent::MOUSE_OUT, [raw](rt::Event&) { raw->gotoAndStop(1); });
-        button->addEventListener(rt::MouseEvent::CLICK, [raw, label, taps, say](rt::Event&) {
-            raw->gotoAndStop(1);
-            ++*taps;
-            if (label) label->setText("点我 " + std::to_string(*taps));
-            say("按钮 click " + std::to_string(*taps));
-        });
-    }
-    for (const char* name : {"mc_item1", "mc_item2"}) {
-        if (auto item = scene->getChildByName<rt::MovieClip>(name)) {
-            item->setMouseChildren(false);
-            rt::MovieClip* raw = item.get();
-            item->addEventListener(rt::MouseEvent::CLICK,
-                                   [raw](rt::Event&) { raw->gotoAndStop(raw->currentFrame() == 1 ? 2 : 1); });
-        }
-    }
-    if (auto input = scene->getChildByName<rt::TextField>("fnt_input")) {
-        rt::TextField* raw = input.get();
-        input->addEventListener(rt::Event::CHANGE, [raw, say](rt::Event&) { say("输入: " + raw->text()); });
-    }
-    stage.addEventListener(rt::KeyboardEvent::KEY_DOWN, [say](rt::Event& e) {
-        say("key " + std::to_string(static_cast<rt::KeyboardEvent&>(e).keyCode));
-    });
-}
 
 void screenshot(const rt::Renderer& renderer, const std::string& dir, std::uint64_t frame) {
     char name[64];
@@ -102,32 +67,38 @@ void prepareScreenshotFolder(const std::string& dir) {
                        (ec ? ec.message() : std::string("a file of that name is in the way")));
 }
 
-// The main job: the session and the globals it needs.
-std::unique_ptr<DevSession> startSession(const Options& o, rt::Runtime& runtime, std::string& lastLine) {
+// Where the log and the caught errors go: standard error, warnings and worse.
+void installSinks(rt::Runtime& runtime) {
     lightmvc::Logger::setSink([](const lightmvc::LogEntry& e) {
         if (e.level <= lightmvc::LogLevel::WARN)
             std::fprintf(stderr, "client: %s: %s\n", lightmvc::Logger::levelName(e.level), e.text.c_str());
     });
     runtime.setErrorSink(
         [](const std::string& m) { std::fprintf(stderr, "client: error: %s\n", m.c_str()); });
-    global::GlobalRef::setStage(runtime.stage());
-    global::GlobalRef::setFrameRate(24);  // the loading screen's rate; the game runs at 30
-    xmldata::XMLDataTableReader::install();
-    core::Music::initSound();
-    ui::initDisplayStack(runtime.stage());
-    ui::NetDisplay::install();
-    ui::SliderMC::installFadeButtonClick();
-    auto session = std::make_unique<DevSession>(o.server, [&lastLine](const std::string& m) {
-        std::printf("%s\n", m.c_str());
-        std::fflush(stdout);
-        lastLine = m;
-    });
-    session->start();
-    return session;
 }
 
-// One road for headless and windowed runs: the same stage, scene and main
-// job; the window adds real time, input and the picture on screen.
+// The screens the pictures are taken of, the topmost first: a splash, then
+// the loading state of the road (the busy mask over the layers).
+std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
+                                           const std::unique_ptr<DevSession>& session) {
+    return {
+        {"splash",
+         [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
+             for (auto name : {login::SplashScreen::kPlatName, login::SplashScreen::kDelloraName})
+                 if (auto splash = vossa.getChildByName(std::string(name))) return splash;
+             return nullptr;
+         }},
+        {"loading",
+         [&session]() -> std::shared_ptr<rt::DisplayObject> {
+             const auto& layer = ui::LayerController::instance().webWaiterLayer();
+             if (!session || !session->loadingTables() || !layer || !layer->isWaiting()) return nullptr;
+             return layer;
+         }},
+    };
+}
+
+// One road for headless and windowed runs: the same stage, entry class and
+// road; the window adds real time, input and the picture on screen.
 int run(const Options& o) {
     std::unique_ptr<rt::Window> window;
     if (o.window) window = std::make_unique<rt::Window>("client", o.width, o.height);
@@ -139,30 +110,72 @@ int run(const Options& o) {
         renderer = std::make_shared<rt::Renderer>(o.width, o.height);
         runtime.attachRenderer(renderer);
     }
-    // Before the runtime goes: running animations (a floating text still
-    // rising holds itself through its animation) end, and the layers go.
-    struct ScreenTeardown {
-        ~ScreenTeardown() {
-            core::AnimateManager::clear();
-            ui::LayerController::instance().clear();
-        }
-    } teardown;
+    installSinks(runtime);
     bool open = true;
+    bool quit = false;
     if (window) runtime.setBackKeyDefaultAction([&open] { open = false; });
-    buildTestScene(runtime.stage());
+    // The game's own exit (the back key while the tables load, the exit
+    // dialog's answer) ends the run after the frame.
+    const rt::ListenerKey exitKey =
+        rt::DeviceInfo::instance().exitRequested.add([&quit](int) { quit = true; });
 
     std::string lastLine;
     std::unique_ptr<DevSession> session;
-    if (!o.server.empty()) session = startSession(o, runtime, lastLine);
+    shell::installStartupHooks();
+    shell::Game::setPreloadConfig([] { return std::make_unique<PreloadStandIn>(); });
+    PreloadStandIn::setRoad([&] {
+        if (o.server.empty()) return;  // no server: the road stops at the loading screen
+        session = std::make_unique<DevSession>(o.server, [&lastLine](const std::string& m) {
+            std::printf("%s\n", m.c_str());
+            std::fflush(stdout);
+            lastLine = m;
+        });
+        session->start();
+    });
+    auto vossa = std::make_shared<shell::Vossa>(runtime.stage());
 
-    // Headless runs end after their frames (3000 at most for the main job);
-    // a window stays until it is closed or the main job ends.
+    // Before the runtime goes: running animations (a floating text still
+    // rising holds itself through its animation) end, the layers and the
+    // entry class go, and the start-up services let go of the stage.
+    struct ScreenTeardown {
+        rt::Runtime& runtime;
+        std::shared_ptr<shell::Vossa>& vossa;
+        std::unique_ptr<DevSession>& session;
+        rt::ListenerKey exitKey;
+        ~ScreenTeardown() {
+            core::AnimateManager::clear();
+            ui::LayerController::instance().clear();
+            lightmvc::ModuleManager::reset();
+            session.reset();
+            runtime.stage().removeChild(vossa);
+            vossa.reset();
+            util::GameSession::reset();
+            util::AsyExcute::reset();
+            core::TimerManager::reset();
+            core::TickerDispatcher::reset();
+            global::GlobalRef::reset();
+            // The extension leaves the runtime's list of extensions while both live.
+            login::Jpush_Android::reset();
+            PreloadStandIn::setRoad(nullptr);
+            shell::Game::setPreloadConfig(nullptr);
+            rt::DeviceInfo::instance().exitRequested.remove(exitKey);
+        }
+    } teardown{runtime, vossa, session, exitKey};
+    runtime.stage().addChild(vossa);
+
+    std::unique_ptr<ScreenShots> shots;
+    if (!o.screenshotDir.empty())
+        shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa, session));
+
+    // Headless runs end after their frames (3000 at most for the road to the
+    // game); a window stays until it is closed or the road ends.
+    const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : session ? 3000 : o.frames;
-    const bool shots = !o.screenshotDir.empty();
+    const int frames = o.framesGiven ? o.frames : toServer ? 3000 : o.frames;
+    const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
-    for (int i = 1; open && (!bounded || i <= frames); ++i) {
+    for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
             open = window->pumpEvents(runtime, *renderer);
             runtime.frame();
@@ -170,12 +183,13 @@ int run(const Options& o) {
         } else {
             runtime.runFrames(1);
         }
+        if (shots) shots->afterFrame();
         const bool done = session && session->finished();
-        lastShot = shots && (i % o.screenshotEvery == 0 || (bounded && i == frames) || done);
+        lastShot = periodic && (i % o.screenshotEvery == 0 || (bounded && i == frames) || done);
         if (lastShot) screenshot(*renderer, o.screenshotDir, runtime.frameCount());
         if (done) break;
         if (window) {
-            // Paced by the stage's rate, which the game may change at run time.
+            // Paced by the stage's rate, which the game changes at run time.
             next += static_cast<std::int64_t>(1000.0 / runtime.stage().frameRate());
             const std::int64_t now = runtime.now();
             if (next > now)
@@ -186,15 +200,17 @@ int run(const Options& o) {
             rt::HttpService::instance().waitForActivity(5);
         }
     }
-    if (shots && !lastShot) {
+    if (periodic && !lastShot) {
         if (runtime.frameCount() == 0) renderer->render(runtime.stage());
         screenshot(*renderer, o.screenshotDir, runtime.frameCount());
     }
-    if (!session) return 0;
-    if (!session->finished())
+    if (!toServer) return 0;
+    if (!session || !session->finished()) {
+        if (quit) throw RunError("the client was closed before the main job ended");
         throw RunError(window && !open
                            ? "the window was closed before the main job ended"
                            : "the server stand-in did not answer in " + std::to_string(frames) + " frames");
+    }
     if (session->exitCode() != 0) std::fprintf(stderr, "client: the main job failed: %s\n", lastLine.c_str());
     return session->exitCode();
 }

@@ -99,8 +99,9 @@ UrlConfig::Text UrlConfig::annoucementUrl() {
 UrlConfig::Text UrlConfig::gonglveUrl() {
     const WebAddress& web = settings().web;
     if (!web.gonglveUrl) return std::nullopt;
-    return Util::transArgToUrl(*web.gonglveUrl, {{"athor", textOrEmpty(KWBaseData::author)},
-                                                 {"uid", textOrEmpty(KWBaseData::userId)},
+    // The session's auth key stays out: a page does not need it, and an
+    // address ends up in page logs and referrers.
+    return Util::transArgToUrl(*web.gonglveUrl, {{"uid", textOrEmpty(KWBaseData::userId)},
                                                  {"aid", textOrEmpty(KWBaseData::accountId)},
                                                  {"sid", textOrEmpty(KWBaseData::serverId)},
                                                  {"version", textOrEmpty(web.gonglveVersion)}});

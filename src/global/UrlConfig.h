@@ -65,7 +65,7 @@ public:
     // The announcement address with its first "VAR" replaced by the server id,
     // followed by aid, uid, sid and annoucementVersion; absent without an address.
     static Text annoucementUrl();
-    // The guide address followed by athor, uid, aid, sid and version.
+    // The guide address followed by uid, aid, sid and version (not the auth key).
     static Text gonglveUrl();
 
     // Everything absent and the settings empty: the state of a fresh process.

@@ -3,6 +3,7 @@
 #include "global/FlowTextService.h"
 #include "global/TableReader.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/UrlVariables.h"
 
 namespace global {
 
@@ -23,9 +24,9 @@ std::string Util::transArgToUrl(std::string_view address,
     url += '?';
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (i) url += '&';
-        url += params[i].first;
+        url += rt::UrlVariables::escape(params[i].first);
         url += '=';
-        url += params[i].second;
+        url += rt::UrlVariables::escape(params[i].second);
     }
     return url;
 }

@@ -44,7 +44,9 @@ public:
     }
 
     // The address followed by "?" and the pairs as key=value joined by "&", in
-    // the order given and unescaped; the address alone when there are none.
+    // the order given; keys and values are percent-encoded (all but
+    // A-Z a-z 0-9 - _ . ~), so a value cannot add or change members of the
+    // query. The address alone when there are none.
     static std::string transArgToUrl(std::string_view address,
                                      const std::vector<std::pair<std::string, std::string>>& params);
 

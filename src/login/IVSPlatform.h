@@ -36,6 +36,9 @@ public:
     // nullptr when the channel gives no splash options.
     virtual const PlatSplashArg* platSplashArg() const = 0;
     virtual bool supportPlatExit() const = 0;
+    // The channel's work before anything else starts; the entry class calls
+    // it only when the channel sets the flag "preInit".
+    virtual void preInit() = 0;
 };
 
 }  // namespace login

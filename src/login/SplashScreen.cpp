@@ -1,5 +1,7 @@
 #include "login/SplashScreen.h"
 
+#include <string>
+
 #include "global/EmbedData.h"
 #include "global/GlobalRef.h"
 #include "login/IVSPlatform.h"
@@ -26,12 +28,12 @@ void SplashScreen::splashPlat(rt::DisplayObjectContainer& parent) {
         return;
     }
     IVSPlatform::PicClass picClass = plat.platSplashPicClass();
-    show(parent, picClass ? picClass() : nullptr, getBackColor());
+    show(parent, kPlatName, picClass ? picClass() : nullptr, getBackColor());
     startShow();
 }
 
 void SplashScreen::splashDellora(rt::DisplayObjectContainer& parent) {
-    show(parent, createDelloraPic(), kWhite);
+    show(parent, kDelloraName, createDelloraPic(), kWhite);
     delayedEnd_ = rt::DelayedCall::create(1.0, [this] { splashEnd(); });
 }
 
@@ -44,11 +46,12 @@ std::uint32_t SplashScreen::getBackColor() const {
     return arg && arg->backColor ? *arg->backColor : kWhite;
 }
 
-void SplashScreen::show(rt::DisplayObjectContainer& parent, std::shared_ptr<rt::DisplayObject> pic,
-                        std::uint32_t backColor) {
+void SplashScreen::show(rt::DisplayObjectContainer& parent, std::string_view name,
+                        std::shared_ptr<rt::DisplayObject> pic, std::uint32_t backColor) {
     const double w = global::GlobalRef::width;
     const double h = global::GlobalRef::height;
     container_ = std::make_shared<rt::Sprite>();
+    container_->setName(std::string(name));
     auto back = std::make_shared<rt::Shape>();
     back->graphics().beginFill(backColor, 1.0);
     back->graphics().drawRect(-w, -h, 4 * w, 4 * h);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "runtime/Signal.h"
 
@@ -33,14 +34,18 @@ public:
     void splashDellora(rt::DisplayObjectContainer& parent);
     static std::shared_ptr<rt::DisplayObject> createDelloraPic();
 
+    // The names of the splash containers on their parent, while they show.
+    static constexpr std::string_view kPlatName = "splashPlat";
+    static constexpr std::string_view kDelloraName = "splashDellora";
+
     rt::Signal<> finish_SN;
 
 private:
     static constexpr std::uint32_t kWhite = 16777215;
 
     std::uint32_t getBackColor() const;
-    void show(rt::DisplayObjectContainer& parent, std::shared_ptr<rt::DisplayObject> pic,
-              std::uint32_t backColor);
+    void show(rt::DisplayObjectContainer& parent, std::string_view name,
+              std::shared_ptr<rt::DisplayObject> pic, std::uint32_t backColor);
     void startShow();
     void splashEnd();
     void clear();

@@ -59,10 +59,15 @@ done <<EOF_CASES
 extra-argument|extra-argument
 EOF_CASES
 
-# A headless run without the main job, with screenshots.
+# A headless run without the main job: the splash's picture once it has
+# settled, and with --screenshot-every the frames asked for and the last one.
 run_client --frames 3 --screenshot "$work/shots" --screenshot-every 2
 [ "$status" -eq 0 ] || fail "a headless run exited $status: $err"
-[ "$(ls "$work/shots" | wc -l)" -eq 2 ] || fail "3 frames every 2 wrote $(ls "$work/shots" | tr '\n' ' ')"
+[ "$(ls "$work/shots" | tr '\n' ' ')" = "01-splash.png frame_000002.png frame_000003.png " ] \
+    || fail "3 frames every 2 wrote $(ls "$work/shots" | tr '\n' ' ')"
+run_client --frames 60 --screenshot "$work/shots2"
+[ "$status" -eq 0 ] || fail "a run past the splash exited $status: $err"
+[ "$(ls "$work/shots2" | tr '\n' ' ')" = "01-splash.png " ] || fail "60 frames wrote $(ls "$work/shots2" | tr '\n' ' ')"
 
 # A screenshot folder that cannot be made fails the run before it starts.
 run_client --frames 1 --screenshot "$work/a-file/shots"

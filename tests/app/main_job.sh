@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The client's main job against the server stand-in, as scripts/run does it:
-# data archives loaded, init request answered, the player reported. With
-# --window the same job runs in a window on a virtual X display.
+# the publisher's splash, the data archives loaded behind the busy mask, the
+# init request answered, the player reported, one screenshot per screen
+# passed. With --window the same job runs in a window on a virtual X display.
 set -euo pipefail
 source_dir=$1 devserver=$2 client=$3 devdata=$4
 mode=${5:-headless}
@@ -23,5 +24,6 @@ fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
-ls "$work/shots"/*.png >/dev/null
+shots=$(cd "$work/shots" && ls | tr '\n' ' ')
+[ "$shots" = "01-splash.png 02-loading.png " ] || { echo "screenshots: $shots"; exit 1; }
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

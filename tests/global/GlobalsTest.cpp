@@ -106,7 +106,8 @@ TEST_F(GlobalsTest, BuiltPageAddresses) {
     EXPECT_EQ(UrlConfig::accountServerUrl(), "http://acc");
     EXPECT_EQ(UrlConfig::serverUrl(), "http://game");
     EXPECT_EQ(UrlConfig::annoucementUrl(), "http://n/7/VAR.html?aid=a1&uid=u2&sid=7&annoucementVersion=3");
-    EXPECT_EQ(UrlConfig::gonglveUrl(), "http://g?athor=k&uid=u2&aid=a1&sid=7&version=5");
+    // The auth key is not part of a page address.
+    EXPECT_EQ(UrlConfig::gonglveUrl(), "http://g?uid=u2&aid=a1&sid=7&version=5");
     UrlConfig::storeWebAddress({"", "", "http://n/plain", "3", std::nullopt, std::nullopt});
     EXPECT_EQ(UrlConfig::annoucementUrl(), "http://n/plain?aid=a1&uid=u2&sid=7&annoucementVersion=3");
     EXPECT_FALSE(UrlConfig::gonglveUrl());

@@ -60,7 +60,11 @@ TEST_F(UtilTest, FlowTextRecorderKeepsOnlyTheLatestTexts) {
 
 TEST_F(UtilTest, TransArgToUrl) {
     EXPECT_EQ(Util::transArgToUrl("http://h/p", {}), "http://h/p");
-    EXPECT_EQ(Util::transArgToUrl("http://h/p", {{"a", "1"}, {"b", "x y"}}), "http://h/p?a=1&b=x y");
+    EXPECT_EQ(Util::transArgToUrl("http://h/p", {{"a", "1"}, {"b", "x y"}}), "http://h/p?a=1&b=x%20y");
+    // A value or a key cannot add or change members of the query.
+    EXPECT_EQ(Util::transArgToUrl("http://h/p", {{"uid", "1&sid=9#x"}, {"a=b", "名"}}),
+              "http://h/p?uid=1%26sid%3D9%23x&a%3Db=%E5%90%8D");
+    EXPECT_EQ(Util::transArgToUrl("http://h/p", {{"v", "A-z_0.9~"}, {"e", ""}}), "http://h/p?v=A-z_0.9~&e=");
 }
 
 TEST(TextOf, NumbersReadLikeTheGameShowsThem) {

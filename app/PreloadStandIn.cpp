@@ -1,0 +1,48 @@
+#include "PreloadStandIn.h"
+
+#include <utility>
+
+#include "core/Music.h"
+#include "lightmvc/Command.h"
+#include "lightmvc/CommandMap.h"
+#include "login/PreloadEvent.h"
+
+namespace {
+
+PreloadStandIn::Road& roadSlot() {
+    static PreloadStandIn::Road road;
+    return road;
+}
+
+class StartPreloadStandIn : public lightmvc::Command {
+public:
+    void excute() override {
+        core::Music::play(core::Music::MC_Loading);
+        if (const auto& road = PreloadStandIn::road()) road();
+    }
+};
+
+}  // namespace
+
+PreloadStandIn::PreloadStandIn() : ModuleCofig("preload") {}
+
+void PreloadStandIn::setRoad(Road road) {
+    roadSlot() = std::move(road);
+}
+
+const PreloadStandIn::Road& PreloadStandIn::road() {
+    return roadSlot();
+}
+
+void PreloadStandIn::registerModel() {
+    core::Music::changeYinyueSwitch(true);
+    core::Music::changeYinxiaoSwitch(true);
+}
+
+void PreloadStandIn::regitserCommand() {
+    commandMap->map<login::PreloadEvent, StartPreloadStandIn>(login::PreloadEvent::StartPreload, true);
+}
+
+void PreloadStandIn::unRegisterCommand() {
+    commandMap->unmap<login::PreloadEvent>(login::PreloadEvent::StartPreload);
+}

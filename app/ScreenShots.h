@@ -1,0 +1,55 @@
+// One PNG per screen the client passes, once the screen has settled (its
+// opening tweens and slides done): "01-splash.png", "02-loading.png", ...
+// numbered in the order passed. A screen is a name and a way to find its
+// display object; the first in the list that is on the stage is the one shown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Geometry.h"
+
+namespace rt {
+class DisplayObject;
+class Renderer;
+}  // namespace rt
+
+class ScreenShots {
+public:
+    struct Screen {
+        std::string name;
+        // The screen's display object while it shows, else nullptr.
+        std::function<std::shared_ptr<rt::DisplayObject>()> find;
+    };
+
+    // A frame with the same place, scale and opacity as the one before counts as settled.
+    ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens);
+
+    // After each rendered frame: notes the screen shown and writes its
+    // picture once it has settled. Throws std::runtime_error naming the file
+    // when it cannot be written.
+    void afterFrame();
+
+    // The files written, in order.
+    const std::vector<std::string>& written() const { return written_; }
+
+private:
+    struct Pose {
+        rt::Matrix matrix;
+        double alpha = 1;
+        bool operator==(const Pose& o) const;
+    };
+    static Pose poseOf(const rt::DisplayObject& object);
+
+    std::string dir_;
+    const rt::Renderer& renderer_;
+    std::vector<Screen> screens_;
+    std::vector<std::string> written_;
+    // The screen shown in the last frame and how it stood then.
+    std::weak_ptr<rt::DisplayObject> shown_;
+    std::string shownName_;
+    Pose lastPose_;
+    bool shot_ = false;
+};
