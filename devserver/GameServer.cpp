@@ -101,6 +101,13 @@ PlayerState defaultPlayer() {
     p.user.currentFlag = 2;
     p.user.flagLimit = 10;
     p.user.flagRefreshTime = proto::UInt64::fromValue(kFlagRefreshDue);
+    p.user.yongqiRefreshTime = proto::UInt64::fromValue(0);
+    p.user.tiliRefreshTime = proto::UInt64::fromValue(0);
+    p.user.yongqiGoumaiCount = 0;
+    // Stable slots 1 and 2 are open; one friend gave courage today.
+    p.user.jieshuoLanwei = "[1,2]";
+    p.user.yongqiSendFriends = "[10002]";
+    p.user.chongzhiItemCount = "{}";
     p.user.vipLevel = 2;
     p.user.vipExp = 600;
     p.user.loginDays = 7;
@@ -124,6 +131,11 @@ PlayerState defaultPlayer() {
     p.nvpu.level = 1;
     p.nvpu.chanmianCount = 1;
     p.nvpu.songhuaCount = 0;
+    p.nvpu.refreshTime = proto::UInt64::fromValue(0);
+    p.nvpu.songhuaCostCash = 10;
+    p.usertree.treeTime = proto::UInt64::fromValue(0);
+    p.usertree.usableTreeCount = 5;
+    p.usertree.vipTreeTime = proto::UInt64::fromValue(0);
     for (std::int32_t stage = 1001; stage <= 1008; ++stage) p.copys.push_back(clearedStage(stage));
     p.yunshi.yids = "[1,2,3,4,5,6,7,8,9,10,11,12]";
     p.extrdata.copy = 1008;
@@ -146,6 +158,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.pets = player.pets;
                         reply.chuzhen = player.chuzhen;
                         reply.nvpu = player.nvpu;
+                        reply.usertree = player.usertree;
                         reply.copys = player.copys;
                         reply.yunshi = player.yunshi;
                         reply.extrdata = player.extrdata;
@@ -158,6 +171,36 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         flags.currentFlag = player.user.currentFlag;
                         flags.flagLimit = player.user.flagLimit;
                         flags.flagRefreshTime = player.user.flagRefreshTime;
+                    });
+    state_->ops.set("GetYongqiHandler",
+                    [](const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+                        player.user.currentYongqi = player.user.yongqiLimit.value();
+                        player.user.yongqiRefreshTime = proto::UInt64::fromValue(0);
+                        msg::UserS2C& courage = reply.user.emplace();
+                        courage.currentYongqi = player.user.currentYongqi;
+                        courage.yongqiLimit = player.user.yongqiLimit;
+                        courage.yongqiRefreshTime = player.user.yongqiRefreshTime;
+                    });
+    state_->ops.set("BuYongqiHandler",
+                    [](const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+                        msg::UserS2C& u = player.user;
+                        const std::int32_t bought = u.yongqiGoumaiCount.value();
+                        const std::int32_t price = (bought + 1) * 20;
+                        if (bought >= player.yongqiBuyCap) {
+                            reply.retCode = kBuyCapCode;
+                        } else if (u.currentYongqi.value() >= u.yongqiLimit.value()) {
+                            reply.retCode = kCourageFullCode;
+                        } else if (u.userCash.value() < price) {
+                            reply.retCode = kCashShortCode;
+                        } else {
+                            u.userCash = u.userCash.value() - price;
+                            u.yongqiGoumaiCount = bought + 1;
+                            u.currentYongqi = u.yongqiLimit.value();
+                            msg::UserS2C& changed = reply.user.emplace();
+                            changed.currentYongqi = u.currentYongqi;
+                            changed.yongqiGoumaiCount = u.yongqiGoumaiCount;
+                            changed.userCash = u.userCash;
+                        }
                     });
 }
 

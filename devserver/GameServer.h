@@ -32,6 +32,10 @@ struct PlayerState {
     std::vector<msg::PetS2C> pets;
     msg::ChuzhenS2C chuzhen;
     msg::NvpuS2C nvpu;
+    msg::UsertreeS2C usertree;
+    // Courage purchases allowed today: constant "yongqi_limit" plus the VIP
+    // row's allowance of the dev data at the player's VIP level.
+    std::int32_t yongqiBuyCap = 7;
     std::vector<msg::CopyS2C> copys;
     msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
@@ -40,8 +44,8 @@ struct PlayerState {
 // The established player the walk starts with, on the dev data: level 9,
 // past the tutorial, two cards in the line-up (one of them at its level cap
 // with the material to evolve), equipment, skills and a mount on cards and
-// in the stable, a maid, the first eight stages cleared, and a war-flag
-// refresh already due.
+// in the stable, a maid, a money tree, the first eight stages cleared, and a
+// war-flag refresh already due.
 PlayerState defaultPlayer();
 
 // Fills the reply to one request; the header (rce, result code 1, time stamp,
@@ -55,9 +59,16 @@ public:
     static constexpr std::int32_t kUnknownHandlerCode = -12;
     // Result code of a request whose auth key is not the expected one.
     static constexpr std::int32_t kAuthkeyWrongCode = -1;
+    // Refusals of a courage purchase.
+    static constexpr std::int32_t kCashShortCode = -3;
+    static constexpr std::int32_t kBuyCapCode = -4;
+    static constexpr std::int32_t kCourageFullCode = -5;
 
-    // Answers "GetUserInitHandler" with every part of the player state, and
-    // "GetUserFlagHandler" by filling the war flags up.
+    // Answers "GetUserInitHandler" with every part of the player state;
+    // "GetYongqiHandler" and "GetUserFlagHandler" by filling courage or war
+    // flags up (no next refresh, as they are full); "BuYongqiHandler" by
+    // selling one courage purchase, refused with a negative code when cash is
+    // short, the day's purchases are used up or courage is full.
     explicit GameServer(PlayerState state = defaultPlayer());
 
     GameHandler handler() const;
