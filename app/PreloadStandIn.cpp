@@ -5,6 +5,7 @@
 #include "core/Music.h"
 #include "lightmvc/Command.h"
 #include "lightmvc/CommandMap.h"
+#include "login/GameStartupCommand.h"
 #include "login/PreloadEvent.h"
 
 namespace {
@@ -41,8 +42,10 @@ void PreloadStandIn::registerModel() {
 
 void PreloadStandIn::regitserCommand() {
     commandMap->map<login::PreloadEvent, StartPreloadStandIn>(login::PreloadEvent::StartPreload, true);
+    commandMap->map<login::PreloadEvent, login::GameStartupCommand>(login::PreloadEvent::GameStartup, true);
 }
 
 void PreloadStandIn::unRegisterCommand() {
     commandMap->unmap<login::PreloadEvent>(login::PreloadEvent::StartPreload);
+    commandMap->unmap<login::PreloadEvent>(login::PreloadEvent::GameStartup);
 }

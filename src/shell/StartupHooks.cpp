@@ -1,11 +1,20 @@
 #include "shell/StartupHooks.h"
 
+#include <memory>
 #include <string>
 
 #include "global/DeviceType.h"
+#include "login/GameStartupCommand.h"
 #include "runtime/DeviceInfo.h"
+#include "shell/CoreConfig.h"
 #include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
+#include "ui/WindowManager_New.h"
+#include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jishi/Wnd_JishiScene.h"
+#include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/meiren/Wnd_MeirenScene.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -15,6 +24,18 @@ void installStartupHooks() {
     xmldata::XMLDataTableReader::install();
     ui::NetDisplay::install();
     ui::SliderMC::installFadeButtonClick();
+    login::GameStartupCommand::setCoreModule(
+        [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
+    registerMainScenes();
+}
+
+void registerMainScenes() {
+    using Scenes = ui::WindowManager_New;
+    Scenes::addNewWidowPool<view::Wnd_DongfuScene>(Scenes::DongfuSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_MeirenScene>(Scenes::MeirenSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_QiyuScene>(Scenes::QiyuSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_LeitaiScene>(Scenes::LeitaiSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_JishiScene>(Scenes::JishiSceneWindow);
 }
 
 }  // namespace shell
