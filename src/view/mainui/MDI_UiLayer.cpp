@@ -128,10 +128,9 @@ void MDI_UiLayer::initialize(const std::any& data) {
 }
 
 void MDI_UiLayer::destroy() {
-    if (userModel && userModel->userVo) {
-        removeSignalListener(userModel->userVo->update_SN, &MDI_UiLayer::refreshUserBar);
-        removeSignalListener(userModel->userVo->update_SN, &MDI_UiLayer::refreshStatusBar);
-    }
+    // The bar refreshes leave the player's record with the base's listeners:
+    // the record is reached through them, not through the model, which the
+    // game's clearing may have removed already.
     if (_toggleController) _toggleController->destory();
     _toggleController.reset();
     Mediator::destroy();

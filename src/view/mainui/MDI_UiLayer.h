@@ -52,8 +52,8 @@ public:
     ~MDI_UiLayer() override;
 
     void initialize(const std::any& data) override;
-    // Unsubscribes the bar refreshes, destroys the toggle controller (its
-    // tab listeners go), then the base's release ("jumpScene", VIP tap).
+    // Destroys the toggle controller (its tab listeners go), then the base's
+    // release: the bar refreshes, "jumpScene" and the VIP tap.
     void destroy() override;
 
     // Switches to the scene of the label; an unknown label shows the home
