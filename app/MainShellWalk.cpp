@@ -36,15 +36,19 @@ std::vector<MainShellWalk::Step> MainShellWalk::tabsWalk() {
         {K::Tap, "tap heroines", "btn_meiren", 0},
         {K::WaitShown, "heroines", "heroines", 0},
         {K::WaitFrames, "heroines shown", "", settle},
-        {K::Tap, "tap encounter", "btn_qiyu", 0},
-        {K::WaitShown, "encounter", "encounter", 0},
-        {K::WaitFrames, "encounter shown", "", settle},
-        {K::Tap, "tap arena", "btn_leitai", 0},
-        {K::WaitShown, "arena refused", "arena-refused", 0},
-        {K::WaitFrames, "arena refusal shown", "", settle},
         {K::Tap, "tap market", "btn_jishi", 0},
         {K::WaitShown, "market", "market", 0},
         {K::WaitFrames, "market shown", "", settle},
+        {K::Tap, "tap arena", "btn_leitai", 0},
+        {K::WaitShown, "arena refused", "arena-refused", 0},
+        {K::WaitFrames, "arena refusal shown", "", settle},
+        {K::Tap, "tap encounter", "btn_qiyu", 0},
+        {K::WaitShown, "encounter", "encounter", 0},
+        {K::WaitFrames, "encounter shown", "", settle},
+        // The user bar shows over the encounter map: its VIP icon opens the VIP window.
+        {K::Tap, "tap the VIP icon", "mc_vip", 0},
+        {K::WaitShown, "VIP window", "vip", 0},
+        {K::WaitFrames, "VIP window shown", "", settle},
     };
 }
 

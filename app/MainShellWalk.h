@@ -1,6 +1,7 @@
 // The walk through the main shell once the game is entered: wait for the
 // home scene, then tap each tab in turn and wait for its scene (for the
-// arena, its refusal while the player is below its level). The walk only
+// arena, its refusal while the player is below its level), and last open
+// the VIP window from the user bar. The walk only
 // sends pointer events to the stage, as a player would; a step that finds
 // no target, or waits too long, fails the walk with the step's name.
 #pragma once

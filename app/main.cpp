@@ -45,10 +45,12 @@
 #include "ui/TabBarScene.h"
 #include "ui/UiLayer.h"
 #include "ui/WebWaitLayer.h"
+#include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/_LayerBase.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
+#include "view/dongfu/VipWindow.h"
 
 namespace {
 
@@ -83,11 +85,12 @@ void installSinks(rt::Runtime& runtime) {
         [](const std::string& m) { std::fprintf(stderr, "client: error: %s\n", m.c_str()); });
 }
 
-// A screen of the main shell while it shows: a floating text of the float
-// layer ("arena-refused"), else the open main scene, found by its selected
+// A screen of the main shell while it shows: the VIP window, a floating text
+// of the float layer ("arena-refused"), else the open main scene, found by its selected
 // tab button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     const auto& layers = ui::LayerController::instance();
+    if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
         const auto& floats = layers.floatLayer();
         if (!floats || !floats->scene() || floats->scene()->numChildren() == 0) return nullptr;
@@ -117,7 +120,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : {"arena-refused", "home", "heroines", "encounter", "arena", "market"})
+    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     std::vector<ScreenShots::Screen> road = {
         {"splash",
@@ -267,7 +270,7 @@ int run(const Options& o) {
         return 1;
     }
     if (session->exitCode() == 0 && walk && walk->finished())
-        std::printf("main shell walked: home, heroines, encounter, arena refused, market\n");
+        std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     return session->exitCode();
 }
 

@@ -26,6 +26,6 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
-expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-encounter.png 06-arena-refused.png 07-market.png "
+expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-market.png 06-arena-refused.png 07-encounter.png 08-vip.png "
 [ "$shots" = "$expected" ] || { echo "screenshots: $shots"; exit 1; }
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
