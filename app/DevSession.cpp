@@ -16,6 +16,7 @@
 #include "runtime/UrlLoader.h"
 #include "runtime/UrlLoaderEvents.h"
 #include "runtime/UrlRequest.h"
+#include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
 #include "ui/NetDisplay.h"
 #include "ui/WebWaitLayer.h"
@@ -121,6 +122,8 @@ void DevSession::reportTables() {
 }
 
 void DevSession::enterGame() {
+    // From here on the back key asks before it quits.
+    ui::ExitGameControl::setExitQuite(false);
     global::GlobalRef::setFrameRate(30);
     global::KWBaseData::author = "devserver-key";
     global::KWBaseData::userId = "10001";

@@ -7,6 +7,7 @@
 #include "lightmvc/CommandMap.h"
 #include "login/GameStartupCommand.h"
 #include "login/PreloadEvent.h"
+#include "ui/ExitGameControl.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ PreloadStandIn::Road& roadSlot() {
 class StartPreloadStandIn : public lightmvc::Command {
 public:
     void excute() override {
+        // Until the data tables are loaded the back key quits at once.
+        ui::ExitGameControl::setExitQuite(true);
         core::Music::play(core::Music::MC_Loading);
         if (const auto& road = PreloadStandIn::road()) road();
     }

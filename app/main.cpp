@@ -41,8 +41,10 @@
 #include "shell/StartupHooks.h"
 #include "shell/Vossa.h"
 #include "ui/Button.h"
+#include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
 #include "ui/TabBarScene.h"
+#include "ui/TopTip.h"
 #include "ui/UiLayer.h"
 #include "ui/WebWaitLayer.h"
 #include "ui/WindowManager.h"
@@ -187,6 +189,8 @@ int run(const Options& o) {
         rt::ListenerKey exitKey;
         ~ScreenTeardown() {
             core::AnimateManager::clear();
+            ui::TopTip::reset();
+            ui::ExitGameControl::reset();
             ui::LayerController::instance().clear();
             lightmvc::ModuleManager::reset();
             session.reset();

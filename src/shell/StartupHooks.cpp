@@ -7,6 +7,8 @@
 #include "login/GameStartupCommand.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
+#include "shell/ShellExitActions.h"
+#include "ui/ExitGameControl.h"
 #include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
@@ -23,6 +25,7 @@ void installStartupHooks() {
     global::DeviceType::setManufacturerSource([] { return rt::DeviceInfo::instance().manufacturer(); });
     xmldata::XMLDataTableReader::install();
     ui::NetDisplay::install();
+    ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
     ui::SliderMC::installFadeButtonClick();
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });

@@ -1,8 +1,9 @@
 // What the libraries above install into the ones below before the entry
 // class starts: the device's manufacturer text, the table reader behind the
 // globals and the sound table, the network display of the transport and the
-// tutorial's click report of a drawer handle, the configuration of the
-// module "coremodule" for the game start and the five main scenes.
+// tutorial's click report of a drawer handle, the back key's exit actions,
+// the configuration of the module "coremodule" for the game start and the
+// five main scenes.
 #pragma once
 
 namespace shell {

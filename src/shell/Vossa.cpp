@@ -18,6 +18,8 @@
 #include "runtime/MovieClip.h"
 #include "runtime/Stage.h"
 #include "shell/Game.h"
+#include "ui/ExitGameControl.h"
+#include "ui/TopTip.h"
 
 namespace shell {
 
@@ -106,6 +108,8 @@ void Vossa::init() {
     topLayer_ = std::make_shared<rt::Sprite>();
     addChild(topLayer_);
     global::GlobalRef::topLayer = topLayer_;
+    ui::TopTip::getInstance().setLayer(topLayer_);
+    ui::ExitGameControl::init(*stage_);
     // Whatever the layers draw outside the canvas stays hidden under these.
     auto bands = rt::ClipLibrary::create(kBandsClass);
     bands->setName(kBandsClass);

@@ -7,6 +7,7 @@
 #include "SplashFixture.h"
 #include "login/PlatExtrFlag.h"
 #include "login/Plat_Base.h"
+#include "net/S2CHanlder.h"
 
 namespace {
 
@@ -43,6 +44,21 @@ TEST_F(PlatformManagerTest, FlagsAreTrueOnlyWhenPresentAndSet) {
     EXPECT_FALSE(pm.getFlagByAttr(PlatExtrFlag::HideInitFlash));       // present, false
     EXPECT_FALSE(pm.getFlagByAttr(PlatExtrFlag::IgnoreCheckSession));  // absent
     EXPECT_FALSE(pm.getFlagByAttr("flashapale"));                      // keys are exact
+}
+
+TEST_F(PlatformManagerTest, TheChannelObjectMakesTheReplyDispatcherAndNotesTheFirstInit) {
+    net::S2CHanlder::resetInstance();
+    auto& plat = dynamic_cast<login::Plat_Base&>(PlatformManager::getInstance().platformObj());
+    ASSERT_NE(net::S2CHanlder::existing(), nullptr);
+    EXPECT_FALSE(plat.hasGameInit());
+    net::S2CHanlder::instance().initCom_SN.dispatch();
+    EXPECT_TRUE(plat.hasGameInit());
+    // The listener outlives a channel object dropped before the first init.
+    PlatformManager::reset();
+    PlatformManager::getInstance().platformObj();
+    PlatformManager::reset();
+    net::S2CHanlder::instance().initCom_SN.dispatch();
+    net::S2CHanlder::resetInstance();
 }
 
 }  // namespace

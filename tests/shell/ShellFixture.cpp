@@ -8,6 +8,7 @@
 #include "global/FlowTextService.h"
 #include "global/GameStatus.h"
 #include "global/GlobalRef.h"
+#include "global/TableReader.h"
 #include "lightmvc/Command.h"
 #include "lightmvc/CommandMap.h"
 #include "lightmvc/Context.h"
@@ -16,6 +17,7 @@
 #include "login/Jpush_Android.h"
 #include "login/PlatformManager.h"
 #include "login/PreloadEvent.h"
+#include "net/INetDisplay.h"
 #include "net/S2CHanlder.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/DeviceInfo.h"
@@ -25,7 +27,9 @@
 #include "runtime/TweenEngine.h"
 #include "shell/Game.h"
 #include "shell/Vossa.h"
+#include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
+#include "ui/TopTip.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "util/AsyExcute.h"
@@ -59,6 +63,10 @@ protected:
 
 void resetServices() {
     core::AnimateManager::clear();
+    ui::TopTip::reset();
+    ui::ExitGameControl::reset();
+    net::installNetDisplay(nullptr);
+    global::TableReader::install(nullptr);
     if (ui::LayerController::instance().waitLayer()) ui::LayerController::instance().clear();
     ui::LayerController::reset();
     ui::WindowManager::reset();

@@ -10,11 +10,19 @@
 #include "global/GlobalRef.h"
 #include "login/Jpush_Android.h"
 #include "login/SplashScreen.h"
+#include "net/S2CHanlder.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/Event.h"
+#include "runtime/KeyboardEvent.h"
+#include "runtime/MovieClip.h"
 #include "runtime/PushService.h"
+#include "runtime/SoundManager.h"
 #include "runtime/Stage.h"
 #include "shell/Game.h"
+#include "shell/ShellExitActions.h"
+#include "shell/StartupHooks.h"
+#include "ui/ExitGameControl.h"
+#include "ui/TopTip.h"
 
 namespace {
 
@@ -39,6 +47,7 @@ TEST_F(VossaTest, ConstructionPreparesTheDeviceAndWaitsForTheStage) {
                   (Names{rt::PushService::FN_REG, rt::PushService::FN_INIT}));
         EXPECT_EQ(GlobalRef::stage(), &runtime->stage());
         EXPECT_EQ(runtime->stage().frameRate(), 30);
+        EXPECT_NE(net::S2CHanlder::existing(), nullptr) << "made with the channel object";
         EXPECT_TRUE(v->children().empty()) << "no splash before the stage";
     }
     // A second entry object pre-initialises nothing again.
@@ -179,6 +188,45 @@ TEST_F(VossaTest, TheBandsLieAboveTheTopLayerAndCoverOnlyTheSpareScreen) {
     EXPECT_FALSE(bands->hitTestPoint(320, 480, true));
     EXPECT_TRUE(bands->hitTestPoint(-10, 480, true));
     EXPECT_TRUE(bands->hitTestPoint(320, 970, true));
+}
+
+class VossaBackKeyTest : public ShellTest {};
+
+TEST_F(VossaBackKeyTest, TheSystemHandlesTheKeyDuringTheSplashesThenTheGameQuitsAtOnce) {
+    int systemBacks = 0;
+    runtime->setBackKeyDefaultAction([&] { ++systemBacks; });
+    auto v = makeVossa();
+    runtime->stage().addChild(v);
+    runtime->keyDown(rt::Keyboard::BACK);
+    runUntil(500);
+    EXPECT_EQ(systemBacks, 1) << "not hooked during the splashes";
+    EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
+    runUntil(1000);
+    runtime->keyDown(rt::Keyboard::BACK);
+    runtime->frame();
+    EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0})
+        << "quits at once while loading";
+    EXPECT_FALSE(ui::TopTip::getInstance().hasShow());
+}
+
+TEST_F(VossaBackKeyTest, AfterTheTablesItAsksOnTheTopLayerUnderTheBands) {
+    shell::installStartupHooks();
+    auto v = makeVossa();
+    runtime->stage().addChild(v);
+    runUntil(1000);
+    ui::ExitGameControl::setExitQuite(false);
+    runtime->keyDown(rt::Keyboard::BACK);
+    runtime->frame();
+    EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
+    ASSERT_TRUE(ui::TopTip::getInstance().hasShow());
+    ASSERT_NE(ui::TopTip::getInstance().dialog(), nullptr);
+    EXPECT_EQ(ui::TopTip::getInstance().dialog()->parent(), v->topLayer().get());
+    EXPECT_EQ(childrenOf(*v), (Names{"game", "top", "McHeibian"}));
+
+    // The confirmed exit stops every sound and ends through the runtime.
+    shell::ShellExitActions().exitGame();
+    EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0});
+    EXPECT_EQ(rt::SoundManager::getInstance().log().back(), "stopAll");
 }
 
 }  // namespace
