@@ -79,6 +79,8 @@ struct Shell {
         loadDevData();
         shell::installStartupHooks();
         global::KWBaseData::userName = "云游仙客";
+        // A fresh process: the shell opens home on its first bind.
+        view::MDI_UiLayer::isInit = true;
         ui::initDisplayStack(runtime.stage());
         runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
         auto& context = lightmvc::Context::getInsance();
