@@ -159,6 +159,28 @@ TEST_F(UserModelTest, ChangesNotifyPerFieldAfterTheirHandling) {
     EXPECT_EQ(model->nextLevelNode, nullptr);
 }
 
+TEST_F(UserModelTest, RecordNoticesReachTheModelOnlyForChangedFields) {
+    start();
+    int modelNotices = 0, recordUpdates = 0;
+    model->modelUpdata_SN.add([&] { ++modelNotices; });
+    model->userVo->update_SN.add([&] { ++recordUpdates; });
+    // Only the cash arrives: the other fields keep their values.
+    change([](msg::UserS2C& u) { u.userCash = 7; });
+    EXPECT_EQ(model->userVo->userCash(), 7);
+    EXPECT_EQ(model->userVo->userMoney(), 10000);
+    EXPECT_EQ(*model->userVo->jieshuoLanwei(), "[1,3]");
+    EXPECT_EQ(modelNotices, 1);
+    EXPECT_EQ(recordUpdates, 1);
+    // The same values again: no field notice, still one record update.
+    change([](msg::UserS2C& u) {
+        u.userCash = 7;
+        u.userLevel = 6;
+    });
+    EXPECT_EQ(modelNotices, 1);
+    EXPECT_EQ(recordUpdates, 2);
+    EXPECT_FALSE(model->couldShowLevelUp());
+}
+
 TEST_F(UserModelTest, CouragePurchaseChecksInOrder) {
     start();
     struct Case {
