@@ -1,5 +1,5 @@
 // The art of the five main scenes and the VIP window: every child their
-// views wrap, and the bitmaps of the VIP levels the data knows.
+// views wrap, and a picture for every VIP level from 0 to the data's 10.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
 }
 
 TEST(SceneArtTest, EachVipLevelHasItsPicture) {
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 0; level <= 10; ++level) {
         auto bitmap = rt::ClipLibrary::bitmapData("vip" + std::to_string(level));
         ASSERT_TRUE(bitmap) << level;
         EXPECT_EQ(bitmap->width(), 50);
