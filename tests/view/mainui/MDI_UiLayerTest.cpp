@@ -23,6 +23,7 @@
 #include "ui/WindowManager_New.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/jishi/Wnd_JishiScene.h"
+#include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/support/MainShellFixture.h"
 
@@ -156,6 +157,21 @@ TEST_F(MDI_UiLayerTest, JumpsPassTheirPageAndTapsNone) {
     tap(*tabs().btn_jishi());
     EXPECT_EQ(shown<view::Wnd_JishiScene>(Scenes::JishiSceneWindow)->currentPage(),
               view::Wnd_JishiScene::DaojuLabel);
+}
+
+TEST_F(MDI_UiLayerTest, ASceneTabBuildsItsPageInThePlaceholder) {
+    enterGame();
+    tap(*tabs().btn_meiren());
+    const auto heroines = shown<view::Wnd_MeirenScene>(Scenes::MeirenSceneWindow);
+    const auto material = std::static_pointer_cast<view::Material_MeirenScene>(heroines->material());
+    const auto before = material->_pos_container_tab->child();
+    tap(*material->_btn_jinhua);
+    EXPECT_EQ(heroines->currentPage(), view::Wnd_MeirenScene::JinhuaLabel);
+    EXPECT_TRUE(material->_btn_jinhua->isSelected());
+    EXPECT_FALSE(material->_btn_chuzhen->isSelected());
+    ASSERT_TRUE(material->_pos_container_tab->child());
+    EXPECT_NE(material->_pos_container_tab->child(), before);
+    EXPECT_FALSE(before->parent());
 }
 
 TEST_F(MDI_UiLayerTest, AJumpToTheShownSceneOnlyClosesThePopups) {
