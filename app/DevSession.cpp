@@ -8,11 +8,10 @@
 #include "global/KWBaseData.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
-#include "net/C2SEmitter.h"
+#include "login/PreloadEvent.h"
 #include "net/Communication.h"
 #include "net/ErrorCode.h"
 #include "net/S2CHanlder.h"
-#include "net/TimerModel.h"
 #include "runtime/Event.h"
 #include "runtime/UrlLoader.h"
 #include "runtime/UrlLoaderEvents.h"
@@ -129,13 +128,10 @@ void DevSession::enterGame() {
     global::KWBaseData::author = "devserver-key";
     global::KWBaseData::userId = "10001";
     global::KWBaseData::accountId = "dev-account";
+    global::KWBaseData::userName = "云游仙客";
     global::UrlConfig::WebAddress address;
     address.serverUrl = server_ + "zone/GameServer";
     global::UrlConfig::storeWebAddress(address);
-
-    auto& inject = lightmvc::Context::getInsance().inject();
-    inject.mapSingleton<net::TimerModel>();
-    inject.createInstance<net::TimerModel>();
 
     net::S2CHanlder& replies = net::S2CHanlder::instance();
     replies.initCom_SN.addOnce([this] {
@@ -160,8 +156,11 @@ void DevSession::enterGame() {
         else
             finish(1, "the game server answered with error " + std::to_string(code));
     });
+    // The game's own start: the module "coremodule" loads and sends the init
+    // request; its reply binds the main shell.
     say_("sending GetUserInitHandler to " + address.serverUrl.value());
-    net::C2SEmitter::startInitGame();
+    login::PreloadEvent start(login::PreloadEvent::GameStartup);
+    lightmvc::Context::getInsance().coreDispatcher().dispatchEvent(start);
 }
 
 void DevSession::finish(int code, const std::string& message) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxSide = 8192;
 
-enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir };
+enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -21,6 +21,7 @@ const option kLongOptions[] = {
     {"screenshot-every", required_argument, nullptr, kScreenshotEvery},
     {"size", required_argument, nullptr, 'z'},
     {"window", no_argument, nullptr, 'w'},
+    {"walk", no_argument, nullptr, kWalk},
     {"assets", required_argument, nullptr, kAssets},
     {"data-dir", required_argument, nullptr, kDataDir},
     {"server", required_argument, nullptr, 'S'},
@@ -98,6 +99,9 @@ ParseResult parseOptions(int argc, char** argv, Options& o, std::string& error) 
             case 'w':
                 o.window = true;
                 break;
+            case kWalk:
+                o.walk = true;
+                break;
             case kAssets:
                 if (!std::filesystem::is_directory(optarg)) {
                     error = bad("--assets", optarg, "no such folder");
@@ -144,7 +148,10 @@ std::string usageText(const Options& d) {
            "  --size WxH            the screen in pixels (default " +
            std::to_string(d.width) + "x" + std::to_string(d.height) +
            ")\n"
-           "  --window              show the stage in a window (Escape is the back key); needs a display\n"
+           "  --window              show the stage in a window (Escape is the back key); needs a display;\n"
+           "                        with --server the game stays open for play by mouse\n"
+           "  --walk                with --window --server: walk the main shell's tabs as the\n"
+           "                        headless run does, then end\n"
            "  --assets DIR          the art-clip folder (default " +
            d.assets +
            ")\n"
@@ -152,7 +159,8 @@ std::string usageText(const Options& d) {
            d.dataDir +
            ")\n"
            "  --server URL          an http:// or https:// server stand-in: load its data archives,\n"
-           "                        enter the game and report the player (the main job)\n"
+           "                        enter the game, report the player and walk the main shell's\n"
+           "                        tabs, one screenshot per scene (the main job)\n"
            "  -h, --help            print this help and exit\n"
            "\n"
            "Exit status: 0 done, 1 the run failed (the cause is on standard error), 2 a bad command line.\n";

@@ -12,6 +12,8 @@ struct Options {
     int width = 640;
     int height = 960;
     bool window = false;
+    // In a window: walk the main shell as a headless run does (which always walks).
+    bool walk = false;
     std::string assets;
     std::string dataDir;
     std::string server;

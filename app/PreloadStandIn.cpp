@@ -8,6 +8,7 @@
 #include "lightmvc/CommandMap.h"
 #include "lightmvc/ModelMap.h"
 #include "login/AppstoreVerify.h"
+#include "login/GameStartupCommand.h"
 #include "login/PreloadEvent.h"
 #include "login/SystemMD.h"
 #include "ui/ExitGameControl.h"
@@ -55,8 +56,10 @@ void PreloadStandIn::registerModel() {
 
 void PreloadStandIn::regitserCommand() {
     commandMap->map<login::PreloadEvent, StartPreloadStandIn>(login::PreloadEvent::StartPreload, true);
+    commandMap->map<login::PreloadEvent, login::GameStartupCommand>(login::PreloadEvent::GameStartup, true);
 }
 
 void PreloadStandIn::unRegisterCommand() {
     commandMap->unmap<login::PreloadEvent>(login::PreloadEvent::StartPreload);
+    commandMap->unmap<login::PreloadEvent>(login::PreloadEvent::GameStartup);
 }

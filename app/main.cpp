@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DevSession.h"
+#include "MainShellWalk.h"
 #include "Options.h"
 #include "PreloadStandIn.h"
 #include "ScreenShots.h"
@@ -43,12 +44,19 @@
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
 #include "shell/Vossa.h"
+#include "ui/Button.h"
 #include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
+#include "ui/TabBarScene.h"
 #include "ui/TopTip.h"
+#include "ui/UiLayer.h"
 #include "ui/WebWaitLayer.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowManager_New.h"
+#include "ui/_LayerBase.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
+#include "view/dongfu/VipWindow.h"
 
 namespace {
 
@@ -83,11 +91,44 @@ void installSinks(rt::Runtime& runtime) {
         [](const std::string& m) { std::fprintf(stderr, "client: error: %s\n", m.c_str()); });
 }
 
-// The screens the pictures are taken of, the topmost first: a splash, then
-// the loading state of the road (the busy mask over the layers).
+// A screen of the main shell while it shows: the VIP window, a floating text
+// of the float layer ("arena-refused"), else the open main scene, found by its selected
+// tab button (whose press bounce has to settle before the picture).
+std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
+    const auto& layers = ui::LayerController::instance();
+    if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
+    if (screen == "arena-refused") {
+        const auto& floats = layers.floatLayer();
+        if (!floats || !floats->scene() || floats->scene()->numChildren() == 0) return nullptr;
+        return floats;
+    }
+    const auto& uiLayer = layers.uiLayer();
+    const auto tabs = uiLayer ? uiLayer->tab_bar() : nullptr;
+    if (!tabs) return nullptr;
+    using Scenes = ui::WindowManager_New;
+    struct Entry {
+        const char* screen;
+        const std::string& scene;
+        const std::shared_ptr<ui::Button>& tab;
+    };
+    for (const Entry& e : {Entry{"home", Scenes::DongfuSceneWindow, tabs->btn_dongfu()},
+                           Entry{"heroines", Scenes::MeirenSceneWindow, tabs->btn_meiren()},
+                           Entry{"encounter", Scenes::QiyuSceneWindow, tabs->btn_qiyu()},
+                           Entry{"arena", Scenes::LeitaiSceneWindow, tabs->btn_leitai()},
+                           Entry{"market", Scenes::JishiSceneWindow, tabs->btn_jishi()}})
+        if (screen == e.screen && Scenes::getInstance().getCurrentWindowOpened(e.scene)) return e.tab;
+    return nullptr;
+}
+
+// The screens the pictures are taken of, the topmost first: the main shell's
+// screens, a splash, then the loading state of the road (the busy mask over
+// the layers).
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
-    return {
+    std::vector<ScreenShots::Screen> screens;
+    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
+        screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
+    std::vector<ScreenShots::Screen> road = {
         {"splash",
          [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
              for (auto name : {login::SplashScreen::kPlatName, login::SplashScreen::kDelloraName})
@@ -101,6 +142,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
              return layer;
          }},
     };
+    screens.insert(screens.end(), road.begin(), road.end());
+    return screens;
 }
 
 // One road for headless and windowed runs: the same stage, entry class and
@@ -190,6 +233,9 @@ int run(const Options& o) {
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
+    // Once the game is entered, the walk through the main shell's tabs.
+    std::unique_ptr<MainShellWalk> walk;
+    const bool walks = !window || o.walk;
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
             open = window->pumpEvents(runtime, *renderer);
@@ -199,7 +245,14 @@ int run(const Options& o) {
             runtime.runFrames(1);
         }
         if (shots) shots->afterFrame();
-        const bool done = session && session->finished();
+        const bool entered = session && session->finished() && session->exitCode() == 0;
+        if (entered && walks && !walk)
+            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen, MainShellWalk::tabsWalk());
+        else if (walk)
+            walk->afterFrame();
+        // A window without the walk stays open for play once the game is entered.
+        const bool done =
+            session && session->finished() && (session->exitCode() != 0 || (walk && walk->finished()));
         lastShot = periodic && (i % o.screenshotEvery == 0 || (bounded && i == frames) || done);
         if (lastShot) screenshot(*renderer, o.screenshotDir, runtime.frameCount());
         if (done) break;
@@ -230,6 +283,12 @@ int run(const Options& o) {
                            : "the server stand-in did not answer in " + std::to_string(frames) + " frames");
     }
     if (session->exitCode() != 0) std::fprintf(stderr, "client: the main job failed: %s\n", lastLine.c_str());
+    if (session->exitCode() == 0 && walk && !walk->failure().empty()) {
+        std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
+        return 1;
+    }
+    if (session->exitCode() == 0 && walk && walk->finished())
+        std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     return session->exitCode();
 }
 

@@ -34,10 +34,16 @@ public:
     // the tutorial is complete, or before a dispatcher is installed.
     void createFadeButtonClick(const std::string& name);
 
+    // Starts the first-time tutorial where the player left it; nothing once
+    // it is complete. The tutorial's steps come later, so it only counts.
+    void startGuide() { ++startGuideCount_; }
+    int startGuideCount() const { return startGuideCount_; }
+
 private:
     PlayerGuideManager() = default;
     static ClickDispatcher& dispatcher();
     int currentStep_ = -1;
+    int startGuideCount_ = 0;
 };
 
 }  // namespace global

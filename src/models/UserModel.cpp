@@ -16,6 +16,7 @@
 #include "xmldata/ConstReader.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/SystemTables.h"
 
 namespace models {
 
@@ -49,6 +50,14 @@ UserModel::UserModel() {
     }
 }
 
+bool UserModel::tutorialOver(std::int32_t step) {
+    // The tutorial's steps follow its first row (the skip warning); a player
+    // past the first step has finished or skipped it.
+    const auto& rows = XMLDataManager::Node_xinshouyindaoArray;
+    if (!rows || rows->size() < 2) return true;
+    return step > (*rows)[1]->id;
+}
+
 UserModel::~UserModel() {
     unsubscribe();
 }
@@ -57,7 +66,9 @@ void UserModel::onGameInitComplete() {
     levelChange_ = false;
     userVo = gamevo::GameVOManager::getInstance().user();
     if (!userVo) return;
-    global::PlayerGuideManager::getInstance().setCurrentStep(userVo->step());
+    auto& guide = global::PlayerGuideManager::getInstance();
+    guide.setCurrentStep(userVo->step());
+    guide._tutorialComplete = tutorialOver(userVo->step());
     readLevelNodes();
     markLanwei();
     updateSendFriends();

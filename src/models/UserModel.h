@@ -49,7 +49,12 @@ public:
     UserModel();
     ~UserModel() override;
 
+    // Hands the player's tutorial step to the tutorial with its completion.
     void onGameInitComplete() override;
+    // The tutorial's completion rule for the player's step at the init
+    // reply: resumed only up to its first step, complete past it (and
+    // without a tutorial table).
+    static bool tutorialOver(std::int32_t step);
     // Removes the listeners of the model's signals and its own subscriptions.
     void destory() override;
 

@@ -298,7 +298,8 @@ void Communication::errorFun(Request& request, const std::string& failure) {
     logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
                    {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
     failures().dispatch(request.message.req, failure);
-    if (INetDisplay* display = netDisplay()) display->onNetWrong(ErrorCode::NET_ERROR);
+    if (INetDisplay* display = netDisplay())
+        display->onRequestFailed(ErrorCode::NET_ERROR, request.message.req);
 }
 
 void Communication::dataError(Request& request, const std::string& what) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace net {
 
@@ -17,6 +18,13 @@ public:
     virtual void hideWait() = 0;
     // A request failed on the way (ErrorCode::NET_ERROR).
     virtual void onNetWrong(std::int32_t code) = 0;
+    // The transport's report of a failed request, with the handler it was
+    // sent to, so that a display can offer to send a request again that the
+    // game cannot go on without; by default the plain alert.
+    virtual void onRequestFailed(std::int32_t code, const std::string& handler) {
+        static_cast<void>(handler);
+        onNetWrong(code);
+    }
     // The server holds newer event data: the player is asked to reload.
     virtual void reLoadGame() = 0;
 };

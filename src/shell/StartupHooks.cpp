@@ -5,13 +5,22 @@
 
 #include "global/DeviceType.h"
 #include "login/AppUpdateControl.h"
+#include "login/GameStartupCommand.h"
 #include "login/PlatformManager.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
+#include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
 #include "ui/ExitGameControl.h"
 #include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
+#include "ui/WindowManager_New.h"
+#include "view/common/Registration.h"
+#include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jishi/Wnd_JishiScene.h"
+#include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/meiren/Wnd_MeirenScene.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -25,6 +34,19 @@ void installStartupHooks() {
     ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
     login::PlatformManager::setExitGame(&ShellExitActions::exitAfter);
     login::AppUpdateControl::setExitGame(&ShellExitActions::exitAfter);
+    view::installCommonHooks();
+    login::GameStartupCommand::setCoreModule(
+        [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
+    registerMainScenes();
+}
+
+void registerMainScenes() {
+    using Scenes = ui::WindowManager_New;
+    Scenes::addNewWidowPool<view::Wnd_DongfuScene>(Scenes::DongfuSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_MeirenScene>(Scenes::MeirenSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_QiyuScene>(Scenes::QiyuSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_LeitaiScene>(Scenes::LeitaiSceneWindow);
+    Scenes::addNewWidowPool<view::Wnd_JishiScene>(Scenes::JishiSceneWindow);
 }
 
 }  // namespace shell

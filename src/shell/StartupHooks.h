@@ -1,11 +1,15 @@
 // What the libraries above install into the ones below before the entry
 // class starts: the device's manufacturer text, the table reader behind the
 // globals and the sound table, the network display of the transport and the
-// back key's exit actions.
+// tutorial's click report of a drawer handle, the back key's exit actions,
+// the configuration of the module "coremodule" for the game start and the
+// five main scenes.
 #pragma once
 
 namespace shell {
 
 void installStartupHooks();
+// The five main scene classes in the scene manager's pool, under their names.
+void registerMainScenes();
 
 }  // namespace shell

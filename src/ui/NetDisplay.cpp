@@ -1,7 +1,10 @@
 #include "ui/NetDisplay.h"
 
+#include "global/Util.h"
+#include "net/C2SEmitter.h"
 #include "ui/CommonControlFun.h"
 #include "ui/LayerController.h"
+#include "ui/TopTip.h"
 #include "ui/ViewControl.h"
 
 namespace ui {
@@ -16,6 +19,17 @@ void NetDisplay::hideWait() {
 
 void NetDisplay::onNetWrong(std::int32_t code) {
     ViewControl::onNetWrong(code);
+}
+
+void NetDisplay::onRequestFailed(std::int32_t code, const std::string& handler) {
+    if (handler != net::C2SEmitter::REQ_Initgame) {
+        onNetWrong(code);
+        return;
+    }
+    ViewControl::onNetWrong(code);
+    // Cancel is off: both buttons retry, since the game cannot start without the reply.
+    TopTip::getInstance().showExitTip(
+        global::Util::getLanguage("error_网络错误"), [] { net::C2SEmitter::startInitGame(); }, {}, false);
 }
 
 void NetDisplay::reLoadGame() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The client's main job against the server stand-in, as scripts/run does it:
 # the publisher's splash, the data archives loaded behind the busy mask, the
-# init request answered, the player reported, one screenshot per screen
-# passed. With --window the same job runs in a window on a virtual X display.
+# init request answered, the player reported, the main shell's tabs walked
+# (the arena refused below its level), one screenshot per screen passed. With --window the same job runs in a window on a virtual X display.
 set -euo pipefail
 source_dir=$1 devserver=$2 client=$3 devdata=$4
 mode=${5:-headless}
@@ -19,11 +19,13 @@ if [ "$mode" = window ]; then
     fi
     # SDL and the X libraries keep process-wide allocations until exit.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window)
+    run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window --walk)
 fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
-[ "$shots" = "01-splash.png 02-loading.png " ] || { echo "screenshots: $shots"; exit 1; }
+grep -q "^main shell walked: " "$work/client.out"
+expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-market.png 06-arena-refused.png 07-encounter.png 08-vip.png "
+[ "$shots" = "$expected" ] || { echo "screenshots: $shots"; exit 1; }
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -1,0 +1,107 @@
+#include "MainShellWalk.h"
+
+#include <utility>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Geometry.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+// The shown object of the name under the container, the topmost first
+// (last children first, depth first).
+std::shared_ptr<rt::DisplayObject> findNamed(const rt::DisplayObjectContainer& container,
+                                             const std::string& name) {
+    for (int i = container.numChildren() - 1; i >= 0; --i) {
+        const auto& child = container.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (child->name() == name) return child;
+        if (auto* inner = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
+            if (auto found = findNamed(*inner, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<MainShellWalk::Step> MainShellWalk::tabsWalk() {
+    using K = Step::Kind;
+    // Enough frames after each screen for its picture to settle and be taken.
+    constexpr int settle = 45;
+    return {
+        {K::WaitShown, "home", "home", 0},
+        {K::WaitFrames, "home shown", "", settle},
+        {K::Tap, "tap heroines", "btn_meiren", 0},
+        {K::WaitShown, "heroines", "heroines", 0},
+        {K::WaitFrames, "heroines shown", "", settle},
+        {K::Tap, "tap market", "btn_jishi", 0},
+        {K::WaitShown, "market", "market", 0},
+        {K::WaitFrames, "market shown", "", settle},
+        {K::Tap, "tap arena", "btn_leitai", 0},
+        {K::WaitShown, "arena refused", "arena-refused", 0},
+        {K::WaitFrames, "arena refusal shown", "", settle},
+        {K::Tap, "tap encounter", "btn_qiyu", 0},
+        {K::WaitShown, "encounter", "encounter", 0},
+        {K::WaitFrames, "encounter shown", "", settle},
+        // The user bar shows over the encounter map: its VIP icon opens the VIP window.
+        {K::Tap, "tap the VIP icon", "mc_vip", 0},
+        {K::WaitShown, "VIP window", "vip", 0},
+        {K::WaitFrames, "VIP window shown", "", settle},
+    };
+}
+
+MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps)
+    : runtime_(runtime), find_(std::move(find)), steps_(std::move(steps)) {}
+
+void MainShellWalk::afterFrame() {
+    if (finished()) return;
+    if (pressed_ > 0) {
+        if (--pressed_ == 0) {
+            runtime_.pointerUp(tapX_, tapY_);
+            ++next_;
+        }
+        return;
+    }
+    const Step& step = steps_[next_];
+    switch (step.kind) {
+        case Step::Kind::WaitShown:
+            if (find_(step.target)) {
+                waited_ = 0;
+                ++next_;
+            } else if (++waited_ > kMaxWait) {
+                failure_ = "walk step \"" + step.name + "\": " + step.target + " not shown in " +
+                           std::to_string(kMaxWait) + " frames";
+            }
+            return;
+        case Step::Kind::WaitFrames:
+            if (++waited_ >= step.frames) {
+                waited_ = 0;
+                ++next_;
+            }
+            return;
+        case Step::Kind::Tap:
+            tap(step.target);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
+    }
+}
+
+void MainShellWalk::tap(const std::string& name) {
+    rt::Stage& stage = runtime_.stage();
+    auto target = findNamed(stage, name);
+    if (!target) {
+        failure_ = "no " + name + " on the stage";
+        return;
+    }
+    const rt::Rectangle bounds = target->getBounds(&stage);
+    const rt::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    // The stage maps the screen linearly: invert it from two points.
+    const rt::Point origin = stage.screenToStage({0, 0});
+    const rt::Point unit = stage.screenToStage({1, 1});
+    tapX_ = (centre.x - origin.x) / (unit.x - origin.x);
+    tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
+    runtime_.pointerDown(tapX_, tapY_);
+    pressed_ = 2;
+}

@@ -1,0 +1,59 @@
+// The walk through the main shell once the game is entered: wait for the
+// home scene, then tap each tab in turn and wait for its scene (for the
+// arena, its refusal while the player is below its level), and last open
+// the VIP window from the user bar. The walk only
+// sends pointer events to the stage, as a player would; a step that finds
+// no target, or waits too long, fails the walk with the step's name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class DisplayObject;
+class Runtime;
+}  // namespace rt
+
+class MainShellWalk {
+public:
+    struct Step {
+        enum class Kind { WaitShown, Tap, WaitFrames };
+        Kind kind;
+        std::string name;
+        // WaitShown: the screen to wait for; Tap: the name of the child to tap.
+        std::string target;
+        int frames = 0;
+    };
+    // The display object of a named screen while it shows, else nullptr.
+    using Finder = std::function<std::shared_ptr<rt::DisplayObject>(const std::string& screen)>;
+
+    // The most frames a step may wait for its screen.
+    static constexpr int kMaxWait = 300;
+
+    // The walk of the main shell's five tabs.
+    static std::vector<Step> tabsWalk();
+
+    MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps);
+
+    // One step of work after a frame; nothing once finished or failed.
+    void afterFrame();
+    bool finished() const { return next_ >= steps_.size() || !failure_.empty(); }
+    // Why the walk failed, empty while it has not.
+    const std::string& failure() const { return failure_; }
+
+private:
+    void tap(const std::string& name);
+
+    rt::Runtime& runtime_;
+    Finder find_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int waited_ = 0;
+    // Frames until the pointer goes up again after a tap's press.
+    int pressed_ = 0;
+    double tapX_ = 0;
+    double tapY_ = 0;
+    std::string failure_;
+};

@@ -1,0 +1,32 @@
+#include "shell/CoCnd_InitComplete.h"
+
+#include "core/Music.h"
+#include "global/PlayerGuideManager.h"
+#include "lightmvc/ModuleManager.h"
+#include "lightmvc/ViewAssemble.h"
+#include "runtime/DelayedCall.h"
+#include "ui/LayerController.h"
+#include "ui/UiLayer.h"
+#include "ui/WindowManager.h"
+#include "ui/Wnd_Announcement.h"
+#include "ui/Wnd_TietuGonggao.h"
+#include "util/SwitchManager.h"
+
+namespace shell {
+
+void CoCnd_InitComplete::excute() {
+    core::Music::play(core::Music::MC_Background);
+    if (const auto& layer = ui::LayerController::instance().uiLayer())
+        lightmvc::ViewAssemble::bindMediator(*layer);
+    lightmvc::ModuleManager::getInstance().unLoadmodule("preload");
+    rt::DelayedCall::create(AnnouncementDelay, &CoCnd_InitComplete::showAnnouncement);
+}
+
+void CoCnd_InitComplete::showAnnouncement() {
+    if (!util::SwitchManager::getInstance().Switch_TietuGonggao || ui::Wnd_Announcement::anounceFlag) return;
+    ui::Wnd_Announcement::anounceFlag = true;
+    if (global::PlayerGuideManager::getInstance()._tutorialComplete)
+        ui::WindowManager::getWindowByClass<ui::Wnd_TietuGonggao>()->open();
+}
+
+}  // namespace shell

@@ -1,0 +1,112 @@
+#include "shell/CoreConfig.h"
+
+#include "core/CoreEvent.h"
+#include "lightmvc/CommandMap.h"
+#include "lightmvc/Context.h"
+#include "lightmvc/MediatorMap.h"
+#include "lightmvc/ModelMap.h"
+#include "models/CardCountModel.h"
+#include "models/CardModel.h"
+#include "models/ChuzhenModel.h"
+#include "models/EquipModel.h"
+#include "models/ItemModel.h"
+#include "models/JibanModel.h"
+#include "models/MapModel.h"
+#include "models/NvpuModel.h"
+#include "models/SkillModel.h"
+#include "models/UserModel.h"
+#include "models/UserTreeModel.h"
+#include "models/ZuoqiModel.h"
+#include "net/TimerModel.h"
+#include "shell/CoCnd_InitComplete.h"
+#include "shell/CoCnd_StartInit.h"
+#include "ui/CommonChooseKapaiWindow.h"
+#include "ui/MDI_CommonKapaiChoose.h"
+#include "ui/UiLayer.h"
+#include "view/common/CommonRewardWindow.h"
+#include "view/common/MDI_CommonReward.h"
+#include "view/common/MDI_YijianReward.h"
+#include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/MDI_Vip.h"
+#include "view/dongfu/VipWindow.h"
+#include "view/mainui/MDI_UiLayer.h"
+
+namespace shell {
+
+namespace {
+
+// The model registry in its order; each feature slots its models in at their
+// place. The order is the order of construction, and of initialisation after
+// the first init reply.
+template <class... M>
+struct ModelList {
+    static void map(lightmvc::IModelMap& models) { (models.map<M>(), ...); }
+    static void unmap(lightmvc::IModelMap& models) { (models.unmap<M>(), ...); }
+};
+using Models = ModelList<net::TimerModel,        // 1
+                         models::UserModel,      // 2
+                         models::NvpuModel,      // 3
+                         models::UserTreeModel,  // 4
+                         models::ItemModel,      // 6
+                         models::CardModel, models::CardCountModel, models::ChuzhenModel, models::JibanModel,
+                         models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel>;
+
+// A popup window class with its mediator class. `kept` pairs stay mapped
+// through an unload (the mines' rules window, which may stay open over a
+// battle's start).
+template <class W, class M, bool kept = false>
+struct WindowPair {
+    static void map(lightmvc::IMediatorMap& mediators) { mediators.map<W, M>(); }
+    static void unmap(lightmvc::IMediatorMap& mediators) {
+        if constexpr (!kept) mediators.unmap<W>();
+    }
+};
+template <class... P>
+struct WindowList {
+    static void map(lightmvc::IMediatorMap& mediators) { (P::map(mediators), ...); }
+    static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
+};
+// The window registry in its order.
+using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
+                           WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
+                           WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
+                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>>;
+
+}  // namespace
+
+CoreConfig::CoreConfig() : ModuleCofig(NAME) {}
+
+void CoreConfig::clearModel() {
+    Models::unmap(lightmvc::Context::getInsance().modelMap());
+}
+
+void CoreConfig::registerModel() {
+    Models::map(*modelMap);
+}
+
+void CoreConfig::registerMediator() {
+    mediatorMap->map<ui::UiLayer, view::MDI_UiLayer>();
+    registerWindow();
+}
+
+void CoreConfig::registerWindow() {
+    Windows::map(*mediatorMap);
+}
+
+void CoreConfig::regitserCommand() {
+    commandMap->map<core::CoreEvent, CoCnd_StartInit>(core::CoreEvent::StartInitGame, false);
+    commandMap->map<core::CoreEvent, CoCnd_InitComplete>(core::CoreEvent::GameInitComplete, false);
+}
+
+void CoreConfig::unRegisterCommand() {
+    commandMap->unmap<core::CoreEvent>(core::CoreEvent::StartInitGame);
+    commandMap->unmap<core::CoreEvent>(core::CoreEvent::GameInitComplete);
+}
+
+void CoreConfig::unRegisterMediator() {
+    Windows::unmap(*mediatorMap);
+}
+
+void CoreConfig::unRegisterModel() {}
+
+}  // namespace shell

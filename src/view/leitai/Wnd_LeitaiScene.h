@@ -1,0 +1,17 @@
+// The arena scene, one of the five main scenes: built without arguments,
+// its material Material_LeitaiScene; it ignores the open arguments.
+#pragma once
+
+#include "ui/Wnd_Base.h"
+
+namespace view {
+
+class Wnd_LeitaiScene : public ui::Wnd_Base {
+public:
+    ui::ViewClass<ui::Material_Base> windowClassName() const override;
+
+protected:
+    void excuteBeforeClose() override;
+};
+
+}  // namespace view

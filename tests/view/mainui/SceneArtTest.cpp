@@ -1,0 +1,56 @@
+// The art of the five main scenes and the VIP window: every child their
+// views wrap, and a picture for every VIP level from 0 to the data's 10.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/BitmapData.h"
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
+    struct Case {
+        const char* clip;
+        std::vector<std::string> children;
+    };
+    const Case cases[] = {
+        {"Material_DongfuScene", {"fnt_title"}},
+        {"Material_QiyuScene", {"fnt_title"}},
+        {"Material_LeitaiScene", {"fnt_title"}},
+        {"Material_MeirenScene",
+         {"btn_chakan", "btn_jinhua", "btn_shengji", "btn_chuzhen", "pos_container_tab"}},
+        {"Material_JishiScene", {"btn_daoju", "btn_libao", "btn_tuangou", "btn_jifen", "pos_container_tab"}},
+        {"MeirenPage", {"fnt_title"}},
+        {"JishiPage", {"fnt_title"}},
+        {"WindowVip", {"btn_close", "fnt_title", "fnt_desc"}},
+    };
+    for (const Case& c : cases) {
+        auto art = rt::ClipLibrary::create(c.clip);
+        for (const std::string& name : c.children) {
+            auto child = art->getChildByName(name);
+            ASSERT_TRUE(child) << c.clip << " lacks " << name;
+            if (name.rfind("btn_", 0) == 0) {
+                auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child);
+                EXPECT_TRUE(clip && clip->totalFrames() >= 5) << c.clip << " " << name;
+            } else if (name.rfind("fnt_", 0) == 0) {
+                EXPECT_TRUE(std::dynamic_pointer_cast<rt::TextField>(child)) << c.clip << " " << name;
+            } else {
+                EXPECT_GT(child->width() * child->height(), 0) << c.clip << " " << name;
+            }
+        }
+    }
+}
+
+TEST(SceneArtTest, EachVipLevelHasItsPicture) {
+    for (int level = 0; level <= 10; ++level) {
+        auto bitmap = rt::ClipLibrary::bitmapData("vip" + std::to_string(level));
+        ASSERT_TRUE(bitmap) << level;
+        EXPECT_EQ(bitmap->width(), 50);
+    }
+}
+
+}  // namespace
