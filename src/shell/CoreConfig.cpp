@@ -27,7 +27,9 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
+#include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 
@@ -68,6 +70,7 @@ struct WindowList {
 };
 // The window registry in its order.
 using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
+                           WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
                            WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>>;

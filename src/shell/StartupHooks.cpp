@@ -16,10 +16,12 @@
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/Registration.h"
+#include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/meiren/Wnd_MeirenScene.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -35,6 +37,9 @@ void installStartupHooks() {
     login::PlatformManager::setExitGame(&ShellExitActions::exitAfter);
     login::AppUpdateControl::setExitGame(&ShellExitActions::exitAfter);
     view::installCommonHooks();
+    view::installDongfuLinks();
+    view::installMeirenLinks();
+    view::installQiyuLinks();
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
     registerMainScenes();
