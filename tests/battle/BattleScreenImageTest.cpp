@@ -1,6 +1,6 @@
 // The battle screen as the player sees it: screenshots of a scripted battle
 // played headless (the entry, the start effect, a step and the last frame),
-// and reference images of a card's two faces, a ten-card strip and a panel
+// and reference images of a frame mid-strike, a card's two faces, a ten-card strip and a panel
 // whose hp fell below 0.
 #include <gtest/gtest.h>
 
@@ -19,9 +19,11 @@
 #include "battle/BTShuxingProxy.h"
 #include "battle/BTTouxiang.h"
 #include "battle/BTTouxinagBar.h"
+#include "battle/BattleAction.h"
 #include "battle/BattleActionControl.h"
 #include "battle/BattleEnity.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleSkill.h"
 #include "battle/EnityList.h"
 #include "battle/ImgText.h"
 #include "battle/KapaiAttr.h"
@@ -32,6 +34,7 @@
 #include "runtime/Renderer.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
+#include "runtime/Timeline.h"
 #include "runtime/TweenEngine.h"
 
 namespace {
@@ -135,6 +138,31 @@ TEST_F(BattleImageTest, AScriptedBattlePlayedHeadlessWritesItsScreens) {
     EXPECT_EQ(returnFrame, shows.back().endFrame) << "left in the frame the last step completed";
     EXPECT_GT(shows.size(), 30u);
     EXPECT_FALSE(screen());
+}
+
+TEST_F(BattleImageTest, AFrameMidStrikeMatchesTheReferenceImage) {
+    start("stage_won");
+    ASSERT_TRUE(runUntil([&] { return screen() && screen()->stepsLaidOut() >= 2; }));
+    auto* fight = screen();
+    // The record's next step is held: only the strike below plays.
+    fight->stepTimeline()->clear();
+    fight->stepTimeline()->pause();
+    auto plain = std::make_shared<battle::BattleSkill>();
+    plain->movieName = "skill_swc_0";
+    plain->type = "putong";
+    plain->music = "atk1";
+    plain->color = 0xff0000;
+    auto strike = std::make_shared<battle::BattleAction>(battle::BattleAction::AT_Skill, plain);
+    const auto down = fight->curDownKapai()->enityData();
+    const auto up = fight->curUpKapai()->enityData();
+    strike->setInitAttr(down, up);
+    strike->setFinallyAttr(down, up);
+    strike->derMinorKapaiAttr->xueliang = -120;
+    strike->finalMinorKapaiAttr->xueliang -= 120;
+    auto show = battle::ActionShow::createShow(strike, *fight, 3);
+    ASSERT_TRUE(show);
+    frames(11);  // the card lunged onto the top one, the hit clip and the number up
+    matchGolden("battle_mid_strike");
 }
 
 // The cards of a started battle, for the views' pictures.
