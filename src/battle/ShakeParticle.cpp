@@ -24,7 +24,8 @@ struct ShakeRun {
 };
 
 struct State {
-    rt::Stage* stage = nullptr;
+    // Held weakly: a later battle may run on another stage after this one is gone.
+    std::weak_ptr<rt::DisplayObject> stage;
     std::vector<std::shared_ptr<ShakeRun>> runs;
     bool listening = false;
 };
@@ -38,8 +39,8 @@ int tag;  // the key of the frame listener
 
 void unlisten() {
     State& s = state();
-    if (s.listening && s.stage)
-        s.stage->removeEventListener(rt::Event::ENTER_FRAME, rt::ListenerKey(&tag, 1));
+    if (auto stage = s.stage.lock(); s.listening && stage)
+        stage->removeEventListener(rt::Event::ENTER_FRAME, rt::ListenerKey(&tag, 1));
     s.listening = false;
 }
 
@@ -79,11 +80,12 @@ void onFrame() {
 
 void start(std::shared_ptr<ShakeRun> run) {
     State& s = state();
-    if (!s.stage) return;
+    const auto stage = s.stage.lock();
+    if (!stage) return;
     s.runs.push_back(std::move(run));
     if (!s.listening) {
-        s.stage->addEventListener(rt::Event::ENTER_FRAME, rt::ListenerKey(&tag, 1),
-                                  [](rt::Event&) { onFrame(); });
+        stage->addEventListener(rt::Event::ENTER_FRAME, rt::ListenerKey(&tag, 1),
+                                [](rt::Event&) { onFrame(); });
         s.listening = true;
     }
 }
@@ -91,11 +93,12 @@ void start(std::shared_ptr<ShakeRun> run) {
 }  // namespace
 
 void ShakeParticle::init(rt::Stage* stage) {
-    if (state().stage != stage) {
+    std::shared_ptr<rt::DisplayObject> held = stage ? stage->weak_from_this().lock() : nullptr;
+    if (state().stage.lock() != held || state().stage.expired()) {
         unlisten();
         state().runs.clear();
     }
-    state().stage = stage;
+    state().stage = held;
 }
 
 void ShakeParticle::shakeLandscape(const std::shared_ptr<rt::DisplayObject>& target, int frames,
@@ -129,7 +132,7 @@ std::size_t ShakeParticle::activeCount() {
 void ShakeParticle::reset() {
     unlisten();
     state().runs.clear();
-    state().stage = nullptr;
+    state().stage.reset();
 }
 
 }  // namespace battle

@@ -27,6 +27,7 @@
 #include "runtime/BitmapData.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Runtime.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
@@ -314,6 +315,22 @@ TEST_F(BattleViewsTest, TheLandscapeShakeAlternatesFromTheLeftAndRestoresOnItsLa
         EXPECT_EQ(target->y(), 50);
     }
     EXPECT_EQ(battle::ShakeParticle::activeCount(), 0u);
+}
+
+TEST_F(BattleViewsTest, AShakeLeftRunningOnAStageThatIsGoneDoesNotHoldBackTheNextStage) {
+    auto target = std::make_shared<rt::Sprite>();
+    {
+        rt::Runtime earlier;
+        battle::ShakeParticle::init(&earlier.stage());
+        battle::ShakeParticle::Shake(target, 30);
+        earlier.runFrames(1);
+    }
+    battle::ShakeParticle::init(&runtime->stage());
+    EXPECT_EQ(battle::ShakeParticle::activeCount(), 0u) << "the old stage's shakes are dropped";
+    target->setX(10);
+    battle::ShakeParticle::shakeLandscape(target, 3, 30);
+    frames(1);
+    EXPECT_NE(target->x(), 10) << "the new stage drives the shake";
 }
 
 TEST_F(BattleViewsTest, TheJitterStaysWithinItsCountAndStopsListeningAfterResting) {
