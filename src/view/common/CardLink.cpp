@@ -67,13 +67,14 @@ std::int32_t previewWuxing(const std::any& object) {
     return preview ? preview->wuxing : 0;
 }
 
-// The base of the card stat formula: the card row's stats at the level.
-// Equipment, bond and mount bonuses come with the card model's formula.
-Stats compute(std::int32_t xid, std::int32_t level, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
-    const Row row = xmldata::XMLDataManager::getKapaiById(xid);
-    if (!row) return {};
-    const xmldata::Stats base = xmldata::kapaiStatsAtLevel(*row, level);
-    return {base.atk, base.def, base.speed, base.hp};
+// The card stat formula: the row at the level, its pieces, complete bonds
+// and stabled mounts of its element.
+Stats compute(std::int32_t xid, std::int32_t level, std::int32_t wuqiId, std::int32_t yishanId,
+              std::int32_t shoushiId, std::int32_t wuxing) {
+    if (!xmldata::XMLDataManager::getKapaiById(xid)) return {};
+    const models::CardProperty p =
+        models::CardModel::ComputeCardProperty(xid, level, wuqiId, yishanId, shoushiId, wuxing);
+    return {p.attack, p.defense, p.speed, p.blood};
 }
 
 std::any newOwnedCardOfKind(std::int32_t xid) {
