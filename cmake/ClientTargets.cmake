@@ -22,6 +22,10 @@ function(client_tests folder)
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # The test bodies themselves are built without optimisation: optimising and
+  # instrumenting their large assertion-heavy functions took most of a
+  # sanitizer build, and the code under test keeps the build's own level.
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:Debug>:-O0>)
   target_compile_definitions(${exe} PRIVATE
     CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CLIENT_TEST_DIR="${A_DIR}")
