@@ -320,6 +320,21 @@ TEST_F(SharedOperationsTest, TheDrawHubWaitsForTheModelWithOnePendingOpen) {
     EXPECT_EQ(exchanges->size(), 1u);
 }
 
+TEST_F(SharedOperationsTest, ADrawModelMadeAnewWhileAnOpenWaitsTakesANewOne) {
+    // The game is left before the draw model answers; the next model is asked again.
+    model<models::XuanxiuModel_V2>().onGameInitComplete();
+    CommonControlFun::gotoXuanxiuWindow();
+    auto& models = lightmvc::Context::getInsance().modelMap();
+    model<models::XuanxiuModel_V2>().destory();
+    models.unmap<models::XuanxiuModel_V2>();
+    models.map<models::XuanxiuModel_V2>();
+    model<models::XuanxiuModel_V2>().onGameInitComplete();
+    CommonControlFun::gotoXuanxiuWindow();
+    ASSERT_EQ(exchanges->size(), 2u);
+    net::S2CHanlder::instance().message_SN.dispatch("XuanxiuInitHandler_V2");
+    EXPECT_EQ(events, std::vector<std::string>{"open NewXuanxiuxuanzeWindow"});
+}
+
 TEST_F(SharedOperationsTest, TheMerchantJumpsToTheMapFirstAndOpensOnceWhileInTown) {
     auto& merchant = model<models::ShoujiModel>();
     merchant.onGameInitComplete();
