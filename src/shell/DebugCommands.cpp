@@ -3,6 +3,7 @@
 #include "global/LevelGuideManager.h"
 #include "ui/TAbDebug.h"
 #include "view/common/GameRefreshControl.h"
+#include "view/common/SharedDebugCommands.h"
 
 namespace shell {
 
@@ -15,6 +16,7 @@ void installDebugCommands() {
             global::LevelGuideManager::startGuideDebug(*TAbDebug::intArg(args, 0));
         },
         1);
+    view::installSharedDebugCommands();
 }
 
 }  // namespace shell

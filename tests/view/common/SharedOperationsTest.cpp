@@ -46,6 +46,7 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/TAbDebug.h"
 #include "ui/WindowManager.h"
 #include "ui/Wnd_Gonglve.h"
 #include "util/SwitchManager.h"
@@ -56,6 +57,7 @@
 #include "view/common/LevelGuideSource.h"
 #include "view/common/PlainFrameWindow.h"
 #include "view/common/RewardsPackDataNew.h"
+#include "view/common/SharedDebugCommands.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
 #include "xmldata/TableSource.h"
@@ -756,6 +758,14 @@ TEST_F(SharedOperationsTest, APlainFrameOpensThroughItsLinkAndClosesByItsButton)
     CommonControlFun::showHelpWebpage();
     CommonControlFun::showHelpWebpage();
     EXPECT_NE(ui::WindowManager::getCurrentOpenedWindowByClass<ui::Wnd_Gonglve>(), nullptr);
+}
+
+TEST_F(SharedOperationsTest, TheConsoleAnswersTheBondCardsAndTheUpgradeOffer) {
+    ui::TAbDebug::reset();
+    view::installSharedDebugCommands();
+    EXPECT_TRUE(ui::TAbDebug::hasCommand("jiban"));
+    EXPECT_TRUE(ui::TAbDebug::hasCommand("upgrade"));
+    ui::TAbDebug::reset();
 }
 
 }  // namespace
