@@ -87,7 +87,8 @@ void installGameClearing() {
     };
     view::ViewControl::installLoginLinks(std::move(links));
     view::RefreshView::showDelloraLogo = [] {
-        return login::PlatformManager::getInstance().getFlagByAttr("showDelloraLogo");
+        login::PlatformManager* platform = login::PlatformManager::existing();
+        return platform && platform->getFlagByAttr("showDelloraLogo");
     };
 }
 

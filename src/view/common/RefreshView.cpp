@@ -64,7 +64,7 @@ void RefreshView::destory() {
     if (_destroyed) return;
     _destroyed = true;
     // Alive to the end of this call, which may come from the view's own tween.
-    std::shared_ptr<rt::DisplayObject> keep = shared_from_this();
+    std::shared_ptr<rt::DisplayObject> keep = weak_from_this().lock();
     if (rt::DisplayObjectContainer* owner = parent()) owner->removeChild(*this);
     if (_tween) {
         _tween->kill();
