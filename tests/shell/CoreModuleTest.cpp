@@ -11,6 +11,7 @@
 
 #include "core/CoreEvent.h"
 #include "core/Music.h"
+#include "gamevo/GameVOManager.h"
 #include "global/GameStatus.h"
 #include "global/GlobalRef.h"
 #include "global/PlayerGuideManager.h"
@@ -29,6 +30,7 @@
 #include "models/UserTreeModel.h"
 #include "net/C2SEmitter.h"
 #include "net/Communication.h"
+#include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
 #include "net/support/FakeExchange.h"
 #include "runtime/SoundManager.h"
@@ -37,13 +39,18 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/LayerController.h"
-#include "ui/NetDisplay.h"
 #include "ui/TopTip.h"
-#include "ui/ViewControl.h"
+#include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/Wnd_Announcement.h"
 #include "ui/Wnd_TietuGonggao.h"
+#include "view/common/GameClearHooks.h"
+#include "view/common/GameRefreshControl.h"
+#include "view/common/NetDisplay.h"
+#include "view/common/RefreshView.h"
+#include "view/common/Util.h"
+#include "view/common/ViewControl.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/support/MainShellFixture.h"
@@ -71,7 +78,7 @@ protected:
         address.serverUrl = "http://game.invalid/zone/GameServer";
         global::UrlConfig::storeWebAddress(address);
         ui::Wnd_Announcement::anounceFlag = false;
-        ui::ViewControl::reset();
+        view::ViewControl::reset();
         ui::TopTip::reset();
         http = std::make_unique<nettest::FakeExchanges>();
         ModuleManager::getInstance().registerModule<shell::CoreConfig>(shell::CoreConfig::NAME);
@@ -88,7 +95,8 @@ protected:
         net::installNetDisplay(nullptr);
         net::Communication::reset();
         ui::TopTip::reset();
-        ui::ViewControl::reset();
+        view::ViewControl::reset();
+        view::GameClearHooks::reset();
         ui::Wnd_Announcement::anounceFlag = false;
         global::GameStatus::reset();
         lightmvc::Logger::setSink(nullptr);
@@ -277,7 +285,7 @@ TEST_F(CoreModuleTest, TheGameStartLoadsTheModuleAndAsksForThePlayer) {
 }
 
 TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert) {
-    ui::NetDisplay::install();
+    view::NetDisplay::install();
     auto top = std::make_shared<rt::Sprite>();
     runtime->stage().addChild(top);
     ui::TopTip::getInstance().setLayer(top);
@@ -287,7 +295,7 @@ TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert)
     auto& tip = ui::TopTip::getInstance();
     ASSERT_TRUE(tip.hasShow());
     EXPECT_EQ(tip.descField()->text(), "网络错误，请稍后再试");
-    EXPECT_EQ(ui::ViewControl::shownCodes().size(), 1u);
+    EXPECT_EQ(view::ViewControl::shownCodes().size(), 1u);
     tap(*tip.okButton());
     EXPECT_FALSE(tip.hasShow());
     EXPECT_EQ(sent(), (std::vector<std::string>{"GetUserInitHandler", "GetUserInitHandler"}));
@@ -297,10 +305,88 @@ TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert)
     EXPECT_TRUE(tip.hasShow());
     tip.hideExitTip();
 
+    // Any other request gets the plain network alert: both buttons only close it.
     net::C2SEmitter::harverstYaoqianshu();
     http->ioError(2);
+    ASSERT_TRUE(tip.hasShow());
+    EXPECT_EQ(tip.descField()->text(), "网络错误，请稍后再试");
+    EXPECT_TRUE(tip.cancelButton()->isEnabled());
+    tap(*tip.cancelButton());
     EXPECT_FALSE(tip.hasShow());
-    EXPECT_EQ(ui::ViewControl::shownCodes().size(), 3u);
+    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_EQ(view::ViewControl::shownCodes().size(), 3u);
+}
+
+TEST_F(CoreModuleTest, TheGameClearedLeavesNoModelNoWindowAndAnEmptyStoreTwice) {
+    shell::installGameClearing();
+    global::GlobalRef::root = runtime->stagePtr();
+    load();
+    initReplyOnly(shellPlayer());
+    bindShell();
+    ui::WindowManager::getWindowByClass<view::VipWindow>()->open();
+    ASSERT_TRUE(gamevo::GameVOManager::getInstance().hasContent());
+    view::MDI_UiLayer::isInit = false;
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        view::Util::clearGame();
+        for (const void* model : models()) EXPECT_FALSE(model);
+        EXPECT_FALSE(ui::WindowManager::hasWindowOpen());
+        EXPECT_FALSE(ModuleManager::getInstance().checkLoad(shell::CoreConfig::NAME));
+        EXPECT_FALSE(gamevo::GameVOManager::getInstance().hasContent());
+        ASSERT_TRUE(ui::LayerController::instance().uiLayer());
+        EXPECT_EQ(ui::LayerController::instance().uiLayer()->parent(), &runtime->stage());
+        EXPECT_EQ(openScenes(), "");
+    }
+    view::Util::clearTopTip();
+    EXPECT_TRUE(view::MDI_UiLayer::isInit);  // the shell opens home at its next bind
+    global::GlobalRef::root.reset();
+}
+
+TEST_F(CoreModuleTest, ARefreshLoadsTheModuleAgainAndAsksForThePlayerBehindItsView) {
+    shell::installGameClearing();
+    view::NetDisplay::install();
+    global::GlobalRef::root = runtime->stagePtr();
+    auto top = std::make_shared<rt::Sprite>();
+    runtime->stage().addChild(top);
+    global::GlobalRef::topLayer = top;
+    ui::TopTip::getInstance().setLayer(top);
+    load();
+    initReplyOnly(shellPlayer());
+    const auto before = models();
+
+    view::GameRefreshControl::refresh();
+    EXPECT_TRUE(ModuleManager::getInstance().checkLoad(shell::CoreConfig::NAME));
+    const auto after = models();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(after[i]);
+        EXPECT_NE(after[i], before[i]);  // new models
+    }
+    EXPECT_EQ(sent(), (std::vector<std::string>{"GetUserInitHandler"}));
+    ASSERT_EQ(top->numChildren(), 1);
+    auto view = std::dynamic_pointer_cast<view::RefreshView>(top->getChildAt(0));
+    ASSERT_TRUE(view);
+
+    // The reply: the store fills, the shell binds again, and the view goes
+    // once its 3 s have run.
+    msg::VossaS2CProto reply = nettest::replyOf("GetUserInitHandler", 1);
+    reply.user = shellPlayer();
+    http->reply(0, reply);
+    EXPECT_TRUE(view->messageComplete());
+    EXPECT_TRUE(Context::getInjectInstance<models::UserModel>()->userVo);
+    for (int i = 0; i < 100 && !view->destroyed(); ++i) {
+        runtime->advance(50);
+        runtime->frame();
+    }
+    EXPECT_TRUE(view->destroyed());
+    EXPECT_EQ(top->numChildren(), 0);
+    // The error display was hooked again by the start command.
+    net::S2CHanlder::instance().serverRestart_SN.dispatch();
+    EXPECT_TRUE(ui::TopTip::getInstance().hasShow());
+    ui::TopTip::getInstance().hideExitTip();
+    view::GameRefreshControl::reset();
+    global::GlobalRef::topLayer.reset();
+    global::GlobalRef::root.reset();
 }
 
 }  // namespace

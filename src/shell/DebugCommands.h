@@ -1,0 +1,11 @@
+// The debug commands the game root answers: "fresh" refreshes the client,
+// "guide" starts the level guide of a player level, and the shared views'
+// "jiban" and "upgrade". Other libraries add
+// theirs to the console's registry in their own files.
+#pragma once
+
+namespace shell {
+
+void installDebugCommands();
+
+}  // namespace shell
