@@ -38,6 +38,7 @@
 
 #include "gamevo/AttrValue.h"
 #include "gamevo/BaseVo.h"
+#include "gamevo/VoPool.h"
 #include "gamevo/VoTable.h"
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
@@ -191,7 +192,8 @@ template <class VO>
 VoTable makeTable(const char* className, std::vector<AttrInfo> attrs, VoTable::FillAll wholeFill = nullptr) {
     return VoTable(
         className, VO::Message::table(), keyAttrOf<VO>(),
-        []() -> std::shared_ptr<BaseVo> { return std::make_shared<VO>(); }, std::move(attrs), wholeFill);
+        []() -> std::shared_ptr<BaseVo> { return std::allocate_shared<VO>(VoPoolAllocator<VO>{}); },
+        std::move(attrs), wholeFill);
 }
 
 }  // namespace gamevo::detail

@@ -34,16 +34,12 @@ TEST(KeyIndex, KeysStayFoundAcrossGrowth) {
     EXPECT_EQ(found(index, 1), -1);
     const int count = 3000;
     for (int i = 0; i < count; ++i) {
-        const double key = i % 3 == 0   ? i
-                           : i % 3 == 1 ? 4'000'000'000'000.0 + i * 1024.0
-                                        : -i - 0.5;
+        const double key = i % 3 == 0 ? i : i % 3 == 1 ? 4'000'000'000'000.0 + i * 1024.0 : -i - 0.5;
         add(index, key, i);
     }
     EXPECT_EQ(index.size(), static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const double key = i % 3 == 0   ? i
-                           : i % 3 == 1 ? 4'000'000'000'000.0 + i * 1024.0
-                                        : -i - 0.5;
+        const double key = i % 3 == 0 ? i : i % 3 == 1 ? 4'000'000'000'000.0 + i * 1024.0 : -i - 0.5;
         ASSERT_EQ(found(index, key), i) << key;
         auto [slot, added] = index.tryEmplace(key);
         EXPECT_FALSE(added);
