@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AnimateManager.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "gamevo/GameVOManager.h"
@@ -119,6 +120,8 @@ public:
     }
 
     void TearDown() override {
+        // A floating text still rising is let go with its animation.
+        core::AnimateManager::clear();
         server.reset();
         Communication::reset();
         net::installNetDisplay(nullptr);
