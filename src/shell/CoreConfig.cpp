@@ -1,17 +1,22 @@
 #include "shell/CoreConfig.h"
 
 #include "core/CoreEvent.h"
+#include "core/CoreSwitchEvent.h"
 #include "lightmvc/CommandMap.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
+#include "models/BattleModel.h"
 #include "models/CardCountModel.h"
 #include "models/CardModel.h"
 #include "models/ChuzhenModel.h"
 #include "models/EquipModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
+#include "models/LeitaiModel.h"
+#include "models/LueduoModel.h"
 #include "models/MapModel.h"
+#include "models/MonvModel.h"
 #include "models/NvpuModel.h"
 #include "models/SkillModel.h"
 #include "models/UserModel.h"
@@ -20,6 +25,7 @@
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
+#include "shell/CoCnd_SwitchToBattle.h"
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
@@ -31,6 +37,10 @@
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/leitai/LeitaiShengliWindow.h"
+#include "view/leitai/LeitaiShibaiWindow.h"
+#include "view/leitai/MDI_LeitaiShengli.h"
+#include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
 
 namespace shell {
@@ -51,7 +61,11 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::UserTreeModel,  // 4
                          models::ItemModel,      // 6
                          models::CardModel, models::CardCountModel, models::ChuzhenModel, models::JibanModel,
-                         models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel>;
+                         models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel,
+                         models::BattleModel,  // 15
+                         models::LeitaiModel,  // 16
+                         models::LueduoModel,  // 21
+                         models::MonvModel>;   // 35
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -73,7 +87,9 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
                            WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>>;
+                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+                           WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>>;
 
 }  // namespace
 
@@ -99,6 +115,9 @@ void CoreConfig::registerWindow() {
 void CoreConfig::regitserCommand() {
     commandMap->map<core::CoreEvent, CoCnd_StartInit>(core::CoreEvent::StartInitGame, false);
     commandMap->map<core::CoreEvent, CoCnd_InitComplete>(core::CoreEvent::GameInitComplete, false);
+    // Stays mapped through an unload: the battle road raises it while the module is down.
+    commandMap->map<core::CoreSwitchEvent, CoCnd_SwitchToBattle>(core::CoreSwitchEvent::SwitchToBattle,
+                                                                 false);
 }
 
 void CoreConfig::unRegisterCommand() {

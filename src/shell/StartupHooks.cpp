@@ -11,6 +11,7 @@
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
+#include "shell/SwitchSceneController.h"
 #include "ui/ExitGameControl.h"
 #include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
@@ -42,6 +43,7 @@ void installStartupHooks() {
     view::installQiyuLinks();
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
+    installBattleSwitch();
     registerMainScenes();
 }
 
