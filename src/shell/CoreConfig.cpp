@@ -5,14 +5,21 @@
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
+#include "models/BossModel.h"
+#include "models/BroadMessageModel.h"
 #include "models/CardCountModel.h"
 #include "models/CardModel.h"
+#include "models/ChatModel.h"
 #include "models/ChuzhenModel.h"
+#include "models/DailyquestModel.h"
 #include "models/EquipModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
+#include "models/JinkuangModel.h"
+#include "models/MailModel.h"
 #include "models/MapModel.h"
 #include "models/NvpuModel.h"
+#include "models/RewardModel.h"
 #include "models/SkillModel.h"
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
@@ -49,9 +56,12 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::UserModel,      // 2
                          models::NvpuModel,      // 3
                          models::UserTreeModel,  // 4
+                         models::RewardModel,    // 5
                          models::ItemModel,      // 6
                          models::CardModel, models::CardCountModel, models::ChuzhenModel, models::JibanModel,
-                         models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel>;
+                         models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel,
+                         models::BroadMessageModel, models::ChatModel, models::BossModel,
+                         models::JinkuangModel, models::DailyquestModel, models::MailModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
