@@ -1,5 +1,7 @@
 #include "models/MapModel.h"
 
+#include "gamevo/CopyVO.h"
+
 namespace models {
 
 MapModel::MapModel() = default;
