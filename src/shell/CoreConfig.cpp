@@ -7,20 +7,33 @@
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
 #include "models/BattleModel.h"
+#include "models/BossModel.h"
+#include "models/BroadMessageModel.h"
 #include "models/CardCountModel.h"
 #include "models/CardModel.h"
+#include "models/ChatModel.h"
 #include "models/ChuzhenModel.h"
+#include "models/CopyBoxModel.h"
+#include "models/DailyquestModel.h"
 #include "models/EquipModel.h"
+#include "models/FriendModel.h"
+#include "models/GonghuiModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
+#include "models/JinkuangModel.h"
 #include "models/LeitaiModel.h"
 #include "models/LueduoModel.h"
+#include "models/MailModel.h"
+#include "models/MaoxianModel.h"
 #include "models/MapModel.h"
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
+#include "models/RewardModel.h"
+#include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
+#include "models/XuanxiuModel_V2.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
@@ -59,13 +72,23 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::UserModel,      // 2
                          models::NvpuModel,      // 3
                          models::UserTreeModel,  // 4
+                         models::RewardModel,    // 5
                          models::ItemModel,      // 6
                          models::CardModel, models::CardCountModel, models::ChuzhenModel, models::JibanModel,
                          models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel,
                          models::BattleModel,  // 15
                          models::LeitaiModel,  // 16
                          models::LueduoModel,  // 21
-                         models::MonvModel>;   // 35
+                         models::MonvModel,    // 35
+                         models::BroadMessageModel, models::ChatModel, models::BossModel,
+                         models::JinkuangModel, models::DailyquestModel, models::MailModel,
+                         models::FriendModel,      // 17
+                         models::MaoxianModel,     // 22
+                         models::CopyBoxModel,     // 25
+                         models::XuanxiuModel_V2,  // 30
+                         models::GonghuiModel,     // 38
+                         models::ShoujiModel       // 46
+                         >;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a

@@ -6,7 +6,9 @@
 #include "global/DeviceType.h"
 #include "login/AppUpdateControl.h"
 #include "login/GameStartupCommand.h"
+#include "login/IVSPlatform.h"
 #include "login/PlatformManager.h"
+#include "login/ShareManager.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
@@ -16,13 +18,18 @@
 #include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
+#include "view/banghui/GuildWindows.h"
+#include "view/common/FeatureLinks.h"
 #include "view/common/Registration.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/meiren/GrowthWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
+#include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -41,6 +48,14 @@ void installStartupHooks() {
     view::installDongfuLinks();
     view::installMeirenLinks();
     view::installQiyuLinks();
+    view::installMeirenWindows();
+    view::installJishiWindows();
+    view::installQiyuWindows();
+    view::installBanghuiWindows();
+    view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
+    view::FeatureLinks::instance().platformSupportShare = [] {
+        return login::PlatformManager::getInstance().platformObj().supportShare();
+    };
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
     installBattleSwitch();

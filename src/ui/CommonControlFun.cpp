@@ -19,6 +19,12 @@ void CommonControlFun::clearMaterial(rt::DisplayObjectContainer& container) {
     }
 }
 
+void CommonControlFun::reset() {
+    reloads_ = 0;
+    collects_ = 0;
+    stopAllBreathing();
+}
+
 void CommonControlFun::reLoadGame() {
     ++reloads_;
 }

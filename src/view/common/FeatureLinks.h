@@ -1,7 +1,8 @@
 // The feature windows the shared views open, which live in feature libraries
 // above this one: the card details, the level-up window and the encounter
-// map scene. The features install their openers at start-up; until then the
-// calls do nothing.
+// map scene; and the share checks of the login road's share manager and
+// channel object. The features install them at start-up; until then the
+// calls do nothing (the share checks answer false).
 #pragma once
 
 #include <any>
@@ -22,6 +23,10 @@ struct FeatureLinks {
     // Moves the open encounter map scene to the newly opened map; nothing
     // when that scene is not open.
     std::function<void()> encounterSceneGotoNewMap;
+    // The share service's OS-version rule; sharing is refused until installed.
+    std::function<bool()> checkMacVersionCould;
+    // Whether the channel platform object supports sharing; refused until installed.
+    std::function<bool()> platformSupportShare;
 
     static FeatureLinks& instance();
     // No links: the state of a fresh process.

@@ -8,6 +8,7 @@
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "view/common/CommonRewardWindow.h"
+#include "view/common/LevelGuideSource.h"
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
@@ -27,6 +28,7 @@ void installCommonHooks() {
             stage->dispatchEvent(click);
         }
     });
+    installLevelGuideSource();
 }
 
 }  // namespace view

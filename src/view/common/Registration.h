@@ -12,8 +12,8 @@ namespace view {
 // CommonRewardWindow -> MDI_CommonReward, YijianRewardWindow ->
 // MDI_YijianReward, ui::CommonChooseKapaiWindow -> ui::MDI_CommonKapaiChoose.
 void mapCommonMediators(lightmvc::IMediatorMap& mediators);
-// The level guide's click: "qor_button_click" with the name, bubbling, on
-// the stage.
+// The level guide's click ("qor_button_click" with the name, bubbling, on
+// the stage) and the source of its queries.
 void installCommonHooks();
 
 }  // namespace view

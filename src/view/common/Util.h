@@ -1,6 +1,8 @@
 // The shared operations of the views that read models and tables: reward
-// icons and texts, the gift-pack bundle, the level-up window. It derives
-// from the globals' Util, so feature code sees one class of the name.
+// icons and texts, the gift-pack bundle, the level-up window, and the
+// feature shortcuts (recharge, guild war, adventure chapter, chat ban,
+// guild chat, sharing). It derives from the globals' Util, so feature code
+// sees one class of the name.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,31 @@ public:
     // When the player model has a level change not shown yet: opens the
     // level-up window, or has the open one refresh itself.
     static void showLevelUpWindow();
+    // ---- feature shortcuts
+
+    // The recharge window, unless one is open.
+    static void openChongzhiWinodow();
+    // The guild-war window of the guild model's phase.
+    static void openBanghuizhan();
+    // When the adventure model marks a newly opened chapter: clears the
+    // mark and shows "冒险大关通关提示"; OK closes the adventure stage
+    // window and opens the chapter window.
+    static void showMaoxianDaguanUpWindow();
+    // True while the player is muted: the store's mute record has an end
+    // time that is not 0 and lies after the server time.
+    static bool checkIfJinyan();
+    static bool checkIfShijieliaotianJinyan();
+    // The language text of "禁言提示" with the mute record's reason, start
+    // and end (month, day, hours and minutes).
+    static std::string getJinyanShowDesc();
+    // False, after the floating text "需要加入帮会才能进行帮会聊天", when the
+    // player has no guild; true otherwise.
+    static bool checkCouldBanghuiLiaotian();
+    // Whether a share button is offered: the OS version allows it, the
+    // tutorial is complete, no level guide runs, the channel supports sharing
+    // and the switch "Switch_Share" is on.
+    static bool checkIfCouldShare();
+
     // The card head icon of the card that an item tagged as a card fragment
     // makes; null for any other item.
     static std::shared_ptr<rt::DisplayObject> fragmentCardIcon(std::int32_t itemId);

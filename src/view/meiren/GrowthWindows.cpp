@@ -1,0 +1,31 @@
+#include "view/meiren/GrowthWindows.h"
+
+#include <utility>
+
+#include "view/common/WindowLinks.h"
+
+namespace view {
+
+DazaoWindow::DazaoWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "打造") {}
+
+ZhuangbeiWindow::ZhuangbeiWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "装备") {}
+
+SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
+    : PlainFrameWindow(std::move(params), "技能合成") {}
+
+SkillChakanWindow::SkillChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "技能") {}
+
+ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
+
+TujianWindow::TujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "图鉴") {}
+
+void installMeirenWindows() {
+    WindowLinks::add<DazaoWindow>("DazaoWindow");
+    WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
+    WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
+    WindowLinks::add<SkillChakanWindow>("SkillChakanWindow");
+    WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
+    WindowLinks::add<TujianWindow>("TujianWindow");
+}
+
+}  // namespace view

@@ -1,0 +1,43 @@
+// The card growth windows that the shared openers name (forge, equipment,
+// skill compose, skill list, mount list) and the codex, each a plain frame
+// with its title and a close button until its feature fills it.
+#pragma once
+
+#include "view/common/PlainFrameWindow.h"
+
+namespace view {
+
+class DazaoWindow : public PlainFrameWindow {
+public:
+    explicit DazaoWindow(ui::WindowParams params = {});
+};
+
+class ZhuangbeiWindow : public PlainFrameWindow {
+public:
+    explicit ZhuangbeiWindow(ui::WindowParams params = {});
+};
+
+class SkillHechengWindow : public PlainFrameWindow {
+public:
+    explicit SkillHechengWindow(ui::WindowParams params = {});
+};
+
+class SkillChakanWindow : public PlainFrameWindow {
+public:
+    explicit SkillChakanWindow(ui::WindowParams params = {});
+};
+
+class ZuoqiChakanWindow : public PlainFrameWindow {
+public:
+    explicit ZuoqiChakanWindow(ui::WindowParams params = {});
+};
+
+class TujianWindow : public PlainFrameWindow {
+public:
+    explicit TujianWindow(ui::WindowParams params = {});
+};
+
+// Adds these windows to the shared operations' window links.
+void installMeirenWindows();
+
+}  // namespace view
