@@ -24,6 +24,7 @@
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "runtime/Json.h"
+#include "runtime/ListenerKey.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
@@ -44,11 +45,16 @@ M* model() {
     return lightmvc::Context::getInjectInstance<M>();
 }
 
-// One pending open of the card-draw hub, however often it is asked for
-// before the draw model answers.
-bool& xuanxiuOpenPending() {
-    static bool pending = false;
-    return pending;
+// The one pending open of a waiting opener, however often it is asked for
+// before the model answers: a signal holds a key once. A model made anew
+// (the game entered again) starts without it.
+const rt::ListenerKey& pendingXuanxiuOpen() {
+    static const rt::ListenerKey key = rt::ListenerKey::unique();
+    return key;
+}
+const rt::ListenerKey& pendingMerchantOpen() {
+    static const rt::ListenerKey key = rt::ListenerKey::unique();
+    return key;
 }
 
 void openXuanxiuHub() {
@@ -82,12 +88,7 @@ void CommonControlFun::gotoXuanxiuWindow() {
         openXuanxiuHub();
         return;
     }
-    if (xuanxiuOpenPending()) return;
-    xuanxiuOpenPending() = true;
-    draw->initComplete_SN.addOnce([] {
-        xuanxiuOpenPending() = false;
-        openXuanxiuHub();
-    });
+    if (!draw->initComplete_SN.addOnce(pendingXuanxiuOpen(), &openXuanxiuHub)) return;
     draw->init();
 }
 
@@ -177,7 +178,7 @@ void CommonControlFun::openXiyufushang() {
         openMerchantWhenActive();
         return;
     }
-    merchant->initComplete_SN.addOnce(&openMerchantWhenActive);
+    merchant->initComplete_SN.addOnce(pendingMerchantOpen(), &openMerchantWhenActive);
     merchant->initSeller(true);
 }
 

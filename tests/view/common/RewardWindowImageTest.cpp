@@ -1,5 +1,6 @@
 // The common reward window as the player sees it, against reference images:
-// a gift pack's five rewards in the slots, then eight rewards in the list.
+// a gift pack's five rewards in the slots, then eight rewards in the list;
+// and the recharge prompt and a feature window's plain frame over a scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 #include "ui/WindowManager.h"
+#include "view/common/ChongzhiTishiWindow.h"
 #include "view/common/CommonRewardWindow.h"
+#include "view/common/PlainFrameWindow.h"
 #include "view/common/Registration.h"
 #include "view/common/RewardsPackDataNew.h"
 #include "view/common/Util.h"
@@ -108,6 +111,31 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
     frames(1);
     expectMatches(*renderer, "reward_list");
     list->close();
+}
+
+TEST_F(RewardWindowImageTest, TheRechargePromptOverASceneMatchesItsReferenceImage) {
+    buildStack();
+    rt::ClipLibrary::define("RewardScene", kScene);
+    runtime->stage().addChildAt(rt::ClipLibrary::create("RewardScene"), 0);
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+
+    auto prompt = ui::WindowManager::getWindowByClass<view::ChongzhiTishiWindow>();
+    prompt->open();
+    frames(1);
+    expectMatches(*renderer, "recharge_prompt");
+    prompt->close();
+
+    // The plain frame of a feature window not filled yet.
+    class Frame : public view::PlainFrameWindow {
+    public:
+        explicit Frame(ui::WindowParams params = {}) : PlainFrameWindow(std::move(params), "西域富商") {}
+    };
+    auto frame = ui::WindowManager::getWindowByClass<Frame>();
+    frame->open();
+    frames(1);
+    expectMatches(*renderer, "plain_frame");
+    frame->close();
 }
 
 }  // namespace
