@@ -15,9 +15,25 @@ void LevelGuideManager::setGuiding(bool guiding) {
     guiding_ = guiding;
 }
 
+namespace {
+std::optional<int>& debugLevelSlot() {
+    static std::optional<int> level;
+    return level;
+}
+}  // namespace
+
 void LevelGuideManager::reset() {
     guiding_ = false;
     mainStep_ = -1;
+    debugLevelSlot().reset();
+}
+
+void LevelGuideManager::startGuideDebug(int level) {
+    debugLevelSlot() = level;
+}
+
+std::optional<int> LevelGuideManager::debugLevel() {
+    return debugLevelSlot();
 }
 
 LevelGuideManager::ClickDispatcher& LevelGuideManager::dispatcher() {

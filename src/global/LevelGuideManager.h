@@ -67,6 +67,12 @@ public:
     // installed.
     static void createFadeButtonClick(const std::string& name);
 
+    // Starts the level guide that belongs to the player level (the debug
+    // console's "guide"). The guides' steps come with the tutorial screens,
+    // so until then it only keeps the level asked for.
+    static void startGuideDebug(int level);
+    static std::optional<int> debugLevel();
+
 private:
     static bool guiding_;
     static int mainStep_;

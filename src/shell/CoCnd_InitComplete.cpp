@@ -11,6 +11,7 @@
 #include "ui/Wnd_Announcement.h"
 #include "ui/Wnd_TietuGonggao.h"
 #include "util/SwitchManager.h"
+#include "view/common/GameRefreshControl.h"
 
 namespace shell {
 
@@ -20,6 +21,7 @@ void CoCnd_InitComplete::excute() {
         lightmvc::ViewAssemble::bindMediator(*layer);
     lightmvc::ModuleManager::getInstance().unLoadmodule("preload");
     rt::DelayedCall::create(AnnouncementDelay, &CoCnd_InitComplete::showAnnouncement);
+    view::GameRefreshControl::init();
 }
 
 void CoCnd_InitComplete::showAnnouncement() {

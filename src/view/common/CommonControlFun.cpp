@@ -26,6 +26,7 @@
 #include "runtime/Json.h"
 #include "runtime/ListenerKey.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/TopTip.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/Wnd_Gonglve.h"
@@ -33,6 +34,7 @@
 #include "view/common/FeatureLinks.h"
 #include "view/common/RewardsPackDataNew.h"
 #include "view/common/Util.h"
+#include "view/common/ViewControl.h"
 #include "view/common/WindowLinks.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -229,6 +231,13 @@ void CommonControlFun::showJibanSendCard() {
     ui::WindowManager::getWindowByClass<CommonRewardWindow>(
         ui::WindowParams({{ui::WindowParams::DATA, pack}, {CommonRewardWindow::CALLBACK, close}}))
         ->open();
+}
+
+void CommonControlFun::reLoadGame() {
+    ui::CommonControlFun::reLoadGame();
+    ui::TopTip::getInstance().showExitTip(
+        Util::getLanguage("活动配置文件需要更新，请重新加载游戏"), [] { ViewControl::reEnterGame(); }, {},
+        false);
 }
 
 void CommonControlFun::showTongguanAlert() {

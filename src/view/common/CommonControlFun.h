@@ -92,6 +92,11 @@ public:
     // With the server time now: before start CD_Time_Nonarrival, after end
     // CD_Time_Out, else (both ends included) success.
     static models::JudgeResult checkIfIsInTime(double start, double end);
+    // The event data on the device are outdated: the top dialog says so
+    // with its cancel button disabled, and either button leaves the game
+    // for the login road (ViewControl::reEnterGame). Counted as the
+    // framework's prompt is.
+    static void reLoadGame();
 };
 
 }  // namespace view

@@ -27,6 +27,8 @@ struct FeatureLinks {
     std::function<bool()> checkMacVersionCould;
     // Whether the channel platform object supports sharing; refused until installed.
     std::function<bool()> platformSupportShare;
+    // Closes the adventure stage window when it is open.
+    std::function<void()> closeAdventureStageWindow;
 
     static FeatureLinks& instance();
     // No links: the state of a fresh process.
