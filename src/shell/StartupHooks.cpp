@@ -9,6 +9,7 @@
 #include "login/IVSPlatform.h"
 #include "login/PlatformManager.h"
 #include "login/ShareManager.h"
+#include "models/BroadMessageModel.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
@@ -55,6 +56,7 @@ void installStartupHooks() {
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
     };
+    models::BroadMessageModel::fuliQQ = [] { return login::PlatformManager::getInstance().getFuliQQ(); };
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
     registerMainScenes();
