@@ -1,5 +1,7 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/HomeOps.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -660,6 +662,7 @@ PlayerState defaultPlayer() {
     p.growth.skillFragments = {
         {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
+    addHomeState(p);
     return p;
 }
 
@@ -683,7 +686,10 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.copys = player.copys;
                         reply.yunshi = player.yunshi;
                         reply.extrdata = player.extrdata;
+                        reply.rewards = player.rewards;
+                        reply.banghuiselfdata = player.banghuiselfdata;
                     });
+    addHomeOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

@@ -45,6 +45,15 @@ struct GrowthRules {
     bool failNextPetLevelUp = false;
 };
 
+// The money tree as the dev data has it: copper per harvest of the level row
+// (1000 + 100 x level), doubled from VIP "vip_tongqianshu"; the cash tree's
+// "yuanbaoshu_cash"; the cooldown a harvest starts.
+struct TreeRules {
+    std::int32_t vipDouble = 4;
+    std::int32_t cash = 20;
+    std::uint64_t cooldownMs = 10 * 60 * 1000;
+};
+
 struct PlayerState {
     msg::UserS2C user;
     std::vector<msg::CardS2C> cards;
@@ -79,6 +88,13 @@ struct PlayerState {
     std::string battleScript;
     // The adventure middle stage the adventure battles report progress for.
     std::int32_t maoxianTag = 1;
+    // The home's parts (HomeOps): the reward claim lists of the init reply,
+    // the guild membership, the server notices and the money tree's rules.
+    msg::RewardsS2C rewards;
+    msg::BanghuiselfdataS2C banghuiselfdata;
+    std::vector<msg::BanghuiliebiaoS2C> banghuiList;
+    std::vector<msg::TongzhiS2C> notices;
+    TreeRules tree;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

@@ -2,6 +2,6 @@
 
 namespace view {
 
-BianqiangWindow::BianqiangWindow(ui::WindowParams params) : PlainWindow(std::move(params), "我要变强") {}
+BianqiangWindow::BianqiangWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "我要变强") {}
 
 }  // namespace view

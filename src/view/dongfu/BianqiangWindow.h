@@ -2,11 +2,11 @@
 // advice rows come with its own screen.
 #pragma once
 
-#include "view/common/PlainWindow.h"
+#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class BianqiangWindow : public PlainWindow {
+class BianqiangWindow : public PlainFrameWindow {
 public:
     explicit BianqiangWindow(ui::WindowParams params = {});
 };

@@ -2,6 +2,6 @@
 
 namespace view {
 
-HelpWindow::HelpWindow(ui::WindowParams params) : PlainWindow(std::move(params), "帮助") {}
+HelpWindow::HelpWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "帮助") {}
 
 }  // namespace view

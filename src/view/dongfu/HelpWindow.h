@@ -2,11 +2,11 @@
 // the help screen.
 #pragma once
 
-#include "view/common/PlainWindow.h"
+#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class HelpWindow : public PlainWindow {
+class HelpWindow : public PlainFrameWindow {
 public:
     explicit HelpWindow(ui::WindowParams params = {});
 };

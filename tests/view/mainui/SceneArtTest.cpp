@@ -18,7 +18,7 @@ TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
         std::vector<std::string> children;
     };
     const Case cases[] = {
-        {"Material_DongfuScene", {"fnt_title"}},
+        {"SceneDongfu", {"btn_baoguo", "btn_chongzhi", "pos_huodong"}},
         {"Material_QiyuScene", {"fnt_title"}},
         {"Material_LeitaiScene", {"fnt_title"}},
         {"Material_MeirenScene",

@@ -68,20 +68,37 @@ private:
 // The models' constants and the arena's level.
 void shellConstants() {
     std::vector<Row> rows;
-    for (const auto& [id, value] : std::vector<std::pair<std::string, std::string>>{
-             {"zuoqi_jiesuo", "5"},         {"tili_item_limit", "3"},
-             {"yongqi_limit", "5"},         {"yongqi_lingqu_cishu", "10"},
-             {"vip_yongqi", "6"},           {"FubenCishu", "10"},
-             {"vip_tongqianshu", "4"},      {"yuanbaoshu_cash", "20"},
-             {"yuanbaoshuItemId", "8"},     {"chanmian_time_unit", "60"},
-             {"vip_songhua", "2"},          {"vip_songhua1", "5"},
-             {"vip_songhua2", "8"},         {"vip_songhua_beilv", "0.5"},
-             {"vip_songhua_beilv1", "0.6"}, {"vip_songhua_beilv2", "0.8"},
-             {"xilianshi_id", "1004"},      {"jinghuadan_id", "1005"},
-             {"rank_unlock_level", "10"},   {"hecheng_exp_percent", "0.35"},
-             {"xilian_beishu", "3.7"},      {"skill_exp_percent", "0.5"},
-             {"skill_unlock_lv1", "1"},     {"skill_unlock_lv2", "5"},
-             {"skill_unlock_lv3", "10"},    {"Fight_Shibai_Modulus", "0.5"}})
+    for (const auto& [id, value] :
+         std::vector<std::pair<std::string, std::string>>{{"zuoqi_jiesuo", "5"},
+                                                          {"tili_item_limit", "3"},
+                                                          {"yongqi_limit", "5"},
+                                                          {"yongqi_lingqu_cishu", "10"},
+                                                          {"vip_yongqi", "6"},
+                                                          {"FubenCishu", "10"},
+                                                          {"vip_tongqianshu", "4"},
+                                                          {"yuanbaoshu_cash", "20"},
+                                                          {"yuanbaoshuItemId", "8"},
+                                                          {"chanmian_time_unit", "60"},
+                                                          {"vip_songhua", "2"},
+                                                          {"vip_songhua1", "5"},
+                                                          {"vip_songhua2", "8"},
+                                                          {"vip_songhua_beilv", "0.5"},
+                                                          {"vip_songhua_beilv1", "0.6"},
+                                                          {"vip_songhua_beilv2", "0.8"},
+                                                          {"xilianshi_id", "1004"},
+                                                          {"jinghuadan_id", "1005"},
+                                                          {"rank_unlock_level", "10"},
+                                                          {"hecheng_exp_percent", "0.35"},
+                                                          {"xilian_beishu", "3.7"},
+                                                          {"skill_exp_percent", "0.5"},
+                                                          {"skill_unlock_lv1", "1"},
+                                                          {"skill_unlock_lv2", "5"},
+                                                          {"skill_unlock_lv3", "10"},
+                                                          {"huadong_time", "5"},
+                                                          {"yaoqianshu_limit", "10"},
+                                                          {"yuanbaoshu_limit", "5"},
+                                                          {"jineng_lv", "8"},
+                                                          {"Fight_Shibai_Modulus", "0.5"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},
