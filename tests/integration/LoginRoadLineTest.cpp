@@ -422,4 +422,58 @@ TEST_F(LoginRoadLineTest, EnteringAnotherGameServerForgetsTheLastServersStartTim
     EXPECT_EQ(net::S2CHanlder::instance().serverStartRunTime(), 0);
 }
 
+TEST_F(LoginRoadLineTest, TheAdmittingReplyPicksTheEnterCodeFromNumbersOrTheirTexts) {
+    struct Case {
+        const char* name;
+        devserver::Json reply;
+        int code;
+        bool bound;  // hasBindAccount after the reply (false at start)
+    };
+    const std::vector<Case> cases = {
+        {"new account",
+         {{"result", 1}, {"ue", 0}, {"account_bind", 1}},
+         PreloadMediatorNew::EnterCode_Naming,
+         true},
+        {"named, no card",
+         {{"result", "1"}, {"ue", 5}, {"step", 1}, {"id", 77}, {"ak", "k"}, {"un", "n"}},
+         PreloadMediatorNew::EnterCode_FirstCard,
+         false},
+        {"texts",
+         {{"result", 1}, {"ue", "5"}, {"step", "2"}, {"id", "77"}, {"account_bind", 0}},
+         PreloadMediatorNew::EnterCode_Game,
+         false},
+        {"no step", {{"result", 1}, {"ue", 1}, {"id", "77"}}, PreloadMediatorNew::EnterCode_Game, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(reachAccountPanel());
+        const auto before = KWBaseData::userId;
+        server.scriptReplies(Route::Account, "newenter", {c.reply});
+        pressEnter();
+        ASSERT_TRUE(reachesLoading());
+        EXPECT_EQ(driver().enterCode(), c.code);
+        EXPECT_EQ(KWBaseData::hasBindAccount, c.bound);
+        if (c.code == PreloadMediatorNew::EnterCode_Naming)
+            EXPECT_EQ(KWBaseData::userId, before);
+        else
+            EXPECT_EQ(KWBaseData::userId, "77");
+    }
+}
+
+TEST_F(LoginRoadLineTest, TheScreensRemovalCancelsTheCompletionAfterTheLastTable) {
+    ASSERT_NO_FATAL_FAILURE(reachAccountPanel());
+    pressEnter();
+    ASSERT_TRUE(reachesLoading());
+    ASSERT_TRUE(framesUntil([this] {
+        const auto& bar = *screen()._prg_loading;
+        return bar.devider() > 2 && bar.progress() + 1 == bar.devider();
+    }));
+    PreloadLayer::removeCurrent();
+    runtime->advance(1000);
+    settle(10);
+    EXPECT_NE(global::GameStatus::status(), global::GameStatus::ST_GameOngoing);
+}
+
 }  // namespace
