@@ -1,6 +1,7 @@
 #include "shell/DebugCommands.h"
 
 #include "global/LevelGuideManager.h"
+#include "login/PreloadMediatorNew.h"
 #include "shell/SwitchSceneController.h"
 #include "ui/TAbDebug.h"
 #include "view/common/GameRefreshControl.h"
@@ -19,6 +20,9 @@ void installDebugCommands() {
         1);
     view::installSharedDebugCommands();
     installStoryDebugCommand();
+    TAbDebug::addCommand("tifu", [](const TAbDebug::Arguments&) {
+        if (auto* driver = login::PreloadMediatorNew::live()) driver->showWebTongzhi();
+    });
 }
 
 }  // namespace shell
