@@ -4,6 +4,7 @@
 #include "global/PlayerGuideManager.h"
 #include "lightmvc/ModuleManager.h"
 #include "lightmvc/ViewAssemble.h"
+#include "login/PreloadLayer.h"
 #include "runtime/DelayedCall.h"
 #include "ui/LayerController.h"
 #include "ui/UiLayer.h"
@@ -18,6 +19,7 @@ void CoCnd_InitComplete::excute() {
     core::Music::play(core::Music::MC_Background);
     if (const auto& layer = ui::LayerController::instance().uiLayer())
         lightmvc::ViewAssemble::bindMediator(*layer);
+    login::PreloadLayer::removeCurrent();
     lightmvc::ModuleManager::getInstance().unLoadmodule("preload");
     rt::DelayedCall::create(AnnouncementDelay, &CoCnd_InitComplete::showAnnouncement);
 }

@@ -18,6 +18,10 @@ std::shared_ptr<TingfuPage> TingfuPage::getInstance() {
     return instance();
 }
 
+bool TingfuPage::exists() {
+    return static_cast<bool>(instance());
+}
+
 void TingfuPage::reset() {
     instance().reset();
 }

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<TingfuPage> getInstance();
     // Forgets the page without destroying it: the state of a fresh process.
     static void reset();
+    // Whether a page is made (getInstance would not make one).
+    static bool exists();
 
     TingfuPage();
 

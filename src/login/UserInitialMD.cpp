@@ -1,0 +1,11 @@
+#include "login/UserInitialMD.h"
+
+#include "lightmvc/ILogger.h"
+
+namespace login {
+
+void UserInitialMD::declareInjections(lightmvc::InjectDecl<UserInitialMD>& d) {
+    d.field("logger", &UserInitialMD::logger);
+}
+
+}  // namespace login
