@@ -4,6 +4,7 @@
 
 #include "core/QorEvent.h"
 #include "login/PaiduiWindow.h"
+#include "login/PreloadMediatorNew.h"
 #include "runtime/Runtime.h"
 #include "runtime/Timer.h"
 #include "ui/Button.h"
@@ -111,7 +112,12 @@ void PaiduiControl::tick() {
     }
 }
 
-void PaiduiControl::onChooseServer(core::QorEvent&) {}
+void PaiduiControl::onChooseServer(core::QorEvent&) {
+    PreloadMediatorNew* driver = PreloadMediatorNew::live();
+    if (!driver) return;
+    stop();
+    driver->showXuanqu();
+}
 
 void PaiduiControl::destory() {
     if (wm) {
