@@ -18,8 +18,8 @@
 #include "runtime/UrlRequest.h"
 #include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
-#include "ui/NetDisplay.h"
 #include "ui/WebWaitLayer.h"
+#include "view/common/NetDisplay.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLLoader_MD.h"
 

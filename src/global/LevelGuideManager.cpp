@@ -14,8 +14,24 @@ void LevelGuideManager::setGuiding(bool guiding) {
     guiding_ = guiding;
 }
 
+namespace {
+std::optional<int>& debugLevelSlot() {
+    static std::optional<int> level;
+    return level;
+}
+}  // namespace
+
 void LevelGuideManager::reset() {
     guiding_ = false;
+    debugLevelSlot().reset();
+}
+
+void LevelGuideManager::startGuideDebug(int level) {
+    debugLevelSlot() = level;
+}
+
+std::optional<int> LevelGuideManager::debugLevel() {
+    return debugLevelSlot();
 }
 
 LevelGuideManager::ClickDispatcher& LevelGuideManager::dispatcher() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace global {
@@ -24,6 +25,12 @@ public:
     // name, whether or not a guide runs; nothing before a dispatcher is
     // installed.
     static void createFadeButtonClick(const std::string& name);
+
+    // Starts the level guide that belongs to the player level (the debug
+    // console's "guide"). The guides' steps come with the tutorial screens,
+    // so until then it only keeps the level asked for.
+    static void startGuideDebug(int level);
+    static std::optional<int> debugLevel();
 
 private:
     static bool guiding_;

@@ -1,5 +1,5 @@
-// The few data-table rows the globals read: language texts and the feature
-// switch table. The data-table registry installs its implementation at start-up.
+// The few data-table rows the globals read: language texts, the feature
+// switch table and constants. The data-table registry installs its implementation at start-up.
 #pragma once
 
 #include <memory>
@@ -28,6 +28,13 @@ public:
     // The rows of "gongneng_kaiguan" in table order; empty before the tables
     // are loaded.
     virtual std::vector<SwitchRow> switchRows() const = 0;
+
+    // The `value` of the constant row of the key; nothing when there is none
+    // (also before the tables are loaded).
+    virtual std::optional<double> constValue(std::string_view key) const {
+        static_cast<void>(key);
+        return std::nullopt;
+    }
 
     // The installed reader, or nullptr: without one every lookup finds nothing.
     static const TableReader* installed();

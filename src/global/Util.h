@@ -1,8 +1,10 @@
 // The text operations every layer calls ("{0}" formats, the language lookup
-// that falls back to its key, floating texts, query-string addresses) and the
-// replacement of one display object by another.
+// that falls back to its key, floating texts, query-string addresses, font
+// markup), the local times of day, the platform queries and the display
+// helpers that need only the runtime.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,10 @@
 
 namespace rt {
 class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+struct TextFormat;
+struct Point;
 struct Rectangle;
 }  // namespace rt
 
@@ -58,7 +64,64 @@ public:
     // Sets the object's x, y, width and height from the rectangle.
     static void reshapeAsRect(rt::DisplayObject& object, const rt::Rectangle& rect);
 
+    // "<font color=\"#" + the colour's hex digits in lower case without
+    // leading zeros + "\">" + the text + "</font>" (0x00FF00 gives "#ff00").
+    // "&", "<" and ">" of the text are written as entities, so a player's
+    // name shows as typed and cannot change the markup around it.
+    static std::string createHtml(std::uint32_t color, std::string_view text);
+
+    // Times of day are "hours:minutes:seconds" on the local calendar day of
+    // `time` (epoch milliseconds); a missing part counts 0, a part that is
+    // not a whole number counts 0.
+    //
+    // True when `time` lies within start..end, both ends included.
+    static bool isBetweenTheTime(double time, std::string_view start, std::string_view end);
+    // `time` minus the time of day on its local day: negative before it.
+    static std::int32_t contrastTime(double time, std::string_view timeOfDay);
+    // A number of the local day of `time`: year * 500 + month (0 for
+    // January) * 40 + day of the month. The factors leave no overlap, so two
+    // times give the same number exactly when they fall on one local day,
+    // and a later day always gives a larger number.
+    static double getDatesByTimestate(double time);
+    // The price of skipping a remaining time: one unit per "chanmian_time_unit"
+    // seconds, rounded up. Throws std::runtime_error when the constant is
+    // absent or not above 0 (the data are incomplete).
+    static std::int32_t tradeTimeToMoney(double milliseconds);
+    // A frame count of the clip art as seconds at GlobalRef::FPS.
+    static double calcPayTime(double frames);
+
+    // True unless the operating system's name contains "hone" (as the
+    // iPhone's does): every other system counts as Android.
+    static bool isAndroid();
+    // False in every build.
+    static bool isOnIos() { return false; }
+
+    // The point given in `from`'s coordinates, in `to`'s coordinates.
+    static rt::Point getRelativePostion(const rt::DisplayObject& from, const rt::DisplayObject& to);
+    static rt::Point getRelativePostion(const rt::DisplayObject& from, const rt::DisplayObject& to,
+                                        const rt::Point& point);
+    // Removes the children from the bottom until none is left, stopping each
+    // removed clip.
+    static void removeAllChildren(rt::DisplayObjectContainer& container);
+    // Stops the container when it is a clip, then, depth first, every clip
+    // inside it.
+    static void stopAllMovie(rt::DisplayObjectContainer& container);
+    // A new text format with every property copied.
+    static rt::TextFormat cloneTextformat(const rt::TextFormat& format);
+    // A new object of the art class; throws the clip library's error for an
+    // unknown name.
+    static std::shared_ptr<rt::MovieClip> getInstanceWithClassName(const std::string& className);
+    // The glows of a card of the star: up to 2 none, 3 and 4 the first, 5 and
+    // more both; a glow shown plays, one hidden is stopped. Either may be null.
+    static void adjustKapaiEffect(int star, rt::MovieClip* first, rt::MovieClip* second);
+
+    // Asks the platform to collect unreachable objects. Memory goes with its
+    // last owner, so there is nothing to collect: the calls are counted.
+    static void GC() { ++collects_; }
+    static int gcCount() { return collects_; }
+
 private:
+    static inline int collects_ = 0;
     static std::string languageText(std::string_view key);
     static void showFlow(const std::string& text);
 };

@@ -12,6 +12,7 @@
 #include "ui/Wnd_Announcement.h"
 #include "ui/Wnd_TietuGonggao.h"
 #include "util/SwitchManager.h"
+#include "view/common/GameRefreshControl.h"
 
 namespace shell {
 
@@ -22,6 +23,7 @@ void CoCnd_InitComplete::excute() {
     login::PreloadLayer::removeCurrent();
     lightmvc::ModuleManager::getInstance().unLoadmodule("preload");
     rt::DelayedCall::create(AnnouncementDelay, &CoCnd_InitComplete::showAnnouncement);
+    view::GameRefreshControl::init();
 }
 
 void CoCnd_InitComplete::showAnnouncement() {

@@ -13,7 +13,9 @@
 #include "login/PreloadEvent.h"
 #include "runtime/Event.h"
 #include "runtime/Stage.h"
+#include "shell/DebugCommands.h"
 #include "ui/DisplayStack.h"
+#include "ui/TAbDebug.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
 
@@ -69,6 +71,7 @@ void Game::init() {
     // The layers, the scene manager on the bottom one, an empty window registry.
     ui::initDisplayStack(*this);
     core::TimerManager::init();
+    ui::TAbDebug::setStage(theStage);
     global::GameStatus::setStatus(global::GameStatus::ST_Logining);
     lightmvc::Context::init();
 
@@ -77,6 +80,7 @@ void Game::init() {
     modules.loadmodule("preload");
     login::PreloadEvent start(login::PreloadEvent::StartPreload);
     lightmvc::Context::getInsance().coreDispatcher().dispatchEvent(start);
+    installDebugCommands();
 }
 
 }  // namespace shell

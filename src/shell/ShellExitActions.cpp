@@ -1,9 +1,7 @@
 #include "shell/ShellExitActions.h"
 
-#include "core/Music.h"
 #include "login/PlatformManager.h"
-#include "runtime/DelayedCall.h"
-#include "runtime/DeviceInfo.h"
+#include "view/common/Util.h"
 
 namespace shell {
 
@@ -15,14 +13,16 @@ void ShellExitActions::platExit() {
     login::PlatformManager::getInstance().platExit();
 }
 
+void ShellExitActions::beforeExit() {
+    view::Util::beforeExit();
+}
+
 void ShellExitActions::exitAfter(double delaySeconds) {
-    if (delaySeconds <= 0) return ShellExitActions().exitGame();
-    rt::DelayedCall::create(delaySeconds, [] { ShellExitActions().exitGame(); });
+    view::Util::exitGame(delaySeconds);
 }
 
 void ShellExitActions::exitGame() {
-    core::Music::stopForExitGame();
-    rt::DeviceInfo::instance().exit(0);
+    view::Util::exitGame();
 }
 
 }  // namespace shell

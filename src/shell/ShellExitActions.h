@@ -1,5 +1,6 @@
 // The shell's answers to the back key: whether the channel shows an exit
-// dialog of its own, the channel's hook before the exit, and the exit itself.
+// dialog of its own, the channel's hook before the exit, and the exit itself
+// (the game's exit, Util::exitGame).
 #pragma once
 
 #include "ui/ExitActions.h"
@@ -11,9 +12,9 @@ public:
     // The channel platform object's exit dialog, when it has one.
     bool supportPlatExit() const override;
     void platExit() override;
-    // No channel of this build listens before the exit ("listernExit").
-    void beforeExit() override {}
-    // Every sound stops and the application ends through the runtime.
+    // The channel's hook before the exit (Util::beforeExit).
+    void beforeExit() override;
+    // The game's exit with its default delay.
     void exitGame() override;
     // The same exit after a delay in seconds (at once for 0 or less): what
     // the channel's quit dialog and the version check's dialogs end in.

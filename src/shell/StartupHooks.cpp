@@ -4,22 +4,30 @@
 #include <string>
 
 #include "global/DeviceType.h"
+#include "lightmvc/Context.h"
+#include "lightmvc/ModuleManager.h"
 #include "login/AppUpdateControl.h"
 #include "login/GameStartupCommand.h"
+#include "login/IVSPlatform.h"
 #include "login/PlatformManager.h"
+#include "login/PreloadEvent.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
 #include "ui/ExitGameControl.h"
-#include "ui/NetDisplay.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
+#include "view/common/GameClearHooks.h"
+#include "view/common/NetDisplay.h"
+#include "view/common/RefreshView.h"
 #include "view/common/Registration.h"
+#include "view/common/ViewControl.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
@@ -31,7 +39,7 @@ void installStartupHooks() {
     global::DeviceType::setManufacturerSource([] { return rt::DeviceInfo::instance().manufacturer(); });
     xmldata::XMLDataTableReader::install();
     net::HttpRequest::installUrlConfigHook();
-    ui::NetDisplay::install();
+    view::NetDisplay::install();
     ui::SliderMC::installFadeButtonClick();
     ui::ExitGameControl::install(std::make_shared<ShellExitActions>());
     login::PlatformManager::setExitGame(&ShellExitActions::exitAfter);
@@ -43,6 +51,30 @@ void installStartupHooks() {
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
     registerMainScenes();
+    installGameClearing();
+}
+
+void installGameClearing() {
+    view::GameClearHooks::installClearModel(&CoreConfig::clearModel);
+    view::GameClearHooks::installMainShellReinit([] { view::MDI_UiLayer::isInit = true; });
+    view::ViewControl::LoginLinks links;
+    links.unionLoginSignal = []() -> rt::Signal<bool>* {
+        login::PlatformManager* platform = login::PlatformManager::existing();
+        return platform ? &platform->union_login_SN : nullptr;
+    };
+    links.hasOpenId = [] {
+        login::PlatformManager* platform = login::PlatformManager::existing();
+        return platform && platform->platformObj().openId().has_value();
+    };
+    links.startPreload = [] {
+        lightmvc::ModuleManager::getInstance().loadmodule("preload");
+        login::PreloadEvent start(login::PreloadEvent::StartPreload);
+        lightmvc::Context::getInsance().coreDispatcher().dispatchEvent(start);
+    };
+    view::ViewControl::installLoginLinks(std::move(links));
+    view::RefreshView::showDelloraLogo = [] {
+        return login::PlatformManager::getInstance().getFlagByAttr("showDelloraLogo");
+    };
 }
 
 void registerMainScenes() {

@@ -3,7 +3,7 @@
 // globals and the sound table, the network display of the transport and the
 // tutorial's click report of a drawer handle, the back key's exit actions,
 // the configuration of the module "coremodule" for the game start and the
-// five main scenes.
+// five main scenes, the game's clearing and the error display's links.
 #pragma once
 
 namespace shell {
@@ -11,5 +11,9 @@ namespace shell {
 void installStartupHooks();
 // The five main scene classes in the scene manager's pool, under their names.
 void registerMainScenes();
+// What the game's clearing and the error display reach above them: the core
+// models' clearing, the main shell's flag, the union-login signal and open
+// id, the start of the login road, the channel's logo flag.
+void installGameClearing();
 
 }  // namespace shell

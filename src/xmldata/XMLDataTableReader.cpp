@@ -19,6 +19,11 @@ std::vector<global::SwitchRow> XMLDataTableReader::switchRows() const {
     return rows;
 }
 
+std::optional<double> XMLDataTableReader::constValue(std::string_view key) const {
+    if (auto row = XMLDataManager::getConstById(std::string(key))) return row->value;
+    return std::nullopt;
+}
+
 void XMLDataTableReader::install() {
     global::TableReader::install(std::make_shared<XMLDataTableReader>());
     core::Music::installSoundTable([] {

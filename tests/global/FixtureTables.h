@@ -14,6 +14,7 @@ class Tables : public global::TableReader {
 public:
     std::map<std::string, std::string, std::less<>> language;
     std::vector<global::SwitchRow> switches;
+    std::map<std::string, double, std::less<>> constants;
 
     std::optional<std::string> getLanguageById(std::string_view key) const override {
         auto it = language.find(key);
@@ -21,6 +22,11 @@ public:
         return it->second;
     }
     std::vector<global::SwitchRow> switchRows() const override { return switches; }
+    std::optional<double> constValue(std::string_view key) const override {
+        auto it = constants.find(key);
+        if (it == constants.end()) return std::nullopt;
+        return it->second;
+    }
 
     // Installs a fresh reader and returns it for filling.
     static std::shared_ptr<Tables> install() {

@@ -31,9 +31,9 @@
 #include "runtime/Stage.h"
 #include "ui/CommonControlFun.h"
 #include "ui/LayerController.h"
-#include "ui/NetDisplay.h"
-#include "ui/ViewControl.h"
 #include "util/GameSession.h"
+#include "view/common/NetDisplay.h"
+#include "view/common/ViewControl.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ public:
         global::KWBaseData::reset();
         global::UrlConfig::reset();
         global::PlayerGuideManager::reset();
-        ui::ViewControl::reset();
+        view::ViewControl::reset();
         ui::CommonControlFun::reset();
         ui::LayerController::reset();
         ui::LayerController::instance().init(runtime->stage());
-        ui::NetDisplay::install();
+        view::NetDisplay::install();
 
         auto& inject = lightmvc::Context::getInsance().inject();
         inject.mapSingleton<net::TimerModel>();
@@ -236,7 +236,7 @@ TEST_F(GameServerLineTest, FailuresOnTheWayEndInTheNetworkErrorOnce) {
         ASSERT_TRUE(frameUntil([this] { return idle(); }, c.msPerFrame));
 
         EXPECT_EQ(events, c.events);
-        EXPECT_EQ(ui::ViewControl::shownCodes().size(), c.netErrors);
+        EXPECT_EQ(view::ViewControl::shownCodes().size(), c.netErrors);
         EXPECT_FALSE(waiting());
         EXPECT_EQ(Communication::webTick, 0);
         std::size_t errors = 0;
@@ -278,7 +278,7 @@ TEST_F(GameServerLineTest, ErrorRepliesAndARestartedServer) {
     }
     EXPECT_EQ(events, (std::vector<std::string>{"initCom", "opt GetUserInitHandler 1", "author", "restart"}));
     EXPECT_EQ(ui::CommonControlFun::reLoadGameCount(), 1);
-    EXPECT_TRUE(ui::ViewControl::shownCodes().empty());
+    EXPECT_TRUE(view::ViewControl::shownCodes().empty());
     EXPECT_EQ(game->requests().back().protoId, 10004);
 }
 

@@ -37,13 +37,13 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/LayerController.h"
-#include "ui/NetDisplay.h"
 #include "ui/TopTip.h"
-#include "ui/ViewControl.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/Wnd_Announcement.h"
 #include "ui/Wnd_TietuGonggao.h"
+#include "view/common/NetDisplay.h"
+#include "view/common/ViewControl.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/support/MainShellFixture.h"
@@ -71,7 +71,7 @@ protected:
         address.serverUrl = "http://game.invalid/zone/GameServer";
         global::UrlConfig::storeWebAddress(address);
         ui::Wnd_Announcement::anounceFlag = false;
-        ui::ViewControl::reset();
+        view::ViewControl::reset();
         ui::TopTip::reset();
         http = std::make_unique<nettest::FakeExchanges>();
         ModuleManager::getInstance().registerModule<shell::CoreConfig>(shell::CoreConfig::NAME);
@@ -88,7 +88,7 @@ protected:
         net::installNetDisplay(nullptr);
         net::Communication::reset();
         ui::TopTip::reset();
-        ui::ViewControl::reset();
+        view::ViewControl::reset();
         ui::Wnd_Announcement::anounceFlag = false;
         global::GameStatus::reset();
         lightmvc::Logger::setSink(nullptr);
@@ -277,7 +277,7 @@ TEST_F(CoreModuleTest, TheGameStartLoadsTheModuleAndAsksForThePlayer) {
 }
 
 TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert) {
-    ui::NetDisplay::install();
+    view::NetDisplay::install();
     auto top = std::make_shared<rt::Sprite>();
     runtime->stage().addChild(top);
     ui::TopTip::getInstance().setLayer(top);
@@ -287,7 +287,7 @@ TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert)
     auto& tip = ui::TopTip::getInstance();
     ASSERT_TRUE(tip.hasShow());
     EXPECT_EQ(tip.descField()->text(), "网络错误，请稍后再试");
-    EXPECT_EQ(ui::ViewControl::shownCodes().size(), 1u);
+    EXPECT_EQ(view::ViewControl::shownCodes().size(), 1u);
     tap(*tip.okButton());
     EXPECT_FALSE(tip.hasShow());
     EXPECT_EQ(sent(), (std::vector<std::string>{"GetUserInitHandler", "GetUserInitHandler"}));
@@ -297,10 +297,16 @@ TEST_F(CoreModuleTest, AFailedInitRequestOffersARetryOtherFailuresThePlainAlert)
     EXPECT_TRUE(tip.hasShow());
     tip.hideExitTip();
 
+    // Any other request gets the plain network alert: both buttons only close it.
     net::C2SEmitter::harverstYaoqianshu();
     http->ioError(2);
+    ASSERT_TRUE(tip.hasShow());
+    EXPECT_EQ(tip.descField()->text(), "网络错误，请稍后再试");
+    EXPECT_TRUE(tip.cancelButton()->isEnabled());
+    tap(*tip.cancelButton());
     EXPECT_FALSE(tip.hasShow());
-    EXPECT_EQ(ui::ViewControl::shownCodes().size(), 3u);
+    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_EQ(view::ViewControl::shownCodes().size(), 3u);
 }
 
 }  // namespace

@@ -232,10 +232,17 @@ TEST_F(VossaBackKeyTest, AfterTheTablesItAsksOnTheTopLayerUnderTheBands) {
     EXPECT_EQ(ui::TopTip::getInstance().dialog()->parent(), v->topLayer().get());
     EXPECT_EQ(childrenOf(*v), (Names{"game", "top", "McHeibian"}));
 
-    // The confirmed exit stops every sound and ends through the runtime.
+    // The confirmed exit stops every sound at once, shows the exit notice on
+    // the game root and ends through the runtime half a second later.
     shell::ShellExitActions().exitGame();
-    EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0});
     EXPECT_EQ(rt::SoundManager::getInstance().log().back(), "stopAll");
+    ASSERT_GT(v->game()->numChildren(), 0);
+    EXPECT_EQ(v->game()->getChildAt(v->game()->numChildren() - 1)->name(), "window_dengchu_tishi");
+    const std::int64_t confirmed = runtime->now();
+    runUntil(confirmed + 400);
+    EXPECT_TRUE(rt::DeviceInfo::instance().exitRequests().empty());
+    runUntil(confirmed + 600);
+    EXPECT_EQ(rt::DeviceInfo::instance().exitRequests(), std::vector<int>{0});
 }
 
 TEST_F(VossaBackKeyTest, AfterTheTablesTheBuildsChannelShowsItsOwnExitDialog) {

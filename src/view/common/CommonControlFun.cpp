@@ -5,10 +5,19 @@
 #include "lightmvc/Context.h"
 #include "models/MapModel.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/TopTip.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/Util.h"
+#include "view/common/ViewControl.h"
 
 namespace view {
+
+void CommonControlFun::reLoadGame() {
+    ui::CommonControlFun::reLoadGame();
+    ui::TopTip::getInstance().showExitTip(
+        Util::getLanguage("活动配置文件需要更新，请重新加载游戏"), [] { ViewControl::reEnterGame(); }, {},
+        false);
+}
 
 void CommonControlFun::showTongguanAlert() {
     auto* map = lightmvc::Context::getInjectInstance<models::MapModel>();

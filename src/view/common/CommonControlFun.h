@@ -16,6 +16,12 @@ public:
     // to the new map and then shows a due level-up window; cancel shows only
     // the level-up window.
     static void showTongguanAlert();
+
+    // The event data on the device are outdated: the top dialog says so
+    // with its cancel button disabled, and either button leaves the game
+    // for the login road (ViewControl::reEnterGame). Counted as the
+    // framework's prompt is.
+    static void reLoadGame();
 };
 
 }  // namespace view

@@ -22,6 +22,8 @@ struct FeatureLinks {
     // Moves the open encounter map scene to the newly opened map; nothing
     // when that scene is not open.
     std::function<void()> encounterSceneGotoNewMap;
+    // Closes the adventure stage window when it is open.
+    std::function<void()> closeAdventureStageWindow;
 
     static FeatureLinks& instance();
     // No links: the state of a fresh process.

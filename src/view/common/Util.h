@@ -1,9 +1,12 @@
 // The shared operations of the views that read models and tables: reward
-// icons and texts, the gift-pack bundle, the level-up window. It derives
-// from the globals' Util, so feature code sees one class of the name.
+// icons and texts, the gift-pack bundle, the level-up window, the busy mask,
+// the flying icon and the press effect, and the end and the clearing of the
+// game. It derives from the globals' Util, so feature code sees one class of
+// the name.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +14,8 @@
 
 namespace rt {
 class DisplayObject;
-}
+struct Rectangle;
+}  // namespace rt
 namespace ui {
 class Position;
 }
@@ -45,6 +49,44 @@ public:
     // The card head icon of the card that an item tagged as a card fragment
     // makes; null for any other item.
     static std::shared_ptr<rt::DisplayObject> fragmentCardIcon(std::int32_t itemId);
+
+    // The busy indicator of the network-busy layer; nothing while the layers
+    // are down.
+    static void showWebWait();
+    static void hideWebWait();
+
+    // The object flies from the `from` rectangle to the centre of the `to`
+    // rectangle (both in screen coordinates) on the float layer itself, so a
+    // floating text does not stop it: 500 ms there, 500 ms fading out, then
+    // it goes and `done` runs. Nothing while the layers are down.
+    static void fly(const std::shared_ptr<rt::DisplayObject>& object, const rt::Rectangle& from,
+                    const rt::Rectangle& to, std::function<void()> done = {});
+
+    // The press effect: a press on the object scales it to 0.8 over 0.3 s,
+    // a release anywhere on the stage plays it back. Setting again replaces
+    // the object's effect; kill takes it off.
+    static void setDiaplayButtonEffect(const std::shared_ptr<rt::DisplayObject>& object);
+    static void killDiaplayButtonEffect(rt::DisplayObject& object);
+    static bool hasDiaplayButtonEffect(const rt::DisplayObject& object);
+
+    // Ends the application: the refresh after the background goes off, the
+    // exit notice goes on the game root, the channel's before-exit hook runs,
+    // the application ends after the delay in seconds (at once for 0 or
+    // less) and every sound stops.
+    static void exitGame(double delaySeconds = 0.5);
+    // The channel's hook before the exit (GameClearHooks::beforeExit); a
+    // failure there is ignored.
+    static void beforeExit();
+    // Takes the game down so that the core module can be loaded again from
+    // nothing: the dispatcher's listeners, the views (as the battle switch
+    // clears them), the battle view with the layers built anew and empty,
+    // the core models and the value-object store; out of battle.
+    static void clearGame();
+    // Marks the main shell to open the home scene at its next initialise,
+    // hides the top dialog (forgetting its callbacks) and takes every object
+    // off the top layer from the bottom, destroying each; a failing destroy
+    // is ignored.
+    static void clearTopTip();
 };
 
 }  // namespace view

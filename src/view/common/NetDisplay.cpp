@@ -1,13 +1,16 @@
-#include "ui/NetDisplay.h"
+#include "view/common/NetDisplay.h"
 
-#include "global/Util.h"
 #include "net/C2SEmitter.h"
-#include "ui/CommonControlFun.h"
 #include "ui/LayerController.h"
 #include "ui/TopTip.h"
-#include "ui/ViewControl.h"
+#include "view/common/CommonControlFun.h"
+#include "view/common/Util.h"
+#include "view/common/ViewControl.h"
 
-namespace ui {
+namespace view {
+
+using ui::LayerController;
+using ui::TopTip;
 
 void NetDisplay::showWait() {
     if (const auto& layer = LayerController::instance().webWaiterLayer()) layer->showWait();
@@ -29,7 +32,7 @@ void NetDisplay::onRequestFailed(std::int32_t code, const std::string& handler) 
     ViewControl::onNetWrong(code);
     // Cancel is off: both buttons retry, since the game cannot start without the reply.
     TopTip::getInstance().showExitTip(
-        global::Util::getLanguage("error_网络错误"), [] { net::C2SEmitter::startInitGame(); }, {}, false);
+        Util::getLanguage("error_网络错误"), [] { net::C2SEmitter::startInitGame(); }, {}, false);
 }
 
 void NetDisplay::reLoadGame() {
@@ -41,4 +44,4 @@ void NetDisplay::install() {
     net::installNetDisplay(&display);
 }
 
-}  // namespace ui
+}  // namespace view

@@ -1,4 +1,4 @@
-#include "ui/NetDisplay.h"
+#include "view/common/NetDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
         net::Communication::reset();
         ui::LayerController::reset();
     }
-    ui::NetDisplay display;
+    view::NetDisplay display;
 };
 
 TEST_F(NetDisplayTest, BusyMaskOnTopOfTheRootWhileTheStackStands) {

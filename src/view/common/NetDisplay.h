@@ -4,7 +4,7 @@
 
 #include "net/INetDisplay.h"
 
-namespace ui {
+namespace view {
 
 class NetDisplay : public net::INetDisplay {
 public:
@@ -21,4 +21,4 @@ public:
     static void install();
 };
 
-}  // namespace ui
+}  // namespace view

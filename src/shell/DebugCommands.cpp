@@ -1,0 +1,20 @@
+#include "shell/DebugCommands.h"
+
+#include "global/LevelGuideManager.h"
+#include "ui/TAbDebug.h"
+#include "view/common/GameRefreshControl.h"
+
+namespace shell {
+
+void installDebugCommands() {
+    using ui::TAbDebug;
+    TAbDebug::addCommand("fresh", [](const TAbDebug::Arguments&) { view::GameRefreshControl::refresh(); });
+    TAbDebug::addCommand(
+        "guide",
+        [](const TAbDebug::Arguments& args) {
+            global::LevelGuideManager::startGuideDebug(*TAbDebug::intArg(args, 0));
+        },
+        1);
+}
+
+}  // namespace shell
