@@ -1,6 +1,7 @@
 #include "shell/DebugCommands.h"
 
 #include "global/LevelGuideManager.h"
+#include "login/LoginDebugCommands.h"
 #include "ui/TAbDebug.h"
 #include "view/common/GameRefreshControl.h"
 
@@ -15,6 +16,7 @@ void installDebugCommands() {
             global::LevelGuideManager::startGuideDebug(*TAbDebug::intArg(args, 0));
         },
         1);
+    login::installLoginDebugCommands();
 }
 
 }  // namespace shell

@@ -3,15 +3,22 @@
 // on the same window, stop and resume, and an end that leaves nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "LoginScreensFixture.h"
+#include "global/ApplicationInfoDesc.h"
+#include "login/LoginDebugCommands.h"
 #include "login/PaiduiControl.h"
 #include "login/PaiduiWindow.h"
+#include "runtime/DeviceInfo.h"
+#include "runtime/KeyboardEvent.h"
 #include "runtime/Runtime.h"
+#include "runtime/TextField.h"
 #include "ui/FontField.h"
 #include "ui/LayerController.h"
+#include "ui/TAbDebug.h"
 #include "ui/WaitLayer.h"
 
 namespace {
@@ -138,6 +145,34 @@ TEST_F(PaiduiControlTest, TheBackdropDarkensTheWholeCanvasAndTakesTouches) {
     EXPECT_DOUBLE_EQ(backdrop->width(), 640);
     EXPECT_DOUBLE_EQ(backdrop->height(), 960);
     EXPECT_TRUE(backdrop->hitTestPoint(5, 955, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaiduiControlTest, TheConsolesPaiduiCommandQueuesForTheTestServer) {
+    if (!ui::TAbDebug::buildAllowsConsole()) GTEST_SKIP() << "a build without the console";
+    ui::TAbDebug::reset();
+    std::ofstream(data.path / "assets" / "application.xml")
+        << "<application><id>com.vossa.client.debug</id><versionNumber>1.0.0</versionNumber></application>";
+    rt::DeviceInfo::reset();
+    global::ApplicationInfoDesc::reset();
+    login::installLoginDebugCommands();
+    ui::TAbDebug::setStage(runtime->stage());
+    runtime->keyDown(rt::Keyboard::TAB);
+    frames(1);
+    runtime->textInput("paidui 90 30");
+    frames(1);
+    runtime->keyDown(rt::Keyboard::ENTER);
+    frames(1);
+    ASSERT_TRUE(PaiduiControl::isActive());
+    const auto& window = *PaiduiControl::getInstance().window();
+    EXPECT_EQ(window.serverFull()->text(), "测试服务器爆满");
+    EXPECT_EQ(window.paidui()->text(), "30");
+    ui::TAbDebug::reset();
+    global::ApplicationInfoDesc::reset();
+    rt::DeviceInfo::reset();
 }
 
 }  // namespace
