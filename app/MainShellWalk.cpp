@@ -70,9 +70,9 @@ void MainShellWalk::afterFrame() {
             if (find_(step.target)) {
                 waited_ = 0;
                 ++next_;
-            } else if (++waited_ > kMaxWait) {
+            } else if (++waited_ > (step.frames > 0 ? step.frames : kMaxWait)) {
                 failure_ = "walk step \"" + step.name + "\": " + step.target + " not shown in " +
-                           std::to_string(kMaxWait) + " frames";
+                           std::to_string(step.frames > 0 ? step.frames : kMaxWait) + " frames";
             }
             return;
         case Step::Kind::WaitFrames:

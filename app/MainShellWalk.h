@@ -24,6 +24,8 @@ public:
         std::string name;
         // WaitShown: the screen to wait for; Tap: the name of the child to tap.
         std::string target;
+        // WaitFrames: the frames to wait; WaitShown: the most frames to wait
+        // when above 0 (kMaxWait otherwise).
         int frames = 0;
     };
     // The display object of a named screen while it shows, else nullptr.

@@ -14,25 +14,30 @@
 #include <thread>
 #include <vector>
 
-#include "DevSession.h"
+#include "LoginRoadReport.h"
+#include "LoginWalk.h"
 #include "MainShellWalk.h"
 #include "Options.h"
-#include "PreloadStandIn.h"
 #include "ScreenShots.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
 #include "global/GlobalRef.h"
 #include "global/UrlConfig.h"
+#include "lightmvc/Context.h"
 #include "lightmvc/Logger.h"
 #include "lightmvc/ModuleManager.h"
 #include "login/AppstoreVerify.h"
 #include "login/Jpush_Android.h"
 #include "login/PlatformManager.h"
+#include "login/PreloadConfig.h"
+#include "login/PreloadLayer.h"
 #include "login/SplashScreen.h"
+#include "login/VSPlat_360_Android.h"
 #include "net/HttpRequest.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
+#include "runtime/ChannelSdk.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/HttpService.h"
@@ -65,6 +70,9 @@ namespace {
 struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The channel authorisation code that the server stand-in accepts.
+constexpr const char* kStandInAuthCode = "dev-auth-code";
 
 void screenshot(const rt::Renderer& renderer, const std::string& dir, std::uint64_t frame) {
     char name[64];
@@ -121,29 +129,26 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 }
 
 // The screens the pictures are taken of, the topmost first: the main shell's
-// screens, a splash, then the loading state of the road (the busy mask over
-// the layers).
-std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
-                                           const std::unique_ptr<DevSession>& session) {
+// screens, the login road's (the welcome page over the others), a splash.
+std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
-    std::vector<ScreenShots::Screen> road = {
-        {"splash",
-         [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
+    for (const char* name : {"welcome", "loading", "account", "login"})
+        screens.push_back({name, [screen = std::string(name)] { return loginScreen(screen); }});
+    screens.push_back(
+        {"splash", [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
              for (auto name : {login::SplashScreen::kPlatName, login::SplashScreen::kDelloraName})
                  if (auto splash = vossa.getChildByName(std::string(name))) return splash;
              return nullptr;
-         }},
-        {"loading",
-         [&session]() -> std::shared_ptr<rt::DisplayObject> {
-             const auto& layer = ui::LayerController::instance().webWaiterLayer();
-             if (!session || !session->loadingTables() || !layer || !layer->isWaiting()) return nullptr;
-             return layer;
-         }},
-    };
-    screens.insert(screens.end(), road.begin(), road.end());
+         }});
     return screens;
+}
+
+// The walk's screens: the login road's, then the main shell's.
+std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
+    if (auto found = loginScreen(screen)) return found;
+    return mainShellScreen(screen);
 }
 
 // One road for headless and windowed runs: the same stage, entry class and
@@ -168,25 +173,25 @@ int run(const Options& o) {
     const rt::ListenerKey exitKey =
         rt::DeviceInfo::instance().exitRequested.add([&quit](int) { quit = true; });
 
-    std::string lastLine;
-    std::unique_ptr<DevSession> session;
+    std::unique_ptr<LoginRoadReport> report;
     shell::installStartupHooks();
-    shell::Game::setPreloadConfig([] { return std::make_unique<PreloadStandIn>(); });
-    PreloadStandIn::setRoad([&] {
-        if (o.server.empty()) return;  // no server: the road stops at the loading screen
-        session = std::make_unique<DevSession>(o.server, [&lastLine](const std::string& m) {
+    shell::Game::setPreloadConfig([] { return std::make_unique<login::PreloadConfig>(); });
+    if (!o.server.empty())
+        report = std::make_unique<LoginRoadReport>([](const std::string& m) {
             std::printf("%s\n", m.c_str());
             std::fflush(stdout);
-            lastLine = m;
         });
-        session->start();
-    });
     // The union-account server (the version check's) is the stand-in's too.
     if (!o.server.empty()) {
         global::UrlConfig::setUnionAccountServer(o.server);
         login::PlatformManager::setWEBIP(o.server + "channel/");
     }
     auto vossa = std::make_shared<shell::Vossa>(runtime.stage());
+    // The channel's login screen answers at once with the code the stand-in knows.
+    if (!o.server.empty())
+        if (auto* plat = dynamic_cast<login::VSPlat_360_Android*>(
+                &login::PlatformManager::getInstance().platformObj()))
+            plat->sdk().setAutoLogin(kStandInAuthCode);
 
     // Before the runtime goes: running animations (a floating text still
     // rising holds itself through its animation) end, the layers and the
@@ -194,15 +199,19 @@ int run(const Options& o) {
     struct ScreenTeardown {
         rt::Runtime& runtime;
         std::shared_ptr<shell::Vossa>& vossa;
-        std::unique_ptr<DevSession>& session;
+        std::unique_ptr<LoginRoadReport>& report;
         rt::ListenerKey exitKey;
         ~ScreenTeardown() {
             core::AnimateManager::clear();
             ui::TopTip::reset();
             ui::ExitGameControl::reset();
             ui::LayerController::instance().clear();
+            login::PreloadLayer::removeCurrent();
             lightmvc::ModuleManager::reset();
-            session.reset();
+            report.reset();
+            // The context's models (the server clock among them) are ticked by
+            // the frame-tick service: they go while that service still exists.
+            lightmvc::Context::reset();
             runtime.stage().removeChild(vossa);
             vossa.reset();
             util::GameSession::reset();
@@ -214,28 +223,32 @@ int run(const Options& o) {
             login::Jpush_Android::reset();
             login::AppstoreVerify::reset();
             net::HttpRequest::reset();
-            PreloadStandIn::setRoad(nullptr);
             shell::Game::setPreloadConfig(nullptr);
             rt::DeviceInfo::instance().exitRequested.remove(exitKey);
         }
-    } teardown{runtime, vossa, session, exitKey};
+    } teardown{runtime, vossa, report, exitKey};
     runtime.stage().addChild(vossa);
 
     std::unique_ptr<ScreenShots> shots;
     if (!o.screenshotDir.empty())
-        shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa, session));
+        shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa));
 
-    // Headless runs end after their frames (3000 at most for the road to the
+    // Headless runs end after their frames (4000 at most for the road to the
     // game); a window stays until it is closed or the road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : toServer ? 3000 : o.frames;
+    const int frames = o.framesGiven ? o.frames : toServer ? 4000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
-    // Once the game is entered, the walk through the main shell's tabs.
+    // The walk from the login screen through the main shell's tabs.
     std::unique_ptr<MainShellWalk> walk;
-    const bool walks = !window || o.walk;
+    const bool walks = toServer && (!window || o.walk);
+    if (walks) {
+        std::vector<MainShellWalk::Step> steps = loginWalk();
+        for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
+        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
+    }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
             open = window->pumpEvents(runtime, *renderer);
@@ -245,14 +258,12 @@ int run(const Options& o) {
             runtime.runFrames(1);
         }
         if (shots) shots->afterFrame();
-        const bool entered = session && session->finished() && session->exitCode() == 0;
-        if (entered && walks && !walk)
-            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen, MainShellWalk::tabsWalk());
-        else if (walk)
-            walk->afterFrame();
+        // Headless, no one answers a dialog of the road.
+        if (report) report->afterFrame(walks);
+        if (walk) walk->afterFrame();
         // A window without the walk stays open for play once the game is entered.
-        const bool done =
-            session && session->finished() && (session->exitCode() != 0 || (walk && walk->finished()));
+        const bool failed = report && report->finished() && report->exitCode() != 0;
+        const bool done = failed || (walk && walk->finished());
         lastShot = periodic && (i % o.screenshotEvery == 0 || (bounded && i == frames) || done);
         if (lastShot) screenshot(*renderer, o.screenshotDir, runtime.frameCount());
         if (done) break;
@@ -274,22 +285,29 @@ int run(const Options& o) {
         screenshot(*renderer, o.screenshotDir, runtime.frameCount());
     }
     if (!toServer) return 0;
-    if (!session || !session->finished()) {
-        if (quit) throw RunError("the client was closed before the main job ended");
-        if (!session && !login::AppstoreVerify::hasVerifyComplete())
-            throw RunError("the start-up version check did not pass: " + login::AppstoreVerify::FAIL_TEXT);
-        throw RunError(window && !open
-                           ? "the window was closed before the main job ended"
-                           : "the server stand-in did not answer in " + std::to_string(frames) + " frames");
+    // Its retry dialog is the first the road may stop at.
+    if (!login::AppstoreVerify::hasVerifyComplete())
+        throw RunError("the start-up version check did not pass: " + login::AppstoreVerify::FAIL_TEXT);
+    if (report->finished() && report->exitCode() != 0) {
+        std::fprintf(stderr, "client: the main job failed: %s\n", report->lastLine().c_str());
+        return report->exitCode();
     }
-    if (session->exitCode() != 0) std::fprintf(stderr, "client: the main job failed: %s\n", lastLine.c_str());
-    if (session->exitCode() == 0 && walk && !walk->failure().empty()) {
+    if (!walks && report->entered()) return 0;
+    if (!report->entered() || !walk || !walk->finished()) {
+        if (walk && !walk->failure().empty()) {
+            std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
+            return 1;
+        }
+        if (quit) throw RunError("the client was closed before the main job ended");
+        if (window && !open) throw RunError("the window was closed before the main job ended");
+        throw RunError("the server stand-in did not answer in " + std::to_string(frames) + " frames");
+    }
+    if (!walk->failure().empty()) {
         std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
         return 1;
     }
-    if (session->exitCode() == 0 && walk && walk->finished())
-        std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
-    return session->exitCode();
+    std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
+    return 0;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "login/PreloadMediatorNew.h"
 #include "login/ServerListManager.h"
 #include "net/HttpRequest.h"
+#include "net/S2CHanlder.h"
 #include "runtime/DelayedCall.h"
 #include "runtime/Json.h"
 #include "runtime/MovieClip.h"
@@ -107,6 +108,7 @@ void PreloadMediatorNew::requestWebAddress(bool) {
     chainRunning_ = true;
     // Registered inside the dispatch under way, so it hears the next one only.
     addSignalListener(global::UrlConfig::requstWebResult(), &PreloadMediatorNew::onRequsetBack, true);
+    previousGameServer_ = global::UrlConfig::serverUrl();
     global::UrlConfig::resetRepeateCount();
     global::UrlConfig::requstWebAddress();
 }
@@ -117,6 +119,10 @@ void PreloadMediatorNew::onRequsetBack(bool ok) {
         ui::TopTip::getInstance().showExitTip(WEB_ADDRESS_ERROR);
         return;
     }
+    // Another game server has its own start time: the one kept from the
+    // last server would turn every reply into a restart.
+    if (global::UrlConfig::serverUrl() != previousGameServer_)
+        net::S2CHanlder::instance().forgetServerStartRunTime();
     goEnterGame();
 }
 

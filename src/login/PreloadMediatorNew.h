@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lightmvc/InjectDecl.h"
@@ -162,6 +163,7 @@ private:
     std::shared_ptr<ui::GongaoPreloadPage> _gonggaoWeb;
 
     std::shared_ptr<rt::DelayedCall> completeCall_;
+    std::optional<std::string> previousGameServer_;
     bool readingTitle_ = false;
     bool lastServerHeard_ = false;
     bool queueHeard_ = false;

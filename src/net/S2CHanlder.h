@@ -55,6 +55,9 @@ public:
     std::int32_t currentCode() const { return _code; }
     // The game server's start time as the first reply gave it; 0 while unknown.
     double serverStartRunTime() const { return _serverStartRunTime; }
+    // Forgets the start time: the next reply's becomes the one kept (the
+    // login road, when it enters another game server).
+    void forgetServerStartRunTime() { _serverStartRunTime = 0; }
 
     void onAuthorError() { authorError_SN.dispatch(); }
 

@@ -220,7 +220,9 @@ void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::stri
 
     auto place = [&](const json& c, int first, int last) {
         std::shared_ptr<DisplayObject> child = buildChild(c, where, depth);
-        if (auto span = c.find("frames"); span != c.end() && span->is_array() && span->size() == 2) {
+        // A span is two numbers; an inline clip of two frames lists two objects.
+        if (auto span = c.find("frames");
+            span != c.end() && span->is_array() && span->size() == 2 && !(*span)[0].is_object()) {
             first = (*span)[0].get<int>();
             last = (*span)[1].get<int>();
         }

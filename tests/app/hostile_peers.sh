@@ -48,8 +48,7 @@ check "redirect to another host" 1 'failed: \{"code":"102","desc":307\}$' '' \
 check "row bomb" 1 '^data tables the game reads are missing: const$' \
   '数据表超出上限：const.xml 200000 rows' 'cdn/xml.zip:row-bomb=200000'
 check "trickled download" 1 '^the data archives could not be loaded$' '数据包下载失败' 'cdn/xml.zip:trickle=500*3'
-check "version too long" 1 '^cannot read the version of xml.zip .*limit of 256 bytes$' '' \
-  'cdn/xml.zip.version:big=1048576'
-check "version not plain text" 1 '^the data archives could not be loaded$' '数据包版本无效' \
-  $'cdn/huodongxml.zip.version:body=v\xff1'
+check "server list unreadable" 1 '^the road stopped at the dialog: 加载服务器列表错误，是否重新加载？$' '' \
+  'cdn/serverlist.zip:body=garbage'
+check "web address refused" 1 '^the road stopped at the dialog: 网络连接错误或服务器维护$' '' 'webaddress:status=500*3'
 exit $failed

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The client's main job against the server stand-in, as scripts/run does it:
-# the publisher's splash, the data archives loaded behind the busy mask, the
+# the publisher's splash, the login screen, the welcome page closed, enter
+# pressed on the account panel, the data archives loaded behind the loading panel, the
 # init request answered, the player reported, the main shell's tabs walked
 # (the arena refused below its level), one screenshot per screen passed. With --window the same job runs in a window on a virtual X display.
 set -euo pipefail
@@ -26,6 +27,6 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
-expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-market.png 06-arena-refused.png 07-encounter.png 08-vip.png "
+expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
 [ "$shots" = "$expected" ] || { echo "screenshots: $shots"; exit 1; }
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -103,6 +103,18 @@ TEST_F(Library, AutoplayAndStopFrames) {
     EXPECT_FALSE(clip->isPlaying());
 }
 
+TEST_F(Library, AnInlineClipOfTwoFramesIsNoSpan) {
+    // Two frame objects are the child's own timeline, not the frames it lives on.
+    write("McLogo.json", R"({"children": [{"kind": "clip", "name": "mc_logo", "autoplay": false,
+        "frames": [{"label": "one"}, {"label": "two"}]}]})");
+    auto clip = rt::ClipLibrary::create("McLogo");
+    auto logo = clip->getChildByName<rt::MovieClip>("mc_logo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->totalFrames(), 2);
+    logo->gotoAndStop(2);
+    EXPECT_EQ(logo->currentFrameLabel(), "two");
+}
+
 TEST_F(Library, BitmapsByNameAreNewBuffersAndCached) {
     EXPECT_EQ(rt::ClipLibrary::bitmapData("vip1"), nullptr);
     rt::BitmapData png(3, 2, true, 0xFF00FF00);
