@@ -17,6 +17,7 @@
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MainShellWalk.h"
+#include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
 #include "core/AnimateManager.h"
@@ -134,6 +135,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
+    for (const std::string& name : newPlayerScreenNames())
+        screens.push_back({name, [name] { return newPlayerScreen(name); }});
     for (const char* name : {"welcome", "loading", "account", "login"})
         screens.push_back({name, [screen = std::string(name)] { return loginScreen(screen); }});
     screens.push_back(
@@ -147,6 +150,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 
 // The walk's screens: the login road's, then the main shell's.
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
+    if (auto found = newPlayerScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
     return mainShellScreen(screen);
 }
@@ -245,7 +249,7 @@ int run(const Options& o) {
     std::unique_ptr<MainShellWalk> walk;
     const bool walks = toServer && (!window || o.walk);
     if (walks) {
-        std::vector<MainShellWalk::Step> steps = loginWalk();
+        std::vector<MainShellWalk::Step> steps = o.newPlayer ? newPlayerWalk() : loginWalk();
         for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }

@@ -54,6 +54,10 @@ void Mc_ChooseKapai_Login_New2::initModule() {
         face->loadData(XMLDataManager::getKapaiById(rows[k]->card));
         _cards[k] = face;
         m_mc->addChild(face);
+        // The face's own size, before any picture of it arrives: the slots
+        // size the cards by scale, so a picture that arrives later and is
+        // larger than its place does not shrink the card.
+        if (k == 0) _faceSize = {face->width(), face->height()};
     }
     _curIndex = 0;
     adjustSizeAndPos(false);
@@ -90,11 +94,13 @@ void Mc_ChooseKapai_Login_New2::adjustSizeAndPos(bool animate) {
         const auto& face = _cards[k];
         if (!face) continue;
         const rt::Rectangle& to = _slots[static_cast<std::size_t>(table[k] - 1)];
+        const double scaleX = _faceSize.x > 0 ? to.width / _faceSize.x : 1;
+        const double scaleY = _faceSize.y > 0 ? to.height / _faceSize.y : 1;
         if (!animate) {
             face->setX(to.x);
             face->setY(to.y);
-            face->setWidth(to.width);
-            face->setHeight(to.height);
+            face->setScaleX(scaleX);
+            face->setScaleY(scaleY);
             continue;
         }
         rt::TweenVars vars;
@@ -105,8 +111,8 @@ void Mc_ChooseKapai_Login_New2::adjustSizeAndPos(bool animate) {
             Mc_ChooseKapai_Login_New2& scene = **self;
             if (++scene._finishedTweens == MaxShowCardNum) scene.setDescShow();
         };
-        rt::Tween::to(face, TweenSeconds,
-                      {{"x", to.x}, {"y", to.y}, {"width", to.width}, {"height", to.height}}, vars);
+        rt::Tween::to(face, TweenSeconds, {{"x", to.x}, {"y", to.y}, {"scaleX", scaleX}, {"scaleY", scaleY}},
+                      vars);
     }
     listenFrontCard();
 }

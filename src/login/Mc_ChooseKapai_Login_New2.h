@@ -84,6 +84,8 @@ private:
     std::array<rt::Rectangle, 4> _slots{};
     std::array<std::shared_ptr<view::KapaiMc>, 4> _cards{};
     std::array<int, 4> _initIds{};
+    // The card face's width and height at scale 1.
+    rt::Point _faceSize{0, 0};
     int _curIndex = 0;
     int _finishedTweens = 0;
     double _startX = 0;

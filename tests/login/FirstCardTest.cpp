@@ -40,9 +40,8 @@ protected:
         frames(1);
         return scene;
     }
-    // Each card at its slot of the front index c, as the tables say. The
-    // sizes are compared as scales against the front card's: a card's
-    // pictures may still be loading, which changes its measured size.
+    // Each card at its slot of the front index c, as the tables say, sized
+    // by scale from the face's own size.
     static void expectSlotsOf(const Scene& scene, int c) {
         const auto& table = Scene::Pos_Tables[static_cast<std::size_t>(c)];
         const auto& front = *scene.card(c + 1);
