@@ -29,7 +29,8 @@
 #include "ui/ProgressManager.h"
 #include "ui/TingfuPage.h"
 #include "ui/TopTip.h"
-#include "ui/WebWaitLayer.h"
+#include "view/common/GameRefreshControl.h"
+#include "view/common/Util.h"
 #include "xmldata/XMLLoader_MD.h"
 
 namespace login {
@@ -37,12 +38,10 @@ namespace login {
 namespace {
 
 void setWebWait(bool on) {
-    const auto& layer = ui::LayerController::instance().webWaiterLayer();
-    if (!layer) return;
     if (on)
-        layer->showWait();
+        view::Util::showWebWait();
     else
-        layer->hideWait();
+        view::Util::hideWebWait();
 }
 
 // A member as a number, also when it comes as the decimal text of one.
@@ -278,9 +277,11 @@ void PreloadMediatorNew::dispatchGameStartup() {
 }
 
 void PreloadMediatorNew::exitGame() {
-    PlatformManager::exitGame(0);
+    view::Util::exitGame();
 }
 
-void PreloadMediatorNew::setRefreshSwitchOff() {}
+void PreloadMediatorNew::setRefreshSwitchOff() {
+    view::GameRefreshControl::freshSwitch = false;
+}
 
 }  // namespace login

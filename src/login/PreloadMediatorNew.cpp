@@ -29,7 +29,7 @@
 #include "ui/LayerController.h"
 #include "ui/TingfuPage.h"
 #include "ui/TopTip.h"
-#include "ui/WebWaitLayer.h"
+#include "view/common/Util.h"
 #include "xmldata/XMLLoader_MD.h"
 
 namespace login {
@@ -51,12 +51,10 @@ int zoneOf(const std::optional<std::string>& id) {
 }
 
 void setWebWait(bool on) {
-    const auto& layer = ui::LayerController::instance().webWaiterLayer();
-    if (!layer) return;
     if (on)
-        layer->showWait();
+        view::Util::showWebWait();
     else
-        layer->hideWait();
+        view::Util::hideWebWait();
 }
 
 }  // namespace

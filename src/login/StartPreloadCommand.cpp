@@ -14,6 +14,8 @@ void StartPreloadCommand::declareInjections(lightmvc::InjectDecl<StartPreloadCom
 }
 
 void StartPreloadCommand::excute() {
+    // A return to the login road builds a new screen; one left from before goes.
+    PreloadLayer::removeCurrent();
     // The screen keeps itself on the wait layer until the game removes it.
     PreloadLayer::current() = std::make_shared<PreloadLayer>();
     PreloadLayer::current()->show();

@@ -2,6 +2,7 @@
 
 #include "global/LevelGuideManager.h"
 #include "login/LoginDebugCommands.h"
+#include "login/PreloadMediatorNew.h"
 #include "ui/TAbDebug.h"
 #include "view/common/GameRefreshControl.h"
 
@@ -16,6 +17,9 @@ void installDebugCommands() {
             global::LevelGuideManager::startGuideDebug(*TAbDebug::intArg(args, 0));
         },
         1);
+    TAbDebug::addCommand("tifu", [](const TAbDebug::Arguments&) {
+        if (auto* driver = login::PreloadMediatorNew::live()) driver->showWebTongzhi();
+    });
     login::installLoginDebugCommands();
 }
 
