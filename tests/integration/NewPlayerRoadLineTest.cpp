@@ -31,9 +31,12 @@
 #include "login/AppstoreVerify.h"
 #include "login/Item_Xuanqu_Login.h"
 #include "login/Jpush_Android.h"
+#include "login/LoginControl.h"
+#include "login/MC_Denglu.h"
 #include "login/MC_Name_Login.h"
 #include "login/MC_Server.h"
 #include "login/MC_XuanquWindow.h"
+#include "login/MC_Zhuce.h"
 #include "login/Mc_ChooseKapai_Login_New2.h"
 #include "login/PaiduiControl.h"
 #include "login/PaiduiWindow.h"
@@ -51,6 +54,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "runtime/StorageFile.h"
+#include "runtime/TextField.h"
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
 #include "shell/Vossa.h"
@@ -70,6 +74,13 @@
 #include "view/common/KapaiMc.h"
 
 namespace {
+
+// The build's channel, but without accounts of its own: the login screen
+// offers the game-account login.
+class AccountlessPlat : public login::VSPlat_360_Android {
+public:
+    bool supportPlatAccount() const override { return false; }
+};
 
 using devserver::Route;
 using login::PaiduiControl;
@@ -217,6 +228,13 @@ protected:
         return false;
     }
 
+    // Focus by a tap, then the text as the keyboard types it.
+    void type(const ui::InputField& field, const std::string& text) {
+        tap(*field.textField());
+        runtime->textInput(text);
+        runtime->runFrames(1);
+    }
+
     std::filesystem::path dir;
     devserver::DevServer server;
     devserver::GameServer game;
@@ -302,6 +320,46 @@ TEST_F(NewPlayerRoadLineTest, ANamedPlayerWithoutACardGoesStraightToTheFirstCard
     ASSERT_TRUE(framesUntil(mainShellShown));
     EXPECT_EQ(global::KWBaseData::userName, devserver::kNamedPlayerName);
     EXPECT_TRUE(framesUntil([] { return hasCard(101); }, 300));
+}
+
+TEST_F(NewPlayerRoadLineTest, AChannelWithoutAccountsOffersTheAccountAndRegisterWindows) {
+    login::PlatformManager::reset(std::make_shared<AccountlessPlat>());
+    server.loginOps().addAccount("erin", login::LoginControl::createToken("pw1"));
+    toAccountPanel();
+    const auto account = button(*login::PreloadLayer::current()->scLoader(), "btn_zhanghao");
+    ASSERT_TRUE(account);
+    tap(*account);
+    auto denglu = onWaitLayer<login::MC_Denglu>();
+    ASSERT_TRUE(denglu);
+    type(*denglu->account(), "erin");
+    type(*denglu->password(), "wrong");
+    tap(*button(*denglu, "btn_queding"));
+    ASSERT_TRUE(framesUntil([&] {
+        for (const auto& r : server.requests(Route::UnionAccount))
+            if (r.op == "denglu") return net::HttpRequest::getInstance().pendingCount() == 0;
+        return false;
+    }));
+    frames(5);
+    EXPECT_EQ(onWaitLayer<login::MC_Denglu>(), denglu);  // refused with -1008: kept open
+    denglu->password()->setText("pw1");
+    tap(*button(*denglu, "btn_queding"));
+    ASSERT_TRUE(framesUntil([] { return onWaitLayer<login::MC_Denglu>() == nullptr; }));
+
+    // The account window again, and from it the register window.
+    tap(*account);
+    tap(*button(*onWaitLayer<login::MC_Denglu>(), "btn_zhuce"));
+    EXPECT_FALSE(onWaitLayer<login::MC_Denglu>());
+    auto zhuce = onWaitLayer<login::MC_Zhuce>();
+    ASSERT_TRUE(zhuce);
+    type(*zhuce->account(), "newbie");
+    type(*zhuce->password1(), "abc123");
+    type(*zhuce->password2(), "abc124");
+    tap(*button(*zhuce, "btn_queding"));
+    EXPECT_EQ(flows->texts.back(), login::MC_Zhuce::PASSWORDS_DIFFER);
+    zhuce->password2()->setText("abc123");
+    tap(*button(*zhuce, "btn_queding"));
+    ASSERT_TRUE(framesUntil([] { return onWaitLayer<login::MC_Zhuce>() == nullptr; }));
+    EXPECT_EQ(flows->texts.back(), login::LoginControl::REGISTER_OK);
 }
 
 }  // namespace
