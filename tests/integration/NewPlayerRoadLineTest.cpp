@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/AnimateManager.h"
+#include "core/Music.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
 #include "devserver/DevServer.h"
@@ -275,6 +276,7 @@ TEST_F(NewPlayerRoadLineTest, AFullServerQueuesThenNamingAndTheFirstCardLeadInto
     pressEnter();
     ASSERT_TRUE(framesUntil([] { return onWaitLayer<login::PaiduiWindow>() != nullptr; }));
     EXPECT_EQ(onWaitLayer<login::PaiduiWindow>()->serverFull()->text(), "六区 江东爆满");
+    EXPECT_EQ(PaiduiControl::getInstance().fresh_SN.numListeners(), 1u);  // one refresh listener
     // The countdown runs out: refreshes bring the admission and the loading.
     ASSERT_TRUE(framesUntil([] { return onWaitLayer<login::MC_Name_Login>() != nullptr; }));
     EXPECT_FALSE(PaiduiControl::isActive());
@@ -282,6 +284,7 @@ TEST_F(NewPlayerRoadLineTest, AFullServerQueuesThenNamingAndTheFirstCardLeadInto
 
     // A refused name keeps the screen; the next is accepted.
     auto naming = onWaitLayer<login::MC_Name_Login>();
+    EXPECT_EQ(core::Music::curBackMusic, core::Music::MC_Xuanren_Background);
     server.scriptReplies(Route::Account, "registeruser", {devserver::Json{{"result", -2}}});
     tap(*button(*naming, "btn_suiji"));
     const std::string name = naming->nameField()->text();
