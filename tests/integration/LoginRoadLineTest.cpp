@@ -33,6 +33,8 @@
 #include "login/PreloadMediatorNew.h"
 #include "login/ServerListManager.h"
 #include "login/VSPlat_360_Android.h"
+#include "messages/VossaC2SProto.h"
+#include "messages/VossaS2CProto.h"
 #include "net/Communication.h"
 #include "net/HttpRequest.h"
 #include "net/KWCacheLoadConst.h"
@@ -375,6 +377,47 @@ TEST_F(LoginRoadLineTest, TheLoginButtonKeepsItsGapFromTheLastAcceptedPress) {
     }
     framesUntil([this] { return screen().curMc() == PreloadLayer::McName_Account; });
     EXPECT_GT(count(Route::UnionAccount, "unionlogin"), logins);
+}
+
+TEST_F(LoginRoadLineTest, ALaterLastServerIsChosenByTheSameRule) {
+    ASSERT_NO_FATAL_FAILURE(reachAccountPanel());
+    const auto& list = KWBaseData::serverList;
+    ASSERT_FALSE(list.empty());
+    ASSERT_GE(list.size(), 2u);
+    const std::string older = std::to_string(list.back().zoneId);
+    const std::string second = std::to_string(list[1].zoneId);
+    struct Case {
+        std::string last;
+        int chosen;  // 0: the newest shown server
+    };
+    for (const Case& c :
+         {Case{older, list.back().zoneId}, Case{"99", 0}, Case{"0", 0}, Case{second, list[1].zoneId}}) {
+        SCOPED_TRACE(c.last);
+        KWBaseData::setLastServerId(c.last);
+        const int zone = c.chosen ? c.chosen : list.front().zoneId;
+        EXPECT_EQ(KWBaseData::serverId, std::to_string(zone));
+        const auto listed = login::ServerListManager::getInstance().getServerDataById(zone);
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(screen()._fnt_jinru_xuanqu->text(), listed->zoneName);
+        EXPECT_EQ(screen()._fnt_denglu_xuanqu->text(), listed->zoneName);
+    }
+}
+
+TEST_F(LoginRoadLineTest, EnteringAnotherGameServerForgetsTheLastServersStartTime) {
+    ASSERT_NO_FATAL_FAILURE(reachAccountPanel());
+    // A start time kept from a server entered before, whose address differs.
+    global::UrlConfig::WebAddress before;
+    before.serverUrl = "http://elsewhere.test/zone/GameServer";
+    global::UrlConfig::storeWebAddress(before);
+    msg::VossaS2CProto earlier;
+    earlier.rce = "GetUserInitHandler";
+    earlier.timeStart = proto::UInt64::fromValue(12345);
+    // Without its clock the reply stops after the start time is kept.
+    EXPECT_ANY_THROW(net::S2CHanlder::instance().processMessage(earlier, msg::VossaC2SProto{}));
+    ASSERT_EQ(net::S2CHanlder::instance().serverStartRunTime(), 12345);
+    pressEnter();
+    ASSERT_TRUE(reachesLoading());
+    EXPECT_EQ(net::S2CHanlder::instance().serverStartRunTime(), 0);
 }
 
 }  // namespace
