@@ -7,6 +7,7 @@
 #include "global/GlobalRef.h"
 #include "lightmvc/IInjector.h"
 #include "lightmvc/ILogger.h"
+#include "login/JPushControl.h"
 #include "runtime/EventDispatcher.h"
 
 namespace login {
@@ -41,6 +42,8 @@ void GameStartupCommand::excute() {
         dispatcher->dispatchEvent(start);
     }
     global::GlobalRef::setFrameRate(GameFrameRate);
+    // The push service learns the player's account at every entry.
+    JPushControl::initJpush();
 }
 
 }  // namespace login

@@ -29,8 +29,8 @@ public:
     static void setCoreModule(lightmvc::ModuleManager::Factory factory);
 
     // Logs the start, sets the game status "gameOngoing", registers and loads
-    // "coremodule", raises "startInitGame" on the core dispatcher and sets the
-    // game's frame rate.
+    // "coremodule", raises "startInitGame" on the core dispatcher, sets the
+    // game's frame rate and starts the push registration.
     void excute() override;
 
     lightmvc::IInjector* injector = nullptr;

@@ -252,6 +252,8 @@ TEST_F(LoginRoadLineTest, AKnownPlayerGoesFromTheTitleThroughEveryStepToTheGame)
     EXPECT_NE(screen()._fnt_prg_loading->text(), "100%");
     EXPECT_TRUE(screen()._mc_anim->visible());
     EXPECT_FALSE(ui::ExitGameControl::exitQuite());
+    // The hand-over registers the push token with the union-account server.
+    EXPECT_TRUE(framesUntil([this] { return count(Route::UnionAccount, "jpushtoken") > 0; }, 300));
     // The screen stays until the game's init reply removes it.
     EXPECT_TRUE(screen().scLoader()->stage());
     PreloadLayer::removeCurrent();
