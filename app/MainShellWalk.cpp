@@ -57,6 +57,12 @@ MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step
 
 void MainShellWalk::afterFrame() {
     if (finished()) return;
+    if (dragSteps_ > 0) {
+        --dragSteps_;
+        tapX_ += dragStep_;
+        runtime_.pointerMove(tapX_, tapY_);
+        return;
+    }
     if (pressed_ > 0) {
         if (--pressed_ == 0) {
             runtime_.pointerUp(tapX_, tapY_);
@@ -85,10 +91,18 @@ void MainShellWalk::afterFrame() {
             tap(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::Drag:
+            press(step.target, step.frames);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
     }
 }
 
 void MainShellWalk::tap(const std::string& name) {
+    press(name, 0);
+}
+
+void MainShellWalk::press(const std::string& name, double dragX) {
     rt::Stage& stage = runtime_.stage();
     // "parent.child": the child of that name inside the named parent.
     std::shared_ptr<rt::DisplayObject> target;
@@ -99,6 +113,7 @@ void MainShellWalk::tap(const std::string& name) {
     } else {
         target = findNamed(stage, name);
     }
+    if (!target) target = find_(name);
     if (!target) {
         failure_ = "no " + name + " on the stage";
         return;
@@ -112,4 +127,9 @@ void MainShellWalk::tap(const std::string& name) {
     tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
     runtime_.pointerDown(tapX_, tapY_);
     pressed_ = 2;
+    if (dragX != 0) {
+        constexpr int steps = 6;
+        dragSteps_ = steps;
+        dragStep_ = dragX / (unit.x - origin.x) / steps;
+    }
 }

@@ -19,14 +19,16 @@ class Runtime;
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames };
+        enum class Kind { WaitShown, Tap, WaitFrames, Drag };
         Kind kind;
         std::string name;
-        // WaitShown: the screen to wait for; Tap: the name of the child to tap
-        // ("parent.child" for a child inside a named parent).
+        // WaitShown: the screen to wait for; Tap and Drag: the name of the
+        // child to press ("parent.child" for a child inside a named parent),
+        // else a screen the finder knows by that name.
         std::string target;
         // WaitFrames: the frames to wait; WaitShown: the most frames to wait
-        // when above 0 (kMaxWait otherwise).
+        // when above 0 (kMaxWait otherwise); Drag: the horizontal distance in
+        // points of the stage (negative to the left).
         int frames = 0;
     };
     // The display object of a named screen while it shows, else nullptr.
@@ -48,6 +50,9 @@ public:
 
 private:
     void tap(const std::string& name);
+    // Presses on the target; with a distance, the pointer then moves there
+    // over a few frames before it goes up.
+    void press(const std::string& name, double dragX);
 
     rt::Runtime& runtime_;
     Finder find_;
@@ -56,6 +61,9 @@ private:
     int waited_ = 0;
     // Frames until the pointer goes up again after a tap's press.
     int pressed_ = 0;
+    // A drag's steps still to move, and the distance of each.
+    int dragSteps_ = 0;
+    double dragStep_ = 0;
     double tapX_ = 0;
     double tapY_ = 0;
     std::string failure_;

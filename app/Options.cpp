@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxSide = 8192;
 
-enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk };
+enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk, kNewPlayer };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -22,6 +22,7 @@ const option kLongOptions[] = {
     {"size", required_argument, nullptr, 'z'},
     {"window", no_argument, nullptr, 'w'},
     {"walk", no_argument, nullptr, kWalk},
+    {"new-player", no_argument, nullptr, kNewPlayer},
     {"assets", required_argument, nullptr, kAssets},
     {"data-dir", required_argument, nullptr, kDataDir},
     {"server", required_argument, nullptr, 'S'},
@@ -102,6 +103,9 @@ ParseResult parseOptions(int argc, char** argv, Options& o, std::string& error) 
             case kWalk:
                 o.walk = true;
                 break;
+            case kNewPlayer:
+                o.newPlayer = true;
+                break;
             case kAssets:
                 if (!std::filesystem::is_directory(optarg)) {
                     error = bad("--assets", optarg, "no such folder");
@@ -152,6 +156,8 @@ std::string usageText(const Options& d) {
            "                        with --server the game stays open for play by mouse\n"
            "  --walk                with --window --server: walk the main shell's tabs as the\n"
            "                        headless run does, then end\n"
+           "  --new-player          with --server: walk as a new player (the server stand-in run with\n"
+           "                        --newenter full-then-new): server choice, queue, naming, first card\n"
            "  --assets DIR          the art-clip folder (default " +
            d.assets +
            ")\n"

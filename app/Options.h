@@ -14,6 +14,9 @@ struct Options {
     bool window = false;
     // In a window: walk the main shell as a headless run does (which always walks).
     bool walk = false;
+    // The walk of a new player: the server choice, the queue of a full
+    // server, naming and the first card before the main shell.
+    bool newPlayer = false;
     std::string assets;
     std::string dataDir;
     std::string server;

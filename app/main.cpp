@@ -18,6 +18,7 @@
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MainShellWalk.h"
+#include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
 #include "core/AnimateManager.h"
@@ -138,6 +139,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
+    for (const std::string& name : newPlayerScreenNames())
+        screens.push_back({name, [name] { return newPlayerScreen(name); }});
     for (const char* name : {"welcome", "loading", "account", "login"})
         screens.push_back({name, [screen = std::string(name)] { return loginScreen(screen); }});
     screens.push_back(
@@ -151,6 +154,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 
 // The walk's screens: the login road's, then the main shell's.
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
+    if (auto found = newPlayerScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
     return mainShellScreen(screen);
 }
@@ -249,7 +253,7 @@ int run(const Options& o) {
     std::unique_ptr<MainShellWalk> walk;
     const bool walks = toServer && (!window || o.walk);
     if (walks) {
-        std::vector<MainShellWalk::Step> steps = loginWalk();
+        std::vector<MainShellWalk::Step> steps = o.newPlayer ? newPlayerWalk() : loginWalk();
         for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));

@@ -1,5 +1,6 @@
 #include "devserver/LoginOps.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -68,14 +69,21 @@ void LoginOps::install() {
     account.set("inituser", [this](const Params& p) {
         const int card = std::atoi(param(p, "cid").c_str());
         std::unique_lock lock(mutex_);
-        const auto player = players_.find({std::atoi(param(p, "aid").c_str()), param(p, "sid")});
+        const int aid = std::atoi(param(p, "aid").c_str());
+        auto player = players_.find({aid, param(p, "sid")});
+        if (player == players_.end() &&
+            std::find(namedPlayers_.begin(), namedPlayers_.end(), param(p, "un")) != namedPlayers_.end())
+            player = players_.insert({{aid, param(p, "sid")}, Player{param(p, "un"), 0}}).first;
         if (player == players_.end() || player->second.name != param(p, "un") || card < 1 || card > 4)
             return Json{{"result", -1}};
         player->second.card = card;
         const std::string id = std::to_string(10000 + player->first.first);
         const std::string key = issueKey();
+        const std::string name = player->second.name;
+        const auto created = created_;
         lock.unlock();
         tell(key);
+        if (created) created(name, card);
         return Json{{"result", 1}, {"id", id}, {"ak", key}};
     });
 }
@@ -92,6 +100,16 @@ void LoginOps::tell(const std::string& key) const {
         issued = issued_;
     }
     if (issued) issued(key);
+}
+
+void LoginOps::addNamedPlayer(const std::string& name) {
+    const std::lock_guard lock(mutex_);
+    namedPlayers_.push_back(name);
+}
+
+void LoginOps::setPlayerCreated(std::function<void(const std::string& name, int initId)> created) {
+    const std::lock_guard lock(mutex_);
+    created_ = std::move(created);
 }
 
 void LoginOps::setKeyIssued(std::function<void(const std::string& key)> issued) {

@@ -39,6 +39,12 @@ public:
     std::vector<std::string> pushTokens() const;
     // An account of the account table: name and token.
     void addAccount(const std::string& name, const std::string& token);
+    // A player the account server knows by name on every zone, named but
+    // without a first card yet (a "newenter" step 1 player).
+    void addNamedPlayer(const std::string& name);
+    // Told each first card taken ("inituser"): the player's name and the init
+    // row id, outside the lock.
+    void setPlayerCreated(std::function<void(const std::string& name, int initId)> created);
     // The auth key issued last (by a login way, naming or the first card).
     std::string lastIssuedKey() const;
     // Told every key issued, outside the lock: a test makes the game server
@@ -66,6 +72,8 @@ private:
     std::vector<std::string> pushTokens_;
     std::string lastKey_;
     std::function<void(const std::string&)> issued_;
+    std::function<void(const std::string&, int)> created_;
+    std::vector<std::string> namedPlayers_;
     int nextKey_ = 0;
 };
 

@@ -5,18 +5,20 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/NewenterScripts.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
-    "                       [--fault FAULT]... [--fault-control]\n"
+    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT]\n"
     "  --host           address to bind (default 127.0.0.1)\n"
     "  --port           port to bind; 0 picks a free one (default 0)\n"
     "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
@@ -28,7 +30,9 @@ constexpr char kUsage[] =
     "                        body=TEXT | big=BYTES | row-bomb=ROWS (cdn)\n"
     "                   e.g. game:big=4000000  cdn/xml.zip:trickle=500*3  game:status=500\n"
     "  --fault-control  also script faults while running: POST lines of FAULT to\n"
-    "                   /control/faults, DELETE it to clear them\n";
+    "                   /control/faults, DELETE it to clear them\n"
+    "  --newenter SCRIPT  the new-player road's enter-game answers: full-then-new (a full\n"
+    "                   server twice, then a player without a name) or named-no-card\n";
 
 bool parsePort(std::string_view text, int& port) {
     int value = -1;
@@ -39,7 +43,8 @@ bool parsePort(std::string_view text, int& port) {
 }
 
 bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
-                    std::vector<devserver::ScriptedFault>& faults) {
+                    std::vector<devserver::ScriptedFault>& faults,
+                    std::optional<devserver::NewenterScript>& newenter) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") return false;
@@ -57,6 +62,12 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
             options.cdnRoot = value;
         } else if (name == "--app-version") {
             options.appVersion = value;
+        } else if (name == "--newenter") {
+            newenter = devserver::parseNewenterScript(value);
+            if (!newenter) {
+                std::fprintf(stderr, "vossa-devserver: --newenter %s: unknown script\n", value);
+                return false;
+            }
         } else if (name == "--fault") {
             std::string error;
             auto fault = devserver::parseFault(value, &error);
@@ -77,7 +88,8 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
 int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     std::vector<devserver::ScriptedFault> faults;
-    if (!parseArguments(argc, argv, options, faults)) {
+    std::optional<devserver::NewenterScript> newenter;
+    if (!parseArguments(argc, argv, options, faults, newenter)) {
         const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
@@ -92,8 +104,9 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devserver::DevServer server(options);
-    const devserver::GameServer game;
+    devserver::GameServer game;
     server.setGameHandler(game.handler());
+    if (newenter) devserver::applyNewenterScript(server, game, *newenter);
     for (const devserver::ScriptedFault& fault : faults) server.scriptFault(fault);
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);

@@ -72,17 +72,21 @@ void AccountControl::nameGame(const std::string& name) {
          });
 }
 
-void AccountControl::chooseCard(int initId) {
+void AccountControl::chooseCard(int initId, std::function<void()> refused) {
     using global::KWBaseData;
     send({{"op", "inituser"},
           {"aid", KWBaseData::accountId},
           {"sid", KWBaseData::serverId},
           {"un", KWBaseData::userName},
           {"cid", std::to_string(initId)}},
-         [](const std::string& text) {
+         [refused = std::move(refused)](const std::string& text) {
              if (!slot()) return;
              const auto [reply, result] = readReply(text);
-             if (result <= 0) return global::Util::flow(CARD_ERROR);
+             if (result <= 0) {
+                 global::Util::flow(CARD_ERROR);
+                 if (refused) refused();
+                 return;
+             }
              KWBaseData::userId = member(reply, "id");
              KWBaseData::author = member(reply, "ak");
              slot()->loginStep_SN.dispatch(Login_Step_Role_Complete);

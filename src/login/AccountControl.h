@@ -3,6 +3,7 @@
 // card. Every step is reported on loginStep_SN.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,9 @@ public:
     // "registeruser": names the player on the chosen server.
     void nameGame(const std::string& name);
     // "inituser": creates the player with the init-table row's first card.
-    void chooseCard(int initId);
+    // `refused` runs when the request ends without success (a refusal or a
+    // transport failure), after the floating text.
+    void chooseCard(int initId, std::function<void()> refused = {});
 
     rt::Signal<const std::string&> loginStep_SN;
 

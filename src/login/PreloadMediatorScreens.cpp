@@ -3,15 +3,20 @@
 // the queue of a full server. Each window follows one rule: shown, it is
 // built when its field is empty and put on top of the wait layer; closed, it
 // leaves the layer, is destroyed and forgotten.
-//
-// The windows themselves come with the new-player road; until a window
-// exists, showing it does nothing beyond what the road asks around it (the
-// music of the naming and first-card screens).
+// Showing the naming screen or the first-card scene also switches the music
+// from "loading" to "xuanren".
 #include "core/Music.h"
+#include "login/MC_Denglu.h"
+#include "login/MC_Name_Login.h"
+#include "login/MC_XuanquWindow.h"
+#include "login/MC_Zhuce.h"
+#include "login/Mc_ChooseKapai_Login_New2.h"
+#include "login/PaiduiControl.h"
 #include "login/PreloadMediatorNew.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "ui/LayerController.h"
+#include "ui/ViewBuild.h"
 #include "ui/WaitLayer.h"
 
 namespace login {
@@ -25,44 +30,84 @@ void PreloadMediatorNew::takeOff(const std::shared_ptr<rt::DisplayObject>& windo
     if (window && window->parent()) window->parent()->removeChild(*window);
 }
 
-void PreloadMediatorNew::showXuanqu() {}
+namespace {
+// Closes the window by the rule: off the layer, destroyed, forgotten. The
+// window lives to the end of this call, which may run inside its handler.
+template <class W>
+void closeWindow(std::shared_ptr<W>& field, void (*takeOff)(const std::shared_ptr<rt::DisplayObject>&)) {
+    const std::shared_ptr<W> window = std::move(field);
+    if (!window) return;
+    takeOff(window);
+    window->destory();
+}
 
-void PreloadMediatorNew::closeXuanqu() {}
+// Builds the window when the field is empty.
+template <class W>
+const std::shared_ptr<W>& made(std::shared_ptr<W>& field) {
+    if (!field) field = ui::newView<W>();
+    return field;
+}
+}  // namespace
 
-void PreloadMediatorNew::showZhuceWindow() {}
+void PreloadMediatorNew::showXuanqu() {
+    raise(made(xuanquWindow));
+}
 
-void PreloadMediatorNew::closeZhuceWindow() {}
+void PreloadMediatorNew::closeXuanqu() {
+    closeWindow(xuanquWindow, &takeOff);
+}
 
-void PreloadMediatorNew::showDengluWindow() {}
+void PreloadMediatorNew::showZhuceWindow() {
+    raise(made(zhuceWindow));
+}
 
-void PreloadMediatorNew::dengluCloseFunc() {}
+void PreloadMediatorNew::closeZhuceWindow() {
+    closeWindow(zhuceWindow, &takeOff);
+}
+
+void PreloadMediatorNew::showDengluWindow() {
+    raise(made(dengluWindow));
+}
+
+void PreloadMediatorNew::dengluCloseFunc() {
+    closeWindow(dengluWindow, &takeOff);
+}
 
 void PreloadMediatorNew::showYindao1Scene() {
+    raise(made(yindao1Scene));
     core::Music::stop(core::Music::MC_Loading);
     core::Music::play(core::Music::MC_Xuanren_Background);
 }
 
-void PreloadMediatorNew::closeYindao1Scene() {}
+void PreloadMediatorNew::closeYindao1Scene() {
+    closeWindow(yindao1Scene, &takeOff);
+}
 
 void PreloadMediatorNew::showYindao2Scene() {
+    raise(made(yindao2Scene));
     core::Music::stop(core::Music::MC_Loading);
     core::Music::play(core::Music::MC_Xuanren_Background);
 }
 
-void PreloadMediatorNew::closeYindao2Scene() {}
+void PreloadMediatorNew::closeYindao2Scene() {
+    closeWindow(yindao2Scene, &takeOff);
+}
 
-// A full server's answer (-10001): the queue listens to nothing yet; its
-// refreshes call goEnterGame, which sends at most one "newenter" at a time.
-void PreloadMediatorNew::enterQueue(const std::string&, int, int) {
-    queueHeard_ = true;
+// A full server's answer (-10001): the queue's refreshes send "newenter"
+// again (one listener however often the answer comes), and the countdown
+// restarts with the new figures.
+void PreloadMediatorNew::enterQueue(const std::string& serverName, int waitSeconds, int waitCount) {
+    PaiduiControl& queue = PaiduiControl::getInstance();
+    queue.fresh_SN.add(this, &PreloadMediatorNew::goEnterGame);
+    queue.setTimeAndNum(serverName, waitSeconds, waitCount);
 }
 
 void PreloadMediatorNew::destroyQueue() {
-    queueHeard_ = false;
+    if (PaiduiControl::isActive()) PaiduiControl::getInstance().destory();
 }
 
 bool PreloadMediatorNew::inQueue() const {
-    return queueHeard_;
+    return PaiduiControl::isActive() && PaiduiControl::getInstance().window();
 }
 
 }  // namespace login

@@ -1,6 +1,7 @@
 #include "shell/DebugCommands.h"
 
 #include "global/LevelGuideManager.h"
+#include "login/LoginDebugCommands.h"
 #include "login/PreloadMediatorNew.h"
 #include "shell/SwitchSceneController.h"
 #include "ui/TAbDebug.h"
@@ -23,6 +24,7 @@ void installDebugCommands() {
     TAbDebug::addCommand("tifu", [](const TAbDebug::Arguments&) {
         if (auto* driver = login::PreloadMediatorNew::live()) driver->showWebTongzhi();
     });
+    login::installLoginDebugCommands();
 }
 
 }  // namespace shell

@@ -10,9 +10,14 @@ mode=${5:-headless}
 . "$source_dir/scripts/start-devserver.sh"
 work=$(mktemp -d)
 trap 'stop_devserver; rm -rf "$work"' EXIT
-start_devserver "$devserver" "$devdata" "$work"
+# new-player: the stand-in's full server and a new account, walked through the
+# server choice, the queue, naming and the first card (as scripts/run does).
+stand_in=()
+[ "$mode" = new-player ] && stand_in=(--newenter full-then-new)
+start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
 
 run=("$client" --server "$devserver_url" --data-dir "$work/data" --screenshot "$work/shots")
+[ "$mode" = new-player ] && run+=(--new-player)
 if [ "$mode" = window ]; then
     if ! command -v xvfb-run >/dev/null; then
         echo "xvfb-run is missing (Debian package xvfb): skipped"
@@ -25,9 +30,13 @@ fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
+# The new player's first card joins the player's cards.
+[ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
+[ "$mode" = new-player ] &&
+    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-encounter.png 16-vip.png "
 [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 # The home's walk: each of its screens once at least (the home between them too).
 grep -q "^home walked: " "$work/client.out"
