@@ -18,6 +18,7 @@ void LevelGuideManager::setGuiding(bool guiding) {
 void LevelGuideManager::reset() {
     guiding_ = false;
     mainStep_ = -1;
+    jibanKids().clear();
 }
 
 LevelGuideManager::ClickDispatcher& LevelGuideManager::dispatcher() {
@@ -97,6 +98,32 @@ void LevelGuideManager::startGuide() {
 void LevelGuideManager::startUpgradeGuide() {
     const Starter start = starter();
     if (start) start(mainStep_);
+}
+
+}  // namespace global
+
+namespace global {
+
+void LevelGuideManager::setCurrentStep(int step) {
+    mainStep_ = step;
+}
+
+std::vector<std::int32_t>& LevelGuideManager::jibanKids() {
+    static std::vector<std::int32_t> kids;
+    return kids;
+}
+
+const std::vector<std::int32_t>& LevelGuideManager::getYindaoJibanKids() {
+    return jibanKids();
+}
+
+void LevelGuideManager::setYindaoJibanKids(std::vector<std::int32_t> kids) {
+    jibanKids() = std::move(kids);
+}
+
+void LevelGuideManager::updateState(const std::string& state) {
+    if (state != "buzhenComplete" || mainStep_ != JibanBuzhenStep) return;
+    mainStep_ = JibanBuzhenStep + 1;
 }
 
 }  // namespace global

@@ -38,6 +38,10 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/meiren/BuzhenWindow.h"
+#include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/MDI_Buzhen.h"
+#include "view/meiren/MDI_ChooseChuzhen.h"
 
 namespace shell {
 
@@ -86,7 +90,9 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
                            WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>>;
+                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+                           WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
+                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>>;
 
 }  // namespace
 
