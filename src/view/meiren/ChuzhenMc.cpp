@@ -46,8 +46,8 @@ void ChuzhenFace::showCard(const models::CardData* card) {
         _pos_touxiang->fillWithBitmapByClassName(row->kapai_touxiang);
         _pos_touxiangkuang->fillWithBitmapByClassName(row->kapai_touxiangkuang);
     } else {
-        _pos_touxiang->destoryChild();
-        _pos_touxiangkuang->destoryChild();
+        _pos_touxiang->fillWithObject(nullptr);
+        _pos_touxiangkuang->fillWithObject(nullptr);
     }
     _pos_touxiang->setVisible(static_cast<bool>(row));
     _pos_touxiangkuang->setVisible(static_cast<bool>(row));

@@ -1,6 +1,6 @@
 #include "view/meiren/Item_Chakan_MeirenScene.h"
 
-#include "core/QORTouchEvent.h"
+#include "core/QorEvent.h"
 #include "gamevo/CardVO.h"
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
@@ -51,8 +51,9 @@ void Item_Chakan_MeirenScene::initModule() {
 }
 
 void Item_Chakan_MeirenScene::registerEvent() {
-    addTargetEvent(*_pos_touxiang, core::QORTouchEvent::TOUCH_TAP, &Item_Chakan_MeirenScene::onPortrait);
-    addTargetEvent(*_btn_chakan->container(), core::QORTouchEvent::TOUCH_TAP,
+    // The portrait is a button: its click bubbles to the place.
+    addTargetEvent(*_pos_touxiang, core::QorEvent::BUTTON_CLICK, &Item_Chakan_MeirenScene::onPortrait);
+    addTargetEvent(*_btn_chakan->container(), core::QorEvent::BUTTON_CLICK,
                    &Item_Chakan_MeirenScene::onChakan);
 }
 
@@ -80,7 +81,7 @@ void Item_Chakan_MeirenScene::setShow() {
         if (const auto element = xmldata::XMLDataManager::getWuxingById(rec->wuxing()))
             _pos_wuxing->fillWithBitmapByClassName(element->image);
         else
-            _pos_wuxing->destoryChild();
+            _pos_wuxing->fillWithObject(nullptr);
     }
     auto* lineUp = lightmvc::Context::getInjectInstance<models::ChuzhenModel>();
     _mc_yichuzhen->setVisible(lineUp && lineUp->checkCardChuzhenStatus(card));

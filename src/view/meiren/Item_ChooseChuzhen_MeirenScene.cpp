@@ -1,6 +1,5 @@
 #include "view/meiren/Item_ChooseChuzhen_MeirenScene.h"
 
-#include "core/QORTouchEvent.h"
 #include "core/QorEvent.h"
 #include "gamevo/CardVO.h"
 #include "global/Util.h"
@@ -53,8 +52,8 @@ void Item_ChooseChuzhen_MeirenScene::initModule() {
 }
 
 void Item_ChooseChuzhen_MeirenScene::registerEvent() {
-    addTargetEvent(*_pos_touxiang, core::QORTouchEvent::TOUCH_TAP,
-                   &Item_ChooseChuzhen_MeirenScene::onPortrait);
+    // The portrait is a button: its click bubbles to the place.
+    addTargetEvent(*_pos_touxiang, core::QorEvent::BUTTON_CLICK, &Item_ChooseChuzhen_MeirenScene::onPortrait);
     addTargetEvent(*_btn_choose->container(), core::QorEvent::BUTTON_CLICK,
                    &Item_ChooseChuzhen_MeirenScene::onChoose);
 }
@@ -84,7 +83,7 @@ void Item_ChooseChuzhen_MeirenScene::setShow() {
         if (const auto element = xmldata::XMLDataManager::getWuxingById(rec->wuxing()))
             _pos_wuxing->fillWithBitmapByClassName(element->image);
         else
-            _pos_wuxing->destoryChild();
+            _pos_wuxing->fillWithObject(nullptr);
     }
     auto* lineUp = lightmvc::Context::getInjectInstance<models::ChuzhenModel>();
     _fnt_meili->setVisible(lineUp && lineUp->checkCardChuzhenStatus(*held));
@@ -103,8 +102,8 @@ void Item_ChooseChuzhen_MeirenScene::onChoose(rt::Event&) {
         chooser->callBack(held);
         return;
     }
-    auto alert =
-        std::make_shared<ui::JinggaoWindow>(ui::JinggaoWindow::params({global::Util::getLanguage(SwapAsk)}));
+    auto alert = ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(
+        ui::JinggaoWindow::params({global::Util::getLanguage(SwapAsk)}));
     alert->addEventListener(core::QorEvent::ALERT_OK, [held](rt::Event&) {
         // The choice may have closed while the alert was up.
         if (auto* live = lightmvc::Context::getInjectInstance<MDI_ChooseChuzhen>()) live->callBack(held);

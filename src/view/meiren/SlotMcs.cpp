@@ -15,7 +15,7 @@ namespace {
 template <class Row>
 void showIcon(ui::Position& place, const std::shared_ptr<const Row>& row) {
     if (!row) {
-        place.destoryChild();
+        place.fillWithObject(nullptr);
         return;
     }
     auto icon = std::make_shared<ItemMc>();

@@ -17,6 +17,7 @@
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/Position.h"
+#include "ui/WindowManager.h"
 #include "view/common/ItemMc.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -96,7 +97,7 @@ void ZhuangbeiChooseItem::onChoose(rt::Event&) {
         dress(pieceId);
         return;
     }
-    auto alert = std::make_shared<ui::JinggaoWindow>(
+    auto alert = ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(
         ui::JinggaoWindow::params({global::Util::getLanguage(ChangeAsk, wearerName())}));
     alert->addEventListener(core::QorEvent::ALERT_OK, [pieceId](rt::Event&) { dress(pieceId); });
     alert->open();

@@ -140,6 +140,23 @@ void heroineTables() {
 
 }  // namespace
 
+void MeirenTest::parseTable(const std::string& name, std::vector<Row> rows) {
+    XMLDataManager::parseXml(Table(std::move(rows)), name);
+}
+
+void MeirenTest::levelRows(int chuzhen, int chikashu) {
+    std::vector<Row> rows;
+    for (int level = 1; level <= 12; ++level)
+        rows.push_back({{"id", std::to_string(level)},
+                        {"exp", std::to_string(level * 100)},
+                        {"chikashu", std::to_string(level == 9 ? chikashu : 20 + level)},
+                        {"chuzhen", std::to_string(level < 9    ? 2
+                                                   : level == 9 ? chuzhen
+                                                                : chuzhen + 1)}});
+    parseTable("level", std::move(rows));
+    parseTable("vip", {{{"id", "0"}, {"chikashu", "0"}}, {{"id", "1"}, {"chikashu", "0"}}});
+}
+
 MeirenTest::MeirenTest() = default;
 MeirenTest::~MeirenTest() = default;
 

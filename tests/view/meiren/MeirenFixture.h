@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "messages/VossaS2CProto.h"
@@ -51,6 +52,13 @@ protected:
     // weapon 11 on card 1, a spare weapon 12, a worn dress 13 on card 2, an
     // armed skill 21 on card 1 in slot 1 and a spare skill 22.
     Entry standard() const;
+
+    using Row = std::vector<std::pair<std::string, std::string>>;
+    // Replaces the named table with these rows.
+    static void parseTable(const std::string& name, std::vector<Row> rows);
+    // The level table with `chuzhen` open slots at level 9 and more from 10,
+    // and card capacity `chikashu` at level 9 (the VIP rows add none).
+    static void levelRows(int chuzhen, int chikashu = 29);
 
     static msg::CardS2C card(double id, std::int32_t xid, std::int32_t level);
     static msg::EquipS2C piece(std::int32_t id, std::int32_t xid, double cardId = 0);
