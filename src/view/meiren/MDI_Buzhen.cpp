@@ -27,8 +27,8 @@ BuzhenWindowItem::BuzhenWindowItem(std::shared_ptr<ui::Position> place, std::int
                                    ChuzhenCallBack record)
     : m_mc(std::move(place)), posId(slot), callBack(std::move(record)) {
     slotClip = ui::newView<Mc_Chuzhen>();
-    // Taps go to the place, which the mediator hears.
-    slotClip->setMouseEnabled(false);
+    // The clip's parts take no taps of their own: a tap on the clip goes up
+    // to the place, which the mediator hears.
     slotClip->setMouseChildren(false);
     if (m_mc) m_mc->fillWithObject(slotClip, false);
 }
