@@ -57,6 +57,12 @@ MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step
 
 void MainShellWalk::afterFrame() {
     if (finished()) return;
+    if (dragging_ > 0) {
+        tapX_ -= dragStep_;
+        runtime_.pointerMove(tapX_, tapY_);
+        if (--dragging_ == 0) pressed_ = 1;
+        return;
+    }
     if (pressed_ > 0) {
         if (--pressed_ == 0) {
             runtime_.pointerUp(tapX_, tapY_);
@@ -85,6 +91,10 @@ void MainShellWalk::afterFrame() {
             tap(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::Swipe:
+            swipe(step.target);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
     }
 }
 
@@ -104,4 +114,18 @@ void MainShellWalk::tap(const std::string& name) {
     tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
     runtime_.pointerDown(tapX_, tapY_);
     pressed_ = 2;
+}
+
+void MainShellWalk::swipe(const std::string& name) {
+    tap(name);
+    if (!failure_.empty()) return;
+    rt::Stage& stage = runtime_.stage();
+    const auto target = findNamed(stage, name);
+    const rt::Point origin = stage.screenToStage({0, 0});
+    const rt::Point unit = stage.screenToStage({1, 1});
+    // Eight moves over the target's width, then the release of the tap.
+    constexpr int kMoves = 8;
+    dragStep_ = target->getBounds(&stage).width / (unit.x - origin.x) / kMoves;
+    dragging_ = kMoves;
+    pressed_ = 0;
 }

@@ -16,6 +16,7 @@
 
 #include "DevSession.h"
 #include "MainShellWalk.h"
+#include "MeirenWalk.h"
 #include "Options.h"
 #include "PreloadStandIn.h"
 #include "ScreenShots.h"
@@ -94,7 +95,14 @@ void installSinks(rt::Runtime& runtime) {
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer ("arena-refused"), else the open main scene, found by its selected
 // tab button (whose press bounce has to settle before the picture).
+// The main shell's walk with the heroine screens' after it.
+std::vector<MainShellWalk::Step> withMeirenWalk(std::vector<MainShellWalk::Step> steps) {
+    for (auto& step : meirenWalk()) steps.push_back(std::move(step));
+    return steps;
+}
+
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
+    if (auto heroine = meirenScreen(screen)) return heroine;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -125,7 +133,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // the layers).
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
-    std::vector<ScreenShots::Screen> screens;
+    std::vector<ScreenShots::Screen> screens = meirenScreens();
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     std::vector<ScreenShots::Screen> road = {
@@ -247,7 +255,8 @@ int run(const Options& o) {
         if (shots) shots->afterFrame();
         const bool entered = session && session->finished() && session->exitCode() == 0;
         if (entered && walks && !walk)
-            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen, MainShellWalk::tabsWalk());
+            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen,
+                                                   withMeirenWalk(MainShellWalk::tabsWalk()));
         else if (walk)
             walk->afterFrame();
         // A window without the walk stays open for play once the game is entered.

@@ -30,7 +30,11 @@ BuzhenWindowItem::BuzhenWindowItem(std::shared_ptr<ui::Position> place, std::int
     // The clip's parts take no taps of their own: a tap on the clip goes up
     // to the place, which the mediator hears.
     slotClip->setMouseChildren(false);
-    if (m_mc) m_mc->fillWithObject(slotClip, false);
+    if (m_mc) {
+        // Named as its art's placeholder, for the guides and the walk.
+        m_mc->setName("pos_" + std::to_string(posId));
+        m_mc->fillWithObject(slotClip, false);
+    }
 }
 
 BuzhenWindowItem::~BuzhenWindowItem() = default;

@@ -76,6 +76,7 @@ std::string Panel_Chuzhen_MeirenScene::panelClassName() const {
 void Panel_Chuzhen_MeirenScene::initModule() {
     const auto& art = *m_panelMaterial;
     _pos_kapai = ui::Position::wrap(*ui::artChild(art, "pos_scroll_h_kapai"));
+    _pos_kapai->setName("pos_scroll_h_kapai");
     _pageController = std::make_shared<ui::PageController>(*_pos_kapai, ui::ScrollController::HORIZONTAL);
     _pos_kapai->addChild(_pageController);
     _pageController->initItemClass(ui::GridItemClass::of<KapaiMc>());
@@ -89,6 +90,8 @@ void Panel_Chuzhen_MeirenScene::initModule() {
     const auto equipSlot = [this](const char* name, std::shared_ptr<ui::Position>& place) {
         place = ui::Position::wrap(*ui::artChild(*_zhuangbeiMC, name));
         auto slot = ui::newView<Mc_Equip>();
+        // The slot's own name: its art holds an icon place named like the slot's place.
+        slot->setName(std::string("mc_") + (name + 4));
         place->fillWithObject(slot, false);
         return slot;
     };
@@ -102,6 +105,7 @@ void Panel_Chuzhen_MeirenScene::initModule() {
     const auto skillSlotAt = [this](const char* name, std::shared_ptr<ui::Position>& place) {
         place = ui::Position::wrap(*ui::artChild(*_skillMC, name));
         auto slot = ui::newView<Mc_Skill_PanelChuzhen>();
+        slot->setName(std::string("mc_") + (name + 4));
         place->fillWithObject(slot, false);
         return slot;
     };

@@ -86,7 +86,8 @@ void ZhuangbeiChooseItem::loadData(const std::any& view) {
     if (row) {
         auto icon = std::make_shared<ItemMc>();
         icon->loadData(*row);
-        _pos_zhuangbei->fillWithObject(icon);
+        // The icon clip has the place's size; its picture may arrive later.
+        _pos_zhuangbei->fillWithObject(icon, false);
     }
 }
 
