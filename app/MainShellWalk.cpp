@@ -10,18 +10,36 @@
 
 namespace {
 
-// The shown object of the name under the container, the topmost first
-// (last children first, depth first).
-std::shared_ptr<rt::DisplayObject> findNamed(const rt::DisplayObjectContainer& container,
-                                             const std::string& name) {
+// Every shown object of the name under the container, the topmost first (last
+// children first, depth first).
+void collectNamed(const rt::DisplayObjectContainer& container, const std::string& name,
+                  std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
     for (int i = container.numChildren() - 1; i >= 0; --i) {
         const auto& child = container.getChildAt(i);
         if (!child || !child->visible()) continue;
-        if (child->name() == name) return child;
+        if (child->name() == name) out.push_back(child);
         if (auto* inner = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
-            if (auto found = findNamed(*inner, name)) return found;
+            collectNamed(*inner, name, out);
     }
-    return nullptr;
+}
+
+// Whether a press at the object's centre lands on it (or inside it): a
+// player cannot tap a row scrolled out of its list's window.
+bool reachable(rt::Stage& stage, const std::shared_ptr<rt::DisplayObject>& object) {
+    const rt::Rectangle bounds = object->getBounds(&stage);
+    const auto hit = stage.hitTarget({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    for (const rt::DisplayObject* at = hit.get(); at; at = at->parent())
+        if (at == object.get()) return true;
+    return false;
+}
+
+// The first object of the name that a tap reaches; failing that, the first.
+std::shared_ptr<rt::DisplayObject> tapTarget(rt::Stage& stage, const std::string& name) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> found;
+    collectNamed(stage, name, found);
+    for (const auto& candidate : found)
+        if (reachable(stage, candidate)) return candidate;
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace
@@ -100,7 +118,7 @@ void MainShellWalk::afterFrame() {
 
 void MainShellWalk::tap(const std::string& name) {
     rt::Stage& stage = runtime_.stage();
-    auto target = findNamed(stage, name);
+    auto target = tapTarget(stage, name);
     if (!target) {
         failure_ = "no " + name + " on the stage";
         return;
@@ -120,7 +138,7 @@ void MainShellWalk::swipe(const std::string& name) {
     tap(name);
     if (!failure_.empty()) return;
     rt::Stage& stage = runtime_.stage();
-    const auto target = findNamed(stage, name);
+    const auto target = tapTarget(stage, name);
     const rt::Point origin = stage.screenToStage({0, 0});
     const rt::Point unit = stage.screenToStage({1, 1});
     // Eight moves over the target's width, then the release of the tap.

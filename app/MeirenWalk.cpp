@@ -63,6 +63,8 @@ std::vector<MainShellWalk::Step> meirenWalk() {
         {K::Tap, "choose a card", "btn_choose", 0},
         {K::WaitShown, "line-up sent", "lineup-done", 0},
         {K::WaitFrames, "line-up sent shown", "", 20},
+        // Until the floating text has gone.
+        {K::WaitFrames, "line-up sent read", "", 90},
         {K::Tap, "close the line-up window", "btn_close", 0},
         {K::WaitShown, "line-up after the window", "heroines", 0},
         {K::WaitFrames, "line-up after the window shown", "", settle},
@@ -94,7 +96,7 @@ std::shared_ptr<rt::DisplayObject> meirenScreen(const std::string& screen) {
     const auto& lineUp = art->chuzhenPanel;
     if (!lineUp || !lineUp->pageController() || lineUp->pageController()->_target_index != 1) return nullptr;
     const bool worn = lineUp->_mc_wuqi && lineUp->_mc_wuqi->hasIcon();
-    if (screen == "heroines-weapon") return worn && !floating() ? lineUp->panelContainer() : nullptr;
+    if (screen == "heroines-weapon") return worn ? lineUp->panelContainer() : nullptr;
     if (screen == "heroines-page2") return worn ? nullptr : lineUp->panelContainer();
     return nullptr;
 }

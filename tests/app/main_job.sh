@@ -27,5 +27,10 @@ grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-market.png 06-arena-refused.png 07-encounter.png 08-vip.png "
+# Then the heroine screens: the line-up tab, the second card, the view tab, the
+# line-up window with the deploy choice, and a weapon put on the second card.
+expected+="09-encounter.png 10-heroines.png 11-heroines-page2.png 12-heroines-view.png 13-heroines.png "
+expected+="14-lineup-window.png 15-deploy-choice.png 16-lineup-done.png 17-lineup-window.png 18-heroines.png "
+expected+="19-heroines-page2.png 20-equip-choice.png 21-heroines-weapon.png "
 [ "$shots" = "$expected" ] || { echo "screenshots: $shots"; exit 1; }
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
