@@ -19,12 +19,13 @@ class Runtime;
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames, Drag };
+        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe };
         Kind kind;
         std::string name;
         // WaitShown: the screen to wait for; Tap and Drag: the name of the
         // child to press ("parent.child" for a child inside a named parent),
-        // else a screen the finder knows by that name.
+        // else a screen the finder knows by that name; Swipe: the child a
+        // finger drags leftwards by its own width.
         std::string target;
         // WaitFrames: the frames to wait; WaitShown: the most frames to wait
         // when above 0 (kMaxWait otherwise); Drag: the horizontal distance in
@@ -53,6 +54,7 @@ private:
     // Presses on the target; with a distance, the pointer then moves there
     // over a few frames before it goes up.
     void press(const std::string& name, double dragX);
+    void swipe(const std::string& name);
 
     rt::Runtime& runtime_;
     Finder find_;
@@ -63,6 +65,8 @@ private:
     int pressed_ = 0;
     // A drag's steps still to move, and the distance of each.
     int dragSteps_ = 0;
+    // Frames of a swipe's drag still to go, and its step along x.
+    int dragging_ = 0;
     double dragStep_ = 0;
     double tapX_ = 0;
     double tapY_ = 0;

@@ -18,6 +18,7 @@
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MainShellWalk.h"
+#include "MeirenWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
@@ -106,6 +107,7 @@ void installSinks(rt::Runtime& runtime) {
 // tab button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
+    if (auto heroine = meirenScreen(screen)) return heroine;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -134,7 +136,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens;
+    std::vector<ScreenShots::Screen> screens = meirenScreens();
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
@@ -255,6 +257,7 @@ int run(const Options& o) {
     if (walks) {
         std::vector<MainShellWalk::Step> steps = o.newPlayer ? newPlayerWalk() : loginWalk();
         for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
+        for (auto& step : meirenWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
