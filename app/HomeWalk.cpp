@@ -85,8 +85,6 @@ std::vector<MainShellWalk::Step> homeWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 30;
     std::vector<MainShellWalk::Step> steps = {
-        {K::Tap, "close the VIP window", "btn_close", 0},
-        {K::WaitFrames, "VIP window closed", "", 10},
         {K::Tap, "tap home", "btn_dongfu", 0},
         {K::WaitShown, "home again", "home", 0},
         {K::WaitFrames, "home again shown", "", settle},

@@ -67,6 +67,9 @@ std::vector<MainShellWalk::Step> MainShellWalk::tabsWalk() {
         {K::Tap, "tap the VIP icon", "mc_vip", 0},
         {K::WaitShown, "VIP window", "vip", 0},
         {K::WaitFrames, "VIP window shown", "", settle},
+        // Closed again, so the walks that follow start on the encounter map.
+        {K::Tap, "close the VIP window", "btn_close", 0},
+        {K::WaitFrames, "VIP window closed", "", 15},
     };
 }
 

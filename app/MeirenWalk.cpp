@@ -41,8 +41,6 @@ std::vector<MainShellWalk::Step> meirenWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 45;
     return {
-        {K::Tap, "close the VIP window", "btn_close", 0},
-        {K::WaitFrames, "VIP window closed", "", 15},
         {K::Tap, "tap heroines again", "btn_meiren", 0},
         {K::WaitShown, "heroines line-up", "heroines", 0},
         {K::WaitFrames, "line-up shown", "", settle},

@@ -243,11 +243,11 @@ int run(const Options& o) {
     if (!o.screenshotDir.empty())
         shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa));
 
-    // Headless runs end after their frames (4000 at most for the road to the
+    // Headless runs end after their frames (20000 at most for the road to the
     // game); a window stays until it is closed or the road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : toServer ? 4000 : o.frames;
+    const int frames = o.framesGiven ? o.frames : toServer ? 20000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
