@@ -36,6 +36,7 @@
 #include "view/meiren/GrowthWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
+#include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
@@ -58,6 +59,7 @@ void installStartupHooks() {
     view::installMeirenWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
+    view::installMonvtaWindows();
     view::installBanghuiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
