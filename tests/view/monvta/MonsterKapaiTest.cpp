@@ -36,15 +36,15 @@ protected:
 TEST_F(MonsterKapaiTest, ShowsTheRowAndEmptiesTheElementWithoutItsRow) {
     auto card = std::make_shared<view::MonsterKapai>();
     EXPECT_EQ(&card->loadData(XMLDataManager::getMonsterById(501)), card.get());
-    EXPECT_EQ(pictureOf(card->picturePosition()), "monster_501");
-    EXPECT_EQ(pictureOf(card->framePosition()), "fight_2");
+    EXPECT_EQ(pictureOf(card->picturePosition()), "monster_1");
+    EXPECT_EQ(pictureOf(card->framePosition()), "fight_dikuang_2");
     EXPECT_EQ(pictureOf(card->elementPosition()), "wuxing_1");
     EXPECT_EQ(card->nameField()->text(), "<b>小妖</b>");  // plain text, never markup
     EXPECT_EQ(card->levelField()->text(), "12");
 
     // Element 9 has no row: its place is emptied, the rest follows the row.
     card->loadData(XMLDataManager::getMonsterById(502));
-    EXPECT_EQ(pictureOf(card->picturePosition()), "monster_502");
+    EXPECT_EQ(pictureOf(card->picturePosition()), "monster_2");
     EXPECT_EQ(pictureOf(card->elementPosition()), "");
     EXPECT_EQ(card->levelField()->text(), "30");
 

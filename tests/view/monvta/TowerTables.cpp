@@ -53,14 +53,14 @@ void loadTowerTables() {
                           {"name", "<b>小妖</b>"},
                           {"lv", "12"},
                           {"wuxing", "1"},
-                          {"monster", "monster_501"},
-                          {"fight_dikuang", "fight_2"}},
+                          {"monster", "monster_1"},
+                          {"fight_dikuang", "fight_dikuang_2"}},
                          {{"id", "502"},
                           {"name", "魔女"},
                           {"lv", "30"},
                           {"wuxing", "9"},
-                          {"monster", "monster_502"},
-                          {"fight_dikuang", "fight_5"}}});
+                          {"monster", "monster_2"},
+                          {"fight_dikuang", "fight_dikuang_5"}}});
     loadRows("monvta", {floor(1, "501", 100), floor(2, "502", 200, 1001, 2), floor(3, "501", 300),
                         floor(4, "502", 400, 1001, 3, 1002, 1), floor(5, "501", 500), floor(6, "", 600)});
 }
