@@ -28,6 +28,20 @@ void endSweep(msg::MonvS2C& t) {
     t.hasLinquReward = t.saodangEnd.value() >= t.saodangStart.value() ? 1 : 0;
 }
 
+// The battle of the player state's script when it names one, else the
+// battle the state's outcome decides.
+bool fight(const PlayerState& player, msg::VossaS2CProto& reply) {
+    if (!player.battleScript.empty()) {
+        const BattleRecord& record = battleScript(player.battleScript);
+        putBattle(record, reply);
+        return record.battle.winUserid.value() == kBattlePlayerUserId;
+    }
+    BattleRecord record = battleScript("arena_lost");
+    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
+    putBattle(record, reply);
+    return player.battleWon;
+}
+
 void init(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     putRecord(player, reply);
 }
@@ -45,9 +59,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kTowerFloorCode;
         return;
     }
-    const BattleRecord& record = battleScript(player.battleScript);
-    putBattle(record, reply);
-    const bool won = record.battle.winUserid.value() == kBattlePlayerUserId;
+    const bool won = fight(player, reply);
     t.curGuankaXid = floor;
     t.guankaState = won ? 1 : 0;
     if (won) t.maxGuanka = std::max(t.maxGuanka.value(), floor);
@@ -149,14 +161,14 @@ msg::MonvpersionS2C person(std::int32_t uid, const std::string& name, std::int32
 
 msg::MonvS2C defaultTowerRecord() {
     msg::MonvS2C t;
-    t.curGuankaXid = 3;
+    t.curGuankaXid = 1;
     t.resetCount = 2;
     t.hasSaodang = 0;
     t.saodangEnd = 0;
     t.saodangStart = 0;
     t.saodangTarget = 0;
     t.hasLinquReward = 0;
-    t.guankaState = 1;
+    t.guankaState = 0;
     t.maxGuanka = 8;
     t.useRank = 0;
     return t;

@@ -24,8 +24,8 @@ constexpr std::int32_t kTowerNoSweepCode = -43;  // a floor or cancel with no sw
 constexpr std::int32_t kTowerNoRewardCode = -44;
 constexpr std::int32_t kTowerResetCode = -45;  // no resets left, or nothing to undo
 
-// The established player's tower: floor 3 won (floor 4 next), best floor
-// 8, two resets, no sweep.
+// The established player's tower after a reset: floor 1 to fight, best
+// floor 8, two resets left, no sweep.
 msg::MonvS2C defaultTowerRecord();
 // Three ranking rows; the second one's line-up text is no JSON.
 std::vector<msg::MonvpersionS2C> defaultTowerRanking();

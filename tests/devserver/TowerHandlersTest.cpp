@@ -48,8 +48,11 @@ protected:
 TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
     msg::VossaS2CProto r = ask("GetMonvtaInitHandler");
     ASSERT_TRUE(r.monv);
-    EXPECT_EQ(r.monv->curGuankaXid, 3);
-    EXPECT_EQ(r.monv->guankaState, 1);
+    EXPECT_EQ(r.monv->curGuankaXid, 1);
+    EXPECT_EQ(r.monv->guankaState, 0);
+    EXPECT_EQ(ask("ResetMonvtaHandler").retCode, devserver::kTowerResetCode);  // on the first floor
+    // Floors 1 to 3 won.
+    for (int floor = 1; floor <= 3; ++floor) EXPECT_EQ(ask("ChannlengeMonvtaHandler", floor).retCode, 1);
 
     struct Step {
         const char* handler;
@@ -69,7 +72,12 @@ TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
         EXPECT_EQ(ask(s.handler, s.xid, s.target).retCode, s.code);
     }
 
-    // Floor 4 won: the best floor stays 8.
+    // Floor 4 won: the best floor stays 8; a lost floor stays the one to fight.
+    game.editPlayer([](devserver::PlayerState& p) { p.battleWon = false; });
+    r = ask("ChannlengeMonvtaHandler", 4);
+    EXPECT_EQ(r.monv->curGuankaXid, 4);
+    EXPECT_EQ(r.monv->guankaState, 0);
+    game.editPlayer([](devserver::PlayerState& p) { p.battleWon = true; });
     r = ask("ChannlengeMonvtaHandler", 4);
     EXPECT_EQ(r.retCode, 1);
     EXPECT_TRUE(r.battle);
@@ -106,6 +114,10 @@ TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
     EXPECT_EQ(r.monv->guankaState, 0);
     EXPECT_EQ(r.monv->resetCount, 1);
     EXPECT_EQ(ask("ResetMonvtaHandler").retCode, devserver::kTowerResetCode);  // on the first floor
+    ask("ChannlengeMonvtaHandler", 1);
+    EXPECT_EQ(ask("ResetMonvtaHandler").monv->resetCount, 0);
+    ask("ChannlengeMonvtaHandler", 1);
+    EXPECT_EQ(ask("ResetMonvtaHandler").retCode, devserver::kTowerResetCode);  // none left
 }
 
 TEST_F(TowerHandlersTest, TheRankingHasRowsOneWithABadLineUpOrNoneByScript) {
