@@ -19,6 +19,7 @@
 #include "net/support/FakeExchange.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/Runtime.h"
+#include "runtime/TweenEngine.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CampaignTables.h"
 
