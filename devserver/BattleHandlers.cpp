@@ -71,13 +71,6 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     reply.maoxians = std::vector<msg::MaoxianS2C>{middle};
 }
 
-void tower(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply, false);
-    msg::MonvS2C& state = reply.monv.emplace();
-    state.curGuankaXid = request.monvta ? request.monvta->xid.value() : 0;
-    state.guankaState = won ? 1 : 0;
-}
-
 void mine(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     const bool won = putScripted(player, reply, false);
     msg::ExtrdataS2C& extra = reply.extrdata.emplace();
@@ -100,7 +93,6 @@ void addBattleHandlers(GameServer& server) {
     server.setOp("ChallengeLeitaiHanlder", arena);
     server.setOp("ChallengeMaoxianHandlerBattle", adventure);
     server.setOp("BattleBossHandler", boss);
-    server.setOp("ChannlengeMonvtaHandler", tower);
     server.setOp("OccupyKuangHandler", mine);
     server.setOp("LveduoKuangHandler", mine);
     server.setOp("CopyStoryHandler", storySeen);

@@ -1,4 +1,4 @@
-// The game server's battle handlers: the eight modes' battle requests, each
+// The game server's battle handlers: the battle requests of the modes but the tower, each
 // answered with the scripted battle record the player state names and the
 // parts its mode's model reads, and the story-seen request.
 #pragma once

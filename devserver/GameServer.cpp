@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/TowerHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -744,6 +745,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         }
                     });
     addBattleHandlers(*this);
+    addTowerHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

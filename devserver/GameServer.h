@@ -19,6 +19,7 @@
 
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
+#include "devserver/TowerHandlers.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
 
@@ -95,6 +96,12 @@ struct PlayerState {
     std::vector<msg::BanghuiliebiaoS2C> banghuiList;
     std::vector<msg::TongzhiS2C> notices;
     TreeRules tree;
+    // The witch tower's record and ranking; the floor a sweep loses on (0:
+    // none) and whether the ranking is answered without rows.
+    msg::MonvS2C monv = defaultTowerRecord();
+    std::vector<msg::MonvpersionS2C> monvpersions = defaultTowerRanking();
+    std::int32_t monvSweepLossFloor = 0;
+    bool monvRankEmpty = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

@@ -59,6 +59,10 @@
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/monvta/MDI_Monvta.h"
+#include "view/monvta/MonvSideMediators.h"
+#include "view/monvta/MonvSideWindows.h"
+#include "view/monvta/MonvtaWindow.h"
 
 namespace shell {
 
@@ -110,15 +114,19 @@ struct WindowList {
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
 // The window registry in its order.
-using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
-                           WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
-                           WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
-                           WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
-                           WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
-                           WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
-                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>>;
+using Windows = WindowList<
+    WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
+    WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
+    WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
+    WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+    WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
+    WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+    WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
+    WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>,
+    WindowPair<view::MonvtaWindow, view::MDI_Monvta>, WindowPair<view::MonvSaodang, view::MDI_MonvSaodang>,
+    WindowPair<view::MonvLibaoWindow, view::MDI_MonvLibao>,
+    WindowPair<view::MonvBaoxiangChakanWindow, view::MDI_MonvBaoxiang>,
+    WindowPair<view::MonvPamingWindow, view::MDI_MonvPaming>>;
 
 }  // namespace
 

@@ -37,6 +37,7 @@
 #include "view/meiren/GrowthWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
+#include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataTableReader.h"
@@ -59,6 +60,7 @@ void installStartupHooks() {
     view::installMeirenWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
+    view::installMonvtaWindows();
     view::installBanghuiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {

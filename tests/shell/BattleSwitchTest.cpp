@@ -73,6 +73,7 @@
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Maoxian2Window.h"
 #include "view/qiyu/ShengliWindow.h"
@@ -145,6 +146,7 @@ public:
 
         shell::registerMainScenes();
         view::installQiyuWindows();
+        view::installMonvtaWindows();
         shell::installBattleSwitch();
         view::MDI_UiLayer::isInit = true;
 

@@ -1,5 +1,5 @@
 // The encounter map's windows that the shared openers name (chapter chest,
-// world boss, witch tower, adventure chapters, the travelling merchant),
+// world boss, adventure chapters, the travelling merchant),
 // each a plain frame with its title and a close button until its feature
 // fills it.
 #pragma once
@@ -16,11 +16,6 @@ public:
 class BossWindow : public PlainFrameWindow {
 public:
     explicit BossWindow(ui::WindowParams params = {});
-};
-
-class MonvtaWindow : public PlainFrameWindow {
-public:
-    explicit MonvtaWindow(ui::WindowParams params = {});
 };
 
 class Maoxian1Window : public PlainFrameWindow {
