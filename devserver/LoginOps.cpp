@@ -9,6 +9,29 @@
 namespace devserver {
 
 namespace {
+// The client escapes a typed name as a web address component before it goes
+// into the form (which the transport escapes again): the name the account
+// server keeps and answers is the text as typed.
+std::string unescapeComponent(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 std::string param(const Params& params, const char* name) {
     const auto it = params.find(name);
     return it != params.end() ? it->second : std::string();
@@ -54,7 +77,7 @@ void LoginOps::install() {
     });
     OpTable& account = server_.account();
     account.set("registeruser", [this](const Params& p) {
-        const std::string name = param(p, "un");
+        const std::string name = unescapeComponent(param(p, "un"));
         if (name.empty()) return Json{{"result", -1}};
         std::unique_lock lock(mutex_);
         for (const auto& [key, player] : players_)

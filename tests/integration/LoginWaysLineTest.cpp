@@ -365,7 +365,8 @@ TEST_F(LoginWaysLineTest, NamingAndFirstCardAcceptedRefusedAndFailed) {
     const auto* named = last(Route::Account, "registeruser");
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->params.at("un"), AccountControl::encodeURI(name));  // escaped once more on the way
-    EXPECT_EQ(KWBaseData::userName, AccountControl::encodeURI(name));
+    // The account server keeps and answers the name as typed.
+    EXPECT_EQ(KWBaseData::userName, name);
     EXPECT_EQ(KWBaseData::author, server.loginOps().lastIssuedKey());
 
     account.nameGame(name);  // taken on this server
@@ -389,7 +390,7 @@ TEST_F(LoginWaysLineTest, NamingAndFirstCardAcceptedRefusedAndFailed) {
     account.chooseCard(2);
     ASSERT_TRUE(framesUntil([&] { return steps.size() == 2; }));
     EXPECT_EQ(steps.back(), AccountControl::Login_Step_Role_Complete);
-    EXPECT_EQ(last(Route::Account, "inituser")->params.at("un"), AccountControl::encodeURI(name));
+    EXPECT_EQ(last(Route::Account, "inituser")->params.at("un"), name);
     EXPECT_EQ(KWBaseData::userId, "10007");
     EXPECT_EQ(KWBaseData::author, server.loginOps().lastIssuedKey());
     const std::lock_guard lock(keysMutex);

@@ -307,7 +307,9 @@ TEST_F(NewPlayerRoadLineTest, AFullServerQueuesThenNamingAndTheFirstCardLeadInto
     EXPECT_EQ(flows->texts.back(), login::AccountControl::CARD_ERROR);
     tap(*scene->startButton());
     ASSERT_TRUE(framesUntil(mainShellShown));
-    EXPECT_EQ(global::KWBaseData::userName, login::AccountControl::encodeURI(name));
+    // The name travels escaped; the account server keeps and answers it as typed,
+    // which the user bar shows.
+    EXPECT_EQ(global::KWBaseData::userName, name);
     // The init row 2's card, in the init reply.
     EXPECT_TRUE(framesUntil([] { return hasCard(201); }, 300));
 }
