@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/BattleHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -735,6 +736,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                             changed.userCash = u.userCash;
                         }
                     });
+    addBattleHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

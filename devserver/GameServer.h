@@ -70,6 +70,11 @@ struct PlayerState {
     msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
     GrowthRules growth;
+    // The battle record every battle request is answered with: "stage_won"
+    // (the player wins) or "arena_lost" (the player loses), or another script.
+    std::string battleScript = "stage_won";
+    // The adventure middle stage the adventure battles report progress for.
+    std::int32_t maoxianTag = 1;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

@@ -27,6 +27,7 @@ rt::Signal<const std::string&>& GameStatus::change_SN() {
 void GameStatus::reset() {
     current() = ST_NotInit;
     change_SN().removeAll();
+    isInBattle = false;
 }
 
 }  // namespace global

@@ -23,7 +23,14 @@ public:
 
     static rt::Signal<const std::string&>& change_SN();
 
-    // Back to "notInit" with no listeners: the state of a fresh process.
+    // True from the first step of entering a battle until the last step of
+    // the return (the battle switch's `isInBattle`); the reply layer holds
+    // the VIP level-up pop-up back while it is set, and clearing the game
+    // sets it false.
+    static inline bool isInBattle = false;
+
+    // Back to "notInit" with no listeners and out of battle: the state of a
+    // fresh process.
     static void reset();
 };
 

@@ -1,22 +1,34 @@
 #include "shell/CoreConfig.h"
 
 #include "core/CoreEvent.h"
+#include "core/CoreSwitchEvent.h"
 #include "lightmvc/CommandMap.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
+#include "models/BattleModel.h"
+#include "models/BossModel.h"
+#include "models/BroadMessageModel.h"
 #include "models/CardCountModel.h"
 #include "models/CardModel.h"
+#include "models/ChatModel.h"
 #include "models/ChuzhenModel.h"
 #include "models/CopyBoxModel.h"
+#include "models/DailyquestModel.h"
 #include "models/EquipModel.h"
 #include "models/FriendModel.h"
 #include "models/GonghuiModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
+#include "models/JinkuangModel.h"
+#include "models/LeitaiModel.h"
+#include "models/LueduoModel.h"
+#include "models/MailModel.h"
 #include "models/MaoxianModel.h"
 #include "models/MapModel.h"
+#include "models/MonvModel.h"
 #include "models/NvpuModel.h"
+#include "models/RewardModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/UserModel.h"
@@ -26,6 +38,7 @@
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
+#include "shell/CoCnd_SwitchToBattle.h"
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
@@ -37,6 +50,10 @@
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/leitai/LeitaiShengliWindow.h"
+#include "view/leitai/LeitaiShibaiWindow.h"
+#include "view/leitai/MDI_LeitaiShengli.h"
+#include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
 
 namespace shell {
@@ -55,9 +72,16 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::UserModel,      // 2
                          models::NvpuModel,      // 3
                          models::UserTreeModel,  // 4
+                         models::RewardModel,    // 5
                          models::ItemModel,      // 6
                          models::CardModel, models::CardCountModel, models::ChuzhenModel, models::JibanModel,
                          models::EquipModel, models::SkillModel, models::ZuoqiModel, models::MapModel,
+                         models::BattleModel,  // 15
+                         models::LeitaiModel,  // 16
+                         models::LueduoModel,  // 21
+                         models::MonvModel,    // 35
+                         models::BroadMessageModel, models::ChatModel, models::BossModel,
+                         models::JinkuangModel, models::DailyquestModel, models::MailModel,
                          models::FriendModel,      // 17
                          models::MaoxianModel,     // 22
                          models::CopyBoxModel,     // 25
@@ -86,7 +110,9 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
                            WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>>;
+                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+                           WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>>;
 
 }  // namespace
 
@@ -112,6 +138,9 @@ void CoreConfig::registerWindow() {
 void CoreConfig::regitserCommand() {
     commandMap->map<core::CoreEvent, CoCnd_StartInit>(core::CoreEvent::StartInitGame, false);
     commandMap->map<core::CoreEvent, CoCnd_InitComplete>(core::CoreEvent::GameInitComplete, false);
+    // Stays mapped through an unload: the battle road raises it while the module is down.
+    commandMap->map<core::CoreSwitchEvent, CoCnd_SwitchToBattle>(core::CoreSwitchEvent::SwitchToBattle,
+                                                                 false);
 }
 
 void CoreConfig::unRegisterCommand() {

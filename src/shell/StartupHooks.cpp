@@ -16,6 +16,7 @@
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
+#include "shell/SwitchSceneController.h"
 #include "ui/ExitGameControl.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
@@ -64,6 +65,7 @@ void installStartupHooks() {
     };
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
+    installBattleSwitch();
     registerMainScenes();
     installGameClearing();
 }

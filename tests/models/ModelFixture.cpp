@@ -179,6 +179,10 @@ void ModelFixture::loadTables() {
         "skill");
 }
 
+void ModelFixture::loadRows(const std::string& table, std::vector<TableRow> rows) {
+    XMLDataManager::parseXml(FixtureTable(std::move(rows)), table);
+}
+
 void ModelFixture::SetUp() {
     util::GameSession::reset();
     net::TimerModel::clearTimerEvents();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "messages/VossaS2CProto.h"
 #include "net/TimerModel.h"
@@ -20,6 +23,9 @@ protected:
     // Loads the tables every model test reads (const, level, vip, shoulan,
     // tili, item, nvpu, equipDazao, skill).
     static void loadTables();
+    // Replaces the named table with rows of (attribute, value) pairs.
+    using TableRow = std::vector<std::pair<std::string, std::string>>;
+    static void loadRows(const std::string& table, std::vector<TableRow> rows);
 
     // The init reply: merged, then the models' initialisation hooks run.
     static void initReply(const msg::VossaS2CProto& reply);

@@ -146,11 +146,14 @@ std::string noticeText(const Node_xitonggonggao& notice, std::string_view args,
             std::string kind;
             if (kinds && kinds.value->is_array() && i < kinds.value->size() && (*kinds.value)[i].is_string())
                 kind = (*kinds.value)[i].get<std::string>();
-            replaceFirst(text, "#V" + std::to_string(i + 1) + "#", convertArgument(list[i], kind, context));
+            std::string value = convertArgument(list[i], kind, context);
+            if (context.escape) value = context.escape(value);
+            replaceFirst(text, "#V" + std::to_string(i + 1) + "#", value);
         }
     }
     if (notice.id == kNoticeContactGroup) {
-        replaceAll(text, "{0}", context.contactNumber);
+        replaceAll(text, "{0}",
+                   context.escape ? context.escape(context.contactNumber) : context.contactNumber);
         if (!context.contactGroupOn) text.clear();
     }
     return text;

@@ -97,6 +97,9 @@ struct NoticeContext {
     std::function<std::optional<std::string>(int cardId)> cardName;
     std::string contactNumber;
     bool contactGroupOn = false;
+    // How a filled value (an argument or the contact number) is written into
+    // the template, such as escaped for markup; as it stands when empty.
+    std::function<std::string(const std::string&)> escape;
 };
 
 // The text of a notice record: the template's `desc` with, for each argument

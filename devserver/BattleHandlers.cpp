@@ -1,0 +1,99 @@
+#include "devserver/BattleHandlers.h"
+
+#include <algorithm>
+
+#include "devserver/BattleScripts.h"
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+namespace {
+
+// The record of the player state's battle script, into the reply; true when
+// the player's side wins it.
+bool putScripted(const PlayerState& player, msg::VossaS2CProto& reply) {
+    const BattleRecord& record = battleScript(player.battleScript);
+    putBattle(record, reply);
+    return record.battle.winUserid.value() == kBattlePlayerUserId;
+}
+
+// The fought stage's record, first in the reply's list: cleared on a win.
+void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::int32_t stage = request.copy ? request.copy->xid : 0;
+    const bool won = putScripted(player, reply);
+    auto it = std::find_if(player.copys.begin(), player.copys.end(),
+                           [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
+    if (it == player.copys.end()) {
+        msg::CopyS2C fresh;
+        fresh.xid = stage;
+        fresh.count = 0;
+        fresh.status = 0;
+        fresh.modifyType = 0;
+        player.copys.push_back(fresh);
+        it = player.copys.end() - 1;
+    }
+    it->count = it->count.value() + 1;
+    if (won) it->status = 1;
+    reply.copys = std::vector<msg::CopyS2C>{*it};
+}
+
+void plunder(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    const bool won = putScripted(player, reply);
+    reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
+}
+
+void recordOnly(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(player, reply);
+}
+
+// The adventure's progress record of the player state's middle stage, the
+// fought stage as its current one.
+void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(player, reply);
+    const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
+    msg::MaoxianS2C middle;
+    middle.tag = player.maoxianTag;
+    middle.flag = 0;
+    middle.currentGuanka = stage;
+    middle.jiangliType = 1;
+    middle.boxType = 0;
+    middle.itemXid = 0;
+    reply.maoxians = std::vector<msg::MaoxianS2C>{middle};
+}
+
+void tower(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const bool won = putScripted(player, reply);
+    msg::MonvS2C& state = reply.monv.emplace();
+    state.curGuankaXid = request.monvta ? request.monvta->xid.value() : 0;
+    state.guankaState = won ? 1 : 0;
+}
+
+void mine(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    const bool won = putScripted(player, reply);
+    msg::ExtrdataS2C& extra = reply.extrdata.emplace();
+    extra.jingkuangFight = 1;
+    extra.xitongkuangMoney = won ? 1200 : 0;
+}
+
+// Marks the stage's stories as seen: the highest such stage is kept.
+void storySeen(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::int32_t stage = request.copyStory ? request.copyStory->copyXid : 0;
+    player.extrdata.copy = std::max(player.extrdata.copy.value(), stage);
+    reply.extrdata.emplace().copy = player.extrdata.copy;
+}
+
+}  // namespace
+
+void addBattleHandlers(GameServer& server) {
+    server.setOp("ChallengeCopyHandler", stageFight);
+    server.setOp("RobUserHandler", plunder);
+    server.setOp("ChallengeLeitaiHanlder", recordOnly);
+    server.setOp("ChallengeMaoxianHandlerBattle", adventure);
+    server.setOp("BattleBossHandler", recordOnly);
+    server.setOp("ChannlengeMonvtaHandler", tower);
+    server.setOp("OccupyKuangHandler", mine);
+    server.setOp("LveduoKuangHandler", mine);
+    server.setOp("CopyStoryHandler", storySeen);
+}
+
+}  // namespace devserver

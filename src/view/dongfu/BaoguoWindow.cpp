@@ -1,0 +1,7 @@
+#include "view/dongfu/BaoguoWindow.h"
+
+namespace view {
+
+BaoguoWindow::BaoguoWindow(ui::WindowParams params) : PlainWindow(std::move(params), "包裹") {}
+
+}  // namespace view

@@ -1,0 +1,7 @@
+#include "view/dongfu/BianqiangWindow.h"
+
+namespace view {
+
+BianqiangWindow::BianqiangWindow(ui::WindowParams params) : PlainWindow(std::move(params), "我要变强") {}
+
+}  // namespace view

@@ -1,0 +1,7 @@
+#include "view/dongfu/CaidanWindow.h"
+
+namespace view {
+
+CaidanWindow::CaidanWindow(ui::WindowParams params) : PlainWindow(std::move(params), "系统菜单") {}
+
+}  // namespace view

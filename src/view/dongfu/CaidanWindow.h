@@ -1,0 +1,14 @@
+// The system menu, opened from the home's settings button; its switches and
+// pages come with the menu's own screen.
+#pragma once
+
+#include "view/common/PlainWindow.h"
+
+namespace view {
+
+class CaidanWindow : public PlainWindow {
+public:
+    explicit CaidanWindow(ui::WindowParams params = {});
+};
+
+}  // namespace view

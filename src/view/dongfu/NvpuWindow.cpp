@@ -1,0 +1,7 @@
+#include "view/dongfu/NvpuWindow.h"
+
+namespace view {
+
+NvpuWindow::NvpuWindow(ui::WindowParams params) : PlainWindow(std::move(params), "女仆") {}
+
+}  // namespace view
