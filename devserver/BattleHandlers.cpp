@@ -9,18 +9,24 @@ namespace devserver {
 
 namespace {
 
-// The record of the player state's battle script, into the reply; true when
-// the player's side wins it.
-bool putScripted(const PlayerState& player, msg::VossaS2CProto& reply) {
-    const BattleRecord& record = battleScript(player.battleScript);
+// The scripted record of the mode into the reply, its winner as the player
+// state says; true when the player's side wins. A named script goes as it is.
+bool putScripted(const PlayerState& player, msg::VossaS2CProto& reply, bool monsters) {
+    if (!player.battleScript.empty()) {
+        const BattleRecord& record = battleScript(player.battleScript);
+        putBattle(record, reply);
+        return record.battle.winUserid.value() == kBattlePlayerUserId;
+    }
+    BattleRecord record = battleScript(monsters ? "stage_won" : "arena_lost");
+    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
     putBattle(record, reply);
-    return record.battle.winUserid.value() == kBattlePlayerUserId;
+    return player.battleWon;
 }
 
 // The fought stage's record, first in the reply's list: cleared on a win.
 void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t stage = request.copy ? request.copy->xid : 0;
-    const bool won = putScripted(player, reply);
+    const bool won = putScripted(player, reply, true);
     auto it = std::find_if(player.copys.begin(), player.copys.end(),
                            [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
     if (it == player.copys.end()) {
@@ -38,18 +44,22 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
 }
 
 void plunder(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply);
+    const bool won = putScripted(player, reply, false);
     reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
 }
 
-void recordOnly(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(player, reply);
+void arena(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(player, reply, false);
+}
+
+void boss(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(player, reply, true);
 }
 
 // The adventure's progress record of the player state's middle stage, the
 // fought stage as its current one.
 void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(player, reply);
+    putScripted(player, reply, true);
     const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
     msg::MaoxianS2C middle;
     middle.tag = player.maoxianTag;
@@ -62,14 +72,14 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 }
 
 void tower(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply);
+    const bool won = putScripted(player, reply, false);
     msg::MonvS2C& state = reply.monv.emplace();
     state.curGuankaXid = request.monvta ? request.monvta->xid.value() : 0;
     state.guankaState = won ? 1 : 0;
 }
 
 void mine(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply);
+    const bool won = putScripted(player, reply, false);
     msg::ExtrdataS2C& extra = reply.extrdata.emplace();
     extra.jingkuangFight = 1;
     extra.xitongkuangMoney = won ? 1200 : 0;
@@ -87,9 +97,9 @@ void storySeen(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 void addBattleHandlers(GameServer& server) {
     server.setOp("ChallengeCopyHandler", stageFight);
     server.setOp("RobUserHandler", plunder);
-    server.setOp("ChallengeLeitaiHanlder", recordOnly);
+    server.setOp("ChallengeLeitaiHanlder", arena);
     server.setOp("ChallengeMaoxianHandlerBattle", adventure);
-    server.setOp("BattleBossHandler", recordOnly);
+    server.setOp("BattleBossHandler", boss);
     server.setOp("ChannlengeMonvtaHandler", tower);
     server.setOp("OccupyKuangHandler", mine);
     server.setOp("LveduoKuangHandler", mine);

@@ -70,9 +70,13 @@ struct PlayerState {
     msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
     GrowthRules growth;
-    // The battle record every battle request is answered with: "stage_won"
-    // (the player wins) or "arena_lost" (the player loses), or another script.
-    std::string battleScript = "stage_won";
+    // Whether the player wins the next battles: the header's winner of the
+    // scripted record their mode is answered with (the monsters' record for
+    // stages, the adventure and bosses, the other player's for the rest).
+    bool battleWon = true;
+    // A named battle script that answers every battle request instead, as it
+    // stands (a record the client must refuse, say); empty for the above.
+    std::string battleScript;
     // The adventure middle stage the adventure battles report progress for.
     std::int32_t maoxianTag = 1;
 };

@@ -1,6 +1,7 @@
 #include "shell/DebugCommands.h"
 
 #include "global/LevelGuideManager.h"
+#include "shell/SwitchSceneController.h"
 #include "ui/TAbDebug.h"
 #include "view/common/GameRefreshControl.h"
 #include "view/common/SharedDebugCommands.h"
@@ -17,6 +18,7 @@ void installDebugCommands() {
         },
         1);
     view::installSharedDebugCommands();
+    installStoryDebugCommand();
 }
 
 }  // namespace shell

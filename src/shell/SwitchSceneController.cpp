@@ -21,9 +21,13 @@
 #include "lightmvc/ILogger.h"
 #include "lightmvc/ModuleManager.h"
 #include "lightmvc/ViewDispatcher.h"
+#include "login/ShareManager.h"
 #include "models/BattleModel.h"
+#include "models/BossModel.h"
 #include "models/CopyData.h"
+#include "models/JinkuangModel.h"
 #include "models/LeitaiModel.h"
+#include "models/MaoxianModel.h"
 #include "models/MapModel.h"
 #include "models/MonvModel.h"
 #include "net/C2SEmitter.h"
@@ -38,14 +42,23 @@
 #include "ui/BitdataChache.h"
 #include "ui/CommonControlFun.h"
 #include "ui/LayerController.h"
+#include "ui/TAbDebug.h"
 #include "ui/WindowLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/WindowParams.h"
 #include "util/SwitchManager.h"
+#include "view/common/CommonControlFun.h"
+#include "view/common/GameClearHooks.h"
+#include "view/common/Util.h"
+#include "view/common/ViewControl.h"
+#include "view/dongfu/BianqiangWindow.h"
+#include "view/leitai/JinkuangWindows.h"
+#include "view/leitai/LeitaiResultLinks.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/qiyu/Maoxian2Window.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -56,6 +69,9 @@ namespace {
 
 using battle::BattleManager;
 using story::StoryManager;
+
+// The stage whose story the debug command "story" plays.
+constexpr std::int32_t kDebugStoryStage = 1001;
 
 std::unique_ptr<SwitchSceneController>& slot() {
     static std::unique_ptr<SwitchSceneController> controller;
@@ -135,7 +151,9 @@ std::shared_ptr<const xmldata::Node_cloth> SwitchSceneController::getBaoyifuNode
 
 void SwitchSceneController::enterBattle(const std::string& keyword) {
     // A record the replay refuses would leave the player on the loading clip
-    // with the screens gone: refuse it before anything is torn down.
+    // with the screens gone: refuse it before anything is torn down. The
+    // check reads the mode's sides as the battle will.
+    BattleManager::instance().battleType = battleTypeOf(keyword);
     if (const auto refused = battle::BattleActionControl::checkRecord()) {
         lightmvc::Context::getInsance().logger().warn("battle \"" + keyword + "\" refused: " + *refused);
         setIsInBattle(false);
@@ -249,6 +267,15 @@ void SwitchSceneController::enterFlash() {
     setIsInBattle(false);
 }
 
+void SwitchSceneController::leaveBattleCleared() {
+    // A game cleared mid-battle keeps no loading clip, story or pending return.
+    hideSwitchLoading();
+    StoryManager& stories = StoryManager::instance();
+    stories.storyComplete_SN.remove(this, &SwitchSceneController::onStoryComplete);
+    stories.hideStoryView();
+    setIsInBattle(false);
+}
+
 void SwitchSceneController::clearBattleView() {
     BattleManager::instance().removeBattle();
     if (global::GlobalRef::root) {
@@ -262,22 +289,44 @@ void SwitchSceneController::proccessBack() {
     using Shell = view::MDI_UiLayer;
     if (battleType == E::Map) {
         proccessBackCopy();
+    } else if (battleType == E::Lueduo) {
+        jumpScene(Shell::Label_DongfuScene);
+        view::CommonControlFun::gotoSkillHechengWindow();
+        openLeitaiResult(wonLastBattle(), {});
     } else if (battleType == E::Leitai) {
         jumpScene(Shell::Label_LeitaifuScene);
         const auto* arena = model<models::LeitaiModel>();
         openLeitaiResult(wonLastBattle(), ui::WindowParams::whole(arena ? arena->cacheBoxXml : nullptr));
-    } else if (battleType == E::Lueduo) {
+    } else if (battleType == E::Maoxian) {
+        jumpScene(Shell::Label_QiyuScene);
+        const auto* adventure = model<models::MaoxianModel>();
+        const auto row =
+            xmldata::XMLDataManager::getCopy_maoxianById(adventure ? adventure->cacheChallengeGuadiId : 0);
+        ui::WindowManager::getWindowByClass<view::Maoxian2Window>(
+            ui::WindowParams({{"bid", adventure ? adventure->lastShowBid : 0}, {"zid", row ? row->tag : 0}}))
+            ->open();
+        openLeitaiResult(wonLastBattle(), ui::WindowParams::whole(row));
+    } else if (battleType == E::Boss) {
         jumpScene(Shell::Label_DongfuScene);
-        openLeitaiResult(wonLastBattle(), {});
+        const auto* bosses = model<models::BossModel>();
+        view::CommonControlFun::openBossWindow(true, bosses ? bosses->cacheXid : -1);
     } else if (battleType == E::Monv) {
         jumpScene(Shell::Label_QiyuScene);
+        view::CommonControlFun::openMonvWindow(true);
         const auto* tower = model<models::MonvModel>();
         const auto record = tower ? tower->monvVo() : nullptr;
+        // The tower's own state decides, not the battle record.
         const bool won = record && record->guankaState() > 0;
         const auto row =
             record ? xmldata::XMLDataManager::getMonvtaById(static_cast<int>(record->curGuankaXid()))
                    : nullptr;
         openLeitaiResult(won, ui::WindowParams::whole(row));
+    } else if (battleType == E::JinkuangQugan) {
+        jumpScene(Shell::Label_DongfuScene);
+        if (auto* mines = model<models::JinkuangModel>()) mines->quganResult();
+    } else if (battleType == E::JinkuangLveduo) {
+        jumpScene(Shell::Label_DongfuScene);
+        if (auto* mines = model<models::JinkuangModel>()) mines->lveduoResult();
     }
 }
 
@@ -295,6 +344,29 @@ void SwitchSceneController::proccessBackCopy() {
 void installBattleSwitch() {
     battle::installEnterFlash([] { SwitchSceneController::getInstance().enterFlash(); });
     battle::installCouldShowBaoyifu([] { return SwitchSceneController::getInstance().couldShowBaoyifu(); });
+    view::GameClearHooks::installBattleSwitchClearing(
+        {[] { SwitchSceneController::getInstance().clearFlashView(); },
+         [] { SwitchSceneController::getInstance().clearBattleView(); },
+         [] { SwitchSceneController::getInstance().leaveBattleCleared(); }});
+
+    view::LeitaiResultLinks& results = view::LeitaiResultLinks::instance();
+    results.couldShare = [] { return view::Util::checkIfCouldShare(); };
+    results.shareVictory = [] { login::ShareManager::getInstance().shareLeitaiFightSuc(); };
+    results.maoxianDaguanPrompt = [] { view::Util::showMaoxianDaguanUpWindow(); };
+    results.maoxianExitPrompt = [] { view::ViewControl::proccessMaoxianAlert(); };
+    results.openBianqiang = [] { ui::WindowManager::getWindowByClass<view::BianqiangWindow>()->open(); };
+    view::installMaoxian2Window();
+    view::installJinkuangWindows();
+}
+
+void playDebugStory() {
+    StoryManager& stories = StoryManager::instance();
+    if (!global::GlobalRef::root || !stories.getStroyData(kDebugStoryStage, StoryManager::Type_Start)) return;
+    stories.startStory(kDebugStoryStage, StoryManager::Type_Start, *global::GlobalRef::root);
+}
+
+void installStoryDebugCommand() {
+    ui::TAbDebug::addCommand("story", [](const ui::TAbDebug::Arguments&) { playDebugStory(); });
 }
 
 }  // namespace shell

@@ -42,6 +42,10 @@ public:
     // Removes the battle and builds the display layers anew; also the game clear's.
     void clearBattleView();
 
+    // The game clear's last battle step: no loading clip, no story screen,
+    // no story awaited, out of battle.
+    void leaveBattleCleared();
+
     // True from the first step of entering until the last step of the return.
     bool isInBattle() const;
     void setIsInBattle(bool value);
@@ -71,8 +75,12 @@ private:
     std::shared_ptr<rt::MovieClip> waitDisplay_;
 };
 
-// Installs the switch into the lower layers: the battle screen's return and
-// the replay's clothes-burst query.
+// Installs the switch into the lower layers: the battle screen's return,
+// the replay's clothes-burst query and the game clear's battle steps.
 void installBattleSwitch();
+// The debug command "story" (playDebugStory): the story of stage 1001 before
+// its battle, over the game root; nothing when the table has none.
+void playDebugStory();
+void installStoryDebugCommand();
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include "runtime/Bitmap.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "runtime/SoundManager.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
@@ -23,6 +24,7 @@
 #include "story/StoryMcImag.h"
 #include "story/StoryView.h"
 #include "ui/Button.h"
+#include "ui/support/GoldenImage.h"
 #include "ui/support/UiFixture.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLDataTableReader.h"
@@ -303,6 +305,18 @@ TEST_F(StoryTest, APlayedStoryStartsAgainFromItsFirstLine) {
     EXPECT_EQ(StoryManager::instance().getStroyData(1001, 1)->currentStep, 0);
     tapScreen();
     EXPECT_EQ(view().current()->shownText(), "甲");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoryTest, TheStoryScreenLooksAsDrawn) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    start();
+    tapScreen();  // the first line whole, its portrait in place
+    test::expectMatchesGolden(*renderer, "story_line");
 }
 
 }  // namespace
