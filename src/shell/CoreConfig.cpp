@@ -56,6 +56,10 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/qiyu/CopyWindow.h"
+#include "view/qiyu/MDI_Copy.h"
+#include "view/qiyu/MDI_Saodang.h"
+#include "view/qiyu/SaodangWindow.h"
 
 namespace shell {
 
@@ -107,6 +111,9 @@ struct WindowList {
     static void map(lightmvc::IMediatorMap& mediators) { (P::map(mediators), ...); }
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
+// The story map's stage window and sweep.
+using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
+                                WindowPair<view::SaodangWindow, view::MDI_Saodang>>;
 // The window registry in its order.
 using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
@@ -114,7 +121,7 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>>;
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>, StageWindows>;
 
 }  // namespace
 

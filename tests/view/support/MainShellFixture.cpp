@@ -81,7 +81,9 @@ void shellConstants() {
              {"rank_unlock_level", "10"},   {"hecheng_exp_percent", "0.35"},
              {"xilian_beishu", "3.7"},      {"skill_exp_percent", "0.5"},
              {"skill_unlock_lv1", "1"},     {"skill_unlock_lv2", "5"},
-             {"skill_unlock_lv3", "10"},    {"Fight_Shibai_Modulus", "0.5"}})
+             {"skill_unlock_lv3", "10"},    {"Fight_Shibai_Modulus", "0.5"},
+             {"saodang_vip", "4"},          {"saodang_lv", "8"},
+             {"monvta_lv", "15"},           {"shilian_unlock_level", "12"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},
