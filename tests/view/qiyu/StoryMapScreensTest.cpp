@@ -30,6 +30,7 @@
 #include "net/support/FakeExchange.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "ui/Button.h"
@@ -40,6 +41,7 @@
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
+#include "ui/support/GoldenImage.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/Item_Copy_QiyuScene.h"
@@ -495,6 +497,31 @@ TEST_F(StageWindowTest, SweepRefusalsFloatTheirReason) {
         TearDown();
         SetUp();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageWindowTest, TheScreensLookAsDrawn) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    auto records = clearedUpTo(1004);
+    records[2].count = 2;
+    start(records, 9, 40);
+    frames(3);
+    test::expectMatchesGolden(*renderer, "encounter_map");
+    auto window = openStage(1003);
+    frames(3);
+    test::expectMatchesGolden(*renderer, "stage_window");
+    tap(*window->_btn_saodang);
+    runtime->advance(3100);
+    frames(1);
+    msg::CopyS2C record = stage(1003, 1, 3);
+    record.dropItem = 1;
+    answer(exchanges->size() - 1, 1, {record}, 4242);
+    frames(3);
+    test::expectMatchesGolden(*renderer, "stage_sweep");
 }
 
 }  // namespace
