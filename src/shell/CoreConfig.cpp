@@ -46,6 +46,8 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/ShengjiWindow.h"
@@ -112,7 +114,8 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>>;
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+                           WindowPair<view::HelpWindow, view::MDI_HelpWindow>>;
 
 }  // namespace
 
