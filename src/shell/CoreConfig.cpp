@@ -46,7 +46,9 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
@@ -115,7 +117,8 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
                            WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
-                           WindowPair<view::HelpWindow, view::MDI_HelpWindow>>;
+                           WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
+                           WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>>;
 
 }  // namespace
 
