@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/MaoxianOps.h"
 
@@ -664,6 +665,7 @@ PlayerState defaultPlayer() {
         {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     addHomeState(p);
+    addGiftCodeState(p);
     return p;
 }
 
@@ -692,6 +694,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                     });
     addHomeOps(state_->ops);
     addMaoxianOps(state_->ops);
+    addGiftCodeOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "messages/VossaC2SProto.h"
@@ -90,6 +91,8 @@ struct PlayerState {
     std::int32_t maoxianTag = 1;
     // The adventure records the adventure's init request answers with.
     std::vector<msg::MaoxianS2C> maoxians;
+    // The scripted gift codes and those redeemed (GiftCodeOps).
+    GiftCodes giftCodes;
     // The home's parts (HomeOps): the reward claim lists of the init reply,
     // the guild membership, the server notices and the money tree's rules.
     msg::RewardsS2C rewards;
