@@ -90,7 +90,15 @@ void MainShellWalk::afterFrame() {
 
 void MainShellWalk::tap(const std::string& name) {
     rt::Stage& stage = runtime_.stage();
-    auto target = findNamed(stage, name);
+    // "parent.child": the child of that name inside the named parent.
+    std::shared_ptr<rt::DisplayObject> target;
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        auto parent =
+            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findNamed(stage, name.substr(0, dot)));
+        if (parent) target = findNamed(*parent, name.substr(dot + 1));
+    } else {
+        target = findNamed(stage, name);
+    }
     if (!target) {
         failure_ = "no " + name + " on the stage";
         return;

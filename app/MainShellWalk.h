@@ -22,7 +22,8 @@ public:
         enum class Kind { WaitShown, Tap, WaitFrames };
         Kind kind;
         std::string name;
-        // WaitShown: the screen to wait for; Tap: the name of the child to tap.
+        // WaitShown: the screen to wait for; Tap: the name of the child to tap
+        // ("parent.child" for a child inside a named parent).
         std::string target;
         int frames = 0;
     };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DevSession.h"
+#include "HomeWalk.h"
 #include "MainShellWalk.h"
 #include "Options.h"
 #include "PreloadStandIn.h"
@@ -95,6 +96,7 @@ void installSinks(rt::Runtime& runtime) {
 // of the float layer ("arena-refused"), else the open main scene, found by its selected
 // tab button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
+    if (auto home = homeScreen(screen)) return home;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -120,12 +122,20 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     return nullptr;
 }
 
+// The main shell's walk with the home's steps after it.
+std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> steps) {
+    for (auto& step : homeWalk()) steps.push_back(std::move(step));
+    return steps;
+}
+
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, a splash, then the loading state of the road (the busy mask over
 // the layers).
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
     std::vector<ScreenShots::Screen> screens;
+    for (const std::string& name : homeScreenNames())
+        screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     std::vector<ScreenShots::Screen> road = {
@@ -247,7 +257,8 @@ int run(const Options& o) {
         if (shots) shots->afterFrame();
         const bool entered = session && session->finished() && session->exitCode() == 0;
         if (entered && walks && !walk)
-            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen, MainShellWalk::tabsWalk());
+            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen,
+                                                   withHomeWalk(MainShellWalk::tabsWalk()));
         else if (walk)
             walk->afterFrame();
         // A window without the walk stays open for play once the game is entered.
@@ -287,8 +298,10 @@ int run(const Options& o) {
         std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
         return 1;
     }
-    if (session->exitCode() == 0 && walk && walk->finished())
+    if (session->exitCode() == 0 && walk && walk->finished()) {
         std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
+        std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    }
     return session->exitCode();
 }
 

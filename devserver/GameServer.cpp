@@ -1,5 +1,9 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/GiftCodeOps.h"
+#include "devserver/HomeOps.h"
+#include "devserver/MaoxianOps.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -661,6 +665,8 @@ PlayerState defaultPlayer() {
     p.growth.skillFragments = {
         {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
+    addHomeState(p);
+    addGiftCodeState(p);
     return p;
 }
 
@@ -685,7 +691,12 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.yunshi = player.yunshi;
                         reply.extrdata = player.extrdata;
                         reply.copyboxs = player.copyboxs;
+                        reply.rewards = player.rewards;
+                        reply.banghuiselfdata = player.banghuiselfdata;
                     });
+    addHomeOps(state_->ops);
+    addMaoxianOps(state_->ops);
+    addGiftCodeOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "messages/VossaC2SProto.h"
@@ -43,6 +44,15 @@ struct GrowthRules {
     // The next skill upgrade or mount level-up fails (1002 or 1102) while set.
     bool failNextSkillUpgrade = false;
     bool failNextPetLevelUp = false;
+};
+
+// The money tree as the dev data has it: copper per harvest of the level row
+// (1000 + 100 x level), doubled from VIP "vip_tongqianshu"; the cash tree's
+// "yuanbaoshu_cash"; the cooldown a harvest starts.
+struct TreeRules {
+    std::int32_t vipDouble = 4;
+    std::int32_t cash = 20;
+    std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
 struct PlayerState {
@@ -79,6 +89,17 @@ struct PlayerState {
     std::string battleScript;
     // The adventure middle stage the adventure battles report progress for.
     std::int32_t maoxianTag = 1;
+    // The adventure records the adventure's init request answers with.
+    std::vector<msg::MaoxianS2C> maoxians;
+    // The scripted gift codes and those redeemed (GiftCodeOps).
+    GiftCodes giftCodes;
+    // The home's parts (HomeOps): the reward claim lists of the init reply,
+    // the guild membership, the server notices and the money tree's rules.
+    msg::RewardsS2C rewards;
+    msg::BanghuiselfdataS2C banghuiselfdata;
+    std::vector<msg::BanghuiliebiaoS2C> banghuiList;
+    std::vector<msg::TongzhiS2C> notices;
+    TreeRules tree;
     // The story map: the chests held, what a won stage fight drops (the four
     // drop fields), the chest and the level it gives once (0: none), the
     // sweep's cooldown below its VIP level, and whether the travelling

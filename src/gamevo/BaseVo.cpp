@@ -46,7 +46,7 @@ void BaseVo::fill(const proto::MessageTable& message, const void* part) {
     // nothing, so it needs none.
     std::shared_ptr<BaseVo> before;
     if (filledBefore && updateConpy_SN.numListeners() > 0) before = clone();
-    for (const AttrInfo& a : table.attrs()) a.fill(*this, part, a.name);
+    table.fillAll(*this, part);
     if (filledBefore && !destroyed_) {
         update_SN.dispatch();
         if (before && !destroyed_) updateConpy_SN.dispatch(before, *this);

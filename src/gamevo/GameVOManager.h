@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gamevo/KeyIndex.h"
 #include "runtime/Signal.h"
 
 namespace msg {
@@ -295,11 +296,11 @@ private:
     struct VoList {
         using Item = VO;
         VoVector<VO> items;
-        std::unordered_map<double, std::shared_ptr<BaseVo>> index;
+        detail::KeyIndex<VO> index;
 
         std::shared_ptr<VO> find(double key) const {
-            const auto it = index.find(key);
-            return it == index.end() ? nullptr : std::static_pointer_cast<VO>(it->second);
+            const std::shared_ptr<VO>* vo = index.find(key);
+            return vo ? *vo : nullptr;
         }
     };
     friend struct EntryOps;

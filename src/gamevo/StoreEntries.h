@@ -110,12 +110,12 @@ void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::M
     for (const typename VO::Message& part : parts) {
         const std::optional<double> key = table.keyOf(&part);
         if (!key) throw MissingKeyError(table.keyAttr(), table.className());
-        auto [it, added] = list.index.try_emplace(*key);
+        auto [slot, added] = list.index.tryEmplace(*key);
         if (added) {
-            it->second = table.create();
-            list.items.push_back(std::static_pointer_cast<VO>(it->second));
+            *slot = std::static_pointer_cast<VO>(table.create());
+            list.items.push_back(*slot);
         }
-        std::shared_ptr<BaseVo> vo = it->second;
+        std::shared_ptr<BaseVo> vo = *slot;
         vo->setMessageData(part);
         if (generation_ != generation) return;
         touched.push_back(std::move(vo));

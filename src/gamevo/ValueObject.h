@@ -38,6 +38,7 @@
 
 #include "gamevo/AttrValue.h"
 #include "gamevo/BaseVo.h"
+#include "gamevo/VoPool.h"
 #include "gamevo/VoTable.h"
 #include "proto/Flagged.h"
 #include "proto/Int64.h"
@@ -151,6 +152,16 @@ AttrInfo makeAttr(std::string_view name) {
     return a;
 }
 
+// One attribute of a whole-object fill: the field when the part carries it,
+// through the setter rule. The table's fill runs these in attribute order,
+// with no call through a pointer per attribute.
+template <class VO, auto Slot, auto Field>
+inline void fillAttr(BaseVo& vo, const typename VO::Message& part, std::string_view name) {
+    using Read = FieldRead<typename MemberOf<Field>::Type>;
+    const auto& field = part.*Field;
+    if (Read::present(field)) VoAccess::assign(vo, static_cast<VO&>(vo).*Slot, Read::value(field), name);
+}
+
 template <class VO, auto Slot>
 AttrInfo makeClientAttr(std::string_view name) {
     using T = typename MemberOf<Slot>::Type;
@@ -178,10 +189,11 @@ std::string_view keyAttrOf() {
 }
 
 template <class VO>
-VoTable makeTable(const char* className, std::vector<AttrInfo> attrs) {
+VoTable makeTable(const char* className, std::vector<AttrInfo> attrs, VoTable::FillAll wholeFill = nullptr) {
     return VoTable(
         className, VO::Message::table(), keyAttrOf<VO>(),
-        []() -> std::shared_ptr<BaseVo> { return std::make_shared<VO>(); }, std::move(attrs));
+        []() -> std::shared_ptr<BaseVo> { return std::allocate_shared<VO>(VoPoolAllocator<VO>{}); },
+        std::move(attrs), wholeFill);
 }
 
 }  // namespace gamevo::detail
@@ -236,11 +248,20 @@ public:
 #define GAMEVO_DETAIL_FIELD_CLIENT(name, Name, Type, initial) \
     ::gamevo::detail::makeClientAttr<Self, &Self::name##_>(#name),
 
-// In the class's .cpp: defines Type::table() from the same list.
-#define GAMEVO_TABLE(Type, LIST)                                                   \
-    const ::gamevo::VoTable& Type::table() {                                       \
-        using Self = Type;                                                         \
-        static const ::gamevo::VoTable instance =                                  \
-            ::gamevo::detail::makeTable<Self>(#Type, {LIST(GAMEVO_DETAIL_FIELD)}); \
-        return instance;                                                           \
+#define GAMEVO_DETAIL_FILL(name, Name) \
+    ::gamevo::detail::fillAttr<Self, &Self::name##_, &Self::Message::name>(vo, message, #name);
+
+#define GAMEVO_DETAIL_FILL_CLIENT(name, Name, Type, initial)
+
+// In the class's .cpp: defines Type::table() from the same list, with the
+// fill of every attribute in one function.
+#define GAMEVO_TABLE(Type, LIST)                                                                          \
+    const ::gamevo::VoTable& Type::table() {                                                              \
+        using Self = Type;                                                                                \
+        static const ::gamevo::VoTable instance = ::gamevo::detail::makeTable<Self>(                      \
+            #Type, {LIST(GAMEVO_DETAIL_FIELD)}, [](::gamevo::BaseVo& vo, const void* part) {              \
+                [[maybe_unused]] const Self::Message& message = *static_cast<const Self::Message*>(part); \
+                LIST(GAMEVO_DETAIL_FILL)                                                                  \
+            });                                                                                           \
+        return instance;                                                                                  \
     }

@@ -35,13 +35,18 @@ struct AttrInfo {
 
 class VoTable {
 public:
+    // Fills every attribute of an object of the class from a part message of
+    // its type (each field that arrived, through the setter rule, in
+    // attribute order): what the attributes' own fills do one by one.
+    using FillAll = void (*)(BaseVo& vo, const void* part);
+
     // Checks the attributes that come from the message against its field
     // table: the same class field names in the same order (client-only
     // attributes may stand anywhere between them), and a key (when given)
     // that names a numeric attribute of the message. A table is fixed at build time, so a mismatch is a
     // programming error: std::logic_error naming the class.
     VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
-            std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs);
+            std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs, FillAll wholeFill = nullptr);
 
     VoTable(const VoTable&) = delete;
     VoTable& operator=(const VoTable&) = delete;
@@ -56,6 +61,15 @@ public:
     // The key value that a part message of this class carries, or nothing.
     std::optional<double> keyOf(const void* part) const { return key_ ? key_->number(part) : std::nullopt; }
     std::shared_ptr<BaseVo> create() const { return create_(); }
+    // Fills `vo` from `part` (see FillAll), through the attributes' fills
+    // when the class has no whole-object fill.
+    void fillAll(BaseVo& vo, const void* part) const {
+        if (fillAll_) {
+            fillAll_(vo, part);
+            return;
+        }
+        for (const AttrInfo& a : attrs_) a.fill(vo, part, a.name);
+    }
 
 private:
     const char* className_;
@@ -65,6 +79,7 @@ private:
     std::vector<AttrInfo> attrs_;
     std::vector<std::string_view> names_;
     const AttrInfo* key_ = nullptr;
+    FillAll fillAll_ = nullptr;
 };
 
 }  // namespace gamevo

@@ -37,6 +37,14 @@ public:
     // The player's own guild id; 0 or less without a guild (also before the
     // first reply).
     std::int32_t myBid() const;
+    // The player is in a guild: the own guild id is above 0.
+    bool areadyHaveBanghui() const;
+    // The level that opens the guild (constant "Banghui_kaiqi_lv", 0 when absent).
+    std::int32_t BanghuiKaiqiLevel() const;
+    // Shows the floating text of a guild result code (4001 to 4043); 1, the
+    // general errors (0 or less, shown by the reply layer) and codes without
+    // a text show nothing.
+    static void dealWithErrorCode(std::int32_t code);
 
     std::shared_ptr<gamevo::GonghuiVO> gonghuiVo;
     std::shared_ptr<gamevo::BanghuiselfdataVO> myBanghuiData;

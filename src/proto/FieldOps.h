@@ -77,24 +77,36 @@ struct Value {
     static_assert(MessageType<T>, "a field holds int32, Int64, UInt64, double, std::string or a message");
     static constexpr FieldType type = FieldType::Message;
     static constexpr WireType wire = WireType::LengthDelimited;
+    // The nested message's table, found once per type rather than by a call
+    // per value.
+    static const MessageTable& table() {
+        static const MessageTable& nested = T::table();
+        return nested;
+    }
     static void write(Writer& w, const T& v) {
         const std::size_t mark = w.beginNested();
-        encodeMessage(T::table(), &v, w);
+        encodeMessage(table(), &v, w);
         w.endNested(mark);
     }
     static void read(Reader& r, T& v) {
         Reader body(r.readLengthDelimited());
-        decodeMessage(T::table(), &v, body);
+        decodeMessage(table(), &v, body);
     }
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, T& v) {
         Reader body(lengthDelimitedAt(p, end));
-        decodeMessage(T::table(), &v, body);
+        const MessageTable& nested = table();
+        if (const MessageTable::FastParse fast = nested.fastParse())
+            fast(&v, body);
+        else
+            decodeMessage(nested, &v, body);
     }
     static std::size_t size(const T& v) {
-        const std::size_t n = messageSize(T::table(), &v);
+        const MessageTable& nested = table();
+        const GeneratedOps::SizeOp generated = nested.generated().size;
+        const std::size_t n = generated ? generated(&v) : messageSize(nested, &v);
         return varintSize(n) + n;
     }
-    static std::uint8_t* put(std::uint8_t* p, const T& v) { return putMessage(T::table(), &v, p); }
+    static std::uint8_t* put(std::uint8_t* p, const T& v) { return putMessage(table(), &v, p); }
     static void print(TextWriter& t, const FieldInfo& f, const T& v) {
         t.beginMessage(f.wireName);
         printMessage(T::table(), &v, t);

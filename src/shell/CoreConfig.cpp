@@ -47,8 +47,14 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
+#include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
@@ -121,7 +127,10 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>, StageWindows>;
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+                           WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
+                           WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>,
+                           WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>, StageWindows>;
 
 }  // namespace
 

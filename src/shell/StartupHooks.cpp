@@ -12,6 +12,7 @@
 #include "login/PlatformManager.h"
 #include "login/PreloadEvent.h"
 #include "login/ShareManager.h"
+#include "models/BroadMessageModel.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
@@ -63,6 +64,7 @@ void installStartupHooks() {
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
     };
+    models::BroadMessageModel::fuliQQ = [] { return login::PlatformManager::getInstance().getFuliQQ(); };
     login::GameStartupCommand::setCoreModule(
         [] { return std::unique_ptr<lightmvc::IModuleConfig>(std::make_unique<CoreConfig>()); });
     installBattleSwitch();

@@ -27,5 +27,12 @@ grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-loading.png 03-home.png 04-heroines.png 05-market.png 06-arena-refused.png 07-encounter.png 08-vip.png "
-[ "$shots" = "$expected" ] || { echo "screenshots: $shots"; exit 1; }
+[ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
+# The home's walk: each of its screens once at least (the home between them too).
+grep -q "^home walked: " "$work/client.out"
+for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
+    home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
+    home-daily home-mail home-stable home-skills; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,17 +11,23 @@
 #include "core/TimerManager.h"
 #include "global/GameStatus.h"
 #include "global/GlobalRef.h"
+#include "global/LevelGuideManager.h"
 #include "lightmvc/ModuleManager.h"
+#include "runtime/KeyboardEvent.h"
 #include "runtime/SoundManager.h"
 #include "runtime/Stage.h"
+#include "runtime/support/TempDataDir.h"
 #include "shell/Vossa.h"
 #include "ui/LayerController.h"
+#include "ui/TAbDebug.h"
 #include "ui/UiLayer.h"
 #include "ui/WaitLayer.h"
 #include "ui/WindowLayer.h"
 #include "ui/WindowManager_New.h"
 #include "ui/_LayerBase.h"
 #include "util/GameSession.h"
+#include "view/common/GameRefreshControl.h"
+#include "view/common/RefreshView.h"
 
 namespace {
 
@@ -70,6 +77,42 @@ TEST_F(GameTest, WithoutAPreloadConfigurationTheLoadIsOnlyLogged) {
     runtime->stage().addChild(std::make_shared<shell::Game>());
     EXPECT_FALSE(lightmvc::ModuleManager::getInstance().checkLoad("preload"));
     EXPECT_EQ(global::GameStatus::status(), global::GameStatus::ST_Logining);
+}
+
+TEST_F(GameTest, TheGameRootAnswersFreshAndGuideOnTheConsole) {
+    if (!ui::TAbDebug::buildAllowsConsole()) GTEST_SKIP() << "a build without the console";
+    rt::test::TempDataDir data;
+    std::ofstream(data.path / "assets" / "application.xml")
+        << "<application><id>vossa.debug</id></application>";
+    auto v = makeVossa();
+    runtime->stage().addChild(v);
+    runUntil(1000);
+    const auto command = [this](const std::string& line) {
+        runtime->keyDown(rt::Keyboard::TAB);
+        runtime->frame();
+        runtime->textInput(line);
+        runtime->keyDown(rt::Keyboard::ENTER);
+        runtime->frame();
+    };
+    command("guide");  // needs the level
+    EXPECT_FALSE(global::LevelGuideManager::debugLevel());
+    command("guide 12");
+    EXPECT_EQ(global::LevelGuideManager::debugLevel(), 12);
+
+    // "fresh" refreshes only while the refresh switch is on.
+    const auto refreshViews = [&] {
+        int n = 0;
+        for (const auto& child : v->topLayer()->children())
+            n += dynamic_cast<view::RefreshView*>(child.get()) != nullptr;
+        return n;
+    };
+    view::GameRefreshControl::freshSwitch = false;
+    command("fresh");
+    EXPECT_EQ(refreshViews(), 0);
+    view::GameRefreshControl::freshSwitch = true;
+    command("fresh");
+    EXPECT_EQ(refreshViews(), 1);
+    global::LevelGuideManager::reset();
 }
 
 }  // namespace

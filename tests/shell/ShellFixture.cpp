@@ -4,6 +4,7 @@
 #include "core/Music.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
+#include "global/ApplicationInfoDesc.h"
 #include "global/DeviceType.h"
 #include "global/FlowTextService.h"
 #include "global/GameStatus.h"
@@ -29,11 +30,15 @@
 #include "shell/Vossa.h"
 #include "ui/ExitGameControl.h"
 #include "ui/LayerController.h"
+#include "ui/TAbDebug.h"
 #include "ui/TopTip.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
+#include "view/common/GameClearHooks.h"
+#include "view/common/GameRefreshControl.h"
+#include "view/common/ViewControl.h"
 
 namespace {
 
@@ -90,6 +95,11 @@ void resetServices() {
     global::FlowTextService::install(nullptr);
     shell::Game::setPreloadConfig(nullptr);
     PreloadTrace::lines.clear();
+    ui::TAbDebug::reset();
+    global::ApplicationInfoDesc::reset();
+    view::ViewControl::reset();
+    view::GameClearHooks::reset();
+    view::GameRefreshControl::reset();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "runtime/DeviceInfo.h"
 #include "runtime/KeyboardEvent.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "runtime/support/TempDataDir.h"
@@ -181,14 +184,30 @@ TEST_F(TAbDebugTest, ArrowsShowAndHideTheNumberedTestButtons) {
     key(rt::Keyboard::UP);
     ASSERT_TRUE(TAbDebug::testLayer());
     EXPECT_EQ(TAbDebug::testLayer()->parent(), &runtime->stage());
-    tap(115, 55);   // btn_1
-    tap(525, 145);  // btn_6
+    tap(115, 135);  // btn_1, below the console
+    tap(525, 225);  // btn_6
     EXPECT_EQ(pressed, (std::vector<std::int32_t>{1, 6}));
     key(rt::Keyboard::DOWN);
     EXPECT_EQ(TAbDebug::testLayer()->parent(), nullptr);
     key(rt::Keyboard::DOWN);  // already off
     key(rt::Keyboard::UP);
     EXPECT_EQ(TAbDebug::testLayer()->parent(), &runtime->stage());
+}
+
+TEST_F(TAbDebugTest, TheConsoleAndTheTestButtonsAsTheyShow) {
+    if (!TAbDebug::buildAllowsConsole()) GTEST_SKIP() << "a build without the console";
+    startWithId("com.vossa.client.debug");
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    key(rt::Keyboard::UP);
+    key(rt::Keyboard::TAB);
+    type("error -15");
+    const char* dir = std::getenv("DEBUG_SCREENSHOT_DIR");
+    const std::filesystem::path out =
+        dir && *dir ? dir : std::filesystem::temp_directory_path() / "debug_screens";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(renderer->renderToPng((out / "debug_console.png").string()));
+    EXPECT_EQ(TAbDebug::input()->text(), "error -15");
 }
 
 }  // namespace

@@ -2,6 +2,6 @@
 
 namespace view {
 
-BaoguoWindow::BaoguoWindow(ui::WindowParams params) : PlainWindow(std::move(params), "包裹") {}
+BaoguoWindow::BaoguoWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "包裹") {}
 
 }  // namespace view

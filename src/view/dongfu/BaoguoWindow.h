@@ -2,11 +2,11 @@
 // the bag's own screen.
 #pragma once
 
-#include "view/common/PlainWindow.h"
+#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class BaoguoWindow : public PlainWindow {
+class BaoguoWindow : public PlainFrameWindow {
 public:
     explicit BaoguoWindow(ui::WindowParams params = {});
 };

@@ -2,6 +2,6 @@
 
 namespace view {
 
-CaidanWindow::CaidanWindow(ui::WindowParams params) : PlainWindow(std::move(params), "系统菜单") {}
+CaidanWindow::CaidanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "系统菜单") {}
 
 }  // namespace view

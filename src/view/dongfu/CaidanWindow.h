@@ -2,11 +2,11 @@
 // pages come with the menu's own screen.
 #pragma once
 
-#include "view/common/PlainWindow.h"
+#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class CaidanWindow : public PlainWindow {
+class CaidanWindow : public PlainFrameWindow {
 public:
     explicit CaidanWindow(ui::WindowParams params = {});
 };

@@ -2,6 +2,6 @@
 
 namespace view {
 
-NvpuWindow::NvpuWindow(ui::WindowParams params) : PlainWindow(std::move(params), "女仆") {}
+NvpuWindow::NvpuWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "女仆") {}
 
 }  // namespace view

@@ -2,11 +2,11 @@
 // it later.
 #pragma once
 
-#include "view/common/PlainWindow.h"
+#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class NvpuWindow : public PlainWindow {
+class NvpuWindow : public PlainFrameWindow {
 public:
     explicit NvpuWindow(ui::WindowParams params = {});
 };

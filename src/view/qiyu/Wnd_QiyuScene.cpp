@@ -9,6 +9,7 @@
 #include "lightmvc/Context.h"
 #include "models/CopyBoxModel.h"
 #include "models/CopyData.h"
+#include "models/MaoxianModel.h"
 #include "models/MapData.h"
 #include "models/MapModel.h"
 #include "models/ShoujiModel.h"
@@ -69,6 +70,9 @@ Material_QiyuScene* Wnd_QiyuScene::qiyuMaterial() const {
 }
 
 void Wnd_QiyuScene::excuteBeforeOpen() {
+    // The adventure's init reply is answered while the scene is open.
+    net::S2CHanlder::instance().message_SN.add(this, &Wnd_QiyuScene::onReply);
+    subscribed_ = true;
     auto* art = qiyuMaterial();
     auto* map = model<models::MapModel>();
     if (!art || !map) return;
@@ -76,7 +80,6 @@ void Wnd_QiyuScene::excuteBeforeOpen() {
     art->_boxScrollController->initItemClass(ui::GridItemClass::of<Item_CopyBox_QiyuScene>());
     art->_boxScrollController->setBarVisible(false);
 
-    net::S2CHanlder::instance().message_SN.add(this, &Wnd_QiyuScene::onReply);
     map->copyVoArrayChange_SN.add(this, &Wnd_QiyuScene::onMessage);
     if (auto* boxes = model<models::CopyBoxModel>())
         boxes->voArrayChange.add(this, &Wnd_QiyuScene::onBoxChange);
@@ -84,7 +87,6 @@ void Wnd_QiyuScene::excuteBeforeOpen() {
         user->userLevelChangeSN.add(this, &Wnd_QiyuScene::onLevelChange);
     if (net::TimerModel::instance)
         net::TimerModel::instance->secondTimer_SN.add(this, &Wnd_QiyuScene::onSecond);
-    subscribed_ = true;
     addTargetEvent(*art->_mc_maoxian, rt::MouseEvent::CLICK, &Wnd_QiyuScene::onClickMaoxian);
     addTargetEvent(*art->_mc_monvta, rt::MouseEvent::CLICK, &Wnd_QiyuScene::onClickMonvta);
     addTargetEvent(*art->_mc_xiyufushang, rt::MouseEvent::CLICK, &Wnd_QiyuScene::onClickSeller);
@@ -266,6 +268,7 @@ void Wnd_QiyuScene::checkSeller() {
 
 void Wnd_QiyuScene::onReply(const std::string& handler) {
     if (handler != net::C2SEmitter::REQ_GetMaoxianInitHandler) return;
+    if (auto* adventure = model<models::MaoxianModel>()) adventure->initGuanka();
     WindowLinks::open("Maoxian1Window");
 }
 
@@ -276,7 +279,11 @@ void Wnd_QiyuScene::onClickMaoxian(rt::MouseEvent&) {
         Util::flow("冒险需要等级开始", need);
         return;
     }
-    net::C2SEmitter::maoxianInit();
+    const auto* adventure = model<models::MaoxianModel>();
+    if (adventure && adventure->initFlag)
+        WindowLinks::open("Maoxian1Window");
+    else
+        net::C2SEmitter::maoxianInit();
 }
 
 void Wnd_QiyuScene::onClickMonvta(rt::MouseEvent&) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "net/S2CHanlder.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -213,6 +216,22 @@ TEST_F(RefreshTest, TheViewsArtAndItsLogo) {
     EXPECT_TRUE(loading->getChildByName<rt::MovieClip>("prg_loading"));
     ASSERT_TRUE(loading->getChildByName<rt::MovieClip>("mc_logo"));
     EXPECT_EQ(loading->getChildByName<rt::MovieClip>("mc_logo")->totalFrames(), 2);
+}
+
+TEST_F(RefreshTest, TheViewAsThePlayerSeesIt) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    GameRefreshControl::refresh();
+    runMs(1500);
+    const auto view = shownView();
+    ASSERT_TRUE(view);
+    EXPECT_GT(view->progress(), 30);
+    EXPECT_LT(view->progress(), 90);  // eased out: ahead of the clock
+    const char* dir = std::getenv("REFRESH_SCREENSHOT_DIR");
+    const std::filesystem::path out =
+        dir && *dir ? dir : std::filesystem::temp_directory_path() / "refresh_screens";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(renderer->renderToPng((out / "refresh_view.png").string()));
 }
 
 }  // namespace

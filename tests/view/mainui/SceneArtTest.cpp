@@ -18,7 +18,7 @@ TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
         std::vector<std::string> children;
     };
     const Case cases[] = {
-        {"Material_DongfuScene", {"fnt_title"}},
+        {"SceneDongfu", {"btn_baoguo", "btn_chongzhi", "pos_huodong"}},
         {"SceneQiyu",
          {"pos_zhangjie", "pos_fuben", "pos_scroll_v_icon", "mc_maoxian", "mc_monvta", "mc_xiyufushang"}},
         {"Material_LeitaiScene", {"fnt_title"}},

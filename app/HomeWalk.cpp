@@ -1,0 +1,153 @@
+#include "HomeWalk.h"
+
+#include <functional>
+#include <utility>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/MovieClip.h"
+#include "ui/Base_Item.h"
+#include "ui/LayerController.h"
+#include "ui/PageController.h"
+#include "ui/SliderMC.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowManager_New.h"
+#include "ui/_LayerBase.h"
+#include "view/dongfu/BaoguoWindow.h"
+#include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/CaidanWindow.h"
+#include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/Material_DongfuScene.h"
+#include "view/dongfu/NvpuWindow.h"
+#include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jishi/ShopWindows.h"
+#include "view/meiren/GrowthWindows.h"
+
+namespace {
+
+struct Entrance {
+    const char* screen;
+    // The control tapped, a dotted path for a drawer's button.
+    const char* control;
+    std::function<std::shared_ptr<rt::DisplayObject>()> window;
+    // The drawer to open first, if any.
+    const char* drawer = nullptr;
+};
+
+template <class W>
+std::function<std::shared_ptr<rt::DisplayObject>()> windowOf() {
+    return [] { return ui::WindowManager::getCurrentOpenedWindowByClass<W>(); };
+}
+
+const std::vector<Entrance>& entrances() {
+    static const std::vector<Entrance> list = {
+        {"home-bag", "btn_baoguo", windowOf<view::BaoguoWindow>()},
+        {"home-menu", "btn_shezhi", windowOf<view::CaidanWindow>()},
+        {"home-friends", "btn_haoyou", windowOf<view::HaoyouWindow>()},
+        {"home-help", "btn_help", windowOf<view::HelpWindow>()},
+        {"home-stronger", "btn_bianqiang", windowOf<view::BianqiangWindow>()},
+        {"home-recharge", "btn_chongzhi", windowOf<view::NewChongzhiWindow>()},
+        {"home-codex", "btn_tujian", windowOf<view::TujianWindow>()},
+        {"home-chat", "btn_liaotian", windowOf<view::LiaotianWindow>()},
+        {"home-rewards", "mc_jiangli", windowOf<view::RewardWindow>()},
+        {"home-maid", "mc_nvpu", windowOf<view::NvpuWindow>()},
+        {"home-chests", "mc_baibaoxiang", windowOf<view::BaibaoxiangWindow>()},
+        {"home-furnace", "mc_lianhua", windowOf<view::LianhuaWindow>()},
+        {"home-daily", "mc_meirirenwu", windowOf<view::DailyTaskWindow>()},
+        {"home-mail", "mc_youjian", windowOf<view::YoujianWindow>()},
+        {"home-stable", "mc_zuoqi.btn_2", windowOf<view::ShoulanWindow>(), "mc_zuoqi.btn_1"},
+        {"home-skills", "mc_dazao.btn_3", windowOf<view::SkillChakanWindow>(), "mc_dazao.btn_1"},
+    };
+    return list;
+}
+
+std::shared_ptr<view::Wnd_DongfuScene> openHome() {
+    using Scenes = ui::WindowManager_New;
+    return std::dynamic_pointer_cast<view::Wnd_DongfuScene>(
+        Scenes::getInstance().getCurrentWindowOpened(Scenes::DongfuSceneWindow));
+}
+
+// The home itself while no popup is over it.
+std::shared_ptr<view::Wnd_DongfuScene> bareHome() {
+    auto home = openHome();
+    if (!home || !home->windowMaterial() || ui::WindowManager::hasWindowOpen()) return nullptr;
+    return home;
+}
+
+bool floatingText() {
+    const auto& floats = ui::LayerController::instance().floatLayer();
+    return floats && floats->scene() && floats->scene()->numChildren() > 0;
+}
+
+}  // namespace
+
+std::vector<MainShellWalk::Step> homeWalk() {
+    using K = MainShellWalk::Step::Kind;
+    constexpr int settle = 30;
+    std::vector<MainShellWalk::Step> steps = {
+        {K::Tap, "close the VIP window", "btn_close", 0},
+        {K::WaitFrames, "VIP window closed", "", 10},
+        {K::Tap, "tap home", "btn_dongfu", 0},
+        {K::WaitShown, "home again", "home", 0},
+        {K::WaitFrames, "home again shown", "", settle},
+        // One carousel period ("huadong_time", 5 s) turns the page.
+        {K::WaitShown, "carousel's next page", "home-next-page", 0},
+        {K::WaitFrames, "next page shown", "", settle},
+        {K::Tap, "tap the money tree", "mc_yaoqianshu", 0},
+        {K::WaitShown, "harvest", "home-harvest", 0},
+        {K::WaitFrames, "harvest shown", "", 50},
+        {K::Tap, "open the skill drawer", "mc_dazao.btn_1", 0},
+        {K::WaitShown, "skill drawer open", "home-skill-drawer", 0},
+        {K::WaitFrames, "skill drawer shown", "", settle},
+        {K::Tap, "tap the gold mines", "mc_jinkuang", 0},
+        {K::WaitShown, "gold mines refused", "home-mines-refused", 0},
+        {K::WaitFrames, "gold mines refusal shown", "", settle},
+    };
+    for (const Entrance& e : entrances()) {
+        const std::string name = e.screen;
+        if (e.drawer) {
+            steps.push_back({K::Tap, "open the drawer for " + name, e.drawer, 0});
+            steps.push_back({K::WaitFrames, "drawer open for " + name, "", 20});
+        }
+        steps.push_back({K::Tap, "tap for " + name, e.control, 0});
+        steps.push_back({K::WaitShown, name, name, 0});
+        steps.push_back({K::WaitFrames, name + " shown", "", settle});
+        steps.push_back({K::Tap, "close " + name, "btn_close", 0});
+        steps.push_back({K::WaitFrames, name + " closed", "", 5});
+    }
+    return steps;
+}
+
+const std::vector<std::string>& homeScreenNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Entrance& e : entrances()) out.push_back(e.screen);
+        for (const char* n : {"home-harvest", "home-skill-drawer", "home-mines-refused", "home-next-page"})
+            out.push_back(n);
+        return out;
+    }();
+    return names;
+}
+
+std::shared_ptr<rt::DisplayObject> homeScreen(const std::string& screen) {
+    if (!openHome()) return nullptr;
+    for (const Entrance& e : entrances())
+        if (screen == e.screen) return e.window();
+    const auto home = bareHome();
+    if (!home) return nullptr;
+    const auto& art = *home->windowMaterial();
+    if (screen == "home-harvest") return home->tongqianDrop() ? home->tongqianDrop() : home->yuanbaoDrop();
+    if (screen == "home-skill-drawer") {
+        const auto& skill = home->drawers()[1];
+        if (skill && art._mc_dazao->x() == skill->shownX()) return art._mc_dazao;
+        return nullptr;
+    }
+    if (screen == "home-mines-refused") return floatingText() ? art._mc_jinkuang : nullptr;
+    if (screen == "home-next-page") {
+        const auto& pages = home->pageController();
+        if (pages && pages->_target_index == 1 && !home->huodongItems().empty())
+            return home->huodongItems()[1];
+        return nullptr;
+    }
+    return nullptr;
+}

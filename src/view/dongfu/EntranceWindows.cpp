@@ -1,0 +1,24 @@
+#include "view/dongfu/EntranceWindows.h"
+
+namespace view {
+
+HaoyouWindow::HaoyouWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "好友") {}
+
+LiaotianWindow::LiaotianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "聊天") {}
+
+RewardWindow::RewardWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "领奖") {}
+
+BaibaoxiangWindow::BaibaoxiangWindow(ui::WindowParams params)
+    : PlainFrameWindow(std::move(params), "百宝箱") {}
+
+LianhuaWindow::LianhuaWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "炼化炉") {}
+
+DailyTaskWindow::DailyTaskWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "每日任务") {}
+
+YoujianWindow::YoujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "邮件") {}
+
+ShoulanWindow::ShoulanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "兽栏") {}
+
+HuodongNewWindow::HuodongNewWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "活动") {}
+
+}  // namespace view

@@ -1,0 +1,65 @@
+// The windows the home's entrances and carousel open whose features have not
+// brought their screens yet, each a plain frame with its title and a close
+// button and a class of its own, so the registry records it; each moves to
+// its feature's folder when that feature fills it.
+#pragma once
+
+#include "view/common/PlainFrameWindow.h"
+
+namespace view {
+
+// The friend list.
+class HaoyouWindow : public PlainFrameWindow {
+public:
+    explicit HaoyouWindow(ui::WindowParams params = {});
+};
+
+// The chat.
+class LiaotianWindow : public PlainFrameWindow {
+public:
+    explicit LiaotianWindow(ui::WindowParams params = {});
+};
+
+// The login and level rewards.
+class RewardWindow : public PlainFrameWindow {
+public:
+    explicit RewardWindow(ui::WindowParams params = {});
+};
+
+// The treasure chests.
+class BaibaoxiangWindow : public PlainFrameWindow {
+public:
+    explicit BaibaoxiangWindow(ui::WindowParams params = {});
+};
+
+// The refining furnace.
+class LianhuaWindow : public PlainFrameWindow {
+public:
+    explicit LianhuaWindow(ui::WindowParams params = {});
+};
+
+// The daily tasks.
+class DailyTaskWindow : public PlainFrameWindow {
+public:
+    explicit DailyTaskWindow(ui::WindowParams params = {});
+};
+
+// The mailbox.
+class YoujianWindow : public PlainFrameWindow {
+public:
+    explicit YoujianWindow(ui::WindowParams params = {});
+};
+
+// The stable.
+class ShoulanWindow : public PlainFrameWindow {
+public:
+    explicit ShoulanWindow(ui::WindowParams params = {});
+};
+
+// The event hub.
+class HuodongNewWindow : public PlainFrameWindow {
+public:
+    explicit HuodongNewWindow(ui::WindowParams params = {});
+};
+
+}  // namespace view
