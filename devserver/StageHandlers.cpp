@@ -68,7 +68,8 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     // The player state's named record, else the stage record won or lost as it says.
     BattleRecord battle = battleScript(player.battleScript.empty() ? "stage_won" : player.battleScript);
     if (player.battleScript.empty())
-        battle.battle.winUserid = player.battleWon ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
+        battle.battle.winUserid =
+            player.battleWon ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
     putBattle(battle, reply);
     const bool won = battle.battle.winUserid.value() == kBattlePlayerUserId;
     user.currentTili = user.currentTili.value() - rule.cost;
