@@ -1,6 +1,8 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
+#include "devserver/MaoxianOps.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "devserver/BattleHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/StageHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -654,7 +657,7 @@ PlayerState defaultPlayer() {
     p.usertree.treeTime = proto::UInt64::fromValue(0);
     p.usertree.usableTreeCount = 5;
     p.usertree.vipTreeTime = proto::UInt64::fromValue(0);
-    for (std::int32_t stage = 1001; stage <= 1008; ++stage) p.copys.push_back(clearedStage(stage));
+    for (std::int32_t stage = 1001; stage <= 1009; ++stage) p.copys.push_back(clearedStage(stage));
     p.yunshi.yids = "[1,2,3,4,5,6,7,8,9,10,11,12]";
     p.extrdata.copy = 1008;
     p.extrdata.mailCount = 2;
@@ -665,6 +668,7 @@ PlayerState defaultPlayer() {
         {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     addHomeState(p);
+    addGiftCodeState(p);
     return p;
 }
 
@@ -688,10 +692,13 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.copys = player.copys;
                         reply.yunshi = player.yunshi;
                         reply.extrdata = player.extrdata;
+                        reply.copyboxs = player.copyboxs;
                         reply.rewards = player.rewards;
                         reply.banghuiselfdata = player.banghuiselfdata;
                     });
     addHomeOps(state_->ops);
+    addMaoxianOps(state_->ops);
+    addGiftCodeOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);
@@ -746,6 +753,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                     });
     addBattleHandlers(*this);
     addTowerHandlers(*this);
+    addStageHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

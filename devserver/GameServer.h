@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "devserver/TowerHandlers.h"
@@ -89,6 +90,10 @@ struct PlayerState {
     std::string battleScript;
     // The adventure middle stage the adventure battles report progress for.
     std::int32_t maoxianTag = 1;
+    // The adventure records the adventure's init request answers with.
+    std::vector<msg::MaoxianS2C> maoxians;
+    // The scripted gift codes and those redeemed (GiftCodeOps).
+    GiftCodes giftCodes;
     // The home's parts (HomeOps): the reward claim lists of the init reply,
     // the guild membership, the server notices and the money tree's rules.
     msg::RewardsS2C rewards;
@@ -102,12 +107,22 @@ struct PlayerState {
     std::vector<msg::MonvpersionS2C> monvpersions = defaultTowerRanking();
     std::int32_t monvSweepLossFloor = 0;
     bool monvRankEmpty = false;
+    // The story map: the chests held, what a won stage fight drops (the four
+    // drop fields), the chest and the level it gives once (0: none), the
+    // sweep's cooldown below its VIP level, and whether the travelling
+    // merchant is in town.
+    std::vector<msg::CopyboxS2C> copyboxs;
+    msg::CopyS2C stageDrops;
+    std::int32_t chestOnWin = 0;
+    std::int32_t levelOnWin = 0;
+    double saodangCooldownMs = 10 * 60 * 1000;
+    bool merchantOpen = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,
 // past the tutorial, two cards in the line-up (one of them at its level cap
 // with the material to evolve), equipment, skills and a mount on cards and
-// in the stable, a maid, a money tree, the first eight stages cleared, and a
+// in the stable, a maid, a money tree, the first nine stages cleared, and a
 // war-flag refresh already due.
 PlayerState defaultPlayer();
 

@@ -34,6 +34,7 @@
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
 #include "models/XuanxiuModel_V2.h"
+#include "models/YunshiModel.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
@@ -46,8 +47,14 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
+#include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
@@ -63,6 +70,10 @@
 #include "view/monvta/MonvSideMediators.h"
 #include "view/monvta/MonvSideWindows.h"
 #include "view/monvta/MonvtaWindow.h"
+#include "view/qiyu/CopyWindow.h"
+#include "view/qiyu/MDI_Copy.h"
+#include "view/qiyu/MDI_Saodang.h"
+#include "view/qiyu/SaodangWindow.h"
 
 namespace shell {
 
@@ -93,6 +104,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::FriendModel,      // 17
                          models::MaoxianModel,     // 22
                          models::CopyBoxModel,     // 25
+                         models::YunshiModel,      // 26
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
                          models::ShoujiModel       // 46
@@ -113,6 +125,9 @@ struct WindowList {
     static void map(lightmvc::IMediatorMap& mediators) { (P::map(mediators), ...); }
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
+// The story map's stage window and sweep.
+using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
+                                WindowPair<view::SaodangWindow, view::MDI_Saodang>>;
 // The window registry in its order.
 using Windows = WindowList<
     WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
@@ -126,7 +141,10 @@ using Windows = WindowList<
     WindowPair<view::MonvtaWindow, view::MDI_Monvta>, WindowPair<view::MonvSaodang, view::MDI_MonvSaodang>,
     WindowPair<view::MonvLibaoWindow, view::MDI_MonvLibao>,
     WindowPair<view::MonvBaoxiangChakanWindow, view::MDI_MonvBaoxiang>,
-    WindowPair<view::MonvPamingWindow, view::MDI_MonvPaming>>;
+    WindowPair<view::MonvPamingWindow, view::MDI_MonvPaming>,
+    WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
+    WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>, WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>,
+    StageWindows>;
 
 }  // namespace
 

@@ -1,7 +1,34 @@
 #include "view/dongfu/HelpWindow.h"
 
+#include "runtime/ClipLibrary.h"
+#include "runtime/MovieClip.h"
+#include "ui/ArtError.h"
+#include "ui/Button.h"
+#include "ui/Position.h"
+#include "ui/ScrollController.h"
+
 namespace view {
 
-HelpWindow::HelpWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "帮助") {}
+HelpWindow::HelpWindow(ui::WindowParams params) : _WindowBase(std::move(params)) {
+    auto art = rt::ClipLibrary::create(ART_CLASS);
+    _scene = art;
+    _btn_close = ui::Button::create(ui::artChild<rt::MovieClip>(*art, "btn_close"));
+    _pos_scroll_help = ui::Position::wrap(*ui::artChild(*art, "pos_scroll_help"));
+    _scrollController =
+        std::make_shared<ui::ScrollController>(*_pos_scroll_help, ui::ScrollController::VERTICAL);
+    _pos_scroll_help->addChild(_scrollController);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::destory() {
+    if (_btn_close) _btn_close->destory();
+    _btn_close.reset();
+    if (_scrollController) _scrollController->destory();
+    _scrollController.reset();
+    if (_pos_scroll_help) _pos_scroll_help->destory();
+    _pos_scroll_help.reset();
+    _WindowBase::destory();
+}
 
 }  // namespace view

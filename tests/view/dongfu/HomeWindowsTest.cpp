@@ -9,9 +9,7 @@
 #include "ui/Button.h"
 #include "ui/WindowManager.h"
 #include "view/dongfu/BaoguoWindow.h"
-#include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
-#include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/support/MainShellFixture.h"
 
@@ -38,8 +36,6 @@ TEST_F(HomeWindowsTest, EachOpensWithItsTitleAndClosesByItsButton) {
     enterGame();
     opensAndCloses<view::BaoguoWindow>("包裹");
     opensAndCloses<view::CaidanWindow>("系统菜单");
-    opensAndCloses<view::HelpWindow>("帮助");
-    opensAndCloses<view::BianqiangWindow>("我要变强");
     opensAndCloses<view::NvpuWindow>("女仆");
 }
 

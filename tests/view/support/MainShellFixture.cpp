@@ -98,7 +98,11 @@ void shellConstants() {
                                                           {"yaoqianshu_limit", "10"},
                                                           {"yuanbaoshu_limit", "5"},
                                                           {"jineng_lv", "8"},
-                                                          {"Fight_Shibai_Modulus", "0.5"}})
+                                                          {"Fight_Shibai_Modulus", "0.5"},
+                                                          {"saodang_vip", "4"},
+                                                          {"saodang_lv", "8"},
+                                                          {"monvta_lv", "15"},
+                                                          {"shilian_unlock_level", "12"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},

@@ -1,0 +1,132 @@
+// The devserver's story-map handlers: the stage fight's refusals and what a
+// won or lost fight changes, the paid count reset, the sweep's level and
+// cooldown, and the merchant's event list.
+#include "devserver/StageHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/BattleScripts.h"
+#include "devserver/GameServer.h"
+#include "proto/Codec.h"
+
+namespace {
+
+using devserver::GameServer;
+using devserver::PlayerState;
+
+msg::VossaS2CProto ask(const GameServer& game, const std::string& handler, msg::VossaC2SProto request = {}) {
+    request.protoId = 10001;
+    request.req = handler;
+    request.authkey = "key";
+    const proto::Bytes bytes = proto::encode(request);
+    const devserver::BinaryReply answer = game.handle(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(answer.status, 200);
+    return proto::decode<msg::VossaS2CProto>(proto::asBytes(answer.body));
+}
+
+msg::VossaC2SProto fightOf(std::int32_t stage) {
+    msg::VossaC2SProto request;
+    request.copy = msg::CopyC2S{.xid = stage};
+    return request;
+}
+
+TEST(StageHandlersTest, AFightIsRefusedBeyondTheFurthestStageShortOfStaminaOrAttempts) {
+    struct Case {
+        const char* name;
+        std::int32_t stage;
+        std::int32_t tili;
+        std::int32_t count;
+        std::int32_t code;
+    };
+    // The default player has cleared 1001 to 1009: 1010 is the furthest.
+    const Case cases[] = {
+        {"beyond the furthest", 2001, 80, 0, devserver::kStageBeyondCode},
+        {"short of stamina", 1005, 5, 0, devserver::kStageTiliCode},
+        {"attempts used up", 1005, 80, 10, devserver::kStageCountCode},
+        {"the furthest stage", 1010, 80, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState player = devserver::defaultPlayer();
+        player.user.currentTili = c.tili;
+        player.copys[4].count = c.count;
+        const msg::VossaS2CProto reply = ask(GameServer(player), "ChallengeCopyHandler", fightOf(c.stage));
+        EXPECT_EQ(reply.retCode, c.code);
+        EXPECT_EQ(reply.copys.has_value(), c.code == 1);
+    }
+}
+
+TEST(StageHandlersTest, AWinClearsTheStageWithItsDropsChestAndLevelALossGivesHalfTheRewards) {
+    PlayerState player = devserver::defaultPlayer();
+    player.stageDrops.dropItem = 1;
+    player.stageDrops.dropCollectItems = "[1]";
+    player.chestOnWin = 3;
+    player.levelOnWin = 30;
+    const std::int32_t money = player.user.userMoney.value();
+    GameServer game(player);
+    msg::VossaS2CProto won = ask(game, "ChallengeCopyHandler", fightOf(1010));
+    ASSERT_TRUE(won.copys && won.copys->size() == 1);
+    const msg::CopyS2C& record = won.copys->front();
+    EXPECT_EQ(record.xid.value(), 1010);
+    EXPECT_EQ(record.status.value(), 1);
+    EXPECT_EQ(record.count.value(), 1);
+    EXPECT_EQ(record.dropItem.value(), 1);
+    EXPECT_EQ(record.dropCard.value(), 0);
+    EXPECT_EQ(record.dropCollectItems, "[1]");
+    ASSERT_TRUE(won.copyboxs && won.copyboxs->size() == 1);
+    EXPECT_EQ(won.copyboxs->front().modifyType.value(), 1);
+    ASSERT_TRUE(won.user);
+    EXPECT_EQ(won.user->userLevel.value(), 30);
+    EXPECT_EQ(won.user->currentTili.value(), 80 - 6);
+    EXPECT_EQ(won.user->userMoney.value(), money + 200);  // the tenth stage of map 1
+
+    game.editPlayer([](PlayerState& p) { p.battleWon = false; });
+    const msg::VossaS2CProto lost = ask(game, "ChallengeCopyHandler", fightOf(2001));
+    ASSERT_TRUE(lost.copys);
+    EXPECT_EQ(lost.copys->front().status.value(), 0);
+    EXPECT_EQ(lost.copys->front().dropItem.value(), 0);  // every drop field set
+    EXPECT_FALSE(lost.copyboxs.has_value());
+    EXPECT_EQ(lost.user->userMoney.value(), money + 200 + 105);  // half of 210
+}
+
+TEST(StageHandlersTest, TheResetCostsCashStepByStepAndTheSweepChecksLevelAndCooldown) {
+    PlayerState player = devserver::defaultPlayer();
+    player.copys[2].count = 10;
+    player.user.userCash = 25;
+    player.user.clearTiaozhanCount = 1;  // the next reset costs 20
+    GameServer game(player);
+    msg::VossaC2SProto reset;
+    reset.clearCopyCount = msg::ClearCopyCount{.copyXid = 1003};
+    msg::VossaS2CProto reply = ask(game, "ClearCopyCountHandler", reset);
+    EXPECT_EQ(reply.retCode, 1);
+    EXPECT_EQ(reply.copys->front().count.value(), 0);
+    EXPECT_EQ(reply.user->userCash.value(), 5);
+    EXPECT_EQ(ask(game, "ClearCopyCountHandler", reset).retCode, devserver::kResetCashCode);
+
+    // Level 9 at VIP 2: refused; at level 30 allowed once, then cooling down.
+    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepRefusedCode);
+    game.editPlayer([](PlayerState& p) { p.user.userLevel = 30; });
+    reply = ask(game, "ShaodangHandler");
+    EXPECT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.extrdata && reply.extrdata->saodangFreshTime);
+    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepRefusedCode);
+    game.editPlayer([](PlayerState& p) { p.user.vipLevel = 3; });
+    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, 1);
+}
+
+TEST(StageHandlersTest, TheEventListSaysWhetherTheMerchantIsInTown) {
+    for (const bool open : {false, true}) {
+        PlayerState player = devserver::defaultPlayer();
+        player.merchantOpen = open;
+        const msg::VossaS2CProto reply = ask(GameServer(player), "GetHuodongListHandler");
+        ASSERT_TRUE(reply.huodongswitchs && reply.huodongswitchs->size() == 1);
+        const auto& merchant = reply.huodongswitchs->front();
+        EXPECT_EQ(merchant.id.value(), 10);
+        const double now = reply.timeStamp.toNumber();
+        EXPECT_EQ(merchant.startTime->toNumber() <= now && now <= merchant.endTime->toNumber(), open);
+    }
+}
+
+}  // namespace
