@@ -10,18 +10,45 @@
 
 namespace {
 
-// The shown object of the name under the container, the topmost first
-// (last children first, depth first).
-std::shared_ptr<rt::DisplayObject> findNamed(const rt::DisplayObjectContainer& container,
-                                             const std::string& name) {
+// Every shown object of the name under the container, the topmost first (last
+// children first, depth first).
+void collectNamed(const rt::DisplayObjectContainer& container, const std::string& name,
+                  std::vector<std::shared_ptr<rt::DisplayObject>>& out) {
     for (int i = container.numChildren() - 1; i >= 0; --i) {
         const auto& child = container.getChildAt(i);
         if (!child || !child->visible()) continue;
-        if (child->name() == name) return child;
+        if (child->name() == name) out.push_back(child);
         if (auto* inner = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
-            if (auto found = findNamed(*inner, name)) return found;
+            collectNamed(*inner, name, out);
     }
-    return nullptr;
+}
+
+// Whether a press at the object's centre lands on it (or inside it): a
+// player cannot tap a row scrolled out of its list's window.
+bool reachable(rt::Stage& stage, const std::shared_ptr<rt::DisplayObject>& object) {
+    const rt::Rectangle bounds = object->getBounds(&stage);
+    const auto hit = stage.hitTarget({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    for (const rt::DisplayObject* at = hit.get(); at; at = at->parent())
+        if (at == object.get()) return true;
+    return false;
+}
+
+// The first object of the name that a tap reaches; failing that, the first.
+// "parent.child" names the child of that name inside the named parent.
+std::shared_ptr<rt::DisplayObject> tapTarget(rt::Stage& stage, const std::string& name) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> found;
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        std::vector<std::shared_ptr<rt::DisplayObject>> parents;
+        collectNamed(stage, name.substr(0, dot), parents);
+        if (!parents.empty())
+            if (auto* parent = dynamic_cast<const rt::DisplayObjectContainer*>(parents.front().get()))
+                collectNamed(*parent, name.substr(dot + 1), found);
+    } else {
+        collectNamed(stage, name, found);
+    }
+    for (const auto& candidate : found)
+        if (reachable(stage, candidate)) return candidate;
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace
@@ -57,6 +84,12 @@ MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step
 
 void MainShellWalk::afterFrame() {
     if (finished()) return;
+    if (dragging_ > 0) {
+        tapX_ -= dragStep_;
+        runtime_.pointerMove(tapX_, tapY_);
+        if (--dragging_ == 0) pressed_ = 1;
+        return;
+    }
     if (pressed_ > 0) {
         if (--pressed_ == 0) {
             runtime_.pointerUp(tapX_, tapY_);
@@ -85,20 +118,16 @@ void MainShellWalk::afterFrame() {
             tap(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::Swipe:
+            swipe(step.target);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
     }
 }
 
 void MainShellWalk::tap(const std::string& name) {
     rt::Stage& stage = runtime_.stage();
-    // "parent.child": the child of that name inside the named parent.
-    std::shared_ptr<rt::DisplayObject> target;
-    if (const auto dot = name.find('.'); dot != std::string::npos) {
-        auto parent =
-            std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findNamed(stage, name.substr(0, dot)));
-        if (parent) target = findNamed(*parent, name.substr(dot + 1));
-    } else {
-        target = findNamed(stage, name);
-    }
+    auto target = tapTarget(stage, name);
     if (!target) {
         failure_ = "no " + name + " on the stage";
         return;
@@ -112,4 +141,18 @@ void MainShellWalk::tap(const std::string& name) {
     tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
     runtime_.pointerDown(tapX_, tapY_);
     pressed_ = 2;
+}
+
+void MainShellWalk::swipe(const std::string& name) {
+    tap(name);
+    if (!failure_.empty()) return;
+    rt::Stage& stage = runtime_.stage();
+    const auto target = tapTarget(stage, name);
+    const rt::Point origin = stage.screenToStage({0, 0});
+    const rt::Point unit = stage.screenToStage({1, 1});
+    // Eight moves over the target's width, then the release of the tap.
+    constexpr int kMoves = 8;
+    dragStep_ = target->getBounds(&stage).width / (unit.x - origin.x) / kMoves;
+    dragging_ = kMoves;
+    pressed_ = 0;
 }

@@ -19,11 +19,12 @@ class Runtime;
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames };
+        enum class Kind { WaitShown, Tap, WaitFrames, Swipe };
         Kind kind;
         std::string name;
         // WaitShown: the screen to wait for; Tap: the name of the child to tap
-        // ("parent.child" for a child inside a named parent).
+        // ("parent.child" for a child inside a named parent); Swipe: the child
+        // a finger drags leftwards by its own width.
         std::string target;
         int frames = 0;
     };
@@ -46,6 +47,7 @@ public:
 
 private:
     void tap(const std::string& name);
+    void swipe(const std::string& name);
 
     rt::Runtime& runtime_;
     Finder find_;
@@ -54,6 +56,9 @@ private:
     int waited_ = 0;
     // Frames until the pointer goes up again after a tap's press.
     int pressed_ = 0;
+    // Frames of a swipe's drag still to go, and its step along x.
+    int dragging_ = 0;
+    double dragStep_ = 0;
     double tapX_ = 0;
     double tapY_ = 0;
     std::string failure_;

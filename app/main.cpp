@@ -17,6 +17,7 @@
 #include "DevSession.h"
 #include "HomeWalk.h"
 #include "MainShellWalk.h"
+#include "MeirenWalk.h"
 #include "Options.h"
 #include "PreloadStandIn.h"
 #include "ScreenShots.h"
@@ -95,8 +96,15 @@ void installSinks(rt::Runtime& runtime) {
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer ("arena-refused"), else the open main scene, found by its selected
 // tab button (whose press bounce has to settle before the picture).
+// The main shell's walk with the heroine screens' after it.
+std::vector<MainShellWalk::Step> withMeirenWalk(std::vector<MainShellWalk::Step> steps) {
+    for (auto& step : meirenWalk()) steps.push_back(std::move(step));
+    return steps;
+}
+
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
+    if (auto heroine = meirenScreen(screen)) return heroine;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -133,7 +141,7 @@ std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> s
 // the layers).
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
-    std::vector<ScreenShots::Screen> screens;
+    std::vector<ScreenShots::Screen> screens = meirenScreens();
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
@@ -258,7 +266,7 @@ int run(const Options& o) {
         const bool entered = session && session->finished() && session->exitCode() == 0;
         if (entered && walks && !walk)
             walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen,
-                                                   withHomeWalk(MainShellWalk::tabsWalk()));
+                                                   withMeirenWalk(withHomeWalk(MainShellWalk::tabsWalk())));
         else if (walk)
             walk->afterFrame();
         // A window without the walk stays open for play once the game is entered.

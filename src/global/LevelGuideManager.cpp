@@ -25,6 +25,7 @@ std::optional<int>& debugLevelSlot() {
 void LevelGuideManager::reset() {
     guiding_ = false;
     mainStep_ = -1;
+    jibanKids().clear();
     debugLevelSlot().reset();
 }
 
@@ -113,6 +114,32 @@ void LevelGuideManager::startGuide() {
 void LevelGuideManager::startUpgradeGuide() {
     const Starter start = starter();
     if (start) start(mainStep_);
+}
+
+}  // namespace global
+
+namespace global {
+
+void LevelGuideManager::setCurrentStep(int step) {
+    mainStep_ = step;
+}
+
+std::vector<std::int32_t>& LevelGuideManager::jibanKids() {
+    static std::vector<std::int32_t> kids;
+    return kids;
+}
+
+const std::vector<std::int32_t>& LevelGuideManager::getYindaoJibanKids() {
+    return jibanKids();
+}
+
+void LevelGuideManager::setYindaoJibanKids(std::vector<std::int32_t> kids) {
+    jibanKids() = std::move(kids);
+}
+
+void LevelGuideManager::updateState(const std::string& state) {
+    if (state != "buzhenComplete" || mainStep_ != JibanBuzhenStep) return;
+    mainStep_ = JibanBuzhenStep + 1;
 }
 
 }  // namespace global

@@ -5,9 +5,11 @@
 // tutorial screens, which set the running flag and install the start.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace global {
 
@@ -38,6 +40,18 @@ public:
 
     // The guide's main step; -1 until a query places it.
     static int currentStep();
+    // Places the current step; the guide's flow moves it on step by step.
+    static void setCurrentStep(int step);
+
+    // The step of the bond guide that waits for a line-up to be sent.
+    static constexpr int JibanBuzhenStep = 15204;
+    // The member base-card ids of the bond the bond guide teaches; the
+    // guide's flow sets them when it starts; empty otherwise.
+    static const std::vector<std::int32_t>& getYindaoJibanKids();
+    static void setYindaoJibanKids(std::vector<std::int32_t> kids);
+    // "buzhenComplete" moves the bond guide on from JibanBuzhenStep to the
+    // step after it; any other state, or any other step, changes nothing.
+    static void updateState(const std::string& state);
     // While no guide runs: places the current step at the first step for
     // the player's level and answers whether it has a row. While a guide
     // runs: false, the step unchanged.
@@ -76,6 +90,7 @@ public:
 private:
     static bool guiding_;
     static int mainStep_;
+    static std::vector<std::int32_t>& jibanKids();
     static ClickDispatcher& dispatcher();
     static Source& source();
     static Starter& starter();

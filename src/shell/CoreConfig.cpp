@@ -55,6 +55,10 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/meiren/BuzhenWindow.h"
+#include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/MDI_Buzhen.h"
+#include "view/meiren/MDI_ChooseChuzhen.h"
 
 namespace shell {
 
@@ -112,7 +116,9 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
                            WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>>;
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+                           WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
+                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>>;
 
 }  // namespace
 
