@@ -39,6 +39,7 @@
 #include "view/meiren/XiangqingWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
+#include "view/tujian/TujianWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -57,6 +58,7 @@ void installStartupHooks() {
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
+    view::installTujianWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
     view::installBanghuiWindows();

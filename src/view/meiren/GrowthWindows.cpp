@@ -17,15 +17,12 @@ SkillChakanWindow::SkillChakanWindow(ui::WindowParams params) : PlainFrameWindow
 
 ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
 
-TujianWindow::TujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "图鉴") {}
-
 void installMeirenWindows() {
     WindowLinks::add<DazaoWindow>("DazaoWindow");
     WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
     WindowLinks::add<SkillChakanWindow>("SkillChakanWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
-    WindowLinks::add<TujianWindow>("TujianWindow");
 }
 
 }  // namespace view
