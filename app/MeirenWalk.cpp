@@ -1,5 +1,6 @@
 #include "MeirenWalk.h"
 
+#include "net/Communication.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Sprite.h"
 #include "ui/LayerController.h"
@@ -86,7 +87,9 @@ std::shared_ptr<rt::DisplayObject> meirenScreen(const std::string& screen) {
     if (screen == "deploy-choice")
         return WindowManager::getCurrentOpenedWindowByClass<view::ChooseChuzhenWindow>();
     const auto lineUpWindow = WindowManager::getCurrentOpenedWindowByClass<view::BuzhenWindow>();
-    if (screen == "lineup-done") return lineUpWindow && floating() ? lineUpWindow : nullptr;
+    // From the choice's line-up on its way to the floating "布阵成功" that its answer raises.
+    const bool answering = net::Communication::openRequests() > 0 || floating();
+    if (screen == "lineup-done") return lineUpWindow && answering ? lineUpWindow : nullptr;
     if (screen == "lineup-window") return lineUpWindow;
     if (lineUpWindow || WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>()) return nullptr;
     const auto art = heroines();
