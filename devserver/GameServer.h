@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/CardRules.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "messages/VossaC2SProto.h"
@@ -95,6 +96,8 @@ struct PlayerState {
     std::vector<msg::BanghuiliebiaoS2C> banghuiList;
     std::vector<msg::TongzhiS2C> notices;
     TreeRules tree;
+    // The card sale and codex rules (CardOps).
+    CardRules cardRules;
 };
 
 // The established player the walk starts with, on the dev data: level 9,
