@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "CodexWalk.h"
 #include "DevSession.h"
 #include "HomeWalk.h"
 #include "MainShellWalk.h"
@@ -105,6 +106,7 @@ std::vector<MainShellWalk::Step> withMeirenWalk(std::vector<MainShellWalk::Step>
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
+    if (auto codex = codexScreen(screen)) return codex;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -130,6 +132,12 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     return nullptr;
 }
 
+// The walk with the codex's steps after it.
+std::vector<MainShellWalk::Step> withCodexWalk(std::vector<MainShellWalk::Step> steps) {
+    for (auto& step : codexWalk()) steps.push_back(std::move(step));
+    return steps;
+}
+
 // The main shell's walk with the home's steps after it.
 std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> steps) {
     for (auto& step : homeWalk()) steps.push_back(std::move(step));
@@ -142,6 +150,7 @@ std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> s
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
     std::vector<ScreenShots::Screen> screens = meirenScreens();
+    for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
@@ -265,8 +274,9 @@ int run(const Options& o) {
         if (shots) shots->afterFrame();
         const bool entered = session && session->finished() && session->exitCode() == 0;
         if (entered && walks && !walk)
-            walk = std::make_unique<MainShellWalk>(runtime, mainShellScreen,
-                                                   withMeirenWalk(withHomeWalk(MainShellWalk::tabsWalk())));
+            walk = std::make_unique<MainShellWalk>(
+                runtime, mainShellScreen,
+                withCodexWalk(withMeirenWalk(withHomeWalk(MainShellWalk::tabsWalk()))));
         else if (walk)
             walk->afterFrame();
         // A window without the walk stays open for play once the game is entered.

@@ -41,4 +41,8 @@ for screen in heroines heroines-page2 heroines-view lineup-window deploy-choice 
     heroines-weapon; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# Then the codex: an entry and the reward window of its claim.
+for screen in codex-entry codex-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -60,6 +60,8 @@ std::shared_ptr<models::TujianData> Item_TujianWindow::entry() const {
 void Item_TujianWindow::setShow() {
     const auto held = entry();
     if (!held || !held->tujianXml || !_fnt_name) return;
+    // Named by its entry, for the walk.
+    setName("item_tujian_" + std::to_string(held->tujianXml->id));
     _fnt_name->setText(held->tujianXml->name);
     _fnt_desc->setText(held->tujianXml->desc);
     _fnt_num->setText(progressOf(*held));

@@ -61,7 +61,11 @@ TujianXiangxingWindow::TujianXiangxingWindow(ui::WindowParams params) : _WindowB
     _fnt_name = ui::artChild<rt::TextField>(*art, "fnt_name");
     _fnt_num = ui::artChild<rt::TextField>(*art, "fnt_num");
     _pos_doudou = ui::Position::wrap(*ui::artChild(*art, "pos_doudou"));
+    // The marks' row is centred on its origin: the middle of the placeholder.
     _marks = std::make_shared<ui::Mark_PageScroll>();
+    const rt::Rectangle& marks = _pos_doudou->rect();
+    _marks->setX(marks.x + marks.width / 2);
+    _marks->setY(marks.y);
     _pos_doudou->addChild(_marks);
     _pos_scroll_card = ui::Position::wrap(*ui::artChild(*art, "pos_scroll_card"));
     _pages = std::make_shared<ui::PageController>(*_pos_scroll_card, ui::ScrollController::HORIZONTAL);
