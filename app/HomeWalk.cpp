@@ -22,6 +22,7 @@
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/meiren/GrowthWindows.h"
+#include "view/tujian/TujianWindow.h"
 
 namespace {
 

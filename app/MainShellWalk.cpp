@@ -34,9 +34,18 @@ bool reachable(rt::Stage& stage, const std::shared_ptr<rt::DisplayObject>& objec
 }
 
 // The first object of the name that a tap reaches; failing that, the first.
+// "parent.child" names the child of that name inside the named parent.
 std::shared_ptr<rt::DisplayObject> tapTarget(rt::Stage& stage, const std::string& name) {
     std::vector<std::shared_ptr<rt::DisplayObject>> found;
-    collectNamed(stage, name, found);
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        std::vector<std::shared_ptr<rt::DisplayObject>> parents;
+        collectNamed(stage, name.substr(0, dot), parents);
+        if (!parents.empty())
+            if (auto* parent = dynamic_cast<const rt::DisplayObjectContainer*>(parents.front().get()))
+                collectNamed(*parent, name.substr(dot + 1), found);
+    } else {
+        collectNamed(stage, name, found);
+    }
     for (const auto& candidate : found)
         if (reachable(stage, candidate)) return candidate;
     return found.empty() ? nullptr : found.front();

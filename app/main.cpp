@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "CodexWalk.h"
 #include "HomeWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
@@ -108,6 +109,7 @@ void installSinks(rt::Runtime& runtime) {
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
+    if (auto codex = codexScreen(screen)) return codex;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -137,6 +139,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = meirenScreens();
+    for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
@@ -259,6 +262,7 @@ int run(const Options& o) {
         for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
         for (auto& step : meirenWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
+        for (auto& step : codexWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {

@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/CardOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/MaoxianOps.h"
@@ -14,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
-#include "devserver/TowerHandlers.h"
 #include "devserver/StageHandlers.h"
+#include "devserver/TowerHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -669,6 +670,14 @@ PlayerState defaultPlayer() {
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     addHomeState(p);
     addGiftCodeState(p);
+    // Card 102's kind counts as obtained: the codex entry 1 can be claimed.
+    p.cardcounts.push_back(cardcount(102, 0));
+    p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
+                             {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
+    p.cardRules.tujian = {{1, {{101, 102}, 5000, 50}},
+                          {2, {{}, 1000, 10}},
+                          {3, {{401, 402, 403, 404}, 10000, 100}},
+                          {4, {{601, 701}, 8000, 80}}};
     return p;
 }
 
@@ -699,6 +708,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addHomeOps(state_->ops);
     addMaoxianOps(state_->ops);
     addGiftCodeOps(state_->ops);
+    addCardOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "devserver/GiftCodes.h"
+#include "devserver/CardRules.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "devserver/TowerHandlers.h"
@@ -117,6 +118,8 @@ struct PlayerState {
     std::int32_t levelOnWin = 0;
     double saodangCooldownMs = 10 * 60 * 1000;
     bool merchantOpen = false;
+    // The card sale and codex rules (CardOps).
+    CardRules cardRules;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

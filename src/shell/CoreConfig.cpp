@@ -31,6 +31,7 @@
 #include "models/RewardModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
+#include "models/TujianModel.h"
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
 #include "models/XuanxiuModel_V2.h"
@@ -63,8 +64,10 @@
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/BuzhenWindow.h"
+#include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
+#include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
@@ -74,6 +77,8 @@
 #include "view/qiyu/MDI_Copy.h"
 #include "view/qiyu/MDI_Saodang.h"
 #include "view/qiyu/SaodangWindow.h"
+#include "view/tujian/MDI_Tujian.h"
+#include "view/tujian/TujianWindow.h"
 
 namespace shell {
 
@@ -109,6 +114,8 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::GonghuiModel,     // 38
                          models::ShoujiModel       // 46
                          >;
+// The codex model, after the core list.
+using CodexModels = ModelList<models::TujianModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -145,6 +152,11 @@ using Windows = WindowList<
     WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
     WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>, WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>,
     StageWindows>;
+// The card windows, after the registry above.
+using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
+                               WindowPair<view::ChakanWindow, view::MDI_Chakan>,
+                               WindowPair<view::TujianWindow, view::MDI_Tujian>,
+                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>>;
 
 }  // namespace
 
@@ -152,10 +164,12 @@ CoreConfig::CoreConfig() : ModuleCofig(NAME) {}
 
 void CoreConfig::clearModel() {
     Models::unmap(lightmvc::Context::getInsance().modelMap());
+    CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
     Models::map(*modelMap);
+    CodexModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -165,6 +179,7 @@ void CoreConfig::registerMediator() {
 
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
+    CardWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -182,6 +197,7 @@ void CoreConfig::unRegisterCommand() {
 
 void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
+    CardWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -40,6 +40,7 @@
 #include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
+#include "view/tujian/TujianWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -58,6 +59,7 @@ void installStartupHooks() {
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
+    view::installTujianWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
     view::installMonvtaWindows();

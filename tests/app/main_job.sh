@@ -45,9 +45,14 @@ for screen in home-next-page home-harvest home-skill-drawer home-mines-refused h
     home-daily home-mail home-stable home-skills; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
-# The heroine screens: the line-up tab's second card, the view tab, the line-up
-# window with the deploy choice, and a weapon put on the second card.
-for screen in heroines-page2 heroines-view lineup-window deploy-choice lineup-done equip-choice heroines-weapon; do
+# Then the heroine screens: the line-up tab, the second card, the view tab, the
+# line-up window with the deploy choice, and a weapon put on the second card.
+for screen in heroines heroines-page2 heroines-view lineup-window deploy-choice lineup-done equip-choice \
+    heroines-weapon; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# Then the codex: an entry and the reward window of its claim.
+for screen in codex-entry codex-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -6,12 +6,6 @@
 
 namespace view {
 
-CardOptWindow::CardOptWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), global::Util::getLanguage("卡牌操作")) {}
-
-ChakanWindow::ChakanWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), global::Util::getLanguage("查看卡牌")) {}
-
 GenghuanWindow::GenghuanWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), global::Util::getLanguage("更换装备")) {}
 

@@ -1,23 +1,12 @@
-// The card windows and growth windows that the heroine screens open, shown
-// as plain frames with a title and a close button until their features fill
-// them: the card operations and the card view (each taking the card whole),
-// the worn piece (its id), the skill choice ({type, card}) and the armed
-// skill (its id).
+// The growth windows that the heroine screens open, shown as plain frames
+// with a title and a close button until their features fill them: the worn
+// piece (its id), the skill choice ({type, card}) and the armed skill (its
+// id).
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class CardOptWindow : public PlainFrameWindow {
-public:
-    explicit CardOptWindow(ui::WindowParams params = {});
-};
-
-class ChakanWindow : public PlainFrameWindow {
-public:
-    explicit ChakanWindow(ui::WindowParams params = {});
-};
 
 class GenghuanWindow : public PlainFrameWindow {
 public:

@@ -18,8 +18,6 @@ SkillChakanWindow::SkillChakanWindow(ui::WindowParams params) : PlainFrameWindow
 
 ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
 
-TujianWindow::TujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "图鉴") {}
-
 void installMeirenWindows() {
     WindowLinks::add<BuzhenWindow>("BuzhenWindow");
     WindowLinks::add<DazaoWindow>("DazaoWindow");
@@ -27,7 +25,6 @@ void installMeirenWindows() {
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
     WindowLinks::add<SkillChakanWindow>("SkillChakanWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
-    WindowLinks::add<TujianWindow>("TujianWindow");
 }
 
 }  // namespace view

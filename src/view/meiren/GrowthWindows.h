@@ -1,5 +1,5 @@
 // The card growth windows that the shared openers name (forge, equipment,
-// skill compose, skill list, mount list) and the codex, each a plain frame
+// skill compose, skill list, mount list), each a plain frame
 // with its title and a close button until its feature fills it.
 #pragma once
 
@@ -30,11 +30,6 @@ public:
 class ZuoqiChakanWindow : public PlainFrameWindow {
 public:
     explicit ZuoqiChakanWindow(ui::WindowParams params = {});
-};
-
-class TujianWindow : public PlainFrameWindow {
-public:
-    explicit TujianWindow(ui::WindowParams params = {});
 };
 
 // Adds these windows to the shared operations' window links.

@@ -17,7 +17,7 @@
 #include "ui/ViewBuild.h"
 #include "ui/WindowManager.h"
 #include "view/common/TouxiangButton.h"
-#include "view/meiren/CardFrameWindows.h"
+#include "view/meiren/CardActionWindows.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "xmldata/XMLDataManager.h"
 

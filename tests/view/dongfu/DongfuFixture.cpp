@@ -34,6 +34,7 @@
 #include "view/jishi/ShopWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/qiyu/CampaignWindows.h"
+#include "view/tujian/TujianWindow.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void DongfuTest::SetUp() {
     view::installBanghuiWindows();
     view::installJishiWindows();
     view::installMeirenWindows();
+    view::installTujianWindows();
     view::installQiyuWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });

@@ -18,6 +18,7 @@
 #include "ui/WindowManager.h"
 #include "view/common/KapaiMc.h"
 #include "view/meiren/BuzhenWindow.h"
+#include "view/meiren/CardActionWindows.h"
 #include "view/meiren/CardFrameWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/ChuzhenMc.h"

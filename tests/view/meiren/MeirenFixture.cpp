@@ -32,8 +32,10 @@
 #include "view/dongfu/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/BuzhenWindow.h"
+#include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
+#include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "xmldata/TableSource.h"
@@ -254,6 +256,8 @@ void MeirenTest::enter(Entry entry) {
     context.mediatorMap().map<view::VipWindow, view::MDI_Vip>();
     context.mediatorMap().map<view::BuzhenWindow, view::MDI_Buzhen>();
     context.mediatorMap().map<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>();
+    context.mediatorMap().map<view::CardOptWindow, view::MDI_CardOpt>();
+    context.mediatorMap().map<view::ChakanWindow, view::MDI_Chakan>();
     msg::VossaS2CProto init;
     msg::UserS2C u = shellPlayer();
     u.userLevel = entry.level;

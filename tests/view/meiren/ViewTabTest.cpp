@@ -15,7 +15,7 @@
 #include "ui/ScrollController.h"
 #include "ui/TextInterface.h"
 #include "ui/WindowManager.h"
-#include "view/meiren/CardFrameWindows.h"
+#include "view/meiren/CardActionWindows.h"
 #include "view/meiren/Item_Chakan_MeirenScene.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/MeirenFixture.h"

@@ -1,0 +1,24 @@
+// The card handlers of the devserver's game server: the sale of a card and
+// the claim of a codex entry, from the scripted player state and its card
+// rules; each refuses what the client checks before it sends.
+#pragma once
+
+#include <cstdint>
+
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+// Refusals: no such live card, a deployed card, a codex entry claimed
+// already, not complete, or unknown.
+inline constexpr std::int32_t kSellNoCardCode = -60;
+inline constexpr std::int32_t kSellDeployedCode = -61;
+inline constexpr std::int32_t kTujianClaimedCode = -62;
+inline constexpr std::int32_t kTujianIncompleteCode = -63;
+inline constexpr std::int32_t kTujianUnknownCode = -64;
+
+// "CardSellHandler": the card deleted and the copper of its price added.
+// "LingquTujianHandler": the claim record and the entry's copper and cash.
+void addCardOps(HandlerTable<GameOp>& ops);
+
+}  // namespace devserver
