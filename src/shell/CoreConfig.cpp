@@ -34,6 +34,7 @@
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
 #include "models/XuanxiuModel_V2.h"
+#include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
@@ -47,9 +48,11 @@
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
@@ -89,6 +92,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::BroadMessageModel, models::ChatModel, models::BossModel,
                          models::JinkuangModel, models::DailyquestModel, models::MailModel,
                          models::FriendModel,      // 17
+                         models::ZhanyouModel,     // 18
                          models::MaoxianModel,     // 22
                          models::CopyBoxModel,     // 25
                          models::XuanxiuModel_V2,  // 30
