@@ -16,6 +16,7 @@
 
 #include "DevSession.h"
 #include "HomeWalk.h"
+#include "HomeWindowsWalk.h"
 #include "MainShellWalk.h"
 #include "Options.h"
 #include "PreloadStandIn.h"
@@ -97,6 +98,7 @@ void installSinks(rt::Runtime& runtime) {
 // tab button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
+    if (auto window = homeWindowsScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -125,6 +127,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The main shell's walk with the home's steps after it.
 std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> steps) {
     for (auto& step : homeWalk()) steps.push_back(std::move(step));
+    for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
     return steps;
 }
 
@@ -134,6 +137,8 @@ std::vector<MainShellWalk::Step> withHomeWalk(std::vector<MainShellWalk::Step> s
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa,
                                            const std::unique_ptr<DevSession>& session) {
     std::vector<ScreenShots::Screen> screens;
+    for (const std::string& name : homeWindowsScreenNames())
+        screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})

@@ -116,15 +116,19 @@ struct WindowList {
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
 // The window registry in its order.
-using Windows = WindowList<
-    WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
-    WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
-    WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-    WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
-    WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-    WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
-    WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
-    WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>, WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>>;
+// clang-format off
+using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
+                           WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
+                           WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
+                           WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
+                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+                           WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
+                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+                           WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
+                           WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>,
+                           WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>,
+                           WindowPair<view::CaidanWindow, view::MDI_CaidanWindow>>;
+// clang-format on
 
 }  // namespace
 

@@ -35,4 +35,8 @@ for screen in home-next-page home-harvest home-skill-drawer home-mines-refused h
     home-daily home-mail home-stable home-skills; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The home windows' walk: the gift code pasted and redeemed through the menu.
+for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -5,6 +5,7 @@
 #include "core/QorEvent.h"
 #include "global/KWBaseData.h"
 #include "global/Util.h"
+#include "lightmvc/Context.h"
 #include "login/LoginControl.h"
 #include "login/PlatformManager.h"
 #include "login/SystemMD.h"
@@ -33,11 +34,13 @@ enum Grid : std::size_t { Luntan, Qiehuan, Gonggao, Help, Zhongxin, Libao, Zhany
 
 void MDI_CaidanWindow::declareInjections(lightmvc::InjectDecl<MDI_CaidanWindow>& d) {
     d.field("view", &MDI_CaidanWindow::view);
-    d.field("systemMD", &MDI_CaidanWindow::systemMD);
-    d.field("zhanyouModel", &MDI_CaidanWindow::zhanyouModel);
 }
 
 void MDI_CaidanWindow::initialize(const std::any&) {
+    // Either may be absent (the settings store lives with the login road's
+    // module); the menu then leaves its part out.
+    systemMD = lightmvc::Context::getInjectInstance<login::SystemMD>();
+    zhanyouModel = lightmvc::Context::getInjectInstance<models::ZhanyouModel>();
     auto& platform = login::PlatformManager::getInstance();
     if (platform.supportSwitchAccount()) view->setSwitchLabel(global::Util::getLanguage("切换账号"));
     const bool forum = platform.supportLuntan();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
-#include "view/meiren/BuzhenWindow.h"
 
 namespace view {
 
@@ -21,7 +20,6 @@ ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow
 TujianWindow::TujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "图鉴") {}
 
 void installMeirenWindows() {
-    WindowLinks::add<BuzhenWindow>("BuzhenWindow");
     WindowLinks::add<DazaoWindow>("DazaoWindow");
     WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
