@@ -4,6 +4,7 @@
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/ZhanyouOps.h"
 
 #include <algorithm>
 #include <chrono>
@@ -709,6 +710,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addMaoxianOps(state_->ops);
     addGiftCodeOps(state_->ops);
     addCardOps(state_->ops);
+    addZhanyouOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

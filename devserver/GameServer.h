@@ -95,6 +95,8 @@ struct PlayerState {
     std::vector<msg::MaoxianS2C> maoxians;
     // The scripted gift codes and those redeemed (GiftCodeOps).
     GiftCodes giftCodes;
+    // The comrade-recruitment record (ZhanyouOps).
+    msg::ZhanyouS2C zhanyou;
     // The home's parts (HomeOps): the reward claim lists of the init reply,
     // the guild membership, the server notices and the money tree's rules.
     msg::RewardsS2C rewards;

@@ -36,6 +36,7 @@
 #include "models/UserTreeModel.h"
 #include "models/XuanxiuModel_V2.h"
 #include "models/YunshiModel.h"
+#include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
@@ -49,9 +50,11 @@
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
@@ -107,6 +110,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::BroadMessageModel, models::ChatModel, models::BossModel,
                          models::JinkuangModel, models::DailyquestModel, models::MailModel,
                          models::FriendModel,      // 17
+                         models::ZhanyouModel,     // 18
                          models::MaoxianModel,     // 22
                          models::CopyBoxModel,     // 25
                          models::YunshiModel,      // 26
@@ -151,7 +155,7 @@ using Windows = WindowList<
     WindowPair<view::MonvPamingWindow, view::MDI_MonvPaming>,
     WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
     WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>, WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>,
-    StageWindows>;
+    WindowPair<view::CaidanWindow, view::MDI_CaidanWindow>, StageWindows>;
 // The card windows, after the registry above.
 using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
                                WindowPair<view::ChakanWindow, view::MDI_Chakan>,

@@ -55,4 +55,8 @@ done
 for screen in codex-entry codex-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The home windows' walk: the gift code pasted and redeemed through the menu.
+for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -47,4 +47,20 @@ TEST(GiftCodeOpsTest, ACodeGivesItsPackOnceAndTheRefusalsTheirCodes) {
     }
 }
 
+TEST(GiftCodeOpsTest, TheRecruitmentRequestAnswersTheRecord) {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    player.zhanyou.hasRewards = 2;
+    const devserver::GameServer game(player);
+    msg::VossaC2SProto request;
+    request.protoId = 10001;
+    request.req = "GetDataHandler";
+    request.authkey = "key";
+    const proto::Bytes bytes = proto::encode(request);
+    const devserver::BinaryReply answer = game.handle(std::string(bytes.begin(), bytes.end()));
+    const auto reply = proto::decode<msg::VossaS2CProto>(proto::asBytes(answer.body));
+    EXPECT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.zhanyou.has_value());
+    EXPECT_EQ(reply.zhanyou->hasRewards.value(), 2);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ void MDI_Bianqiang::act(const std::string& button) {
     if (button == "btn_xuanxiu") {
         CommonControlFun::gotoXuanxiuWindow();
     } else if (button == "btn_chuzhen") {
+        // The line-up window, once the heroines' screens link it.
         WindowLinks::open("BuzhenWindow");
     } else if (button == "btn_shengji") {
         jumpScene("Label_MeirenScene", ShengjiLabel);

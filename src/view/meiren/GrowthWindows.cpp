@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
-#include "view/meiren/BuzhenWindow.h"
 
 namespace view {
 
@@ -19,7 +18,6 @@ SkillChakanWindow::SkillChakanWindow(ui::WindowParams params) : PlainFrameWindow
 ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
 
 void installMeirenWindows() {
-    WindowLinks::add<BuzhenWindow>("BuzhenWindow");
     WindowLinks::add<DazaoWindow>("DazaoWindow");
     WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");

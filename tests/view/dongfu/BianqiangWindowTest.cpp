@@ -16,6 +16,7 @@
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
+#include "view/common/PlainFrameWindow.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/EntranceWindows.h"
@@ -26,11 +27,18 @@ namespace {
 
 using Scenes = ui::WindowManager_New;
 
+// The line-up window as the window links name it.
+class LineupWindow : public view::PlainFrameWindow {
+public:
+    explicit LineupWindow(ui::WindowParams params = {}) : PlainFrameWindow(std::move(params), "布阵") {}
+};
+
 class BianqiangWindowTest : public DongfuTest {
 protected:
     void SetUp() override {
         DongfuTest::SetUp();
         lightmvc::Context::getInsance().mediatorMap().map<view::BianqiangWindow, view::MDI_Bianqiang>();
+        view::WindowLinks::add<LineupWindow>("BuzhenWindow");
     }
     std::shared_ptr<view::BianqiangWindow> openWindow() {
         auto window = ui::WindowManager::getWindowByClass<view::BianqiangWindow>();

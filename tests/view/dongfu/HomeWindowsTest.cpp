@@ -9,7 +9,6 @@
 #include "ui/Button.h"
 #include "ui/WindowManager.h"
 #include "view/dongfu/BaoguoWindow.h"
-#include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/support/MainShellFixture.h"
 
@@ -35,7 +34,6 @@ protected:
 TEST_F(HomeWindowsTest, EachOpensWithItsTitleAndClosesByItsButton) {
     enterGame();
     opensAndCloses<view::BaoguoWindow>("包裹");
-    opensAndCloses<view::CaidanWindow>("系统菜单");
     opensAndCloses<view::NvpuWindow>("女仆");
 }
 

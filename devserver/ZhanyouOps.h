@@ -1,0 +1,11 @@
+// The comrade-recruitment handler of the devserver's game server.
+#pragma once
+
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+// "GetDataHandler": the player's recruitment record.
+void addZhanyouOps(HandlerTable<GameOp>& ops);
+
+}  // namespace devserver
