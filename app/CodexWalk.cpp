@@ -30,8 +30,12 @@ std::vector<MainShellWalk::Step> codexWalk() {
 
 std::shared_ptr<rt::DisplayObject> codexScreen(const std::string& screen) {
     using ui::WindowManager;
+    // The reward window of a claim, over the codex list (the gift code's
+    // reward window is the same class).
     if (screen == "codex-reward")
-        return WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
+        return WindowManager::getCurrentOpenedWindowByClass<view::TujianWindow>()
+                   ? WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>()
+                   : nullptr;
     if (screen == "codex-entry")
         return WindowManager::getCurrentOpenedWindowByClass<view::TujianXiangxingWindow>();
     return nullptr;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
+#include "view/meiren/BuzhenWindow.h"
 
 namespace view {
 
@@ -23,6 +24,8 @@ void installMeirenWindows() {
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
     WindowLinks::add<SkillChakanWindow>("SkillChakanWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
+    // The line-up window, opened by name from the get-stronger window.
+    WindowLinks::add<BuzhenWindow>("BuzhenWindow");
 }
 
 }  // namespace view
