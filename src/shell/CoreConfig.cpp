@@ -60,6 +60,14 @@
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/qiyu/MDI_Qiyu.h"
+#include "view/qiyu/MDI_QiyuChushou.h"
+#include "view/qiyu/MDI_Shengli.h"
+#include "view/qiyu/MDI_Shibai.h"
+#include "view/qiyu/QiyuChushouWindow.h"
+#include "view/qiyu/QiyuWindow.h"
+#include "view/qiyu/ShengliWindow.h"
+#include "view/qiyu/ShibaiWindow.h"
 
 namespace shell {
 
@@ -139,8 +147,15 @@ void CoreConfig::registerMediator() {
     registerWindow();
 }
 
+// The stage result windows and the chapter chest's two windows.
+using QiyuResultWindows =
+    WindowList<WindowPair<view::ShengliWindow, view::MDI_Shengli>,
+               WindowPair<view::ShibaiWindow, view::MDI_Shibai>, WindowPair<view::QiyuWindow, view::MDI_Qiyu>,
+               WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
+    QiyuResultWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -158,6 +173,7 @@ void CoreConfig::unRegisterCommand() {
 
 void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
+    QiyuResultWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}
