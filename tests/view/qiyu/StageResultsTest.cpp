@@ -35,6 +35,7 @@
 #include "net/support/FakeExchange.h"
 #include "runtime/DelayedCall.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
@@ -43,6 +44,7 @@
 #include "ui/ProgressManager.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
+#include "ui/support/GoldenImage.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/JiangliMc.h"
@@ -625,6 +627,31 @@ TEST_F(StageResultsTest, TheDefeatsCardUpgradeOfferIsCancelledByAnEarlyClose) {
     runtime->advance(200);
     frames(3);
     EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(StageResultsTest, TheWindowsLookAsDrawn) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    auto win = open<ShengliWindow>(ui::WindowParams::whole(stage(1005, 1, 1, 1, "[1]")));
+    frames(30);
+    test::expectMatchesGolden(*renderer, "stage_victory");
+    win->close();
+    auto lose = open<ShibaiWindow>(ui::WindowParams::whole(stage(1005)));
+    frames(30);
+    test::expectMatchesGolden(*renderer, "stage_defeat");
+    lose->close();
+    money(1234, 56);
+    auto buy = openChest(2);
+    frames(30);
+    test::expectMatchesGolden(*renderer, "chest_for_sale");
+    buy->close();
+    auto free = openChest(1);
+    frames(30);
+    test::expectMatchesGolden(*renderer, "chest_free");
+    free->close();
+    auto item = openItem(1005);
+    frames(30);
+    test::expectMatchesGolden(*renderer, "chest_item");
 }
 
 }  // namespace
