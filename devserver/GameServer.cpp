@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/CopyBoxHandlers.h"
+#include "devserver/StageHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -653,7 +655,7 @@ PlayerState defaultPlayer() {
     p.usertree.treeTime = proto::UInt64::fromValue(0);
     p.usertree.usableTreeCount = 5;
     p.usertree.vipTreeTime = proto::UInt64::fromValue(0);
-    for (std::int32_t stage = 1001; stage <= 1008; ++stage) p.copys.push_back(clearedStage(stage));
+    for (std::int32_t stage = 1001; stage <= 1009; ++stage) p.copys.push_back(clearedStage(stage));
     p.yunshi.yids = "[1,2,3,4,5,6,7,8,9,10,11,12]";
     p.extrdata.copy = 1008;
     p.extrdata.mailCount = 2;
@@ -689,6 +691,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.extrdata = player.extrdata;
                         reply.rewards = player.rewards;
                         reply.banghuiselfdata = player.banghuiselfdata;
+                        reply.copyboxs = player.copyboxs;
                     });
     addHomeOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
@@ -744,6 +747,8 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         }
                     });
     addBattleHandlers(*this);
+    addStageHandlers(*this);
+    addCopyBoxHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

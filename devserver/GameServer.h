@@ -95,12 +95,26 @@ struct PlayerState {
     std::vector<msg::BanghuiliebiaoS2C> banghuiList;
     std::vector<msg::TongzhiS2C> notices;
     TreeRules tree;
+    // The story map: the chests held, what a won stage fight drops (the four
+    // drop fields), the chest and the level it gives once (0: none), the
+    // sweep's cooldown below its VIP level, and whether the travelling
+    // merchant is in town.
+    std::vector<msg::CopyboxS2C> copyboxs;
+    msg::CopyS2C stageDrops;
+    std::int32_t chestOnWin = 0;
+    std::int32_t levelOnWin = 0;
+    double saodangCooldownMs = 10 * 60 * 1000;
+    bool merchantOpen = false;
+    // A second chest a won stage fight adds in the same reply, once (0:
+    // none), and whether every chest claim is refused.
+    std::int32_t secondChestOnWin = 0;
+    bool failChestClaims = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,
 // past the tutorial, two cards in the line-up (one of them at its level cap
 // with the material to evolve), equipment, skills and a mount on cards and
-// in the stable, a maid, a money tree, the first eight stages cleared, and a
+// in the stable, a maid, a money tree, the first nine stages cleared, and a
 // war-flag refresh already due.
 PlayerState defaultPlayer();
 

@@ -60,12 +60,16 @@
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/qiyu/CopyWindow.h"
+#include "view/qiyu/MDI_Copy.h"
 #include "view/qiyu/MDI_Qiyu.h"
 #include "view/qiyu/MDI_QiyuChushou.h"
+#include "view/qiyu/MDI_Saodang.h"
 #include "view/qiyu/MDI_Shengli.h"
 #include "view/qiyu/MDI_Shibai.h"
 #include "view/qiyu/QiyuChushouWindow.h"
 #include "view/qiyu/QiyuWindow.h"
+#include "view/qiyu/SaodangWindow.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"
 
@@ -119,6 +123,9 @@ struct WindowList {
     static void map(lightmvc::IMediatorMap& mediators) { (P::map(mediators), ...); }
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
+// The story map's stage window and sweep.
+using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
+                                WindowPair<view::SaodangWindow, view::MDI_Saodang>>;
 // The window registry in its order.
 using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
@@ -128,7 +135,7 @@ using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
                            WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
                            WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
                            WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
-                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>>;
+                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>, StageWindows>;
 
 }  // namespace
 

@@ -19,7 +19,8 @@ TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
     };
     const Case cases[] = {
         {"SceneDongfu", {"btn_baoguo", "btn_chongzhi", "pos_huodong"}},
-        {"Material_QiyuScene", {"fnt_title"}},
+        {"SceneQiyu",
+         {"pos_zhangjie", "pos_fuben", "pos_scroll_v_icon", "mc_maoxian", "mc_monvta", "mc_xiyufushang"}},
         {"Material_LeitaiScene", {"fnt_title"}},
         {"SceneMeiren",
          {"btn_xuanxiu1", "btn_chakan", "btn_jinhua", "btn_shengji", "btn_chuzhen", "pos_container_tab"}},

@@ -98,6 +98,10 @@ void shellConstants() {
                                                           {"yaoqianshu_limit", "10"},
                                                           {"yuanbaoshu_limit", "5"},
                                                           {"jineng_lv", "8"},
+                                                          {"monvta_lv", "15"},
+                                                          {"saodang_lv", "8"},
+                                                          {"saodang_vip", "4"},
+                                                          {"shilian_unlock_level", "12"},
                                                           {"Fight_Shibai_Modulus", "0.5"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");

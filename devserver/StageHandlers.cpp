@@ -1,0 +1,183 @@
+#include "devserver/StageHandlers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "devserver/BattleScripts.h"
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr std::int32_t kLastStage = 3010;
+constexpr std::int32_t kResetStep = 10;      // the dev data's const "FubenCishu"
+constexpr std::int32_t kSweepVip = 3;        // const "saodang_vip"
+constexpr std::int32_t kSweepLevel = 30;     // const "saodang_lv"
+constexpr double kDefeatShare = 0.5;         // const "Fight_Shibai_Modulus"
+constexpr std::int32_t kMerchantEvent = 10;  // the collection event's switch id
+constexpr double kDayMs = 24.0 * 3600 * 1000;
+
+// The stage after a cleared one; 0 after the table's last.
+std::int32_t nextStage(std::int32_t stage) {
+    if (stage >= kLastStage) return 0;
+    return stage % 1000 == 10 ? (stage / 1000 + 1) * 1000 + 1 : stage + 1;
+}
+
+// The furthest stage the player has reached, as the client's progress list ends.
+std::int32_t furthestStage(const PlayerState& player) {
+    const msg::CopyS2C* last = nullptr;
+    for (const auto& record : player.copys)
+        if (record.modifyType.value() >= 0) last = &record;
+    if (!last) return 1001;
+    if (last->status.value() != 1) return last->xid.value();
+    const std::int32_t next = nextStage(last->xid.value());
+    return next ? next : last->xid.value();
+}
+
+msg::CopyS2C& recordOf(PlayerState& player, std::int32_t stage) {
+    auto it = std::find_if(player.copys.begin(), player.copys.end(),
+                           [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
+    if (it != player.copys.end()) return *it;
+    msg::CopyS2C fresh;
+    fresh.xid = stage;
+    fresh.count = 0;
+    fresh.status = 0;
+    fresh.modifyType = 0;
+    player.copys.push_back(fresh);
+    return player.copys.back();
+}
+
+void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::int32_t stage = request.copy ? request.copy->xid : 0;
+    const StageRule rule = stageRule(stage);
+    if (stage < 1001 || stage > furthestStage(player) || rule.limit == 0) {
+        reply.retCode = kStageBeyondCode;
+        return;
+    }
+    msg::UserS2C& user = player.user;
+    if (user.currentTili.value() < rule.cost) {
+        reply.retCode = kStageTiliCode;
+        return;
+    }
+    msg::CopyS2C& record = recordOf(player, stage);
+    if (record.count.value() >= rule.limit) {
+        reply.retCode = kStageCountCode;
+        return;
+    }
+    // The player state's named record, else the stage record won or lost as it says.
+    BattleRecord battle = battleScript(player.battleScript.empty() ? "stage_won" : player.battleScript);
+    if (player.battleScript.empty())
+        battle.battle.winUserid =
+            player.battleWon ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
+    putBattle(battle, reply);
+    const bool won = battle.battle.winUserid.value() == kBattlePlayerUserId;
+    user.currentTili = user.currentTili.value() - rule.cost;
+    record.count = record.count.value() + 1;
+    if (won) record.status = 1;
+    // A fight sets all four drop fields: those it leaves out would keep an earlier fight's.
+    record.dropCard = won ? player.stageDrops.dropCard.value() : 0;
+    record.dropItem = won ? player.stageDrops.dropItem.value() : 0;
+    record.dropCash = won ? player.stageDrops.dropCash.value() : 0;
+    record.dropCollectItems = won ? player.stageDrops.dropCollectItems.value_or("[]") : std::string("[]");
+    const double share = won ? 1 : kDefeatShare;
+    user.userExp = user.userExp.value() + static_cast<std::int32_t>(rule.exp * share);
+    user.userMoney = user.userMoney.value() + static_cast<std::int32_t>(rule.money * share);
+    if (won && player.levelOnWin > 0) {
+        user.userLevel = player.levelOnWin;
+        player.levelOnWin = 0;
+    }
+    // The fought stage first: the client takes the first record as the stage just fought.
+    reply.copys = std::vector<msg::CopyS2C>{record};
+    if (won && player.chestOnWin > 0) {
+        msg::CopyboxS2C chest;
+        chest.id = player.chestOnWin;
+        chest.modifyType = 1;
+        reply.copyboxs = std::vector<msg::CopyboxS2C>{chest};
+        chest.modifyType = 0;
+        player.copyboxs.push_back(chest);
+        player.chestOnWin = 0;
+        if (player.secondChestOnWin > 0) {
+            msg::CopyboxS2C second;
+            second.id = player.secondChestOnWin;
+            second.modifyType = 1;
+            reply.copyboxs->push_back(second);
+            second.modifyType = 0;
+            player.copyboxs.push_back(second);
+            player.secondChestOnWin = 0;
+        }
+    }
+    msg::UserS2C& changed = reply.user.emplace();
+    changed.currentTili = user.currentTili;
+    changed.userExp = user.userExp;
+    changed.userMoney = user.userMoney;
+    changed.userLevel = user.userLevel;
+}
+
+void clearCount(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::int32_t stage = request.clearCopyCount ? request.clearCopyCount->copyXid : 0;
+    msg::UserS2C& user = player.user;
+    const std::int32_t price = (user.clearTiaozhanCount.value() + 1) * kResetStep;
+    if (stageRule(stage).limit == 0 || stage > furthestStage(player)) {
+        reply.retCode = kStageBeyondCode;
+        return;
+    }
+    if (user.userCash.value() < price) {
+        reply.retCode = kResetCashCode;
+        return;
+    }
+    user.userCash = user.userCash.value() - price;
+    user.clearTiaozhanCount = user.clearTiaozhanCount.value() + 1;
+    msg::CopyS2C& record = recordOf(player, stage);
+    record.count = 0;
+    reply.copys = std::vector<msg::CopyS2C>{record};
+    msg::UserS2C& changed = reply.user.emplace();
+    changed.userCash = user.userCash;
+    changed.clearTiaozhanCount = user.clearTiaozhanCount;
+}
+
+// Below the sweep's VIP level: the level it needs, and a cooldown that
+// starts with each sweep.
+void sweepStart(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    if (player.user.vipLevel.value() >= kSweepVip) return;
+    const double now = reply.timeStamp.toNumber();
+    const double cooldownEnd =
+        player.extrdata.saodangFreshTime ? player.extrdata.saodangFreshTime->toNumber() : 0;
+    if (player.user.userLevel.value() < kSweepLevel || cooldownEnd > now) {
+        reply.retCode = kSweepRefusedCode;
+        return;
+    }
+    player.extrdata.saodangFreshTime =
+        proto::UInt64::fromValue(static_cast<std::uint64_t>(now + player.saodangCooldownMs));
+    reply.extrdata.emplace().saodangFreshTime = player.extrdata.saodangFreshTime;
+}
+
+void eventList(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    const double now = reply.timeStamp.toNumber();
+    msg::HuodongswitchS2C merchant;
+    merchant.id = kMerchantEvent;
+    merchant.huodongFlag = 1;
+    const double start = player.merchantOpen ? now - kDayMs : now + kDayMs;
+    merchant.startTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(start));
+    merchant.endTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(start + 2 * kDayMs));
+    reply.huodongswitchs = std::vector<msg::HuodongswitchS2C>{merchant};
+}
+
+}  // namespace
+
+StageRule stageRule(std::int32_t stage) {
+    const std::int32_t map = stage / 1000;
+    const std::int32_t index = stage % 1000;
+    if (map < 1 || index < 1 || index > 10 || stage > kLastStage) return {};
+    const std::int32_t n = (map - 1) * 10 + index;
+    return {5 + map, index == 10 ? 3 : 10, 100 + 10 * n, 20 + 2 * n};
+}
+
+void addStageHandlers(GameServer& server) {
+    server.setOp("ChallengeCopyHandler", stageFight);
+    server.setOp("ClearCopyCountHandler", clearCount);
+    server.setOp("ShaodangHandler", sweepStart);
+    server.setOp("GetHuodongListHandler", eventList);
+}
+
+}  // namespace devserver
