@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/CopyBoxHandlers.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
 #include "proto/Codec.h"
@@ -766,6 +767,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);
+    addCopyBoxHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

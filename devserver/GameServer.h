@@ -122,6 +122,10 @@ struct PlayerState {
     bool merchantOpen = false;
     // The card sale and codex rules (CardOps).
     CardRules cardRules;
+    // A second chest a won stage fight adds in the same reply, once (0:
+    // none), and whether every chest claim is refused.
+    std::int32_t secondChestOnWin = 0;
+    bool failChestClaims = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

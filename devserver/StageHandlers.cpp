@@ -97,6 +97,15 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
         chest.modifyType = 0;
         player.copyboxs.push_back(chest);
         player.chestOnWin = 0;
+        if (player.secondChestOnWin > 0) {
+            msg::CopyboxS2C second;
+            second.id = player.secondChestOnWin;
+            second.modifyType = 1;
+            reply.copyboxs->push_back(second);
+            second.modifyType = 0;
+            player.copyboxs.push_back(second);
+            player.secondChestOnWin = 0;
+        }
     }
     msg::UserS2C& changed = reply.user.emplace();
     changed.currentTili = user.currentTili;

@@ -1,7 +1,10 @@
 #include "models/CopyBoxModel.h"
 
+#include <string>
+
 #include "gamevo/CopyboxVO.h"
 #include "gamevo/GameVOManager.h"
+#include "lightmvc/Logger.h"
 #include "net/C2SEmitter.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -64,6 +67,12 @@ const CopyBoxModel::CopyBoxList& CopyBoxModel::copyBoxDataArray() {
         data->copyBoxXml = xmldata::XMLDataManager::getCopy_boxById(record->id());
         if (data->copyBoxXml)
             data->itemXml = xmldata::XMLDataManager::getItemById(data->copyBoxXml->reward_item);
+        // The views read both rows: a chest the tables cannot describe is not shown.
+        if (!data->copyBoxXml || !data->itemXml) {
+            lightmvc::Logger().warn("chest {0} left out: no copy_box row or no item row for its reward",
+                                    {std::to_string(record->id())});
+            continue;
+        }
         boxes_.push_back(std::move(data));
     }
     stale_ = false;

@@ -45,8 +45,9 @@ public:
     void destory() override;
 
     // One entry per chest record of the store, in list order, deleted
-    // records (modifyType below 0) left out; rebuilt on the first read
-    // after a change.
+    // records (modifyType below 0) left out, and so are (logged) records
+    // without a copy_box row or whose reward item has no item row; rebuilt
+    // on the first read after a change.
     const CopyBoxList& copyBoxDataArray();
     // The first entry of copyBoxDataArray with the record id; null when none.
     std::shared_ptr<CopyBoxData> getCopyBoxDataById(std::int32_t id);

@@ -78,10 +78,18 @@
 #include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/MDI_Copy.h"
+#include "view/qiyu/MDI_Qiyu.h"
+#include "view/qiyu/MDI_QiyuChushou.h"
 #include "view/qiyu/MDI_Saodang.h"
+#include "view/qiyu/MDI_Shengli.h"
+#include "view/qiyu/MDI_Shibai.h"
+#include "view/qiyu/QiyuChushouWindow.h"
+#include "view/qiyu/QiyuWindow.h"
 #include "view/qiyu/SaodangWindow.h"
 #include "view/tujian/MDI_Tujian.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/qiyu/ShengliWindow.h"
+#include "view/qiyu/ShibaiWindow.h"
 
 namespace shell {
 
@@ -181,9 +189,16 @@ void CoreConfig::registerMediator() {
     registerWindow();
 }
 
+// The stage result windows and the chapter chest's two windows.
+using QiyuResultWindows =
+    WindowList<WindowPair<view::ShengliWindow, view::MDI_Shengli>,
+               WindowPair<view::ShibaiWindow, view::MDI_Shibai>, WindowPair<view::QiyuWindow, view::MDI_Qiyu>,
+               WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
+    QiyuResultWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -202,6 +217,7 @@ void CoreConfig::unRegisterCommand() {
 void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
     CardWindows::unmap(*mediatorMap);
+    QiyuResultWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -59,6 +59,7 @@
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/qiyu/Maoxian2Window.h"
+#include "view/qiyu/QiyuResultLinks.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -355,6 +356,10 @@ void installBattleSwitch() {
     results.maoxianDaguanPrompt = [] { view::Util::showMaoxianDaguanUpWindow(); };
     results.maoxianExitPrompt = [] { view::ViewControl::proccessMaoxianAlert(); };
     results.openBianqiang = [] { ui::WindowManager::getWindowByClass<view::BianqiangWindow>()->open(); };
+    view::QiyuResultLinks& stageResults = view::QiyuResultLinks::instance();
+    stageResults.couldShare = [] { return view::Util::checkIfCouldShare(); };
+    stageResults.shareCopyFightSuc = [] { login::ShareManager::getInstance().shareCopyFightSuc(); };
+    stageResults.openBianqiang = [] { ui::WindowManager::getWindowByClass<view::BianqiangWindow>()->open(); };
     view::installMaoxian2Window();
     view::installJinkuangWindows();
 }

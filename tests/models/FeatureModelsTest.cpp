@@ -159,6 +159,10 @@ TEST_F(FeatureModelsTest, TheDrawRecordCountsOnceItCarriesTheOpenAuditionCards) 
 }
 
 TEST_F(FeatureModelsTest, OnlyTheFirstChestOfAReplyDecidesWhetherOneIsOffered) {
+    // The view data needs each chest's row and its reward item's row.
+    loadRows("copy_box", {{{"id", "7"}, {"tag", "reward"}, {"reward_item", "5002"}},
+                          {{"id", "8"}, {"tag", "buy"}, {"reward_item", "5002"}},
+                          {{"id", "9"}, {"tag", "reward"}, {"reward_item", "5003"}}});
     models::CopyBoxModel chests;
     initReply({});
     int changes = 0;

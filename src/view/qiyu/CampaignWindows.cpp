@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
+#include "view/qiyu/QiyuWindow.h"
 
 namespace view {
-
-QiyuWindow::QiyuWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "奇遇") {}
 
 BossWindow::BossWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "世界BOSS") {}
 

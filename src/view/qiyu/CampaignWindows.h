@@ -1,17 +1,12 @@
-// The encounter map's windows that the shared openers name (chapter chest,
-// world boss, adventure chapters, the travelling merchant),
-// each a plain frame with its title and a close button until its feature
-// fills it.
+// The encounter map's windows that the shared openers name (world boss,
+// adventure chapters, the travelling merchant), each a plain
+// frame with its title and a close button until its feature fills it; the
+// chapter chest's window has its own file.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class QiyuWindow : public PlainFrameWindow {
-public:
-    explicit QiyuWindow(ui::WindowParams params = {});
-};
 
 class BossWindow : public PlainFrameWindow {
 public:

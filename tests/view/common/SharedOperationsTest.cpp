@@ -365,6 +365,9 @@ TEST_F(SharedOperationsTest, TheMerchantJumpsToTheMapFirstAndOpensOnceWhileInTow
 }
 
 TEST_F(SharedOperationsTest, TheChestOfferIsAnsweredOnceAndOpensOnlyAHeldChest) {
+    // The view data needs the chest's row and its reward item's row.
+    xmldata::XMLDataManager::parseXml(Table{{{"id", "6"}, {"tag", "reward"}, {"reward_item", "1002"}}},
+                                      "copy_box");
     auto& chests = model<models::CopyBoxModel>();
     chests.onGameInitComplete();
     EXPECT_FALSE(CommonControlFun::showCopyBoxWindow());
