@@ -1,6 +1,7 @@
 #include "devserver/GameServer.h"
 
 #include "devserver/HomeOps.h"
+#include "devserver/MaoxianOps.h"
 
 #include <algorithm>
 #include <chrono>
@@ -691,6 +692,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         reply.banghuiselfdata = player.banghuiselfdata;
                     });
     addHomeOps(state_->ops);
+    addMaoxianOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

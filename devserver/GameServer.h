@@ -88,6 +88,8 @@ struct PlayerState {
     std::string battleScript;
     // The adventure middle stage the adventure battles report progress for.
     std::int32_t maoxianTag = 1;
+    // The adventure records the adventure's init request answers with.
+    std::vector<msg::MaoxianS2C> maoxians;
     // The home's parts (HomeOps): the reward claim lists of the init reply,
     // the guild membership, the server notices and the money tree's rules.
     msg::RewardsS2C rewards;

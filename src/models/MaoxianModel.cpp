@@ -25,8 +25,14 @@ void MaoxianModel::unsubscribe() {
     gamevo::GameVOManager::getInstance().arrayVoOP_SN.remove(this, &MaoxianModel::onArrayVoOP);
 }
 
+void MaoxianModel::initGuanka() {
+    if (initFlag) return;
+    initFlag = true;
+}
+
 void MaoxianModel::destory() {
     activityNewDaguan_ = false;
+    initFlag = false;
     unsubscribe();
     BaseModel::destory();
 }

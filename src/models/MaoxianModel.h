@@ -1,4 +1,5 @@
-// The adventure model; so far the mark of a newly opened adventure chapter
+// The adventure model; so far whether the adventure progress has been built
+// from the adventure records, the mark of a newly opened adventure chapter
 // that the victory screen announces once, through the shared shortcut that
 // offers the chapter window, the keys of the last boss-stage challenge that
 // the battle's return reads, and the switch into that battle when its reply
@@ -30,6 +31,12 @@ public:
     void resetActivityDaguanFlag() { activityNewDaguan_ = false; }
     // Set by the adventure's stage reply when it opens the next chapter.
     void markActivityNewDaguan() { activityNewDaguan_ = true; }
+
+    // True once the adventure progress has been built from the records.
+    bool initFlag = false;
+    // Builds the adventure progress from the adventure records of the store,
+    // once: later calls change nothing until the model is cleared.
+    void initGuanka();
 
     static inline const std::string REQ_ChallengeMaoxianHandlerBattle = "ChallengeMaoxianHandlerBattle";
 

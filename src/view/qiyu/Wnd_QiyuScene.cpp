@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "lightmvc/Context.h"
+#include "models/MaoxianModel.h"
+#include "net/C2SEmitter.h"
+#include "net/S2CHanlder.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/FeatureLinks.h"
+#include "view/common/WindowLinks.h"
 #include "view/qiyu/Material_QiyuScene.h"
 
 namespace view {
@@ -16,7 +21,25 @@ void Wnd_QiyuScene::gotoNewMap() {
     ++newMapMoves_;
 }
 
+void Wnd_QiyuScene::excuteBeforeOpen() {
+    if (listening_) return;
+    net::S2CHanlder::instance().message_SN.add(this, &Wnd_QiyuScene::onReply);
+    listening_ = true;
+}
+
+void Wnd_QiyuScene::onReply(const std::string& handler) {
+    if (handler != net::C2SEmitter::REQ_GetMaoxianInitHandler) return;
+    if (auto* adventure = lightmvc::Context::getInjectInstance<models::MaoxianModel>())
+        adventure->initGuanka();
+    WindowLinks::open("Maoxian1Window");
+}
+
 void Wnd_QiyuScene::excuteBeforeClose() {
+    if (listening_) {
+        listening_ = false;
+        if (auto* dispatcher = net::S2CHanlder::existing())
+            dispatcher->message_SN.remove(this, &Wnd_QiyuScene::onReply);
+    }
     if (material()) material()->destory();
 }
 

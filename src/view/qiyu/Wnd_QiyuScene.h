@@ -1,8 +1,12 @@
 // The encounter-map scene, one of the five main scenes: built without arguments,
 // its material Material_QiyuScene; it ignores the open arguments. The map
 // list and the stages on it come with the campaign feature; for now the
-// scene counts the requests to move to the newly opened map.
+// scene counts the requests to move to the newly opened map, and while it is
+// open it answers the adventure's init reply by building the adventure
+// progress and opening the adventure chapter window.
 #pragma once
+
+#include <string>
 
 #include "ui/Wnd_Base.h"
 
@@ -18,9 +22,13 @@ public:
     int newMapMoves() const { return newMapMoves_; }
 
 protected:
+    void excuteBeforeOpen() override;
     void excuteBeforeClose() override;
 
 private:
+    void onReply(const std::string& handler);
+
+    bool listening_ = false;
     int newMapMoves_ = 0;
 };
 
