@@ -2,6 +2,7 @@
 
 #include "gamevo/CopyboxVO.h"
 #include "gamevo/GameVOManager.h"
+#include "net/C2SEmitter.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace models {
@@ -61,6 +62,8 @@ const CopyBoxModel::CopyBoxList& CopyBoxModel::copyBoxDataArray() {
         auto data = std::make_shared<CopyBoxData>();
         data->copyBoxVo = record;
         data->copyBoxXml = xmldata::XMLDataManager::getCopy_boxById(record->id());
+        if (data->copyBoxXml)
+            data->itemXml = xmldata::XMLDataManager::getItemById(data->copyBoxXml->reward_item);
         boxes_.push_back(std::move(data));
     }
     stale_ = false;
@@ -71,6 +74,10 @@ std::shared_ptr<CopyBoxData> CopyBoxModel::getCopyBoxDataById(std::int32_t id) {
     for (const auto& box : copyBoxDataArray())
         if (box->copyBoxVo->id() == id) return box;
     return nullptr;
+}
+
+void CopyBoxModel::lingquCopyBox(std::int32_t id) {
+    net::C2SEmitter::lingquCopyBox(id);
 }
 
 }  // namespace models

@@ -18,7 +18,8 @@ class CopyboxVO;
 
 namespace xmldata {
 struct Node_copy_box;
-}
+struct Node_item;
+}  // namespace xmldata
 
 namespace models {
 
@@ -27,6 +28,8 @@ struct CopyBoxData {
     std::shared_ptr<gamevo::CopyboxVO> copyBoxVo;
     // The copy_box row of the record's id; null without a row.
     std::shared_ptr<const xmldata::Node_copy_box> copyBoxXml;
+    // The item row of that row's `reward_item`; null without either row.
+    std::shared_ptr<const xmldata::Node_item> itemXml;
 };
 
 class CopyBoxModel : public BaseModel {
@@ -54,6 +57,9 @@ public:
     bool couldShowCopyBox = false;
     // Raised after every reply that touches the chest list.
     rt::Signal<> voArrayChange;
+
+    // Claims a free chest or buys one for sale: "DrawCopyBoxHandler".
+    static void lingquCopyBox(std::int32_t id);
 
 private:
     void onArrayVoOP(std::type_index type, const std::vector<std::shared_ptr<gamevo::BaseVo>>& touched);

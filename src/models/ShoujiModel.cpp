@@ -5,6 +5,7 @@
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
+#include "xmldata/XMLDataManager.h"
 
 namespace models {
 
@@ -45,6 +46,15 @@ bool ShoujiModel::sellerIsActive() const {
     if (!switchVo_ || !net::TimerModel::instance) return false;
     const double now = net::TimerModel::instance->serverTime();
     return switchVo_->startTime() <= now && now <= switchVo_->endTime();
+}
+
+const ShoujiModel::ShoujiNodes& ShoujiModel::getActiveShoujiNodes() {
+    if (!activeBuilt_) {
+        for (const auto& row : *xmldata::XMLDataManager::Node_huodong_shouji_duihuanArray)
+            if (row->active > 0) activeNodes_.push_back(row);
+        activeBuilt_ = true;
+    }
+    return activeNodes_;
 }
 
 void ShoujiModel::onMessage(const std::string& handler) {

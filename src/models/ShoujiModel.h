@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "models/BaseModel.h"
 #include "runtime/Signal.h"
 
 namespace gamevo {
 class HuodongswitchVO;
+}
+namespace xmldata {
+struct Node_huodong_shouji_duihuan;
 }
 
 namespace models {
@@ -45,6 +49,11 @@ public:
 
     int requestInfoStatus() const { return requestInfoStatus_; }
 
+    using ShoujiNodes = std::vector<std::shared_ptr<const xmldata::Node_huodong_shouji_duihuan>>;
+    // The collection exchange rows whose `active` is above 0, in table
+    // order; built on the first call.
+    const ShoujiNodes& getActiveShoujiNodes();
+
     // Fired after each successful event-list reply has been handled.
     rt::Signal<> initComplete_SN;
 
@@ -53,6 +62,8 @@ private:
     void stopListening();
 
     std::shared_ptr<gamevo::HuodongswitchVO> switchVo_;
+    ShoujiNodes activeNodes_;
+    bool activeBuilt_ = false;
     int requestInfoStatus_ = Status_NotAsked;
     bool _hasInit = false;
     bool listening_ = false;

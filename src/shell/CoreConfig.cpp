@@ -34,6 +34,7 @@
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
 #include "models/XuanxiuModel_V2.h"
+#include "models/YunshiModel.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
@@ -89,6 +90,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::FriendModel,      // 17
                          models::MaoxianModel,     // 22
                          models::CopyBoxModel,     // 25
+                         models::YunshiModel,      // 26
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
                          models::ShoujiModel       // 46
