@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
+#include "view/maoxian/MaoxianWindows.h"
 
 namespace view {
 
@@ -12,8 +13,6 @@ BossWindow::BossWindow(ui::WindowParams params) : PlainFrameWindow(std::move(par
 
 MonvtaWindow::MonvtaWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "魔女塔") {}
 
-Maoxian1Window::Maoxian1Window(ui::WindowParams params) : PlainFrameWindow(std::move(params), "冒险") {}
-
 ShoujiDuihuanWindow::ShoujiDuihuanWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "西域富商") {}
 
@@ -21,7 +20,7 @@ void installQiyuWindows() {
     WindowLinks::add<QiyuWindow>("QiyuWindow");
     WindowLinks::add<BossWindow>("BossWindow");
     WindowLinks::add<MonvtaWindow>("MonvtaWindow");
-    WindowLinks::add<Maoxian1Window>("Maoxian1Window");
+    installMaoxianWindows();
     WindowLinks::add<ShoujiDuihuanWindow>("ShoujiDuihuanWindow");
 }
 

@@ -1,5 +1,5 @@
 // The encounter map's windows that the shared openers name (chapter chest,
-// world boss, witch tower, adventure chapters, the travelling merchant),
+// world boss, witch tower, the travelling merchant),
 // each a plain frame with its title and a close button until its feature
 // fills it.
 #pragma once
@@ -23,17 +23,13 @@ public:
     explicit MonvtaWindow(ui::WindowParams params = {});
 };
 
-class Maoxian1Window : public PlainFrameWindow {
-public:
-    explicit Maoxian1Window(ui::WindowParams params = {});
-};
-
 class ShoujiDuihuanWindow : public PlainFrameWindow {
 public:
     explicit ShoujiDuihuanWindow(ui::WindowParams params = {});
 };
 
-// Adds these windows to the shared operations' window links.
+// Adds these windows and the adventure's to the shared operations' window
+// links.
 void installQiyuWindows();
 
 }  // namespace view
