@@ -13,10 +13,12 @@
 #include "models/UserModel.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
+#include "runtime/Renderer.h"
 #include "ui/ButtonMax.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/WindowManager.h"
+#include "ui/support/GoldenImage.h"
 #include "util/GameSession.h"
 #include "view/common/ChongzhiTishiWindow.h"
 #include "view/maoxian/AddYongqiWindow.h"
@@ -150,6 +152,18 @@ TEST_F(AddYongqiWindowTest, PurchaseReplyShowsTheSuccessTextAndRefreshes) {
     ASSERT_FALSE(flows->texts.empty());
     EXPECT_EQ(flows->texts.back(), "勇气购买成功");
     EXPECT_EQ(window->buyButton()->firstLabel()->text(), "40");
+}
+
+TEST_F(AddYongqiWindowTest, LooksAsDrawn) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    msg::UserS2C player = shellPlayer();
+    player.yongqiGoumaiCount = 1;
+    player.yongqiSendFriends = "[3]";
+    player.yongqiRefreshTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(kNow + 125000));
+    enter(player);
+    frames(3);
+    test::expectMatchesGolden(*renderer, "courage_window");
 }
 
 }  // namespace

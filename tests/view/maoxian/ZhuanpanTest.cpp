@@ -14,9 +14,12 @@
 #include "models/MaoxianModel.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
+#include "runtime/Stage.h"
 #include "ui/ArtError.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowParams.h"
+#include "ui/support/GoldenImage.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/RewardsPackData.h"
 #include "view/maoxian/Maoxian2Window.h"
@@ -187,6 +190,15 @@ TEST_F(ZhuanpanTest, ASecondSpinCancelsTheFirstOnesPendingHide) {
     seconds(1);
     EXPECT_TRUE(rewardWindow());
     EXPECT_EQ(std::count(events.begin(), events.end(), "showzhuangpan"), 0);
+}
+
+TEST_F(ZhuanpanTest, LooksAsDrawnWhenStopped) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    runtime->stage().addChild(art);
+    wheel->showMovie(outcome(2));
+    seconds(3.3);  // stopped on extra exp, the counters done
+    test::expectMatchesGolden(*renderer, "wheel_stopped");
 }
 
 }  // namespace
