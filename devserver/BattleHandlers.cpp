@@ -4,6 +4,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/MaoxianOps.h"
 
 namespace devserver {
 
@@ -56,11 +57,13 @@ void boss(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& re
     putScripted(player, reply, true);
 }
 
-// The adventure's progress record of the player state's middle stage, the
-// fought stage as its current one.
+// The adventure's progress: the boss stage's middle stage by the small-stage
+// rows (a win sets its flag 1 and opens the next one); a stage outside them
+// reports the player state's middle stage with the fought stage current.
 void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(player, reply, true);
+    const bool won = putScripted(player, reply, true);
     const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
+    if (applyMaoxianBattle(stage, won, player, reply)) return;
     msg::MaoxianS2C middle;
     middle.tag = player.maoxianTag;
     middle.flag = 0;

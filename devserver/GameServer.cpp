@@ -618,6 +618,10 @@ PlayerState defaultPlayer() {
     p.user.yongqiRefreshTime = proto::UInt64::fromValue(0);
     p.user.tiliRefreshTime = proto::UInt64::fromValue(0);
     p.user.yongqiGoumaiCount = 0;
+    p.maoxianStages = defaultMaoxianStages();
+    p.maoxians = defaultMaoxians();
+    // The ordinary adventure challenges: extra exp, a chest of an item, the base reward, extra money.
+    p.maoxianOutcomes = {{2, 0}, {4, 3}, {1, 0}, {3, 0}};
     // Stable slots 1 and 2 are open; one friend gave courage today.
     p.user.jieshuoLanwei = "[1,2]";
     p.user.yongqiSendFriends = "[10002]";

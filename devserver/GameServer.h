@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/GiftCodes.h"
@@ -57,6 +59,19 @@ struct TreeRules {
     std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
+// One adventure small stage as the dev data's small-stage table has it.
+struct MaoxianStage {
+    std::int32_t id = 0;
+    std::int32_t tag = 0;  // its middle stage
+    std::int32_t step = 1;
+    std::int32_t costYongqi = 0;
+    std::int32_t baseExp = 0;
+    std::int32_t baseMoney = 0;
+    std::int32_t rewardExp = 0;
+    std::int32_t rewardMoney = 0;
+    std::int32_t dropCash = 0;
+};
+
 struct PlayerState {
     msg::UserS2C user;
     std::vector<msg::CardS2C> cards;
@@ -97,6 +112,11 @@ struct PlayerState {
     GiftCodes giftCodes;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
+    // The adventure's small stages (MaoxianOps), and the outcomes
+    // {jiangliType, boxType} of the ordinary challenges, taken in turn.
+    std::vector<MaoxianStage> maoxianStages;
+    std::vector<std::pair<std::int32_t, std::int32_t>> maoxianOutcomes;
+    std::size_t maoxianOutcomeNext = 0;
     // The home's parts (HomeOps): the reward claim lists of the init reply,
     // the guild membership, the server notices and the money tree's rules.
     msg::RewardsS2C rewards;

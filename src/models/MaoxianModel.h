@@ -1,9 +1,9 @@
-// The adventure model; so far whether the adventure progress has been built
-// from the adventure records, the mark of a newly opened adventure chapter
-// that the victory screen announces once, through the shared shortcut that
-// offers the chapter window, the keys of the last boss-stage challenge that
-// the battle's return reads, and the switch into that battle when its reply
-// changes the adventure progress.
+// The adventure model: the stage tree built from the adventure tables, the
+// one-time application of the stored progress records (`initGuanka`), the
+// replies that change them afterwards (the wheel's challenge signal, the
+// switch into a boss battle), what the adventure windows opened and
+// challenged last, and the mark of a chapter opened after initialisation
+// that the victory screen announces once.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "models/BaseModel.h"
+#include "models/MaoxianTree.h"
 
 namespace gamevo {
 class BaseVo;
-}
+class MaoxianVO;
+}  // namespace gamevo
 
 namespace models {
 
@@ -29,29 +31,56 @@ public:
     bool hasActivityNewDaguan() const { return activityNewDaguan_; }
     // Clears the mark, once the chapter has been announced.
     void resetActivityDaguanFlag() { activityNewDaguan_ = false; }
-    // Set by the adventure's stage reply when it opens the next chapter.
+    // Sets the mark, as a chapter opened after initialisation does.
     void markActivityNewDaguan() { activityNewDaguan_ = true; }
 
     // True once the adventure progress has been built from the records.
     bool initFlag = false;
-    // Builds the adventure progress from the adventure records of the store,
-    // once: later calls change nothing until the model is cleared.
+    // Applies the adventure records of the store to the tree, once: without
+    // a record the first chapter opens; otherwise every record in store
+    // order, then each chapter's last record through the tree so that a
+    // cleared middle stage opens what follows. Later calls change nothing.
     void initGuanka();
 
+    // The chapters to list: the open ones and up to three closed after them.
+    std::vector<std::shared_ptr<MaoxianDaguanData>> getCurentDaguanArray() const;
+    std::vector<std::shared_ptr<MaoxianZhongguanData>> getZhongguanArrayByBid(std::int32_t bid) const;
+    // The furthest open middle stage: in the chapter before the first closed
+    // one; 0 when there is no such chapter.
+    std::int32_t getAllMaxZhongguanId() const;
+
+    // The bookkeeping of a challenge, written before its request goes out.
+    void noteXiaoguanChallenge(std::int32_t xid);
+    void noteGuandiChallenge(std::int32_t xid);
+
+    static inline const std::string REQ_ChallengeMaoxianHandler = "ChallengeMaoxianHandler";
     static inline const std::string REQ_ChallengeMaoxianHandlerBattle = "ChallengeMaoxianHandlerBattle";
 
     void onGameInitComplete() override;
-    // Clears the mark and stops listening, then the base clean-up.
+    // Removes every listener of the three signals, clears the marks and stops
+    // listening, then the base clean-up.
     void destory() override;
 
-    // The middle stage the stage window showed last, and the small stage of
-    // the last boss-stage challenge: the battle's return reopens the one and
-    // shows the result of the other.
-    std::int32_t lastShowBid = 0;
+    MaoxianGuankaControl guankaControl;
+
+    // The chapter whose stage window the chapter list opened last, the
+    // ordinary small stage challenged last (the wheel reads its row) and the
+    // boss stage challenged last (the battle's return reads its row).
+    std::int32_t lastShowBid = -1;
+    std::int32_t cacheXiaoguanId = 0;
     std::int32_t cacheChallengeGuadiId = 0;
+    // Set by a boss challenge outside the furthest open middle stage, so that
+    // the stage window reselects the challenged one; its refresh clears it.
+    bool lastTiaozhanIsMaxGuangka = false;
+
+    rt::Signal<std::int32_t> activityZhongguanSN;
+    rt::Signal<std::int32_t> activityDaguanSN;
+    // The reply to an ordinary challenge: its first touched record.
+    rt::Signal<std::shared_ptr<gamevo::MaoxianVO>> challengeSN;
 
 private:
     void onArrayVoOP(std::type_index type, const std::vector<std::shared_ptr<gamevo::BaseVo>>& touched);
+    void onDaguanOpened(std::int32_t bid);
     void unsubscribe();
 
     bool activityNewDaguan_ = false;

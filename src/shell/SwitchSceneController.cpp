@@ -58,7 +58,7 @@
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
-#include "view/qiyu/Maoxian2Window.h"
+#include "view/maoxian/Maoxian2Window.h"
 #include "view/qiyu/QiyuResultLinks.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"

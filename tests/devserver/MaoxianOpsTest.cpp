@@ -1,5 +1,6 @@
 // The devserver's adventure handlers: the init request answers with the
-// player's adventure records.
+// player's adventure records; the ordinary challenge and the boss battle
+// move them on.
 #include "devserver/MaoxianOps.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,9 @@
 
 namespace {
 
-msg::VossaS2CProto ask(const devserver::GameServer& game, const std::string& handler) {
+msg::VossaS2CProto ask(const devserver::GameServer& game, const std::string& handler, std::int32_t xid = 0) {
     msg::VossaC2SProto request;
+    if (xid) request.maoxian.emplace().xid = xid;
     request.protoId = 10001;
     request.req = handler;
     request.authkey = "key";
@@ -38,6 +40,78 @@ TEST(MaoxianOpsTest, InitAnswersTheAdventureRecords) {
     ASSERT_EQ(reply.maoxians->size(), 1u);
     EXPECT_EQ(reply.maoxians->front().tag.value(), 2);
     EXPECT_EQ(reply.maoxians->front().currentGuanka.value(), 5);
+}
+
+// The default player: middle stage 1 cleared (boss 103), middle stage 2 on
+// stage 104 with one of three steps, 15 courage; stage 104 costs 4.
+TEST(MaoxianOpsTest, ChallengeRefusesClosedStagesAndShortCourage) {
+    struct Case {
+        const char* name;
+        std::int32_t xid;
+        std::int32_t courage;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {"unknown stage", 999, 15, devserver::kMaoxianClosedCode},
+        {"completed stage", 101, 15, devserver::kMaoxianClosedCode},
+        {"stage ahead", 105, 15, devserver::kMaoxianClosedCode},
+        {"boss stage", 106, 15, devserver::kMaoxianClosedCode},
+        {"middle stage without record", 107, 15, devserver::kMaoxianClosedCode},
+        {"courage short", 104, 3, devserver::kMaoxianCourageCode},
+        {"courage equal to the cost", 104, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::PlayerState player = devserver::defaultPlayer();
+        player.user.currentYongqi = c.courage;
+        const msg::VossaS2CProto reply = ask(devserver::GameServer(player), "ChallengeMaoxianHandler", c.xid);
+        EXPECT_EQ(reply.retCode, c.code);
+        EXPECT_EQ(reply.maoxians.has_value() && !reply.maoxians->empty(), c.code == 1);
+    }
+}
+
+TEST(MaoxianOpsTest, ChallengeTakesCourageCountsStepsAndPaysTheScriptedOutcome) {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    player.maoxianOutcomes = {{2, 0}, {4, 3}};
+    const std::int32_t exp = player.user.userExp.value();
+    const std::int32_t money = player.user.userMoney.value();
+    devserver::GameServer game(player);
+    msg::VossaS2CProto reply = ask(game, "ChallengeMaoxianHandler", 104);
+    ASSERT_EQ(reply.retCode, 1);
+    ASSERT_EQ(reply.maoxians->size(), 1u);
+    EXPECT_EQ(reply.maoxians->front().tag.value(), 2);
+    EXPECT_EQ(reply.maoxians->front().currentGuanka.value(), 104);
+    EXPECT_EQ(reply.maoxians->front().currentAccount.value(), 2);
+    EXPECT_EQ(reply.maoxians->front().jiangliType.value(), 2);
+    ASSERT_TRUE(reply.user.has_value());
+    EXPECT_EQ(reply.user->currentYongqi.value(), 11);
+    EXPECT_EQ(reply.user->userExp.value(), exp + 20 + 100);
+    EXPECT_EQ(reply.user->userMoney.value(), money + 200);
+    // The third step completes 104: 105 becomes current at 0 steps.
+    reply = ask(game, "ChallengeMaoxianHandler", 104);
+    EXPECT_EQ(reply.maoxians->front().currentGuanka.value(), 105);
+    EXPECT_EQ(reply.maoxians->front().currentAccount.value(), 0);
+    EXPECT_EQ(reply.maoxians->front().jiangliType.value(), 4);
+    EXPECT_EQ(reply.maoxians->front().boxType.value(), 3);
+    EXPECT_EQ(ask(game, "ChallengeMaoxianHandler", 104).retCode, devserver::kMaoxianClosedCode);
+}
+
+TEST(MaoxianOpsTest, BossWinSetsTheFlagAndOpensTheNextMiddleStage) {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    player.maoxians.back().currentGuanka = 106;
+    devserver::GameServer game(player);
+    msg::VossaS2CProto reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
+    ASSERT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.maoxians.has_value());
+    ASSERT_EQ(reply.maoxians->size(), 2u);
+    EXPECT_EQ(reply.maoxians->at(0).tag.value(), 2);
+    EXPECT_EQ(reply.maoxians->at(0).flag.value(), 1);
+    EXPECT_EQ(reply.maoxians->at(1).tag.value(), 3);
+    EXPECT_EQ(reply.maoxians->at(1).currentGuanka.value(), 107);
+    // Beaten once, the boss stays open: a second win touches its record only.
+    reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
+    EXPECT_EQ(reply.maoxians->size(), 1u);
+    EXPECT_EQ(reply.maoxians->at(0).flag.value(), 1);
 }
 
 }  // namespace

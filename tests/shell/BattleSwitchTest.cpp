@@ -73,9 +73,9 @@
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/maoxian/Maoxian2Window.h"
 #include "view/monvta/MonvtaWindow.h"
 #include "view/qiyu/CampaignWindows.h"
-#include "view/qiyu/Maoxian2Window.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -360,6 +360,8 @@ TEST_F(BattleSwitchTest, EachModeReturnsToItsSceneWithItsWindows) {
              auto* adventure = lightmvc::Context::getInjectInstance<models::MaoxianModel>();
              adventure->cacheChallengeGuadiId = 103;
              adventure->lastShowBid = 7;
+             // The adventure's replies count once its progress is built.
+             adventure->initGuanka();
              net::C2SEmitter::challengeGuandi(103);
          },
          Scenes::QiyuSceneWindow,

@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
+#include "view/maoxian/MaoxianWindows.h"
 #include "view/qiyu/QiyuWindow.h"
 
 namespace view {
 
 BossWindow::BossWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "世界BOSS") {}
-
-Maoxian1Window::Maoxian1Window(ui::WindowParams params) : PlainFrameWindow(std::move(params), "冒险") {}
 
 ShoujiDuihuanWindow::ShoujiDuihuanWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "西域富商") {}
@@ -17,7 +16,7 @@ ShoujiDuihuanWindow::ShoujiDuihuanWindow(ui::WindowParams params)
 void installQiyuWindows() {
     WindowLinks::add<QiyuWindow>("QiyuWindow");
     WindowLinks::add<BossWindow>("BossWindow");
-    WindowLinks::add<Maoxian1Window>("Maoxian1Window");
+    installMaoxianWindows();
     WindowLinks::add<ShoujiDuihuanWindow>("ShoujiDuihuanWindow");
 }
 

@@ -1,7 +1,6 @@
-// The encounter map's windows that the shared openers name (world boss,
-// adventure chapters, the travelling merchant), each a plain
-// frame with its title and a close button until its feature fills it; the
-// chapter chest's window has its own file.
+// The encounter map's windows that the shared openers name (world boss, the
+// travelling merchant), each a plain frame with its title and a close button
+// until its feature fills it; the chapter chest's window has its own file.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
@@ -13,17 +12,13 @@ public:
     explicit BossWindow(ui::WindowParams params = {});
 };
 
-class Maoxian1Window : public PlainFrameWindow {
-public:
-    explicit Maoxian1Window(ui::WindowParams params = {});
-};
-
 class ShoujiDuihuanWindow : public PlainFrameWindow {
 public:
     explicit ShoujiDuihuanWindow(ui::WindowParams params = {});
 };
 
-// Adds these windows to the shared operations' window links.
+// Adds these windows and the adventure's to the shared operations' window
+// links.
 void installQiyuWindows();
 
 }  // namespace view

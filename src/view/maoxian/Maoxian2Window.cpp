@@ -1,4 +1,4 @@
-#include "view/qiyu/Maoxian2Window.h"
+#include "view/maoxian/Maoxian2Window.h"
 
 #include <utility>
 
