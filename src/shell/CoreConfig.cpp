@@ -42,6 +42,8 @@
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
+#include "view/boss/BossMediators.h"
+#include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
@@ -110,15 +112,19 @@ struct WindowList {
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
 };
 // The window registry in its order.
-using Windows = WindowList<WindowPair<view::VipWindow, view::MDI_Vip>,
-                           WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
-                           WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
-                           WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
-                           WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
-                           WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
-                           WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
-                           WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
-                           WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>>;
+using Windows = WindowList<
+    WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
+    WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
+    WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
+    WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
+    WindowPair<view::LeitaiShengliWindow, view::MDI_LeitaiShengli>,
+    WindowPair<view::LeitaiShibaiWindow, view::MDI_LeitaiShibai>,
+    WindowPair<view::BuzhenWindow, view::MDI_Buzhen>,
+    WindowPair<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>,
+    WindowPair<view::BossWindow, view::MDI_Boss>, WindowPair<view::BossAtkWindow, view::MDI_BossAtk>,
+    WindowPair<view::BossMeirenWindow, view::MDI_BossMeiren>,
+    WindowPair<view::BossRewardWindow, view::MDI_BossReward>,
+    WindowPair<view::BossShanghaiPaiming, view::MDI_BossShanghaiPaiming>>;
 
 }  // namespace
 

@@ -27,7 +27,7 @@ if [ "$mode" = window ]; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window --walk)
 fi
-"${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -20 "$work/client.out" "$work/client.err"; exit 1; }
+"${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -n 20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.

@@ -8,8 +8,6 @@ namespace view {
 
 QiyuWindow::QiyuWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "奇遇") {}
 
-BossWindow::BossWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "世界BOSS") {}
-
 MonvtaWindow::MonvtaWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "魔女塔") {}
 
 Maoxian1Window::Maoxian1Window(ui::WindowParams params) : PlainFrameWindow(std::move(params), "冒险") {}
@@ -19,7 +17,6 @@ ShoujiDuihuanWindow::ShoujiDuihuanWindow(ui::WindowParams params)
 
 void installQiyuWindows() {
     WindowLinks::add<QiyuWindow>("QiyuWindow");
-    WindowLinks::add<BossWindow>("BossWindow");
     WindowLinks::add<MonvtaWindow>("MonvtaWindow");
     WindowLinks::add<Maoxian1Window>("Maoxian1Window");
     WindowLinks::add<ShoujiDuihuanWindow>("ShoujiDuihuanWindow");

@@ -1,5 +1,5 @@
 // The encounter map's windows that the shared openers name (chapter chest,
-// world boss, witch tower, adventure chapters, the travelling merchant),
+// witch tower, adventure chapters, the travelling merchant),
 // each a plain frame with its title and a close button until its feature
 // fills it.
 #pragma once
@@ -11,11 +11,6 @@ namespace view {
 class QiyuWindow : public PlainFrameWindow {
 public:
     explicit QiyuWindow(ui::WindowParams params = {});
-};
-
-class BossWindow : public PlainFrameWindow {
-public:
-    explicit BossWindow(ui::WindowParams params = {});
 };
 
 class MonvtaWindow : public PlainFrameWindow {
