@@ -178,17 +178,17 @@ void MDI_Boss::onTabSelect(rt::Event& event) {
 }
 
 void MDI_Boss::onLeft(rt::Event&) {
-    if (selected_ > 0) {
-        view->pageScroll()->setShowIndex(selected_ - 1);
-        select(selected_ - 1);
-    }
+    if (selected_ <= 0) return;
+    const int target = selected_ - 1;
+    view->pageScroll()->setShowIndex(target);
+    select(target);
 }
 
 void MDI_Boss::onRight(rt::Event&) {
-    if (selected_ + 1 < MaxItemNum) {
-        view->pageScroll()->setShowIndex(selected_ + 1);
-        select(selected_ + 1);
-    }
+    if (selected_ + 1 >= MaxItemNum) return;
+    const int target = selected_ + 1;
+    view->pageScroll()->setShowIndex(target);
+    select(target);
 }
 
 void MDI_Boss::onClose(rt::Event&) {
