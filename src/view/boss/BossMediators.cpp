@@ -306,7 +306,9 @@ void MDI_BossAtk::initialize(const std::any& data) {
 }
 
 void MDI_BossAtk::setBonusText() {
-    const double bonus = (bossModel->calcTeshuMeirenBuff(*bossVo) + bossVo->hurtBuff()) * 100;
+    // A record without a bought bonus reads as none.
+    const double bought = std::isfinite(bossVo->hurtBuff()) ? bossVo->hurtBuff() : 0;
+    const double bonus = (bossModel->calcTeshuMeirenBuff(*bossVo) + bought) * 100;
     view->_fnt_shanghaijiacheng->setText(std::to_string(static_cast<long long>(std::floor(bonus + 0.5))) +
                                          "%");
 }
@@ -319,9 +321,10 @@ void MDI_BossAtk::onSecond() {
     const double toEnd = boss_ ? -static_cast<double>(Util::contrastTime(now, boss_->end_time)) : 0;
     view->_fnt_time->setText(util::GameTime(std::max(0.0, toEnd)).toString3());
 
+    // An absent end reads as not-a-number: no cooldown.
     const double guwuLeft = bossVo->guwuMoneyLengque() - now;
     view->_mc_lengque_guwu->setVisible(guwuLeft > 0);
-    view->_fnt_shouhuo_money->setVisible(guwuLeft <= 0);
+    view->_fnt_shouhuo_money->setVisible(!(guwuLeft > 0));
     if (guwuLeft > 0)
         view->_fnt_guwu_lengque->setText(util::GameTime(guwuLeft).toString2());
     else

@@ -28,6 +28,7 @@
 #include "runtime/LocalTime.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Renderer.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
@@ -35,6 +36,7 @@
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
+#include "ui/support/GoldenImage.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/support/MainShellFixture.h"
@@ -433,6 +435,26 @@ TEST_F(BossWindowsTest, ARankingRowShowsUpToFiveHeadsAndEmptiesTheSurplus) {
     row->loadData(person(R"({"1":101})"));
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(row->_pos_touxiang[i]->child() != nullptr, i < 1) << i;
     row->destory();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossWindowsTest, TheWindowsLookAsDrawn) {
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime->attachRenderer(renderer);
+    auto list = open<BossWindow>(ui::WindowParams({{"bossXid", 1}}));
+    auto first = boss(1);
+    first.lastRank3 = R"(["赵云","马超","黄忠"])";
+    first.lastKill = "关羽";
+    first.lastUserRank = 2;
+    answer(0, 1, {first, boss(2)});
+    frames(3);
+    test::expectMatchesGolden(*renderer, "boss_list");
+    auto attack = open<BossAtkWindow>(bossParams(model->getBossVoByXid(1)));
+    frames(3);
+    test::expectMatchesGolden(*renderer, "boss_attack");
 }
 
 }  // namespace
