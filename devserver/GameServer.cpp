@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/BossHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -744,6 +745,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
                         }
                     });
     addBattleHandlers(*this);
+    addBossHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -54,6 +54,10 @@ struct TreeRules {
     std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
+// The world bosses' records and damage ranking a player starts with.
+std::vector<msg::BosstiaozhanS2C> defaultBossRecords();
+std::vector<msg::BosspaimingpersionS2C> defaultBossRanking();
+
 struct PlayerState {
     msg::UserS2C user;
     std::vector<msg::CardS2C> cards;
@@ -95,6 +99,13 @@ struct PlayerState {
     std::vector<msg::BanghuiliebiaoS2C> banghuiList;
     std::vector<msg::TongzhiS2C> notices;
     TreeRules tree;
+    // The world bosses (BossHandlers): a record per boss (six heroines on
+    // boss 1, fewer on boss 2), the damage ranking, whether the ranking is
+    // answered without rows and whether the claim is answered with -13.
+    std::vector<msg::BosstiaozhanS2C> bosstiaozhans = defaultBossRecords();
+    std::vector<msg::BosspaimingpersionS2C> bosspaimingpersions = defaultBossRanking();
+    bool bossRankEmpty = false;
+    bool bossRewardMissing = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,
