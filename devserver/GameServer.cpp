@@ -19,6 +19,7 @@
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/BossHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -772,6 +773,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addTowerHandlers(*this);
     addStageHandlers(*this);
     addCopyBoxHandlers(*this);
+    addBossHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

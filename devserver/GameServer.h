@@ -71,6 +71,9 @@ struct MaoxianStage {
     std::int32_t rewardMoney = 0;
     std::int32_t dropCash = 0;
 };
+// The world bosses' records and damage ranking a player starts with.
+std::vector<msg::BosstiaozhanS2C> defaultBossRecords();
+std::vector<msg::BosspaimingpersionS2C> defaultBossRanking();
 
 struct PlayerState {
     msg::UserS2C user;
@@ -146,6 +149,13 @@ struct PlayerState {
     // none), and whether every chest claim is refused.
     std::int32_t secondChestOnWin = 0;
     bool failChestClaims = false;
+    // The world bosses (BossHandlers): a record per boss (six heroines on
+    // boss 1, fewer on boss 2), the damage ranking, whether the ranking is
+    // answered without rows and whether the claim is answered with -13.
+    std::vector<msg::BosstiaozhanS2C> bosstiaozhans = defaultBossRecords();
+    std::vector<msg::BosspaimingpersionS2C> bosspaimingpersions = defaultBossRanking();
+    bool bossRankEmpty = false;
+    bool bossRewardMissing = false;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

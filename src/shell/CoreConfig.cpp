@@ -45,6 +45,8 @@
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
+#include "view/boss/BossMediators.h"
+#include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
@@ -86,10 +88,10 @@
 #include "view/qiyu/QiyuChushouWindow.h"
 #include "view/qiyu/QiyuWindow.h"
 #include "view/qiyu/SaodangWindow.h"
-#include "view/tujian/MDI_Tujian.h"
-#include "view/tujian/TujianWindow.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "view/qiyu/ShibaiWindow.h"
+#include "view/tujian/MDI_Tujian.h"
+#include "view/tujian/TujianWindow.h"
 
 namespace shell {
 
@@ -163,7 +165,12 @@ using Windows = WindowList<
     WindowPair<view::MonvPamingWindow, view::MDI_MonvPaming>,
     WindowPair<view::HelpWindow, view::MDI_HelpWindow>,
     WindowPair<view::BianqiangWindow, view::MDI_Bianqiang>, WindowPair<view::CdKeyWindow, view::Mdi_Cdkey>,
-    WindowPair<view::CaidanWindow, view::MDI_CaidanWindow>, StageWindows>;
+    WindowPair<view::CaidanWindow, view::MDI_CaidanWindow>, StageWindows,
+    WindowPair<view::BossWindow, view::MDI_Boss>, WindowPair<view::BossAtkWindow, view::MDI_BossAtk>,
+    WindowPair<view::BossMeirenWindow, view::MDI_BossMeiren>,
+    WindowPair<view::BossRewardWindow, view::MDI_BossReward>,
+    WindowPair<view::BossShanghaiPaiming, view::MDI_BossShanghaiPaiming>>;
+
 // The card windows, after the registry above.
 using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
                                WindowPair<view::ChakanWindow, view::MDI_Chakan>,

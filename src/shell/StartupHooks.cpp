@@ -22,6 +22,7 @@
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
 #include "view/banghui/GuildWindows.h"
+#include "view/boss/BossWindows.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/GameClearHooks.h"
 #include "view/common/NetDisplay.h"
@@ -63,6 +64,7 @@ void installStartupHooks() {
     view::installJishiWindows();
     view::installQiyuWindows();
     view::installMonvtaWindows();
+    view::installBossWindows();
     view::installBanghuiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {

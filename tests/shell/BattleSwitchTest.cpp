@@ -64,6 +64,7 @@
 #include "ui/support/UiFixture.h"
 #include "util/GameSession.h"
 #include "util/SwitchManager.h"
+#include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/GameClearHooks.h"
 #include "view/common/Util.h"
@@ -147,6 +148,7 @@ public:
         shell::registerMainScenes();
         view::installQiyuWindows();
         view::installMonvtaWindows();
+        view::installBossWindows();
         shell::installBattleSwitch();
         view::MDI_UiLayer::isInit = true;
 

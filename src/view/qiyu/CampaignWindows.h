@@ -1,16 +1,11 @@
-// The encounter map's windows that the shared openers name (world boss, the
-// travelling merchant), each a plain frame with its title and a close button
-// until its feature fills it; the chapter chest's window has its own file.
+// The encounter map's window that the shared openers name for the travelling
+// merchant, a plain frame with its title and a close button until its feature
+// fills it; the chapter chest's window has its own file.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class BossWindow : public PlainFrameWindow {
-public:
-    explicit BossWindow(ui::WindowParams params = {});
-};
 
 class ShoujiDuihuanWindow : public PlainFrameWindow {
 public:

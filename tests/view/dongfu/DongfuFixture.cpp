@@ -29,6 +29,7 @@
 #include "ui/WindowManager_New.h"
 #include "util/SwitchManager.h"
 #include "view/banghui/GuildWindows.h"
+#include "view/boss/BossWindows.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
@@ -63,6 +64,7 @@ void DongfuTest::SetUp() {
     view::installMeirenWindows();
     view::installTujianWindows();
     view::installQiyuWindows();
+    view::installBossWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(

@@ -1,0 +1,201 @@
+#include "devserver/BossHandlers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "devserver/BattleScripts.h"
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+namespace {
+
+// The server's refusals of boss requests.
+constexpr std::int32_t kBossDeadCode = -58;
+constexpr std::int32_t kBossCooldownCode = -62;
+constexpr std::int32_t kCashShortCode = -3;
+constexpr std::int32_t kMissingResourceCode = -13;
+constexpr std::int32_t kBoostFullCode = -20;
+// The dev data's prices and rules.
+constexpr std::int32_t kDamage = 1500;
+constexpr std::uint64_t kFightCooldownMs = 30000;
+constexpr std::uint64_t kMoneyBoostCooldownMs = 60000;
+constexpr std::int32_t kMoneyPrice = 5000;
+constexpr std::int32_t kCashPrice = 20;
+constexpr std::int32_t kClearPrice = 10;
+constexpr double kBoostStep = 0.05;
+constexpr double kBoostCap = 0.5;
+
+std::uint64_t nowOf(const msg::VossaS2CProto& reply) {
+    return reply.timeStamp.value();
+}
+
+msg::BosstiaozhanS2C* recordOf(const msg::VossaC2SProto& request, PlayerState& player) {
+    const std::int32_t xid = request.boss ? request.boss->xid.value() : 0;
+    auto it = std::find_if(player.bosstiaozhans.begin(), player.bosstiaozhans.end(),
+                           [&](const msg::BosstiaozhanS2C& b) { return b.xid.value() == xid; });
+    return it == player.bosstiaozhans.end() ? nullptr : &*it;
+}
+
+void answerRecord(const msg::BosstiaozhanS2C& record, msg::VossaS2CProto& reply) {
+    reply.bosstiaozhans = std::vector<msg::BosstiaozhanS2C>{record};
+}
+
+void changedMoney(const PlayerState& player, msg::VossaS2CProto& reply) {
+    msg::UserS2C& user = reply.user.emplace();
+    user.userMoney = player.user.userMoney;
+    user.userCash = player.user.userCash;
+}
+
+void allRecords(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    reply.bosstiaozhans = player.bosstiaozhans;
+}
+
+void refreshOne(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    if (auto* record = recordOf(request, player)) answerRecord(*record, reply);
+}
+
+// The challenge: refused for a dead boss or a running cooldown; else the
+// battle, the damage, the count, the rank and a new cooldown.
+void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    auto* record = recordOf(request, player);
+    if (!record) return;
+    const std::uint64_t now = nowOf(reply);
+    if (record->curBossXueliang.value() <= 0) {
+        reply.retCode = kBossDeadCode;
+        return;
+    }
+    if (record->tiaozhanLenque.value().value() > now) {
+        reply.retCode = kBossCooldownCode;
+        return;
+    }
+    BattleRecord battle = battleScript("stage_won");
+    putBattle(battle, reply);
+    const std::int32_t damage = std::min(kDamage, record->curBossXueliang.value());
+    record->curBossXueliang = record->curBossXueliang.value() - damage;
+    record->curUserAtkXueliang = record->curUserAtkXueliang.value() + damage;
+    record->curAtkCount = record->curAtkCount.value() + 1;
+    record->curRank = 1;
+    record->tiaozhanLenque = proto::UInt64::fromValue(now + kFightCooldownMs);
+    answerRecord(*record, reply);
+}
+
+void clearCooldown(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    auto* record = recordOf(request, player);
+    if (!record) return;
+    if (player.user.userCash.value() < kClearPrice) {
+        reply.retCode = kCashShortCode;
+        return;
+    }
+    player.user.userCash = player.user.userCash.value() - kClearPrice;
+    record->tiaozhanLenque = proto::UInt64::fromValue(0);
+    answerRecord(*record, reply);
+    changedMoney(player, reply);
+}
+
+// A boost up to the cap; the money boost has its cooldown, the cash boost none.
+void boost(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    auto* record = recordOf(request, player);
+    if (!record) return;
+    const bool withMoney = request.boss->guwuType.value() == 2;
+    const std::uint64_t now = nowOf(reply);
+    if (record->hurtBuff.value() >= kBoostCap - 0.001) {
+        reply.retCode = kBoostFullCode;
+        return;
+    }
+    if (withMoney) {
+        if (record->guwuMoneyLengque.value().value() > now || player.user.userMoney.value() < kMoneyPrice) {
+            reply.retCode = kCashShortCode;
+            return;
+        }
+        player.user.userMoney = player.user.userMoney.value() - kMoneyPrice;
+        record->guwuMoneyLengque = proto::UInt64::fromValue(now + kMoneyBoostCooldownMs);
+    } else {
+        if (player.user.userCash.value() < kCashPrice) {
+            reply.retCode = kCashShortCode;
+            return;
+        }
+        player.user.userCash = player.user.userCash.value() - kCashPrice;
+    }
+    record->hurtBuff = std::min(kBoostCap, record->hurtBuff.value() + kBoostStep);
+    answerRecord(*record, reply);
+    changedMoney(player, reply);
+}
+
+void ranking(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    if (!player.bossRankEmpty) reply.bosspaimingpersions = player.bosspaimingpersions;
+}
+
+void claim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    auto* record = recordOf(request, player);
+    if (!record) return;
+    if (player.bossRewardMissing) {
+        reply.retCode = kMissingResourceCode;
+        return;
+    }
+    record->hasLingquJiangli = 1;
+    answerRecord(*record, reply);
+}
+
+msg::BosstiaozhanS2C bossRecord(std::int32_t xid, std::int32_t monster, std::int32_t hp,
+                                const char* heroines) {
+    msg::BosstiaozhanS2C b;
+    b.xid = xid;
+    b.monsterId = monster;
+    b.curBossXueliang = hp;
+    b.teshuCards = heroines;
+    b.curAtkCount = 0;
+    b.curRank = 0;
+    b.curUserAtkXueliang = 0;
+    b.hurtBuff = 0;
+    b.tiaozhanLenque = proto::UInt64::fromValue(0);
+    b.guwuMoneyLengque = proto::UInt64::fromValue(0);
+    b.hasLingquJiangli = 0;
+    b.lastUserRank = 0;
+    b.rankJiangliId = 0;
+    return b;
+}
+
+msg::BosspaimingpersionS2C rankRow(std::int32_t uid, const char* name, std::int32_t rank, std::int32_t damage,
+                                   const char* cards) {
+    msg::BosspaimingpersionS2C p;
+    p.uid = uid;
+    p.userName = name;
+    p.userLevel = 30 - rank;
+    p.userRank = rank;
+    p.atkXueliang = damage;
+    p.kapais = cards;
+    return p;
+}
+
+}  // namespace
+
+std::vector<msg::BosstiaozhanS2C> defaultBossRecords() {
+    auto first = bossRecord(1, 60100, 600000, "[1,2,3,4,5,6]");
+    first.lastRank3 = R"(["赵云","马超","黄忠"])";
+    first.lastKill = "关羽";
+    first.lastUserRank = 2;
+    first.rankJiangliId = 2;
+    first.curUserAtkXueliang = 120000;
+    first.curRank = 2;
+    first.curAtkCount = 3;
+    return {first, bossRecord(2, 60101, 1500000, "[1,2,7]")};
+}
+
+std::vector<msg::BosspaimingpersionS2C> defaultBossRanking() {
+    return {rankRow(2001, "赵云", 1, 210000, R"({"1":101,"2":201,"3":301})"),
+            rankRow(2002, "马超", 2, 120000, R"({"1":102})"),
+            rankRow(2003, "黄忠", 3, 90000, R"({"2":201,"5":401,"7":403})")};
+}
+
+void addBossHandlers(GameServer& server) {
+    server.setOp("PreBattleBossHandler", allRecords);
+    server.setOp("RefreshBattleBossHandler", refreshOne);
+    server.setOp("BattleBossHandler", challenge);
+    server.setOp("ClearBattleCdHandler", clearCooldown);
+    server.setOp("GuwuBattleHandler", boost);
+    server.setOp("GetBossRankHandler", ranking);
+    server.setOp("LingquYingxionBangHandler", claim);
+}
+
+}  // namespace devserver
