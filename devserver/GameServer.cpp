@@ -16,10 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/BossHandlers.h"
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
-#include "devserver/BossHandlers.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/GiftCodes.h"
 #include "devserver/CardRules.h"
+#include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
 #include "devserver/TowerHandlers.h"
