@@ -3,21 +3,16 @@
 // and the recharge prompt and a feature window's plain frame over a scene.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "ViewFixture.h"
 #include "lightmvc/Context.h"
-#include "runtime/BitmapData.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
 #include "ui/WindowManager.h"
+#include "ui/support/GoldenImage.h"
 #include "view/common/ChongzhiTishiWindow.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/PlainFrameWindow.h"
@@ -26,8 +21,6 @@
 #include "view/common/Util.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kScene =
     R"({"graphics": [{"op": "rect", "x": 0, "y": 0, "width": 640, "height": 960, "fill": "#24507a"},
@@ -45,39 +38,6 @@ void definePictures() {
             name, std::string(R"({"kind": "bitmap", "width": 64, "height": 64, "color": ")") + color + "\"}");
 }
 
-// Mean channel difference below 2 and under 1 % of the pixels off by more
-// than 48: fonts and antialiasing may move a little between machines.
-void expectMatches(rt::Renderer& renderer, const std::string& name) {
-    const fs::path golden = fs::path(CLIENT_TEST_DIR) / (name + ".png");
-    const fs::path actual = fs::path(CLIENT_TEST_DIR) / (name + ".actual.png");
-    auto expected = rt::BitmapData::fromPngFile(golden.string());
-    bool match = expected && expected->width() == 640 && expected->height() == 960;
-    long bad = 0;
-    double sum = 0;
-    if (match) {
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 640; ++x) {
-                std::uint32_t got = 0;
-                std::memcpy(&got, renderer.pixels() + y * renderer.stride() + 4 * x, 4);
-                const std::uint32_t want = expected->getPixel32(x, y);
-                int worst = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const int d = std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF));
-                    sum += d;
-                    worst = std::max(worst, d);
-                }
-                bad += worst > 48;
-            }
-        match = sum / (4.0 * 640 * 960) < 2.0 && bad < 640 * 960 / 100;
-    }
-    if (!match) {
-        ASSERT_TRUE(renderer.renderToPng(actual.string()));
-        FAIL() << "rendering differs from " << golden << " (" << bad << " bad pixels); the actual image is "
-               << actual;
-    }
-    fs::remove(actual);
-}
-
 class RewardWindowImageTest : public ViewTest {};
 
 TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
@@ -93,7 +53,7 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
         ui::WindowParams::whole(view::Util::createPackData(41)));
     slots->open();
     frames(1);
-    expectMatches(*renderer, "reward_slots");
+    test::expectMatchesGolden(*renderer, "reward_slots");
     slots->close();
 
     auto pack = std::make_shared<view::RewardsPackDataNew>();
@@ -109,7 +69,7 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
         ui::WindowManager::getWindowByClass<view::CommonRewardWindow>(ui::WindowParams({{"data", pack}}));
     list->open();
     frames(1);
-    expectMatches(*renderer, "reward_list");
+    test::expectMatchesGolden(*renderer, "reward_list");
     list->close();
 }
 
@@ -123,7 +83,7 @@ TEST_F(RewardWindowImageTest, TheRechargePromptOverASceneMatchesItsReferenceImag
     auto prompt = ui::WindowManager::getWindowByClass<view::ChongzhiTishiWindow>();
     prompt->open();
     frames(1);
-    expectMatches(*renderer, "recharge_prompt");
+    test::expectMatchesGolden(*renderer, "recharge_prompt");
     prompt->close();
 
     // The plain frame of a feature window not filled yet.
@@ -134,7 +94,7 @@ TEST_F(RewardWindowImageTest, TheRechargePromptOverASceneMatchesItsReferenceImag
     auto frame = ui::WindowManager::getWindowByClass<Frame>();
     frame->open();
     frames(1);
-    expectMatches(*renderer, "plain_frame");
+    test::expectMatchesGolden(*renderer, "plain_frame");
     frame->close();
 }
 
