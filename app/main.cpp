@@ -105,8 +105,9 @@ void installSinks(rt::Runtime& runtime) {
 }
 
 // A screen of the main shell while it shows: the VIP window, a floating text
-// of the float layer ("arena-refused"), else the open main scene, found by its selected
-// tab button (whose press bounce has to settle before the picture).
+// of the float layer while the walk waits for the arena's refusal
+// ("arena-refused"), else the open main scene, found by its selected tab
+// button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
@@ -115,6 +116,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
+        if (MainShellWalk::awaited() != screen) return nullptr;
         const auto& floats = layers.floatLayer();
         if (!floats || !floats->scene() || floats->scene()->numChildren() == 0) return nullptr;
         return floats;

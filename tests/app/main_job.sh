@@ -34,9 +34,9 @@ grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
 shots=$(cd "$work/shots" && ls | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
-expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
+expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-market.png 11-encounter.png 12-vip.png "
 [ "$mode" = new-player ] &&
-    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-encounter.png 16-vip.png "
+    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-market.png 16-encounter.png 17-vip.png "
 [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 # The home's walk: each of its screens once at least (the home between them too).
 grep -q "^home walked: " "$work/client.out"
