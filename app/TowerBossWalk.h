@@ -1,0 +1,28 @@
+// The witch tower's and the world bosses' part of the walk, after the
+// codex's (which ends on the home): the encounter map's tower door, the tower
+// window, its floor rewards, ranking and sweep set-up, one floor's battle
+// with its result over the window and the next-floor target; then the home's
+// boss marker, the boss list on the open boss's page, the next page by its
+// arrow, the special heroines, the damage ranking, the rank reward claimed
+// and the attack window. The walk's server clock stands inside the first
+// boss's daily window (the stand-in's --clock).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainShellWalk.h"
+#include "ScreenShots.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+// The steps, to be appended after the codex's.
+std::vector<MainShellWalk::Step> towerBossWalk();
+// The screen of the name while it shows, else nullptr.
+std::shared_ptr<rt::DisplayObject> towerBossScreen(const std::string& screen);
+// Its screens, the topmost first: they come before every other screen, since
+// their windows lie over the scenes.
+std::vector<ScreenShots::Screen> towerBossScreens();
