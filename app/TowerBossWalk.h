@@ -1,11 +1,14 @@
 // The witch tower's and the world bosses' part of the walk, after the
 // codex's (which ends on the home): the encounter map's tower door, the tower
-// window, its floor rewards, ranking and sweep set-up, one floor's battle
-// with its result over the window and the next-floor target; then the home's
-// boss marker, the boss list on the open boss's page, the next page by its
-// arrow, the special heroines, the damage ranking, the rank reward claimed
-// and the attack window. The walk's server clock stands inside the first
-// boss's daily window (the stand-in's --clock).
+// window, its floor rewards and ranking, one floor's battle with its result
+// over the window, the next-floor target and the next floor, a sweep set up,
+// counting down, cancelled through its dialog, its rewards claimed, and a
+// reset; then the home's boss marker, the boss list on the open boss's page,
+// the next page by its arrow, the special heroines, the damage ranking, the
+// rank reward claimed, the attack window, a money boost, a challenge's battle
+// (after which the list opens again with the attack window over it) and the
+// cooldown's clearing dialog, declined. The walk's server clock stands inside
+// the first boss's daily window (the stand-in's --clock).
 #pragma once
 
 #include <memory>

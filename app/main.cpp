@@ -334,8 +334,9 @@ int run(const Options& o) {
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
     std::printf(
-        "tower and bosses walked: tower window, floor rewards, ranking, sweep set-up, a floor's battle, "
-        "boss list, heroines, damage ranking, rank reward, attack window\n");
+        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
+        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }
 
