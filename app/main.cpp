@@ -24,6 +24,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "TowerBossWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -142,7 +143,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = meirenScreens();
+    std::vector<ScreenShots::Screen> screens = towerBossScreens();
+    for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
@@ -166,6 +168,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 // The walk's screens: the login road's, then the main shell's.
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = newPlayerScreen(screen)) return found;
+    if (auto found = towerBossScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
     return mainShellScreen(screen);
 }
@@ -270,6 +273,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
@@ -331,6 +335,10 @@ int run(const Options& o) {
     }
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    std::printf(
+        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
+        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }
 

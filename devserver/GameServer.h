@@ -74,6 +74,7 @@ struct MaoxianStage {
 // The world bosses' records and damage ranking a player starts with.
 std::vector<msg::BosstiaozhanS2C> defaultBossRecords();
 std::vector<msg::BosspaimingpersionS2C> defaultBossRanking();
+std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaultBossWindows();
 
 struct PlayerState {
     msg::UserS2C user;
@@ -156,6 +157,9 @@ struct PlayerState {
     std::vector<msg::BosspaimingpersionS2C> bosspaimingpersions = defaultBossRanking();
     bool bossRankEmpty = false;
     bool bossRewardMissing = false;
+    // Each boss's daily window as seconds of the local day, both ends inside
+    // (the dev data's boss rows); a boss without one is never out of time.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> bossWindows = defaultBossWindows();
 };
 
 // The established player the walk starts with, on the dev data: level 9,
