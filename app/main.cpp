@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "AdventureWalk.h"
 #include "CodexWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -111,6 +112,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
+    if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
@@ -142,6 +144,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = meirenScreens();
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
@@ -268,6 +271,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : adventureWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {

@@ -59,4 +59,10 @@ done
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The adventure from the encounter map: the chapter and stage windows, two
+# trials on the wheel (the second a chest) and a courage purchase.
+for screen in adventure-chapters adventure-stages adventure-wheel-spinning adventure-wheel-stopped adventure-chest \
+    adventure-courage adventure-courage-confirm adventure-courage-bought; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
