@@ -352,6 +352,11 @@ TEST_F(AdventureWindowsTest, StageWindowShowsTheHeaderAndTheFurthestMiddleStageW
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->wanchengButton()->container()->visible());
     EXPECT_FALSE(model().lastTiaozhanIsMaxGuangka);
+    // A second tap on the selected middle stage changes nothing: no new
+    // listing, so no entrance movie.
+    tap(*row<ZhongguanItem>(middles, 0));
+    EXPECT_EQ(middles.currentSelectedIndex(), 0);
+    EXPECT_FALSE(smalls.gridView()->tweenFlag());
 }
 
 TEST_F(AdventureWindowsTest, ARebuildSelectsTheChallengedOlderMiddleStageElseTheFurthest) {
