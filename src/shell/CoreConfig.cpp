@@ -68,6 +68,10 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/maoxian/MDI_Maoxian1.h"
+#include "view/maoxian/MDI_Maoxian2.h"
+#include "view/maoxian/Maoxian1Window.h"
+#include "view/maoxian/Maoxian2Window.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
@@ -202,10 +206,15 @@ using QiyuResultWindows =
                WindowPair<view::ShibaiWindow, view::MDI_Shibai>, WindowPair<view::QiyuWindow, view::MDI_Qiyu>,
                WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
 
+// The adventure's chapter and stage windows.
+using AdventureWindows = WindowList<WindowPair<view::Maoxian1Window, view::MDI_Maoxian1>,
+                                    WindowPair<view::Maoxian2Window, view::MDI_Maoxian2>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
+    AdventureWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -225,6 +234,7 @@ void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
     CardWindows::unmap(*mediatorMap);
     QiyuResultWindows::unmap(*mediatorMap);
+    AdventureWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}
