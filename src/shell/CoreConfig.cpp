@@ -51,10 +51,12 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
@@ -202,10 +204,14 @@ using QiyuResultWindows =
                WindowPair<view::ShibaiWindow, view::MDI_Shibai>, WindowPair<view::QiyuWindow, view::MDI_Qiyu>,
                WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
 
+// The home's bag, maid, stamina and war-flag windows.
+using HomeWindows = WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
+    HomeWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -225,6 +231,7 @@ void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
     CardWindows::unmap(*mediatorMap);
     QiyuResultWindows::unmap(*mediatorMap);
+    HomeWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -5,7 +5,9 @@
 #include "models/UserModel.h"
 #include "ui/WindowManager.h"
 #include "view/common/FeatureLinks.h"
+#include "view/common/WindowLinks.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/TiliWindow.h"
 
 namespace view {
 
@@ -33,6 +35,10 @@ void installDongfuLinks() {
     links.refreshLevelUpWindow = [] {
         if (auto* mediator = lightmvc::Context::getInjectInstance<MDI_UserShengji>()) mediator->updateShow();
     };
+    // The stamina and war-flag windows that the stage window, the arena and
+    // the plunder open by name.
+    WindowLinks::add<TiliWindow>("TiliWindow");
+    WindowLinks::add<QizhiWindow>("QizhiWindow");
 }
 
 }  // namespace view
