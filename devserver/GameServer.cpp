@@ -5,6 +5,7 @@
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/NvpuOps.h"
 #include "devserver/ZhanyouOps.h"
 
 #include <algorithm>
@@ -718,6 +719,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addMaoxianOps(state_->ops);
     addGiftCodeOps(state_->ops);
     addItemOps(state_->ops);
+    addNvpuOps(state_->ops);
     addCardOps(state_->ops);
     addZhanyouOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);

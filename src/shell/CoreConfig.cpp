@@ -60,9 +60,11 @@
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
+#include "view/dongfu/MDI_NvpuWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
+#include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
@@ -205,7 +207,9 @@ using QiyuResultWindows =
                WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
 
 // The home's bag, maid, stamina and war-flag windows.
-using HomeWindows = WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>>;
+using HomeWindows = WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>,
+                               WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
+                               WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>>;
 
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);

@@ -13,6 +13,7 @@
 #include "view/common/PlainFrameWindow.h"
 #include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
+#include "view/dongfu/MDI_NvpuWindow.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/support/MainShellFixture.h"
 
@@ -23,7 +24,9 @@ protected:
     void SetUp() override {
         MainShellTest::SetUp();
         // The windows that a mediator of their own closes.
-        lightmvc::Context::getInsance().mediatorMap().map<view::BaoguoWindow, view::MDI_BaoguoWindow>();
+        auto& mediators = lightmvc::Context::getInsance().mediatorMap();
+        mediators.map<view::BaoguoWindow, view::MDI_BaoguoWindow>();
+        mediators.map<view::NvpuWindow, view::MDI_NvpuWindow>();
     }
     template <class W>
     void opensAndCloses(const std::string& title) {
@@ -36,7 +39,10 @@ protected:
             EXPECT_EQ(window->title(), title);
         }
         EXPECT_NE(window->stage(), nullptr);
-        tap(*window->closeButton());
+        if constexpr (requires { window->closeButton(); })
+            tap(*window->closeButton());
+        else
+            tap(*window->_btn_close);
         EXPECT_FALSE(ui::WindowManager::hasWindowOpen());
         EXPECT_EQ(ui::WindowManager::getCurrentOpenedWindowByClass<W>(), nullptr);
     }
