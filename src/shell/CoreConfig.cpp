@@ -61,11 +61,13 @@
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
@@ -207,9 +209,11 @@ using QiyuResultWindows =
                WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
 
 // The home's bag, maid, stamina and war-flag windows.
-using HomeWindows = WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>,
-                               WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
-                               WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>>;
+using HomeWindows =
+    WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>,
+               WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
+               WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
+               WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
 
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
