@@ -23,6 +23,7 @@
 #include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
+#include "devserver/ItemRules.h"
 #include "devserver/TowerHandlers.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
@@ -114,6 +115,8 @@ struct PlayerState {
     std::vector<msg::MaoxianS2C> maoxians;
     // The scripted gift codes and those redeemed (GiftCodeOps).
     GiftCodes giftCodes;
+    // The bag's item, gift-pack and mystery-chest rules (ItemOps).
+    ItemRules itemRules;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
     // The adventure's small stages (MaoxianOps), and the outcomes

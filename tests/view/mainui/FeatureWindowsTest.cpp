@@ -14,6 +14,7 @@
 #include "models/CardData.h"
 #include "models/UserModel.h"
 #include "ui/Button.h"
+#include "ui/FontField.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/FeatureLinks.h"
@@ -102,7 +103,7 @@ TEST_F(FeatureWindowsTest, TheLevelUpWindowShowsTheLevelAndIsRefreshedWhileOpen)
     auto window = ui::WindowManager::getCurrentOpenedWindowByClass<view::ShengjiWindow>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->stage());
-    EXPECT_EQ(window->shownLevel(), "Lv.10");
+    EXPECT_EQ(window->_fnt_lv_up->text(), "10");
     EXPECT_FALSE(user().couldShowLevelUp());  // the open shows the change
     EXPECT_TRUE(links().levelUpWindowOpen());
 
@@ -110,10 +111,10 @@ TEST_F(FeatureWindowsTest, TheLevelUpWindowShowsTheLevelAndIsRefreshedWhileOpen)
     playerReply(atLevel(11));
     view::Util::showLevelUpWindow();
     EXPECT_EQ(ui::WindowManager::getCurrentOpenedWindowByClass<view::ShengjiWindow>(), window);
-    EXPECT_EQ(window->shownLevel(), "Lv.11");
+    EXPECT_EQ(window->_fnt_lv_up->text(), "11");
     EXPECT_FALSE(user().couldShowLevelUp());
 
-    tap(*window->closeButton());
+    tap(*window);
     EXPECT_TRUE(window->closed());
     EXPECT_FALSE(links().levelUpWindowOpen());
     EXPECT_FALSE(ui::WindowManager::hasWindowOpen());

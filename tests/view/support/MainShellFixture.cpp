@@ -83,6 +83,9 @@ void shellConstants() {
                                                           {"saodang_vip", "4"},
                                                           {"saodang_lv", "8"},
                                                           {"monvta_lv", "15"},
+                                                          {"lvup_tili", "10"},
+                                                          {"lvup_yongqi", "5"},
+                                                          {"jiban_yindao_level", "15"},
                                                           {"shilian_unlock_level", "12"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
