@@ -70,9 +70,12 @@
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
+#include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
+#include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
@@ -175,7 +178,11 @@ using Windows = WindowList<
 using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
                                WindowPair<view::ChakanWindow, view::MDI_Chakan>,
                                WindowPair<view::TujianWindow, view::MDI_Tujian>,
-                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>>;
+                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>,
+                               WindowPair<view::ChooseShengjiWindow, view::MDI_ChooseShengji>,
+                               WindowPair<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>,
+                               WindowPair<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>,
+                               WindowPair<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>>;
 
 }  // namespace
 
