@@ -76,6 +76,7 @@
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/MDI_ChooseCards.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
@@ -182,7 +183,8 @@ using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt
                                WindowPair<view::ChooseShengjiWindow, view::MDI_ChooseShengji>,
                                WindowPair<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>,
                                WindowPair<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>,
-                               WindowPair<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>>;
+                               WindowPair<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>,
+                               WindowPair<view::XiangqingWindow, view::MDI_Xiangqing>>;
 
 }  // namespace
 

@@ -42,6 +42,7 @@
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/meiren/Wnd_MeirenScene.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -268,6 +269,7 @@ void MeirenTest::enter(Entry entry) {
     context.mediatorMap().map<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>();
     context.mediatorMap().map<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>();
     context.mediatorMap().map<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>();
+    context.mediatorMap().map<view::XiangqingWindow, view::MDI_Xiangqing>();
     msg::VossaS2CProto init;
     msg::UserS2C u = shellPlayer();
     u.userLevel = entry.level;
