@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/CardGrowthOps.h"
 #include "devserver/CardOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
@@ -684,6 +685,7 @@ PlayerState defaultPlayer() {
     p.cardcounts.push_back(cardcount(102, 0));
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
+    p.cardRules.kinds = devCardKinds();
     p.cardRules.tujian = {{1, {{101, 102}, 5000, 50}},
                           {2, {{}, 1000, 10}},
                           {3, {{401, 402, 403, 404}, 10000, 100}},
@@ -721,6 +723,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addItemOps(state_->ops);
     addNvpuOps(state_->ops);
     addCardOps(state_->ops);
+    addCardGrowthOps(state_->ops);
     addZhanyouOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);

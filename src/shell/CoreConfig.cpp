@@ -80,10 +80,14 @@
 #include "view/maoxian/Maoxian2Window.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
+#include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
+#include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
 #include "view/monvta/MonvSideWindows.h"
@@ -185,7 +189,12 @@ using Windows = WindowList<
 using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
                                WindowPair<view::ChakanWindow, view::MDI_Chakan>,
                                WindowPair<view::TujianWindow, view::MDI_Tujian>,
-                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>>;
+                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>,
+                               WindowPair<view::ChooseShengjiWindow, view::MDI_ChooseShengji>,
+                               WindowPair<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>,
+                               WindowPair<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>,
+                               WindowPair<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>,
+                               WindowPair<view::XiangqingWindow, view::MDI_Xiangqing>>;
 
 }  // namespace
 
