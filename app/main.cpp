@@ -24,6 +24,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "StoryMapWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -140,7 +141,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = meirenScreens();
+    std::vector<ScreenShots::Screen> screens = storyMapScreens();
+    for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
@@ -165,6 +167,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = newPlayerScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
+    if (auto found = storyMapScreen(screen)) return found;
     return mainShellScreen(screen);
 }
 
@@ -268,6 +271,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
@@ -329,6 +333,7 @@ int run(const Options& o) {
     }
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
     return 0;
 }
 

@@ -13,12 +13,13 @@
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/NewenterScripts.h"
+#include "devserver/WalkScripts.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
-    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT]\n"
+    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT] [--walk SCRIPT]\n"
     "  --host           address to bind (default 127.0.0.1)\n"
     "  --port           port to bind; 0 picks a free one (default 0)\n"
     "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
@@ -32,7 +33,9 @@ constexpr char kUsage[] =
     "  --fault-control  also script faults while running: POST lines of FAULT to\n"
     "                   /control/faults, DELETE it to clear them\n"
     "  --newenter SCRIPT  the new-player road's enter-game answers: full-then-new (a full\n"
-    "                   server twice, then a player without a name) or named-no-card\n";
+    "                   server twice, then a player without a name) or named-no-card\n"
+    "  --walk SCRIPT    the player state of a client walk: story-map (a won fight of\n"
+    "                   stage 1010 with drops, two chests and a level gain, then a loss)\n";
 
 bool parsePort(std::string_view text, int& port) {
     int value = -1;
@@ -44,7 +47,8 @@ bool parsePort(std::string_view text, int& port) {
 
 bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
                     std::vector<devserver::ScriptedFault>& faults,
-                    std::optional<devserver::NewenterScript>& newenter) {
+                    std::optional<devserver::NewenterScript>& newenter,
+                    std::optional<devserver::WalkScript>& walk) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") return false;
@@ -68,6 +72,12 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
                 std::fprintf(stderr, "vossa-devserver: --newenter %s: unknown script\n", value);
                 return false;
             }
+        } else if (name == "--walk") {
+            walk = devserver::parseWalkScript(value);
+            if (!walk) {
+                std::fprintf(stderr, "vossa-devserver: --walk %s: unknown script\n", value);
+                return false;
+            }
         } else if (name == "--fault") {
             std::string error;
             auto fault = devserver::parseFault(value, &error);
@@ -89,7 +99,8 @@ int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     std::vector<devserver::ScriptedFault> faults;
     std::optional<devserver::NewenterScript> newenter;
-    if (!parseArguments(argc, argv, options, faults, newenter)) {
+    std::optional<devserver::WalkScript> walk;
+    if (!parseArguments(argc, argv, options, faults, newenter, walk)) {
         const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
@@ -107,6 +118,7 @@ int main(int argc, char** argv) {
     devserver::GameServer game;
     server.setGameHandler(game.handler());
     if (newenter) devserver::applyNewenterScript(server, game, *newenter);
+    if (walk) devserver::applyWalkScript(game, *walk);
     for (const devserver::ScriptedFault& fault : faults) server.scriptFault(fault);
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);
