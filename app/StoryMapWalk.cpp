@@ -5,6 +5,7 @@
 #include "battle/SceneFightProxy.h"
 #include "global/GameStatus.h"
 #include "models/CopyData.h"
+#include "net/Communication.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Sprite.h"
@@ -59,6 +60,19 @@ std::shared_ptr<T> firstOf(const rt::DisplayObjectContainer& container) {
     return nullptr;
 }
 
+// The first shown object of the name under the container, depth first.
+std::shared_ptr<rt::DisplayObject> firstNamed(const rt::DisplayObjectContainer& container,
+                                              const std::string& name) {
+    for (int i = 0; i < container.numChildren(); ++i) {
+        const auto& child = container.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (child->name() == name) return child;
+        if (auto* inner = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
+            if (auto found = firstNamed(*inner, name)) return found;
+    }
+    return nullptr;
+}
+
 bool floatingText() {
     const auto& floats = ui::LayerController::instance().floatLayer();
     return floats && floats->scene() && floats->scene()->numChildren() > 0;
@@ -76,30 +90,11 @@ std::shared_ptr<rt::DisplayObject> storyScreen(std::int32_t type, bool whole) {
 }
 
 const char* const kScreens[] = {
-    "story-start",
-    "story-end",
-    "battle-skip",
-    "battle",
-    "battle-loading",
-    "chest-buy-confirm",
-    "item-sell-confirm",
-    "reset-prompt",
-    "chapter-cleared",
-    "item-sold",
-    "chest-item",
-    "chest-for-sale",
-    "chest-free",
-    "chest-reward",
-    "stage-victory",
-    "defeat-stronger",
-    "stage-defeat",
-    "sweep-done",
-    "sweep",
-    "stage-window-passed",
-    "stage-window",
-    "level-up",
-    "encounter-map2",
-    "encounter-stages",
+    "story-start",         "story-end",         "battle-clothes",    "battle-skip",    "battle",
+    "battle-loading",      "chest-buy-confirm", "item-sell-confirm", "reset-prompt",   "chapter-cleared",
+    "item-sold",           "chest-item",        "chest-for-sale",    "chest-free",     "chest-reward",
+    "stage-victory",       "defeat-stronger",   "stage-defeat",      "sweep-done",     "sweep",
+    "stage-window-passed", "stage-window",      "level-up",          "encounter-map2", "encounter-stages",
 };
 
 }  // namespace
@@ -124,10 +119,11 @@ std::vector<MainShellWalk::Step> storyMapWalk() {
         {K::Tap, "end the start story", "story-screen", 0},
         {K::WaitShown, "battle", "battle", 0},
         {K::WaitFrames, "battle shown", "", settle},
+        // Played to its end: a won first clear with a start story ends on the clothes-burst.
         {K::WaitShown, "battle's skip button", "battle-skip", 0},
-        {K::WaitFrames, "battle under way", "", 60},
-        {K::Tap, "skip the battle", "battle-skip", 0},
-        {K::WaitShown, "end story", "story-end", 0},
+        {K::WaitShown, "clothes-burst", "battle-clothes", 3000},
+        {K::WaitFrames, "clothes-burst shown", "", settle},
+        {K::WaitShown, "end story", "story-end", 1500},
         {K::WaitFrames, "end story shown", "", settle},
         {K::Tap, "skip the end story", "btn_tiaoguo", 0},
         {K::WaitShown, "stage victory", "stage-victory", 0},
@@ -213,7 +209,8 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     if (screen == "story-end") return storyScreen(story::StoryManager::Type_End, true);
     // A tap target: the story screen at any moment.
     if (screen == "story-screen") return storyScreen(0, false);
-    if (screen == "battle-loading" || screen == "battle" || screen == "battle-skip") {
+    if (screen == "battle-loading" || screen == "battle" || screen == "battle-skip" ||
+        screen == "battle-clothes") {
         if (!global::GameStatus::isInBattle) return nullptr;
         auto& manager = battle::BattleManager::instance();
         const auto& fight = manager.sceneFight();
@@ -221,6 +218,12 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
             return fight && fight->skipButton() && fight->skipButton()->visible()
                        ? fight->skipButton()->container()
                        : nullptr;
+        if (screen == "battle-clothes") {
+            // The clothes-burst clip holds the heart mark.
+            const auto& root = manager.battleRoot();
+            const auto mark = root ? firstNamed(*root, "mc_taoxin") : nullptr;
+            return mark && mark->parent() ? mark->parent()->shared_from_this() : nullptr;
+        }
         if (screen == "battle") return manager.battleRoot();
         return shell::SwitchSceneController::getInstance().waitDisplay();
     }
@@ -242,7 +245,10 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     if (screen == "chest-for-sale" || screen == "chest-free") {
         const auto chest = windowOf<view::QiyuWindow>();
         if (!chest || !chest->_mc_qiyu) return nullptr;
-        return chest->_mc_qiyu->visible() == (screen == "chest-for-sale") ? chest : nullptr;
+        // The transition over the window settles last: the picture waits for it.
+        const bool forSale = chest->_mc_qiyu->visible();
+        if (forSale != (screen == "chest-for-sale")) return nullptr;
+        return chest->_mc_guochang ? std::static_pointer_cast<rt::DisplayObject>(chest->_mc_guochang) : chest;
     }
     if (screen == "chest-reward")
         return view::Wnd_QiyuScene::openScene() ? windowOf<view::CommonRewardWindow>() : nullptr;
@@ -263,7 +269,12 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     if (screen == "level-up") return windowOf<view::ShengjiWindow>();
     auto* scene = view::Wnd_QiyuScene::openScene();
     if (!scene || WindowManager::hasWindowOpen()) return nullptr;
-    if (screen == "encounter-map2") return scene->currentSelectMapId == 2 ? scene->material() : nullptr;
+    // The second chapter's rows once slid in: its last row, which slides longest, stands still.
+    if (screen == "encounter-map2") {
+        if (scene->currentSelectMapId != 2) return nullptr;
+        const auto last = scene->getGuanqiaItemByCopyId(2010);
+        return last ? std::static_pointer_cast<rt::DisplayObject>(last) : scene->material();
+    }
     // The stage rows once slid in: the fought stage's row stands still.
     if (screen == "encounter-stages") {
         const auto row = scene->getGuanqiaItemByCopyId(kStage);
@@ -292,6 +303,10 @@ std::vector<ScreenShots::Screen> storyMapScreens() {
         screens.push_back({name, [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
+                               // Out of battle a picture waits until no request is in flight
+                               // (no busy mark over the screen).
+                               if (!global::GameStatus::isInBattle && net::Communication::openRequests() > 0)
+                                   return nullptr;
                                return storyMapScreen(screen);
                            }});
     return screens;

@@ -20,10 +20,11 @@ enum class WalkScript {
 // The script of that name; none for an unknown one.
 std::optional<WalkScript> parseWalkScript(std::string_view name);
 
-// What the story-map walk's won fight gives.
-inline constexpr int kWalkDropCard = 301;
-inline constexpr int kWalkDropCash = 5;
-inline constexpr int kWalkDropItem = 4001;
+// What the story-map walk's won fight gives: the stage's card, cash and item
+// (each a flag, 1 when dropped) and a collectible.
+inline constexpr int kWalkDropCard = 1;
+inline constexpr int kWalkDropCash = 1;
+inline constexpr int kWalkDropItem = 1;
 inline constexpr const char* kWalkDropCollected = "[1]";
 inline constexpr int kWalkChestForSale = 3;
 inline constexpr int kWalkFreeChest = 1;
