@@ -225,6 +225,8 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
             return mark && mark->parent() ? mark->parent()->shared_from_this() : nullptr;
         }
         if (screen == "battle") return manager.battleRoot();
+        // The loading clip alone: a story over it is the story's screen.
+        if (story::StoryManager::instance().view()) return nullptr;
         return shell::SwitchSceneController::getInstance().waitDisplay();
     }
     if (global::GameStatus::isInBattle) return nullptr;

@@ -65,7 +65,7 @@ done
 # victory with the chest for sale bought and its item sold, the free chest and
 # the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
 grep -q "^story map walked: " "$work/client.out"
-for screen in encounter-stages stage-window battle-loading story-start battle battle-skip story-end stage-victory \
+for screen in encounter-stages stage-window story-start battle battle-skip battle-clothes story-end stage-victory \
     chest-for-sale chest-buy-confirm chest-item item-sell-confirm item-sold level-up chest-free chest-reward \
     chapter-cleared encounter-map2 stage-window-passed stage-defeat defeat-stronger sweep sweep-done reset-prompt; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
