@@ -25,6 +25,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
@@ -146,6 +147,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = towerBossScreens();
+    for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
@@ -173,6 +175,7 @@ std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = newPlayerScreen(screen)) return found;
     if (auto found = towerBossScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
+    if (auto found = storyMapScreen(screen)) return found;
     return mainShellScreen(screen);
 }
 
@@ -276,6 +279,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
         for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
         for (auto& step : adventureWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
@@ -339,6 +343,7 @@ int run(const Options& o) {
     }
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
     std::printf(
         "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
         "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "

@@ -797,6 +797,11 @@ void GameServer::setOp(const std::string& handlerName, GameOp op) {
     state_->ops.set(handlerName, std::move(op));
 }
 
+bool GameServer::hasOp(const std::string& handlerName) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->ops.find(handlerName).has_value();
+}
+
 void GameServer::editPlayer(const std::function<void(PlayerState&)>& edit) {
     const std::lock_guard lock(state_->mutex);
     edit(state_->player);

@@ -153,6 +153,9 @@ struct PlayerState {
     // none), and whether every chest claim is refused.
     std::int32_t secondChestOnWin = 0;
     bool failChestClaims = false;
+    // Whether each of the next stage fights is won, taken in turn before
+    // battleWon (a walk's won fight, then a lost one).
+    std::deque<bool> stageWins;
     // The world bosses (BossHandlers): a record per boss (six heroines on
     // boss 1, fewer on boss 2), the damage ranking, whether the ranking is
     // answered without rows and whether the claim is answered with -13.
@@ -232,6 +235,8 @@ public:
 
     // Adds or replaces the handler of a name.
     void setOp(const std::string& handlerName, GameOp op);
+    // Whether the table has a handler of the name.
+    bool hasOp(const std::string& handlerName) const;
     // Changes the player state under the server's lock.
     void editPlayer(const std::function<void(PlayerState&)>& edit);
 

@@ -16,12 +16,14 @@
 #include "devserver/GameServer.h"
 #include "devserver/NewenterScripts.h"
 #include "devserver/ServerClock.h"
+#include "devserver/WalkScripts.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
-    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT] [--clock HH:MM[:SS]]\n"
+    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT] [--walk SCRIPT]\n"
+    "                       [--clock HH:MM[:SS]]\n"
     "  --host           address to bind (default 127.0.0.1)\n"
     "  --port           port to bind; 0 picks a free one (default 0)\n"
     "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
@@ -36,6 +38,8 @@ constexpr char kUsage[] =
     "                   /control/faults, DELETE it to clear them\n"
     "  --newenter SCRIPT  the new-player road's enter-game answers: full-then-new (a full\n"
     "                   server twice, then a player without a name) or named-no-card\n"
+    "  --walk SCRIPT    the player state of a client walk: story-map (a won fight of\n"
+    "                   stage 1010 with drops, two chests and a level gain, then a loss)\n"
     "  --clock HH:MM[:SS]  the game server's clock starts at that local time of today and\n"
     "                   runs on from there (e.g. inside a world boss's daily window)\n";
 
@@ -49,7 +53,8 @@ bool parsePort(std::string_view text, int& port) {
 
 bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
                     std::vector<devserver::ScriptedFault>& faults,
-                    std::optional<devserver::NewenterScript>& newenter, std::optional<std::int32_t>& clock) {
+                    std::optional<devserver::NewenterScript>& newenter,
+                    std::optional<devserver::WalkScript>& walk, std::optional<std::int32_t>& clock) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") return false;
@@ -71,6 +76,12 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
             newenter = devserver::parseNewenterScript(value);
             if (!newenter) {
                 std::fprintf(stderr, "vossa-devserver: --newenter %s: unknown script\n", value);
+                return false;
+            }
+        } else if (name == "--walk") {
+            walk = devserver::parseWalkScript(value);
+            if (!walk) {
+                std::fprintf(stderr, "vossa-devserver: --walk %s: unknown script\n", value);
                 return false;
             }
         } else if (name == "--clock") {
@@ -100,8 +111,9 @@ int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     std::vector<devserver::ScriptedFault> faults;
     std::optional<devserver::NewenterScript> newenter;
+    std::optional<devserver::WalkScript> walk;
     std::optional<std::int32_t> clock;
-    if (!parseArguments(argc, argv, options, faults, newenter, clock)) {
+    if (!parseArguments(argc, argv, options, faults, newenter, walk, clock)) {
         const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
     devserver::GameServer game;
     server.setGameHandler(game.handler());
     if (newenter) devserver::applyNewenterScript(server, game, *newenter);
+    if (walk) devserver::applyWalkScript(game, *walk);
     if (clock)
         game.setClock(devserver::clockStartingAt(*clock, [] {
             return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

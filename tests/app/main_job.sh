@@ -13,8 +13,10 @@ trap 'stop_devserver; rm -rf "$work"' EXIT
 # new-player: the stand-in's full server and a new account, walked through the
 # server choice, the queue, naming and the first card (as scripts/run does).
 # The server's clock starts inside the first world boss's daily window
-# (12:00:00 to 12:30:00 local time), so that the walk finds that boss open.
-stand_in=(--clock 12:05:00)
+# (12:00:00 to 12:30:00 local time), so that the walk finds that boss open;
+# the story map's walk script gives the stand-in's won and lost stage fights,
+# drops and chests.
+stand_in=(--walk story-map --clock 12:05:00)
 [ "$mode" = new-player ] && stand_in+=(--newenter full-then-new)
 start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
 
@@ -34,6 +36,7 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
+# In the order taken (past 99 the numbers have three digits).
 shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-market.png 11-encounter.png 12-vip.png "
@@ -59,6 +62,15 @@ for screen in codex-entry codex-reward; do
 done
 # The home windows' walk: the gift code pasted and redeemed through the menu.
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The story map's walk: the stage window, the fight with its two stories, the
+# victory with the chest for sale bought and its item sold, the free chest and
+# the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
+grep -q "^story map walked: " "$work/client.out"
+for screen in encounter-stages stage-window story-start battle battle-skip battle-clothes story-end stage-victory \
+    chest-for-sale chest-buy-confirm chest-item item-sell-confirm item-sold level-up chest-free chest-reward \
+    chapter-cleared encounter-map2 stage-window-passed stage-defeat defeat-stronger sweep sweep-done reset-prompt; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The tower from the encounter map: one floor's battle, the next floor, a
