@@ -145,7 +145,9 @@ std::vector<MainShellWalk::Step> storyMapWalk() {
         {K::WaitShown, "item sold", "item-sold", 0},
         {K::WaitFrames, "item sold shown", "", 20},
         {K::WaitFrames, "sale's text read", "", 90},
-        {K::Tap, "close the level-up window", "btn_close", 0},
+        // The level-up window closes on a tap anywhere on it.
+        {K::WaitShown, "level-up window", "level-up", 0},
+        {K::Tap, "close the level-up window", "level-up", 0},
         {K::WaitFrames, "level-up window closed", "", 15},
         // The free chest stayed on the map's chest column.
         {K::Tap, "open the free chest", "chest-row", 0},
