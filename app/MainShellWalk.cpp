@@ -5,6 +5,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Geometry.h"
+#include "runtime/KeyboardEvent.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
@@ -152,6 +153,14 @@ void MainShellWalk::afterFrame() {
             awaitedScreen.clear();
             swipe(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
+        case Step::Kind::Type:
+            for (int i = 0; i < step.frames; ++i) {
+                runtime_.keyDown(rt::Keyboard::BACKSPACE);
+                runtime_.keyUp(rt::Keyboard::BACKSPACE);
+            }
+            if (!step.target.empty()) runtime_.textInput(step.target);
+            ++next_;
             return;
     }
 }

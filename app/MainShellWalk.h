@@ -19,7 +19,7 @@ class Runtime;
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe };
+        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe, Type };
         Kind kind;
         std::string name;
         // WaitShown: the screen to wait for; Tap and Drag: the name of the
@@ -30,6 +30,8 @@ public:
         // WaitFrames: the frames to wait; WaitShown: the most frames to wait
         // when above 0 (kMaxWait otherwise); Drag: the horizontal distance in
         // points of the stage (negative to the left).
+        // Type: the target is the text typed into the focused input field
+        // (as a keyboard would), after `frames` presses of backspace.
         int frames = 0;
     };
     // The display object of a named screen while it shows, else nullptr.

@@ -346,7 +346,8 @@ int run(const Options& o) {
     std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
     std::printf(
         "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
-        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "a sweep target refused, a sweep cancelled, its rewards, a reset; boss list, heroines, damage "
+        "ranking, rank reward, "
         "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }

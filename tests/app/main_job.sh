@@ -74,11 +74,12 @@ for screen in encounter-stages stage-window story-start battle battle-skip battl
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The tower from the encounter map: one floor's battle, the next floor, a
-# sweep cancelled with its rewards claimed, a reset; then the world bosses
+# sweep target typed too high and refused, a sweep cancelled with its rewards
+# claimed, a reset; then the world bosses
 # from the home's marker: a boost, a challenge's battle, the clearing dialog.
 grep -q "^tower and bosses walked: " "$work/client.out"
 for screen in tower tower-floors tower-ranking tower-result tower-next tower-floor2 tower-sweep-setup \
-    tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
+    tower-sweep-refused tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
     boss-ranking boss-reward boss-attack boss-boosted boss-cooling boss-clear-dialog; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
