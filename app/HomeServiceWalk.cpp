@@ -59,7 +59,7 @@ std::vector<MainShellWalk::Step> homeServiceWalk() {
     return {
         // The bag: the pill's row at the list's end, used whole.
         {K::Tap, "open the bag", "btn_baoguo", 0},
-        {K::WaitShown, "bag", "home-bag-list", 0},
+        {K::WaitShown, "bag", "home-bag", 0},
         {K::WaitFrames, "bag shown", "", settle},
         {K::DragUp, "scroll the bag down", "bag-list", 900},
         {K::WaitFrames, "bag scrolled", "", 60},
@@ -88,7 +88,7 @@ std::vector<MainShellWalk::Step> homeServiceWalk() {
         {K::WaitFrames, "stamina closed", "", 10},
         // The maid: flowers, a favour, then a favour in its cooldown.
         {K::Tap, "open the maid", "mc_nvpu", 0},
-        {K::WaitShown, "maid", "home-maid-window", 0},
+        {K::WaitShown, "maid", "home-maid", 0},
         {K::WaitFrames, "maid shown", "", settle},
         {K::Tap, "give flowers", "btn_songhua", 0},
         {K::WaitShown, "flowers given", "home-maid-flowers", 0},
@@ -106,16 +106,16 @@ std::vector<MainShellWalk::Step> homeServiceWalk() {
 }
 
 const std::vector<std::string>& homeServiceScreenNames() {
-    static const std::vector<std::string> names = {
-        "home-maid-cooldown", "home-maid-flowers", "home-maid-window", "home-stamina",
-        "home-levelup",       "home-bag-pills",    "home-bag-list"};
+    // The bag and the maid window themselves are the home walk's "home-bag"
+    // and "home-maid".
+    static const std::vector<std::string> names = {"home-maid-cooldown", "home-maid-flowers", "home-stamina",
+                                                   "home-levelup", "home-bag-pills"};
     return names;
 }
 
 std::shared_ptr<rt::DisplayObject> homeServiceScreen(const std::string& screen) {
     const auto bag = opened<view::BaoguoWindow>();
     const auto maid = opened<view::NvpuWindow>();
-    if (screen == "home-bag-list") return bag;
     if (screen == "bag-list") return bag ? bag->scroller() : nullptr;
     if (screen == "bag-pill-use") return pillUseButton();
     if (screen == "bag-close") return bag ? bag->closeButton()->container() : nullptr;
@@ -133,7 +133,6 @@ std::shared_ptr<rt::DisplayObject> homeServiceScreen(const std::string& screen) 
     if (screen == "home-stamina") return opened<view::TiliWindow>();
     if (screen == "guide-offer")
         return dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert) ? bag : nullptr;
-    if (screen == "home-maid-window") return maid;
     if (screen == "home-maid-flowers") return maid && maid->_mc_huaban->isPlaying() ? maid : nullptr;
     if (screen == "home-maid-cooldown")
         return maid && dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert) ? maid : nullptr;

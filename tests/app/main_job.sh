@@ -61,7 +61,7 @@ for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
 done
 # The home's service windows: the bag's pills and the level-up, the stamina
 # window through the help, the maid's flowers and her favour's cooldown.
-for screen in home-bag-list home-bag-pills home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
+for screen in home-bag-pills home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
