@@ -105,6 +105,7 @@ void MainShellWalk::afterFrame() {
     if (dragSteps_ > 0) {
         --dragSteps_;
         tapX_ += dragStep_;
+        tapY_ += dragStepY_;
         runtime_.pointerMove(tapX_, tapY_);
         return;
     }
@@ -149,6 +150,10 @@ void MainShellWalk::afterFrame() {
             press(step.target, step.frames);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::DragUp:
+            press(step.target, 0, -step.frames);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
         case Step::Kind::Swipe:
             awaitedScreen.clear();
             swipe(step.target);
@@ -169,7 +174,7 @@ void MainShellWalk::tap(const std::string& name) {
     press(name, 0);
 }
 
-void MainShellWalk::press(const std::string& name, double dragX) {
+void MainShellWalk::press(const std::string& name, double dragX, double dragY) {
     rt::Stage& stage = runtime_.stage();
     // "parent.child": the child of that name inside the named parent.
     std::shared_ptr<rt::DisplayObject> target;
@@ -203,10 +208,11 @@ void MainShellWalk::press(const std::string& name, double dragX) {
     tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
     runtime_.pointerDown(tapX_, tapY_);
     pressed_ = 2;
-    if (dragX != 0) {
+    if (dragX != 0 || dragY != 0) {
         constexpr int steps = 6;
         dragSteps_ = steps;
         dragStep_ = dragX / (unit.x - origin.x) / steps;
+        dragStepY_ = dragY / (unit.y - origin.y) / steps;
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "AdventureWalk.h"
 #include "CodexWalk.h"
+#include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "LoginRoadReport.h"
@@ -117,6 +118,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto codex = codexScreen(screen)) return codex;
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
+    if (auto window = homeServiceScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -151,6 +153,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
+    for (const std::string& name : homeServiceScreenNames())
+        screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
@@ -278,6 +282,7 @@ int run(const Options& o) {
         for (auto& step : meirenWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
+        for (auto& step : homeServiceWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
         for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
         for (auto& step : towerBossWalk()) steps.push_back(std::move(step));

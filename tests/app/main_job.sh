@@ -64,6 +64,11 @@ done
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The home's service windows: the bag's pills and the level-up, the stamina
+# window through the help, the maid's flowers and her favour's cooldown.
+for screen in home-bag-pills home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The story map's walk: the stage window, the fight with its two stories, the
 # victory with the chest for sale bought and its item sold, the free chest and
 # the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
