@@ -32,7 +32,8 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
-shots=$(cd "$work/shots" && ls | tr '\n' ' ')
+# In the order taken: the numbers outgrow two digits.
+shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
 [ "$mode" = new-player ] &&
@@ -60,9 +61,10 @@ for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The adventure from the encounter map: the chapter and stage windows, two
-# trials on the wheel (the second a chest) and a courage purchase.
+# trials on the wheel (the second a chest), a courage purchase, and a boss
+# battle with its result over the stage window.
 for screen in adventure-chapters adventure-stages adventure-wheel-spinning adventure-wheel-stopped adventure-chest \
-    adventure-courage adventure-courage-confirm adventure-courage-bought; do
+    adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
