@@ -25,6 +25,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "TowerBossWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -106,8 +107,9 @@ void installSinks(rt::Runtime& runtime) {
 }
 
 // A screen of the main shell while it shows: the VIP window, a floating text
-// of the float layer ("arena-refused"), else the open main scene, found by its selected
-// tab button (whose press bounce has to settle before the picture).
+// of the float layer while the walk waits for the arena's refusal
+// ("arena-refused"), else the open main scene, found by its selected tab
+// button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
@@ -117,6 +119,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
+        if (MainShellWalk::awaited() != screen) return nullptr;
         const auto& floats = layers.floatLayer();
         if (!floats || !floats->scene() || floats->scene()->numChildren() == 0) return nullptr;
         return floats;
@@ -142,7 +145,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = meirenScreens();
+    std::vector<ScreenShots::Screen> screens = towerBossScreens();
+    for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
@@ -167,6 +171,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 // The walk's screens: the login road's, then the main shell's.
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = newPlayerScreen(screen)) return found;
+    if (auto found = towerBossScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
     return mainShellScreen(screen);
 }
@@ -271,6 +276,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
         for (auto& step : adventureWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
@@ -333,6 +339,10 @@ int run(const Options& o) {
     }
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    std::printf(
+        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
+        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }
 

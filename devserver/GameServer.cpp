@@ -1,9 +1,12 @@
 #include "devserver/GameServer.h"
 
+#include "devserver/CardGrowthOps.h"
 #include "devserver/CardOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
+#include "devserver/ItemOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/NvpuOps.h"
 #include "devserver/ZhanyouOps.h"
 
 #include <algorithm>
@@ -677,10 +680,12 @@ PlayerState defaultPlayer() {
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     addHomeState(p);
     addGiftCodeState(p);
+    addItemState(p);
     // Card 102's kind counts as obtained: the codex entry 1 can be claimed.
     p.cardcounts.push_back(cardcount(102, 0));
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
+    p.cardRules.kinds = devCardKinds();
     p.cardRules.tujian = {{1, {{101, 102}, 5000, 50}},
                           {2, {{}, 1000, 10}},
                           {3, {{401, 402, 403, 404}, 10000, 100}},
@@ -715,7 +720,10 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addHomeOps(state_->ops);
     addMaoxianOps(state_->ops);
     addGiftCodeOps(state_->ops);
+    addItemOps(state_->ops);
+    addNvpuOps(state_->ops);
     addCardOps(state_->ops);
+    addCardGrowthOps(state_->ops);
     addZhanyouOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);

@@ -23,6 +23,7 @@
 #include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
+#include "devserver/ItemRules.h"
 #include "devserver/TowerHandlers.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
@@ -74,6 +75,7 @@ struct MaoxianStage {
 // The world bosses' records and damage ranking a player starts with.
 std::vector<msg::BosstiaozhanS2C> defaultBossRecords();
 std::vector<msg::BosspaimingpersionS2C> defaultBossRanking();
+std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaultBossWindows();
 
 struct PlayerState {
     msg::UserS2C user;
@@ -113,6 +115,8 @@ struct PlayerState {
     std::vector<msg::MaoxianS2C> maoxians;
     // The scripted gift codes and those redeemed (GiftCodeOps).
     GiftCodes giftCodes;
+    // The bag's item, gift-pack and mystery-chest rules (ItemOps).
+    ItemRules itemRules;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
     // The adventure's small stages (MaoxianOps), and the outcomes
@@ -156,6 +160,9 @@ struct PlayerState {
     std::vector<msg::BosspaimingpersionS2C> bosspaimingpersions = defaultBossRanking();
     bool bossRankEmpty = false;
     bool bossRewardMissing = false;
+    // Each boss's daily window as seconds of the local day, both ends inside
+    // (the dev data's boss rows); a boss without one is never out of time.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> bossWindows = defaultBossWindows();
 };
 
 // The established player the walk starts with, on the dev data: level 9,

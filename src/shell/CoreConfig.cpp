@@ -51,17 +51,23 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
+#include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
+#include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
@@ -74,10 +80,14 @@
 #include "view/maoxian/Maoxian2Window.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
+#include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
+#include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
 #include "view/monvta/MonvSideWindows.h"
@@ -179,7 +189,12 @@ using Windows = WindowList<
 using CardWindows = WindowList<WindowPair<view::CardOptWindow, view::MDI_CardOpt>,
                                WindowPair<view::ChakanWindow, view::MDI_Chakan>,
                                WindowPair<view::TujianWindow, view::MDI_Tujian>,
-                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>>;
+                               WindowPair<view::TujianXiangxingWindow, view::MDI_TujianXiangqing>,
+                               WindowPair<view::ChooseShengjiWindow, view::MDI_ChooseShengji>,
+                               WindowPair<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>,
+                               WindowPair<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>,
+                               WindowPair<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>,
+                               WindowPair<view::XiangqingWindow, view::MDI_Xiangqing>>;
 
 }  // namespace
 
@@ -210,11 +225,19 @@ using QiyuResultWindows =
 using AdventureWindows = WindowList<WindowPair<view::Maoxian1Window, view::MDI_Maoxian1>,
                                     WindowPair<view::Maoxian2Window, view::MDI_Maoxian2>>;
 
+// The home's bag, maid, stamina and war-flag windows.
+using HomeWindows =
+    WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>,
+               WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
+               WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
+               WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
     AdventureWindows::map(*mediatorMap);
+    HomeWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -235,6 +258,7 @@ void CoreConfig::unRegisterMediator() {
     CardWindows::unmap(*mediatorMap);
     QiyuResultWindows::unmap(*mediatorMap);
     AdventureWindows::unmap(*mediatorMap);
+    HomeWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -16,7 +16,8 @@ check() {
   local faults=() rc=0
   for f in "$@"; do faults+=(--fault "$f"); done
   rm -rf "$work/data"
-  start_devserver "$devserver" "$devdata" "$work" "${faults[@]}"
+  # The walk of a case that enters the game meets the first world boss open.
+  start_devserver "$devserver" "$devdata" "$work" --clock 12:05:00 "${faults[@]}"
   "$client" --server "$devserver_url" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
   stop_devserver
   local problem=""

@@ -4,9 +4,10 @@
 #include "ui/ArtError.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
-#include "view/meiren/GrowthPanels.h"
 #include "view/meiren/Panel_Chakan_MeirenScene.h"
 #include "view/meiren/Panel_Chuzhen_MeirenScene.h"
+#include "view/meiren/Panel_Jinhua_MeirenScene.h"
+#include "view/meiren/Panel_Shengji_MeirenScene.h"
 
 namespace view {
 

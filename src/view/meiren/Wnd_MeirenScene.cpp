@@ -5,16 +5,18 @@
 #include <string>
 
 #include "core/QorEvent.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Sprite.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ToggleController.h"
 #include "ui/ViewBuild.h"
 #include "view/common/CommonControlFun.h"
-#include "view/meiren/GrowthPanels.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/Panel_Chakan_MeirenScene.h"
 #include "view/meiren/Panel_Chuzhen_MeirenScene.h"
+#include "view/meiren/Panel_Jinhua_MeirenScene.h"
+#include "view/meiren/Panel_Shengji_MeirenScene.h"
 #include "view/meiren/SlotMcs.h"
 
 namespace view {
@@ -158,15 +160,18 @@ std::shared_ptr<rt::DisplayObject> Wnd_MeirenScene::getMCSkill1() const {
 }
 
 std::shared_ptr<rt::DisplayObject> Wnd_MeirenScene::getMeirenShenji_MCXuanzheMeiren() const {
-    return nullptr;
+    const auto art = meirenMaterial();
+    return art && art->shengjiPanel ? art->shengjiPanel->_mc_shengji : nullptr;
 }
 
 std::shared_ptr<rt::DisplayObject> Wnd_MeirenScene::getMeirenShenji_MCCailiaoMeiren() const {
-    return nullptr;
+    const auto art = meirenMaterial();
+    return art && art->shengjiPanel ? art->shengjiPanel->_mc_tunshi1 : nullptr;
 }
 
 std::shared_ptr<rt::DisplayObject> Wnd_MeirenScene::getMeirenShenji_Btnshenji() const {
-    return nullptr;
+    const auto art = meirenMaterial();
+    return art && art->shengjiPanel ? art->shengjiPanel->_btn_shengji : nullptr;
 }
 
 void Wnd_MeirenScene::excuteBeforeClose() {

@@ -16,11 +16,12 @@
 #include "ui/WindowManager_New.h"
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
-#include "view/meiren/GrowthPanels.h"
 #include "view/meiren/Item_ChooseChuzhen_MeirenScene.h"
 #include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/MeirenFixture.h"
+#include "view/meiren/Panel_Jinhua_MeirenScene.h"
+#include "view/meiren/Panel_Shengji_MeirenScene.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 

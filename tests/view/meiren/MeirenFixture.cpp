@@ -15,6 +15,7 @@
 #include "models/CardModel.h"
 #include "models/ChuzhenModel.h"
 #include "models/EquipModel.h"
+#include "models/ItemModel.h"
 #include "models/JibanModel.h"
 #include "models/SkillModel.h"
 #include "models/UserModel.h"
@@ -33,11 +34,15 @@
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
+#include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
+#include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/meiren/Wnd_MeirenScene.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -183,6 +188,7 @@ void MeirenTest::TearDown() {
     ui::WindowManager_New::getInstance().clear();
     auto& context = lightmvc::Context::getInsance();
     auto& map = context.modelMap();
+    map.unmap<models::ItemModel>();
     map.unmap<models::ZuoqiModel>();
     map.unmap<models::SkillModel>();
     map.unmap<models::EquipModel>();
@@ -252,12 +258,18 @@ void MeirenTest::enter(Entry entry) {
     map.map<models::EquipModel>();
     map.map<models::SkillModel>();
     map.map<models::ZuoqiModel>();
+    map.map<models::ItemModel>();
     context.mediatorMap().map<ui::UiLayer, view::MDI_UiLayer>();
     context.mediatorMap().map<view::VipWindow, view::MDI_Vip>();
     context.mediatorMap().map<view::BuzhenWindow, view::MDI_Buzhen>();
     context.mediatorMap().map<view::ChooseChuzhenWindow, view::MDI_ChooseChuzhen>();
     context.mediatorMap().map<view::CardOptWindow, view::MDI_CardOpt>();
     context.mediatorMap().map<view::ChakanWindow, view::MDI_Chakan>();
+    context.mediatorMap().map<view::ChooseShengjiWindow, view::MDI_ChooseShengji>();
+    context.mediatorMap().map<view::ChooseTunshiWindow, view::MDI_ChooseTunshi>();
+    context.mediatorMap().map<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>();
+    context.mediatorMap().map<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>();
+    context.mediatorMap().map<view::XiangqingWindow, view::MDI_Xiangqing>();
     msg::VossaS2CProto init;
     msg::UserS2C u = shellPlayer();
     u.userLevel = entry.level;

@@ -7,11 +7,12 @@
 #include "ui/PageController.h"
 #include "ui/Position.h"
 #include "ui/ToggleController.h"
-#include "view/meiren/GrowthPanels.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/MeirenFixture.h"
 #include "view/meiren/Panel_Chakan_MeirenScene.h"
 #include "view/meiren/Panel_Chuzhen_MeirenScene.h"
+#include "view/meiren/Panel_Jinhua_MeirenScene.h"
+#include "view/meiren/Panel_Shengji_MeirenScene.h"
 #include "view/meiren/SlotMcs.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 
@@ -98,6 +99,15 @@ TEST_F(SceneTest, ATabTapBuildsANewPageAndTheSelectedTabDoesNothing) {
 }
 
 TEST_F(SceneTest, TheGrowthOperationsRebuildTheirTabThenHandOverTheCard) {
+    // Card 4's kind evolves and card 4 stands at its level cap, so the evolve tab keeps it.
+    const auto row = [](const char* id, const char* name, const char* lvMax, const char* promote) {
+        return Row{
+            {"id", id},       {"base_card", id}, {"star", "3"},           {"name", name},
+            {"lv_init", "1"}, {"lv_max", lvMax}, {"promote_id", promote}, {"kapai_touxiang", "touxiang_1"}};
+    };
+    parseTable("kapai",
+               {row("101", "貂蝉", "20", "0"), row("201", "小乔", "20", "0"), row("301", "大乔", "20", "0"),
+                row("102", "貂蝉·觉醒", "5", "103"), row("103", "貂蝉·神", "30", "0")});
     enter(standard());
     const auto scene = openScene(Wnd_MeirenScene::ShengjiLabel);
     auto m = art(*scene);
