@@ -7,6 +7,7 @@
 #include "models/UserModel.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Runtime.h"
 #include "ui/Button.h"
 #include "ui/GrideViewMax.h"
 #include "ui/IGridItemMax.h"
@@ -34,6 +35,9 @@
 namespace {
 
 using ui::WindowManager;
+
+// How long the boss battle plays before its picture.
+constexpr std::int32_t kBattleShownMs = 1500;
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -185,10 +189,17 @@ std::shared_ptr<rt::DisplayObject> adventureScreen(const std::string& screen) {
         return opened<view::LeitaiShibaiWindow>();
     }
     if (screen == "adventure-battle") {
+        // Once the cards have entered: a while after the battle's root came.
+        static std::weak_ptr<rt::DisplayObject> seen;
+        static std::int32_t since = 0;
         const auto& root = battle::BattleManager::instance().battleRoot();
-        return root && battle::BattleManager::instance().battleType == battle::BattleManager::BT_Maoxian
-                   ? root
-                   : nullptr;
+        if (!root || battle::BattleManager::instance().battleType != battle::BattleManager::BT_Maoxian)
+            return nullptr;
+        if (seen.lock() != root) {
+            seen = root;
+            since = rt::getTimer();
+        }
+        return rt::getTimer() - since >= kBattleShownMs ? root : nullptr;
     }
     if (screen == "adventure-quiet") {
         const auto& floats = ui::LayerController::instance().floatLayer();
