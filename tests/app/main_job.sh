@@ -89,9 +89,10 @@ for screen in tower tower-floors tower-ranking tower-result tower-next tower-flo
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The adventure from the encounter map: the chapter and stage windows, two
-# trials on the wheel (the second a chest) and a courage purchase.
+# trials on the wheel (the second a chest), a courage purchase, and a boss
+# battle with its result over the stage window.
 for screen in adventure-chapters adventure-stages adventure-wheel-spinning adventure-wheel-stopped adventure-chest \
-    adventure-courage adventure-courage-confirm adventure-courage-bought; do
+    adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
