@@ -12,22 +12,23 @@ namespace {
 
 // The scripted record of the mode into the reply, its winner as the player
 // state says; true when the player's side wins. A named script goes as it is.
-bool putScripted(const PlayerState& player, msg::VossaS2CProto& reply, bool monsters) {
+bool putScripted(const msg::VossaC2SProto& request, const PlayerState& player, msg::VossaS2CProto& reply,
+                 bool monsters) {
     if (!player.battleScript.empty()) {
         const BattleRecord& record = battleScript(player.battleScript);
-        putBattle(record, reply);
+        putBattle(record, reply, request.userId);
         return record.battle.winUserid.value() == kBattlePlayerUserId;
     }
     BattleRecord record = battleScript(monsters ? "stage_won" : "arena_lost");
     record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
-    putBattle(record, reply);
+    putBattle(record, reply, request.userId);
     return player.battleWon;
 }
 
 // The fought stage's record, first in the reply's list: cleared on a win.
 void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t stage = request.copy ? request.copy->xid : 0;
-    const bool won = putScripted(player, reply, true);
+    const bool won = putScripted(request, player, reply, true);
     auto it = std::find_if(player.copys.begin(), player.copys.end(),
                            [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
     if (it == player.copys.end()) {
@@ -44,24 +45,24 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     reply.copys = std::vector<msg::CopyS2C>{*it};
 }
 
-void plunder(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply, false);
+void plunder(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const bool won = putScripted(request, player, reply, false);
     reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
 }
 
-void arena(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(player, reply, false);
+void arena(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(request, player, reply, false);
 }
 
-void boss(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(player, reply, true);
+void boss(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    putScripted(request, player, reply, true);
 }
 
 // The adventure's progress: the boss stage's middle stage by the small-stage
 // rows (a win sets its flag 1 and opens the next one); a stage outside them
 // reports the player state's middle stage with the fought stage current.
 void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply, true);
+    const bool won = putScripted(request, player, reply, true);
     const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
     if (applyMaoxianBattle(stage, won, player, reply)) return;
     msg::MaoxianS2C middle;
@@ -74,8 +75,8 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     reply.maoxians = std::vector<msg::MaoxianS2C>{middle};
 }
 
-void mine(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(player, reply, false);
+void mine(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const bool won = putScripted(request, player, reply, false);
     msg::ExtrdataS2C& extra = reply.extrdata.emplace();
     extra.jingkuangFight = 1;
     extra.xitongkuangMoney = won ? 1200 : 0;

@@ -222,6 +222,14 @@ void putBattle(const BattleRecord& record, msg::VossaS2CProto& reply) {
     reply.roundresults = record.rounds;
 }
 
+void putBattle(BattleRecord record, msg::VossaS2CProto& reply, std::int32_t self) {
+    if (self > 0)
+        for (auto* side :
+             {&record.battle.gongjiUserid, &record.battle.fangyuUserid, &record.battle.winUserid})
+            if (side->value() == kBattlePlayerUserId) *side = self;
+    putBattle(record, reply);
+}
+
 std::function<void(msg::VossaS2CProto&)> battleReply(const std::string& name) {
     const BattleRecord& record = battleScript(name);
     return [&record](msg::VossaS2CProto& reply) {

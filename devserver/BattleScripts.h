@@ -36,6 +36,10 @@ const BattleRecord& battleScript(const std::string& name);
 
 // Puts the record's three parts into a reply.
 void putBattle(const BattleRecord& record, msg::VossaS2CProto& reply);
+// The same with the scripted player's sides (kBattlePlayerUserId) given to
+// the asking player, whose id a new account does not share with the records;
+// a request without an id keeps the scripted one.
+void putBattle(BattleRecord record, msg::VossaS2CProto& reply, std::int32_t self);
 // An edit for GameServer::scriptReply: the named record's parts, result code 1.
 std::function<void(msg::VossaS2CProto&)> battleReply(const std::string& name);
 

@@ -89,7 +89,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         return;
     }
     BattleRecord battle = battleScript("stage_won");
-    putBattle(battle, reply);
+    putBattle(battle, reply, request.userId);
     const std::int32_t damage = std::min(kDamage, record->curBossXueliang.value());
     record->curBossXueliang = record->curBossXueliang.value() - damage;
     record->curUserAtkXueliang = record->curUserAtkXueliang.value() + damage;

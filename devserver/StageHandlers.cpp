@@ -74,12 +74,8 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     }
     if (player.battleScript.empty())
         battle.battle.winUserid = wins ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
-    // The player's side is the asking player, whose id a new account does not share with the records.
-    const std::int32_t self = request.userId > 0 ? request.userId : kBattlePlayerUserId;
-    for (auto* side : {&battle.battle.gongjiUserid, &battle.battle.winUserid})
-        if (side->value() == kBattlePlayerUserId) *side = self;
-    putBattle(battle, reply);
-    const bool won = battle.battle.winUserid.value() == self;
+    const bool won = battle.battle.winUserid.value() == kBattlePlayerUserId;
+    putBattle(battle, reply, request.userId);
     user.currentTili = user.currentTili.value() - rule.cost;
     record.count = record.count.value() + 1;
     if (won) record.status = 1;

@@ -30,15 +30,15 @@ void endSweep(msg::MonvS2C& t) {
 
 // The battle of the player state's script when it names one, else the
 // battle the state's outcome decides.
-bool fight(const PlayerState& player, msg::VossaS2CProto& reply) {
+bool fight(const msg::VossaC2SProto& request, const PlayerState& player, msg::VossaS2CProto& reply) {
     if (!player.battleScript.empty()) {
         const BattleRecord& record = battleScript(player.battleScript);
-        putBattle(record, reply);
+        putBattle(record, reply, request.userId);
         return record.battle.winUserid.value() == kBattlePlayerUserId;
     }
     BattleRecord record = battleScript("arena_lost");
     record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
-    putBattle(record, reply);
+    putBattle(record, reply, request.userId);
     return player.battleWon;
 }
 
@@ -59,7 +59,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kTowerFloorCode;
         return;
     }
-    const bool won = fight(player, reply);
+    const bool won = fight(request, player, reply);
     t.curGuankaXid = floor;
     t.guankaState = won ? 1 : 0;
     if (won) t.maxGuanka = std::max(t.maxGuanka.value(), floor);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
@@ -124,18 +125,30 @@ TEST(StageHandlersTest, TheStoryMapWalkWinsItsFirstFightWithEveryDropAndTwoChest
 }
 
 TEST(StageHandlersTest, AWonFightIsWonByTheAskingPlayerWhateverTheirId) {
-    for (const std::int32_t id : {0, devserver::kBattlePlayerUserId, 10008}) {
-        SCOPED_TRACE(id);
-        GameServer game;
-        msg::VossaC2SProto request = fightOf(1010);
-        request.userId = id;
-        const msg::VossaS2CProto reply = ask(game, "ChallengeCopyHandler", request);
-        const std::int32_t self = id > 0 ? id : devserver::kBattlePlayerUserId;
-        ASSERT_TRUE(reply.battle && reply.copys);
-        EXPECT_EQ(reply.battle->winUserid.value(), self);
-        EXPECT_EQ(reply.battle->gongjiUserid.value(), self);
-        EXPECT_EQ(reply.copys->front().status.value(), 1);
-    }
+    // Every mode's battle: a new account's id is not the one the records name.
+    msg::VossaC2SProto floor;
+    floor.monvta.emplace().xid = 1;
+    const std::pair<const char*, msg::VossaC2SProto> modes[] = {{"ChallengeCopyHandler", fightOf(1010)},
+                                                                {"RobUserHandler", {}},
+                                                                {"ChallengeLeitaiHanlder", {}},
+                                                                {"ChannlengeMonvtaHandler", floor}};
+    for (const auto& [handler, fight] : modes)
+        for (const std::int32_t id : {0, devserver::kBattlePlayerUserId, 10008}) {
+            SCOPED_TRACE(std::string(handler) + " " + std::to_string(id));
+            GameServer game;
+            game.editPlayer([](PlayerState& p) { p.battleWon = true; });
+            msg::VossaC2SProto request = fight;
+            request.userId = id;
+            const msg::VossaS2CProto reply = ask(game, handler, request);
+            const std::int32_t self = id > 0 ? id : devserver::kBattlePlayerUserId;
+            ASSERT_TRUE(reply.battle);
+            EXPECT_EQ(reply.battle->winUserid.value(), self);
+            EXPECT_EQ(reply.battle->gongjiUserid.value(), self);
+            if (std::string(handler) == "ChallengeCopyHandler") {
+                ASSERT_TRUE(reply.copys);
+                EXPECT_EQ(reply.copys->front().status.value(), 1);
+            }
+        }
 }
 
 TEST(StageHandlersTest, TheStoryMapWalkCanSellFromAStackAndRefusesMoreThanItHolds) {
