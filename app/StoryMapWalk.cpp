@@ -149,6 +149,7 @@ std::vector<MainShellWalk::Step> storyMapWalk() {
         {K::WaitFrames, "sale's text read", "", 90},
         // The level-up window closes on a tap anywhere on it.
         {K::WaitShown, "level-up window", "level-up", 0},
+        {K::WaitFrames, "level-up window shown", "", settle},
         {K::Tap, "close the level-up window", "level-up", 0},
         {K::WaitFrames, "level-up window closed", "", 15},
         // The free chest stayed on the map's chest column.
@@ -305,7 +306,7 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
 
 const std::set<std::string> kSharedWindowMoments = {"chest-buy-confirm", "item-sell-confirm", "reset-prompt",
                                                     "chapter-cleared",   "item-sold",         "chest-reward",
-                                                    "defeat-stronger"};
+                                                    "defeat-stronger",   "level-up"};
 
 std::vector<ScreenShots::Screen> storyMapScreens() {
     std::vector<ScreenShots::Screen> screens;
@@ -314,7 +315,8 @@ std::vector<ScreenShots::Screen> storyMapScreens() {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
                                // The shared windows and dialogs (an alert, the reward window,
-                               // get-stronger) are this walk's moments only while it waits for them.
+                               // get-stronger, the level-up) are this walk's moments only while it waits for
+                               // them.
                                if (kSharedWindowMoments.contains(screen) &&
                                    MainShellWalk::awaited() != screen)
                                    return nullptr;

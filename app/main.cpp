@@ -148,11 +148,11 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = towerBossScreens();
+    std::vector<ScreenShots::Screen> screens = adventureScreens();
+    for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
-    for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())
