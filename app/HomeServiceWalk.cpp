@@ -122,6 +122,8 @@ std::shared_ptr<rt::DisplayObject> homeServiceScreen(const std::string& screen) 
     if (screen == "home-bag-pills")
         return bag && models::ItemModel::getItemNumByItemId(kExpPill) == 0 ? floatingText() : nullptr;
     if (screen == "home-levelup") {
+        // The level-up window is this walk's only while it waits for it.
+        if (MainShellWalk::awaited() != screen) return nullptr;
         // Once the rows have slid in.
         const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_UserShengji>();
         return mediator && !mediator->timeline() ? opened<view::ShengjiWindow>() : nullptr;

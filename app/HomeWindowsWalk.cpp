@@ -46,6 +46,8 @@ std::shared_ptr<rt::DisplayObject> homeWindowsScreen(const std::string& screen) 
     const auto cdkey = WindowManager::getCurrentOpenedWindowByClass<view::CdKeyWindow>();
     if (screen == "home-cdkey") return cdkey;
     if (screen == "home-cdkey-pasted") return cdkey && cdkey->touched() ? cdkey : nullptr;
+    // The shared reward window is the gift code's only while the walk waits for it.
+    if (screen == "home-cdkey-reward" && MainShellWalk::awaited() != screen) return nullptr;
     if (screen == "home-cdkey-reward")
         return WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
     return nullptr;

@@ -141,22 +141,26 @@ void MainShellWalk::afterFrame() {
             }
             return;
         case Step::Kind::Tap:
-            awaitedScreen.clear();
             tap(step.target);
+            // The press found its target: the awaited screen has passed.
+            awaitedScreen.clear();
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Drag:
-            awaitedScreen.clear();
             press(step.target, step.frames);
+            // The press found its target: the awaited screen has passed.
+            awaitedScreen.clear();
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::DragUp:
             press(step.target, 0, -step.frames);
+            awaitedScreen.clear();
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Swipe:
-            awaitedScreen.clear();
             swipe(step.target);
+            // The press found its target: the awaited screen has passed.
+            awaitedScreen.clear();
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Type:
