@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -111,6 +112,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
+    if (auto card = cardWindowsScreen(screen)) return card;
     if (auto window = homeWindowsScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
@@ -140,7 +142,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = meirenScreens();
+    std::vector<ScreenShots::Screen> screens = cardWindowsScreens();
+    for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
@@ -268,6 +271,7 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
