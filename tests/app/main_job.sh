@@ -32,7 +32,8 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
-shots=$(cd "$work/shots" && ls | tr '\n' ' ')
+# In the order taken: past 99 pictures the numbers grow a digit.
+shots=$(cd "$work/shots" && ls -v | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
 [ "$mode" = new-player ] &&
