@@ -3,7 +3,8 @@
 // (offer, order, list and sums, first frame), one toggle in it (the set, the
 // refilled list and the sums, one frame), the evolve tab handed a main card
 // (the material choice over the card list, the preview, one frame), and one
-// frame of the level-up bar animation. Rendered at 640x960.
+// frame of the level-up bar animation. Rendered at 640x960. Under the
+// sanitizer build: 11.7 ms, 5.0 ms, 7.0 ms and 1.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
