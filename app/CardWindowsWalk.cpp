@@ -11,6 +11,7 @@
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/HuodeKapaiWindow.h"
+#include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/Panel_Jinhua_MeirenScene.h"
@@ -29,9 +30,9 @@ std::shared_ptr<view::Material_MeirenScene> heroines() {
 
 // The walk's player: card 1002 levels up on the maid card and card 1004, card
 // 1001 (at its cap, deployed) evolves with the material card 1003.
-const char* const kScreens[] = {"card-obtained",  "card-details",     "evolve-unload",  "evolve-choice",
-                                "fodder-chosen",  "fodder-choice",    "card-view",      "levelup-done",
-                                "levelup-fodder", "heroines-levelup", "heroines-evolve"};
+const char* const kScreens[] = {"card-obtained", "evolve-overview", "card-details",     "evolve-unload",
+                                "evolve-choice", "fodder-chosen",   "fodder-choice",    "card-view",
+                                "levelup-done",  "levelup-fodder",  "heroines-levelup", "heroines-evolve"};
 
 }  // namespace
 
@@ -99,6 +100,11 @@ std::vector<MainShellWalk::Step> cardWindowsWalk() {
         {K::WaitFrames, "card obtained shown", "", settle},
         {K::Tap, "close the card obtained", "WindowHuodeKapai.fnt_desc", 0},
         {K::WaitFrames, "card obtained closed", "", 15},
+        {K::Tap, "the evolution overview", "SceneJinhua.btn_chakan", 0},
+        {K::WaitShown, "evolution overview", "evolve-overview", 0},
+        {K::WaitFrames, "evolution overview shown", "", settle},
+        {K::Tap, "close the overview", "WindowJinhuachakan.btn_close", 0},
+        {K::WaitFrames, "overview closed", "", 15},
         {K::Tap, "home after the card windows", "btn_dongfu", 0},
         {K::WaitShown, "home after the card windows", "home", 0},
         {K::WaitFrames, "home after the card windows shown", "", 15},
@@ -111,6 +117,8 @@ std::shared_ptr<rt::DisplayObject> cardWindowsScreen(const std::string& screen) 
         return WindowManager::getCurrentOpenedWindowByClass<view::HuodeKapaiWindow>();
     if (screen == "card-details")
         return WindowManager::getCurrentOpenedWindowByClass<view::XiangqingWindow>();
+    if (screen == "evolve-overview")
+        return WindowManager::getCurrentOpenedWindowByClass<view::JinhuaChakanWindow>();
     if (screen == "card-view") return WindowManager::getCurrentOpenedWindowByClass<view::ChakanWindow>();
     if (screen == "evolve-choice")
         return WindowManager::getCurrentOpenedWindowByClass<view::ChooseJinhuaWindow>();
