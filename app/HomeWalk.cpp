@@ -135,6 +135,8 @@ std::shared_ptr<rt::DisplayObject> homeScreen(const std::string& screen) {
     const auto home = bareHome();
     if (!home) return nullptr;
     const auto& art = *home->windowMaterial();
+    // The home's passing moments, named so only while the walk waits for them.
+    if (MainShellWalk::awaited() != screen) return nullptr;
     if (screen == "home-harvest") return home->tongqianDrop() ? home->tongqianDrop() : home->yuanbaoDrop();
     if (screen == "home-skill-drawer") {
         const auto& skill = home->drawers()[1];

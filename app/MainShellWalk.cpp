@@ -82,8 +82,22 @@ std::vector<MainShellWalk::Step> MainShellWalk::tabsWalk() {
     };
 }
 
+namespace {
+std::string awaitedScreen;
+}  // namespace
+
 MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps)
-    : runtime_(runtime), find_(std::move(find)), steps_(std::move(steps)) {}
+    : runtime_(runtime), find_(std::move(find)), steps_(std::move(steps)) {
+    awaitedScreen.clear();
+}
+
+MainShellWalk::~MainShellWalk() {
+    awaitedScreen.clear();
+}
+
+const std::string& MainShellWalk::awaited() {
+    return awaitedScreen;
+}
 
 void MainShellWalk::afterFrame() {
     if (finished()) return;
@@ -109,6 +123,7 @@ void MainShellWalk::afterFrame() {
     const Step& step = steps_[next_];
     switch (step.kind) {
         case Step::Kind::WaitShown:
+            awaitedScreen = step.target;
             if (find_(step.target)) {
                 waited_ = 0;
                 ++next_;
@@ -124,14 +139,17 @@ void MainShellWalk::afterFrame() {
             }
             return;
         case Step::Kind::Tap:
+            awaitedScreen.clear();
             tap(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Drag:
+            awaitedScreen.clear();
             press(step.target, step.frames);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Swipe:
+            awaitedScreen.clear();
             swipe(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;

@@ -42,6 +42,13 @@ public:
     static std::vector<Step> tabsWalk();
 
     MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps);
+    ~MainShellWalk();
+
+    // The screen the running walk waits for or has just seen, until its next
+    // press: a passing moment of a screen (a drop clip, a floating text, a
+    // carousel page) is named as that moment only while the walk asks for it.
+    // Empty with no walk running.
+    static const std::string& awaited();
 
     // One step of work after a frame; nothing once finished or failed.
     void afterFrame();

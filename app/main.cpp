@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "AdventureWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeWalk.h"
@@ -25,6 +26,8 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "StoryMapWalk.h"
+#include "TowerBossWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -106,17 +109,20 @@ void installSinks(rt::Runtime& runtime) {
 }
 
 // A screen of the main shell while it shows: the VIP window, a floating text
-// of the float layer ("arena-refused"), else the open main scene, found by its selected
-// tab button (whose press bounce has to settle before the picture).
+// of the float layer while the walk waits for the arena's refusal
+// ("arena-refused"), else the open main scene, found by its selected tab
+// button (whose press bounce has to settle before the picture).
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
     if (auto card = cardWindowsScreen(screen)) return card;
+    if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
+        if (MainShellWalk::awaited() != screen) return nullptr;
         const auto& floats = layers.floatLayer();
         if (!floats || !floats->scene() || floats->scene()->numChildren() == 0) return nullptr;
         return floats;
@@ -143,8 +149,11 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = cardWindowsScreens();
+    for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
@@ -167,7 +176,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
 // The walk's screens: the login road's, then the main shell's.
 std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = newPlayerScreen(screen)) return found;
+    if (auto found = towerBossScreen(screen)) return found;
     if (auto found = loginScreen(screen)) return found;
+    if (auto found = storyMapScreen(screen)) return found;
     return mainShellScreen(screen);
 }
 
@@ -271,6 +282,9 @@ int run(const Options& o) {
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
+        for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
+        for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
+        for (auto& step : adventureWalk()) steps.push_back(std::move(step));
         for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
@@ -333,6 +347,11 @@ int run(const Options& o) {
     }
     std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
     std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
+    std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
+    std::printf(
+        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
+        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }
 

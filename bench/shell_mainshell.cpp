@@ -1,8 +1,10 @@
 // The main shell as the player sees it at 640x960, against the 33 ms of a
 // frame at 30 frames a second: one frame (update and render) of the home
-// scene under the three bars with the VIP window open over it, and one tab
-// switch (the open scene closed, the next one built and opened, its first
-// frame rendered) back and forth between the heroines and the market.
+// scene under the three bars with the VIP window open over it; one tab switch
+// (the open scene closed, the next one built and opened, its first frame
+// rendered) back and forth between the heroines and the market; one home
+// frame with a notice crossing the ticker and the carousel sliding; and the
+// opening of the home scene (built, first refresh, first frame rendered).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,8 +20,22 @@
 #include "lightmvc/ModelMap.h"
 #include "lightmvc/ViewAssemble.h"
 #include "messages/VossaS2CProto.h"
+#include "models/BossModel.h"
+#include "models/BroadMessageModel.h"
+#include "models/ChatModel.h"
+#include "models/DailyquestModel.h"
+#include "models/EquipModel.h"
+#include "models/GonghuiModel.h"
+#include "models/ItemModel.h"
+#include "models/JinkuangModel.h"
+#include "models/MailModel.h"
+#include "models/RewardModel.h"
 #include "models/UserModel.h"
+#include "models/UserTreeModel.h"
+#include "models/XuanxiuModel_V2.h"
+#include "models/ZuoqiModel.h"
 #include "net/S2CHanlder.h"
+#include "net/TimerModel.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
@@ -28,13 +44,16 @@
 #include "ui/Button.h"
 #include "ui/DisplayStack.h"
 #include "ui/LayerController.h"
+#include "ui/PageController.h"
 #include "ui/TabBarScene.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "util/SwitchManager.h"
+#include "view/dongfu/BroadCastView.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XmlTableSource.h"
@@ -71,6 +90,24 @@ msg::UserS2C player() {
     return u;
 }
 
+void mapHomeModels(lightmvc::Context& context) {
+    auto& m = context.modelMap();
+    m.map<net::TimerModel>();
+    m.map<models::UserTreeModel>();
+    m.map<models::RewardModel>();
+    m.map<models::ItemModel>();
+    m.map<models::EquipModel>();
+    m.map<models::ZuoqiModel>();
+    m.map<models::BroadMessageModel>();
+    m.map<models::ChatModel>();
+    m.map<models::BossModel>();
+    m.map<models::JinkuangModel>();
+    m.map<models::DailyquestModel>();
+    m.map<models::MailModel>();
+    m.map<models::XuanxiuModel_V2>();
+    m.map<models::GonghuiModel>();
+}
+
 // The game entered: layers up, the player's record in, the shell bound and
 // the home scene open.
 struct Shell {
@@ -85,10 +122,17 @@ struct Shell {
         runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::UserModel>();
+        mapHomeModels(context);
         context.mediatorMap().map<ui::UiLayer, view::MDI_UiLayer>();
         context.mediatorMap().map<view::VipWindow, view::MDI_Vip>();
         msg::VossaS2CProto reply;
         reply.user = player();
+        msg::UsertreeS2C tree;
+        tree.usableTreeCount = 5;
+        reply.usertree = tree;
+        reply.rewards = msg::RewardsS2C{};
+        reply.extrdata = msg::ExtrdataS2C{};
+        reply.dailyquest = msg::DailyquestS2C{};
         gamevo::GameVOManager::getInstance().setMessage(reply);
         net::S2CHanlder::instance().initCom_SN.dispatch();
         lightmvc::ViewAssemble::bindMediator(*ui::LayerController::instance().uiLayer());
@@ -98,6 +142,7 @@ struct Shell {
         ui::WindowManager::closeAllWindow();
         ui::WindowManager_New::getInstance().clear();
         ui::LayerController::instance().clear();
+        lightmvc::Context::getInsance().modelMap().unmap<models::BroadMessageModel>();
         if (auto* model = lightmvc::Context::getInjectInstance<models::UserModel>()) model->destory();
         ui::LayerController::reset();
         ui::WindowManager::reset();
@@ -148,5 +193,46 @@ void BM_TabSwitch(benchmark::State& state) {
         state.SkipWithError("the tabs did not switch the scenes");
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<view::Wnd_DongfuScene> home() {
+    return std::dynamic_pointer_cast<view::Wnd_DongfuScene>(
+        ui::WindowManager_New::getInstance().getCurrentWindowOpened(
+            ui::WindowManager_New::DongfuSceneWindow));
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    Shell shell;
+    auto scene = home();
+    if (!scene || !scene->broadCast() || scene->huodongItems().size() < 2) {
+        state.SkipWithError("the home scene is not shown with its carousel and ticker");
+        return;
+    }
+    int frame = 0;
+    int page = 0;
+    for (auto _ : state) {
+        // A new page every 15 frames keeps the carousel sliding.
+        if (frame++ % 15 == 0) {
+            page = (page + 1) % static_cast<int>(scene->huodongItems().size());
+            scene->pageController()->setShowIndex(page);
+        }
+        shell.runtime.runFrames(1);
+    }
+    if (!scene->broadCast()->moving()) state.SkipWithError("no notice was crossing the ticker");
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HomeOpen(benchmark::State& state) {
+    Shell shell;
+    auto& scenes = ui::WindowManager_New::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (auto open = home()) open->closeWindow();
+        state.ResumeTiming();
+        scenes.openWindow(ui::WindowManager_New::DongfuSceneWindow);
+        shell.runtime.runFrames(1);
+    }
+    if (!home()) state.SkipWithError("the home scene did not open");
+}
+BENCHMARK(BM_HomeOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
 namespace {
 
 // The server's refusals of boss requests.
+constexpr std::int32_t kTimeNotReachedCode = -6;
+constexpr std::int32_t kBossOutOfTimeCode = -59;
 constexpr std::int32_t kBossDeadCode = -58;
 constexpr std::int32_t kBossCooldownCode = -62;
 constexpr std::int32_t kCashShortCode = -3;
@@ -55,12 +58,28 @@ void refreshOne(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     if (auto* record = recordOf(request, player)) answerRecord(*record, reply);
 }
 
-// The challenge: refused for a dead boss or a running cooldown; else the
-// battle, the damage, the count, the rank and a new cooldown.
+// The refusal of a challenge outside the boss's window today: before its
+// start -6, after its end -59 (a window that ends before it starts is never
+// open); 0 inside it or for a boss without a window.
+std::int32_t outOfTime(const PlayerState& player, std::int32_t xid, std::uint64_t now) {
+    const auto window = player.bossWindows.find(xid);
+    if (window == player.bossWindows.end()) return 0;
+    if (now < localDayInstant(now, window->second.first)) return kTimeNotReachedCode;
+    if (now > localDayInstant(now, window->second.second)) return kBossOutOfTimeCode;
+    return 0;
+}
+
+// The challenge: refused outside the boss's window, for a dead boss or a
+// running cooldown, in that order; else the battle, the damage, the count,
+// the rank and a new cooldown.
 void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     auto* record = recordOf(request, player);
     if (!record) return;
     const std::uint64_t now = nowOf(reply);
+    if (const std::int32_t code = outOfTime(player, record->xid.value(), now)) {
+        reply.retCode = code;
+        return;
+    }
     if (record->curBossXueliang.value() <= 0) {
         reply.retCode = kBossDeadCode;
         return;
@@ -186,6 +205,14 @@ std::vector<msg::BosspaimingpersionS2C> defaultBossRanking() {
     return {rankRow(2001, "赵云", 1, 210000, R"({"1":101,"2":201,"3":301})"),
             rankRow(2002, "马超", 2, 120000, R"({"1":102})"),
             rankRow(2003, "黄忠", 3, 90000, R"({"2":201,"5":401,"7":403})")};
+}
+
+std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaultBossWindows() {
+    constexpr std::int32_t hour = 3600;
+    return {{1, {12 * hour, 12 * hour + 1800}},
+            {2, {20 * hour, 20 * hour + 1800}},
+            {3, {21 * hour, 21 * hour + 1800}},
+            {4, {22 * hour, 22 * hour + 1800}}};
 }
 
 void addBossHandlers(GameServer& server) {

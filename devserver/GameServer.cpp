@@ -4,7 +4,9 @@
 #include "devserver/CardOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
+#include "devserver/ItemOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/NvpuOps.h"
 #include "devserver/ZhanyouOps.h"
 
 #include <algorithm>
@@ -678,6 +680,7 @@ PlayerState defaultPlayer() {
     p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     addHomeState(p);
     addGiftCodeState(p);
+    addItemState(p);
     // Card 102's kind counts as obtained: the codex entry 1 can be claimed.
     p.cardcounts.push_back(cardcount(102, 0));
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
@@ -717,6 +720,8 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addHomeOps(state_->ops);
     addMaoxianOps(state_->ops);
     addGiftCodeOps(state_->ops);
+    addItemOps(state_->ops);
+    addNvpuOps(state_->ops);
     addCardOps(state_->ops);
     addCardGrowthOps(state_->ops);
     addZhanyouOps(state_->ops);
@@ -790,6 +795,11 @@ BinaryReply GameServer::handle(const std::string& body) const {
 
 void GameServer::setOp(const std::string& handlerName, GameOp op) {
     state_->ops.set(handlerName, std::move(op));
+}
+
+bool GameServer::hasOp(const std::string& handlerName) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->ops.find(handlerName).has_value();
 }
 
 void GameServer::editPlayer(const std::function<void(PlayerState&)>& edit) {

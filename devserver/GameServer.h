@@ -23,6 +23,7 @@
 #include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
+#include "devserver/ItemRules.h"
 #include "devserver/TowerHandlers.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
@@ -74,6 +75,7 @@ struct MaoxianStage {
 // The world bosses' records and damage ranking a player starts with.
 std::vector<msg::BosstiaozhanS2C> defaultBossRecords();
 std::vector<msg::BosspaimingpersionS2C> defaultBossRanking();
+std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaultBossWindows();
 
 struct PlayerState {
     msg::UserS2C user;
@@ -113,6 +115,8 @@ struct PlayerState {
     std::vector<msg::MaoxianS2C> maoxians;
     // The scripted gift codes and those redeemed (GiftCodeOps).
     GiftCodes giftCodes;
+    // The bag's item, gift-pack and mystery-chest rules (ItemOps).
+    ItemRules itemRules;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
     // The adventure's small stages (MaoxianOps), and the outcomes
@@ -149,6 +153,9 @@ struct PlayerState {
     // none), and whether every chest claim is refused.
     std::int32_t secondChestOnWin = 0;
     bool failChestClaims = false;
+    // Whether each of the next stage fights is won, taken in turn before
+    // battleWon (a walk's won fight, then a lost one).
+    std::deque<bool> stageWins;
     // The world bosses (BossHandlers): a record per boss (six heroines on
     // boss 1, fewer on boss 2), the damage ranking, whether the ranking is
     // answered without rows and whether the claim is answered with -13.
@@ -156,6 +163,9 @@ struct PlayerState {
     std::vector<msg::BosspaimingpersionS2C> bosspaimingpersions = defaultBossRanking();
     bool bossRankEmpty = false;
     bool bossRewardMissing = false;
+    // Each boss's daily window as seconds of the local day, both ends inside
+    // (the dev data's boss rows); a boss without one is never out of time.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> bossWindows = defaultBossWindows();
 };
 
 // The established player the walk starts with, on the dev data: level 9,
@@ -225,6 +235,8 @@ public:
 
     // Adds or replaces the handler of a name.
     void setOp(const std::string& handlerName, GameOp op);
+    // Whether the table has a handler of the name.
+    bool hasOp(const std::string& handlerName) const;
     // Changes the player state under the server's lock.
     void editPlayer(const std::function<void(PlayerState&)>& edit);
 

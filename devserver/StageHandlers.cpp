@@ -67,11 +67,19 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     }
     // The player state's named record, else the stage record won or lost as it says.
     BattleRecord battle = battleScript(player.battleScript.empty() ? "stage_won" : player.battleScript);
+    bool wins = player.battleWon;
+    if (!player.stageWins.empty()) {
+        wins = player.stageWins.front();
+        player.stageWins.pop_front();
+    }
     if (player.battleScript.empty())
-        battle.battle.winUserid =
-            player.battleWon ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
+        battle.battle.winUserid = wins ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
+    // The player's side is the asking player, whose id a new account does not share with the records.
+    const std::int32_t self = request.userId > 0 ? request.userId : kBattlePlayerUserId;
+    for (auto* side : {&battle.battle.gongjiUserid, &battle.battle.winUserid})
+        if (side->value() == kBattlePlayerUserId) *side = self;
     putBattle(battle, reply);
-    const bool won = battle.battle.winUserid.value() == kBattlePlayerUserId;
+    const bool won = battle.battle.winUserid.value() == self;
     user.currentTili = user.currentTili.value() - rule.cost;
     record.count = record.count.value() + 1;
     if (won) record.status = 1;

@@ -3,7 +3,9 @@
 #include <pthread.h>
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,12 +15,15 @@
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/NewenterScripts.h"
+#include "devserver/ServerClock.h"
+#include "devserver/WalkScripts.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: vossa-devserver [--host ADDRESS] [--port PORT] [--cdn-root DIR] [--app-version VERSION]\n"
-    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT]\n"
+    "                       [--fault FAULT]... [--fault-control] [--newenter SCRIPT] [--walk SCRIPT]\n"
+    "                       [--clock HH:MM[:SS]]\n"
     "  --host           address to bind (default 127.0.0.1)\n"
     "  --port           port to bind; 0 picks a free one (default 0)\n"
     "  --cdn-root       folder served below /cdn/ (default: the build's devdata folder)\n"
@@ -32,7 +37,11 @@ constexpr char kUsage[] =
     "  --fault-control  also script faults while running: POST lines of FAULT to\n"
     "                   /control/faults, DELETE it to clear them\n"
     "  --newenter SCRIPT  the new-player road's enter-game answers: full-then-new (a full\n"
-    "                   server twice, then a player without a name) or named-no-card\n";
+    "                   server twice, then a player without a name) or named-no-card\n"
+    "  --walk SCRIPT    the player state of a client walk: story-map (a won fight of\n"
+    "                   stage 1010 with drops, two chests and a level gain, then a loss)\n"
+    "  --clock HH:MM[:SS]  the game server's clock starts at that local time of today and\n"
+    "                   runs on from there (e.g. inside a world boss's daily window)\n";
 
 bool parsePort(std::string_view text, int& port) {
     int value = -1;
@@ -44,7 +53,8 @@ bool parsePort(std::string_view text, int& port) {
 
 bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
                     std::vector<devserver::ScriptedFault>& faults,
-                    std::optional<devserver::NewenterScript>& newenter) {
+                    std::optional<devserver::NewenterScript>& newenter,
+                    std::optional<devserver::WalkScript>& walk, std::optional<std::int32_t>& clock) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help") return false;
@@ -68,6 +78,18 @@ bool parseArguments(int argc, char** argv, devserver::DevServerOptions& options,
                 std::fprintf(stderr, "vossa-devserver: --newenter %s: unknown script\n", value);
                 return false;
             }
+        } else if (name == "--walk") {
+            walk = devserver::parseWalkScript(value);
+            if (!walk) {
+                std::fprintf(stderr, "vossa-devserver: --walk %s: unknown script\n", value);
+                return false;
+            }
+        } else if (name == "--clock") {
+            clock = devserver::parseTimeOfDay(value);
+            if (!clock) {
+                std::fprintf(stderr, "vossa-devserver: --clock %s: not a time of day\n", value);
+                return false;
+            }
         } else if (name == "--fault") {
             std::string error;
             auto fault = devserver::parseFault(value, &error);
@@ -89,7 +111,9 @@ int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     std::vector<devserver::ScriptedFault> faults;
     std::optional<devserver::NewenterScript> newenter;
-    if (!parseArguments(argc, argv, options, faults, newenter)) {
+    std::optional<devserver::WalkScript> walk;
+    std::optional<std::int32_t> clock;
+    if (!parseArguments(argc, argv, options, faults, newenter, walk, clock)) {
         const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
@@ -107,6 +131,13 @@ int main(int argc, char** argv) {
     devserver::GameServer game;
     server.setGameHandler(game.handler());
     if (newenter) devserver::applyNewenterScript(server, game, *newenter);
+    if (walk) devserver::applyWalkScript(game, *walk);
+    if (clock)
+        game.setClock(devserver::clockStartingAt(*clock, [] {
+            return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+        }));
     for (const devserver::ScriptedFault& fault : faults) server.scriptFault(fault);
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);

@@ -41,6 +41,15 @@ bool invisibleUnder(const ColorTransform& ct) {
     return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
 }
 
+// A transform that flattens the plane to a line or a point (a scale of 0, as
+// a window's opening tween starts): nothing under it covers a pixel, and
+// Cairo refuses such a matrix by putting the context in an error state that
+// would void every later drawing on it.
+bool flattened(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    return det == 0 || !std::isfinite(det) || !std::isfinite(m.tx) || !std::isfinite(m.ty);
+}
+
 bool isWhole(double v) {
     return v == std::floor(v);
 }
@@ -381,7 +390,7 @@ int Renderer::stride() const {
 
 void Renderer::drawTree(const Pass& outer, const DisplayObject& object, const Matrix& m,
                         const ColorTransform& ct) {
-    if (invisibleUnder(ct)) return;
+    if (invisibleUnder(ct) || flattened(m)) return;
     const auto& scroll = object.scrollRect();
     const auto& mask = object.mask();
     Pass pass = outer;
@@ -536,7 +545,7 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& object, const Matri
 }
 
 void Renderer::drawWith(cairo_t* cr, const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
-    if (invisibleUnder(ct)) return;
+    if (invisibleUnder(ct) || flattened(m)) return;
     bool clipped = beginClip(cr, object, m);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
@@ -576,6 +585,7 @@ bool Renderer::beginClip(cairo_t* cr, const DisplayObject& object, const Matrix&
 }
 
 void Renderer::appendClipPath(cairo_t* cr, const DisplayObject& node, const Matrix& m) {
+    if (flattened(m)) return;
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     const Graphics* g = nullptr;

@@ -51,23 +51,33 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
+#include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
+#include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
+#include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/maoxian/MDI_Maoxian1.h"
+#include "view/maoxian/MDI_Maoxian2.h"
+#include "view/maoxian/Maoxian1Window.h"
+#include "view/maoxian/Maoxian2Window.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseCardWindows.h"
@@ -211,10 +221,23 @@ using QiyuResultWindows =
                WindowPair<view::ShibaiWindow, view::MDI_Shibai>, WindowPair<view::QiyuWindow, view::MDI_Qiyu>,
                WindowPair<view::QiyuChushouWindow, view::MDI_QiyuChushou>>;
 
+// The adventure's chapter and stage windows.
+using AdventureWindows = WindowList<WindowPair<view::Maoxian1Window, view::MDI_Maoxian1>,
+                                    WindowPair<view::Maoxian2Window, view::MDI_Maoxian2>>;
+
+// The home's bag, maid, stamina and war-flag windows.
+using HomeWindows =
+    WindowList<WindowPair<view::BaoguoWindow, view::MDI_BaoguoWindow>,
+               WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
+               WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
+               WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
+    AdventureWindows::map(*mediatorMap);
+    HomeWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -234,6 +257,8 @@ void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
     CardWindows::unmap(*mediatorMap);
     QiyuResultWindows::unmap(*mediatorMap);
+    AdventureWindows::unmap(*mediatorMap);
+    HomeWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -36,6 +36,7 @@
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/GrowthWindows.h"
+#include "view/meiren/WishAndMountWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MonvtaWindow.h"
@@ -60,6 +61,7 @@ void installStartupHooks() {
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
+    view::installWishAndMountWindows();
     view::installTujianWindows();
     view::installJishiWindows();
     view::installQiyuWindows();

@@ -16,6 +16,7 @@
 #include "ui/GridView.h"
 #include "ui/IComponent.h"
 #include "ui/IGridItem.h"
+#include "ui/KineticScroll.h"
 #include "util/ListenerAddProxy.h"
 #include "util/Queue.h"
 
@@ -43,7 +44,7 @@ public:
     // A spring-back (and the paged easing) closer than this to its bound
     // ends exactly on it: coordinates are not rounded, so the remaining
     // distance would only shrink, never vanish.
-    static constexpr double STOP_TOLERANCE = 0.4;
+    static constexpr double STOP_TOLERANCE = kinetic::STOP_TOLERANCE;
 
     // Stands at the placeholder's corner and shows only a window of its size
     // (content outside is neither drawn nor touchable). The caller adds it

@@ -268,10 +268,8 @@ void ScrollControllerMax::onTouchBegin(rt::MouseEvent& e) {
 
 void ScrollControllerMax::onTouchMove(rt::MouseEvent& e) {
     const double pointer = pointerAlong(e);
-    double delta = pointer - _pos_new;
-    const double offset = containerDirection();
-    if (offset > 0 || offset < viewLength() - containerDistance()) delta *= 0.1;
-    moveContainer(delta);
+    moveContainer(
+        kinetic::dragDelta(pointer - _pos_new, containerDirection(), viewLength(), containerDistance()));
     _pos_old = _pos_new;
     _pos_new = pointer;
     _time_old = _time_new;
@@ -283,9 +281,7 @@ void ScrollControllerMax::onTouchEnd(rt::MouseEvent& e) {
     _container->setMouseChildren(true);
     const double pointer = pointerAlong(e);
     const std::uint32_t t = now();
-    const std::uint32_t interval = t - _time_old;
-    // Two samples in one millisecond give no speed rather than an infinite one.
-    _speed = interval > 0 ? (pointer - _pos_old) / static_cast<double>(interval) : 0;
+    _speed = kinetic::releaseSpeed(pointer - _pos_old, t - _time_old);
     _time_old = _time_new = t;
     removeStageListeners();
     startGlide();
@@ -313,40 +309,22 @@ void ScrollControllerMax::stopGlide() {
 
 void ScrollControllerMax::onEnterFrame(rt::Event&) {
     const std::uint32_t t = now();
-    const double elapsed = static_cast<double>(t - _time_old);
     const std::uint32_t sinceStep = t - _time_new;
-    // The release and the frame after it can share a millisecond.
+    // The release and the frame after it can share a millisecond: nothing
+    // moves yet, and the glide waits for time to pass.
     if (sinceStep == 0) return;
-    const double dt = static_cast<double>(sinceStep);
-    // A long frame takes at most the whole overshoot, never more.
-    const double k = std::max(-0.01 * dt, -1.0);
-    const double view = viewLength();
-    const double content = containerDistance();
-    const double offset = containerDirection();
-    double step = elapsed < _duration ? _speed * std::sqrt(1 - elapsed / _duration) * dt : 0;
-    bool springing = false;
-    double bound = 0;
-    if (offset < view - content) {
-        bound = view - content;
-        step = (offset - bound) * k;
-        _speed = 0;
-        springing = true;
-    }
-    if (offset > 0 || content < view) {
-        bound = 0;
-        step = offset * k;
-        _speed = 0;
-        springing = true;
-    }
-    if (springing && std::abs(step) < STOP_TOLERANCE) {
-        setContainerDirection(bound);
+    const kinetic::GlideFrame frame = kinetic::glideFrame(
+        _speed, static_cast<double>(t - _time_old), _duration, static_cast<double>(sinceStep), viewLength(),
+        containerDistance(), containerDirection());
+    if (frame.springing) _speed = 0;
+    if (frame.settle) {
+        setContainerDirection(frame.bound);
         updateBar();
-        step = 0;
     } else {
-        moveContainer(step);
+        moveContainer(frame.step);
     }
     _time_new = t;
-    if (step == 0) {
+    if (frame.step == 0) {
         _speed = 0;
         stopGlide();
         _scroll_bar->setVisible(false);

@@ -19,6 +19,7 @@
 #include "ui/GrideViewMax.h"
 #include "ui/IComponent.h"
 #include "ui/IGridItemMax.h"
+#include "ui/KineticScroll.h"
 #include "util/ListenerAddProxy.h"
 
 namespace rt {
@@ -43,7 +44,7 @@ public:
     static constexpr int HORIZONTAL = 2;
     static constexpr double DURATION = 2000;
     // A spring-back closer than this to its bound ends exactly on it.
-    static constexpr double STOP_TOLERANCE = 0.4;
+    static constexpr double STOP_TOLERANCE = kinetic::STOP_TOLERANCE;
 
     // Stands at the placeholder's corner, shows only a window of its size,
     // and takes the placeholder's place in its parent at the same depth.

@@ -16,7 +16,9 @@ check() {
   local faults=() rc=0
   for f in "$@"; do faults+=(--fault "$f"); done
   rm -rf "$work/data"
-  start_devserver "$devserver" "$devdata" "$work" "${faults[@]}"
+  # A case that reaches the game walks the story map (its stage fights'
+  # outcomes) and meets the first world boss open.
+  start_devserver "$devserver" "$devdata" "$work" --walk story-map --clock 12:05:00 "${faults[@]}"
   "$client" --server "$devserver_url" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
   stop_devserver
   local problem=""

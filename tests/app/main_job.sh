@@ -12,8 +12,12 @@ work=$(mktemp -d)
 trap 'stop_devserver; rm -rf "$work"' EXIT
 # new-player: the stand-in's full server and a new account, walked through the
 # server choice, the queue, naming and the first card (as scripts/run does).
-stand_in=()
-[ "$mode" = new-player ] && stand_in=(--newenter full-then-new)
+# The server's clock starts inside the first world boss's daily window
+# (12:00:00 to 12:30:00 local time), so that the walk finds that boss open;
+# the story map's walk script gives the stand-in's won and lost stage fights,
+# drops and chests.
+stand_in=(--walk story-map --clock 12:05:00)
+[ "$mode" = new-player ] && stand_in+=(--newenter full-then-new)
 start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
 
 run=("$client" --server "$devserver_url" --data-dir "$work/data" --screenshot "$work/shots")
@@ -32,12 +36,12 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
-# In the order taken: past 99 pictures the numbers grow a digit.
-shots=$(cd "$work/shots" && ls -v | tr '\n' ' ')
+# In the order taken (past 99 the numbers have three digits).
+shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
 grep -q "^main shell walked: " "$work/client.out"
-expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-encounter.png 11-vip.png "
+expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-market.png 11-encounter.png 12-vip.png "
 [ "$mode" = new-player ] &&
-    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-encounter.png 16-vip.png "
+    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-market.png 16-encounter.png 17-vip.png "
 [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 # The home's walk: each of its screens once at least (the home between them too).
 grep -q "^home walked: " "$work/client.out"
@@ -63,6 +67,30 @@ for screen in card-details card-view heroines-levelup fodder-choice fodder-chose
 done
 # The home windows' walk: the gift code pasted and redeemed through the menu.
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The story map's walk: the stage window, the fight with its two stories, the
+# victory with the chest for sale bought and its item sold, the free chest and
+# the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
+grep -q "^story map walked: " "$work/client.out"
+for screen in encounter-stages stage-window story-start battle battle-skip battle-clothes story-end stage-victory \
+    chest-for-sale chest-buy-confirm chest-item item-sell-confirm item-sold level-up chest-free chest-reward \
+    chapter-cleared encounter-map2 stage-window-passed stage-defeat defeat-stronger sweep sweep-done reset-prompt; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The tower from the encounter map: one floor's battle, the next floor, a
+# sweep cancelled with its rewards claimed, a reset; then the world bosses
+# from the home's marker: a boost, a challenge's battle, the clearing dialog.
+grep -q "^tower and bosses walked: " "$work/client.out"
+for screen in tower tower-floors tower-ranking tower-result tower-next tower-floor2 tower-sweep-setup \
+    tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
+    boss-ranking boss-reward boss-attack boss-boosted boss-cooling boss-clear-dialog; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The adventure from the encounter map: the chapter and stage windows, two
+# trials on the wheel (the second a chest) and a courage purchase.
+for screen in adventure-chapters adventure-stages adventure-wheel-spinning adventure-wheel-stopped adventure-chest \
+    adventure-courage adventure-courage-confirm adventure-courage-bought; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/GameServer.h"
+#include "devserver/ServerClock.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 using devserver::GameServer;
 using devserver::PlayerState;
 
-constexpr std::uint64_t kNow = 1700000000000;
+// A day's 12:10:00 local time: inside boss 1's window (12:00:00 to 12:30:00).
+const std::uint64_t kNow = devserver::localDayInstant(1700000000000, 12 * 3600 + 600);
 
 msg::VossaS2CProto ask(const GameServer& game, const std::string& handler, std::int32_t xid = 1,
                        std::int32_t guwuType = 0) {
@@ -33,11 +35,11 @@ msg::VossaS2CProto ask(const GameServer& game, const std::string& handler, std::
     return proto::decode<msg::VossaS2CProto>(proto::asBytes(answer.body));
 }
 
-GameServer serverWith(const std::function<void(PlayerState&)>& edit = {}) {
+GameServer serverWith(const std::function<void(PlayerState&)>& edit = {}, std::uint64_t now = kNow) {
     PlayerState player = devserver::defaultPlayer();
     if (edit) edit(player);
     GameServer game(player);
-    game.setClock([] { return kNow; });
+    game.setClock([now] { return now; });
     return game;
 }
 
@@ -60,6 +62,44 @@ TEST(BossHandlersTest, RecordsAndAChallengeWithItsDamageCooldownAndRefusals) {
 
     GameServer dead = serverWith([](PlayerState& p) { p.bosstiaozhans.at(0).curBossXueliang = 0; });
     EXPECT_EQ(ask(dead, "BattleBossHandler").retCode, -58);
+}
+
+TEST(BossHandlersTest, AChallengeOutsideTheDailyWindowIsRefusedBeforeTheOtherChecks) {
+    const std::uint64_t noon = devserver::localDayInstant(kNow, 12 * 3600);
+    const std::uint64_t halfPast = devserver::localDayInstant(kNow, 12 * 3600 + 1800);
+    struct Case {
+        const char* what;
+        std::uint64_t now;
+        std::int32_t code;
+    };
+    for (const Case& c :
+         {Case{"a millisecond before the start", noon - 1, -6}, Case{"at the start", noon, 1},
+          Case{"at the end", halfPast, 1}, Case{"a millisecond after the end", halfPast + 1, -59},
+          Case{"in the evening", devserver::localDayInstant(kNow, 20 * 3600), -59}}) {
+        GameServer game = serverWith({}, c.now);
+        const auto reply = ask(game, "BattleBossHandler");
+        EXPECT_EQ(reply.retCode, c.code) << c.what;
+        EXPECT_EQ(reply.battle.has_value(), c.code == 1) << c.what;
+    }
+    // The time refusal comes before the dead boss's and the cooldown's.
+    GameServer dead = serverWith(
+        [](PlayerState& p) {
+            p.bosstiaozhans.at(0).curBossXueliang = 0;
+            p.bosstiaozhans.at(0).tiaozhanLenque = proto::UInt64::fromValue(kNow + 60000);
+        },
+        noon - 1);
+    EXPECT_EQ(ask(dead, "BattleBossHandler").retCode, -6);
+    // Boss 2's window is in the evening; a window that ends before it starts is never open.
+    EXPECT_EQ(ask(serverWith(), "BattleBossHandler", 2).retCode, -6);
+    GameServer reversed = serverWith(
+        [](PlayerState& p) {
+            p.bossWindows[1] = {23 * 3600, 3600};
+        },
+        devserver::localDayInstant(kNow, 23 * 3600 + 1800));
+    EXPECT_EQ(ask(reversed, "BattleBossHandler").retCode, -59);
+    GameServer unbounded =
+        serverWith([](PlayerState& p) { p.bossWindows.clear(); }, devserver::localDayInstant(kNow, 3 * 3600));
+    EXPECT_EQ(ask(unbounded, "BattleBossHandler").retCode, 1);
 }
 
 TEST(BossHandlersTest, BoostsReachTheCapAndTheMoneyBoostCools) {

@@ -9,6 +9,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/WalkScripts.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -89,6 +90,66 @@ TEST(StageHandlersTest, AWinClearsTheStageWithItsDropsChestAndLevelALossGivesHal
     EXPECT_EQ(lost.copys->front().dropItem.value(), 0);  // every drop field set
     EXPECT_FALSE(lost.copyboxs.has_value());
     EXPECT_EQ(lost.user->userMoney.value(), money + 200 + 105);  // half of 210
+}
+
+TEST(StageHandlersTest, TheStoryMapWalkWinsItsFirstFightWithEveryDropAndTwoChestsThenLosesOne) {
+    GameServer game;
+    devserver::applyWalkScript(game, *devserver::parseWalkScript("story-map"));
+    EXPECT_FALSE(devserver::parseWalkScript("story"));
+    const msg::VossaS2CProto won = ask(game, "ChallengeCopyHandler", fightOf(1010));
+    ASSERT_TRUE(won.copys && won.copyboxs);
+    const msg::CopyS2C& record = won.copys->front();
+    EXPECT_EQ(record.status.value(), 1);
+    EXPECT_EQ(record.dropCard.value(), devserver::kWalkDropCard);
+    EXPECT_EQ(record.dropCash.value(), devserver::kWalkDropCash);
+    EXPECT_EQ(record.dropItem.value(), devserver::kWalkDropItem);
+    EXPECT_EQ(record.dropCollectItems, devserver::kWalkDropCollected);
+    ASSERT_EQ(won.copyboxs->size(), 2u);
+    EXPECT_EQ(won.copyboxs->at(0).id.value(), devserver::kWalkChestForSale);
+    EXPECT_EQ(won.copyboxs->at(1).id.value(), devserver::kWalkFreeChest);
+    EXPECT_EQ(won.user->userLevel.value(), devserver::kWalkLevel);
+
+    // Then one loss; past the scripted outcomes the player's battleWon rules again.
+    const msg::VossaS2CProto lost = ask(game, "ChallengeCopyHandler", fightOf(1010));
+    EXPECT_EQ(lost.copys->front().count.value(), 2);
+    EXPECT_EQ(lost.copys->front().dropCard.value(), 0);
+    EXPECT_FALSE(lost.copyboxs.has_value());
+    const msg::VossaS2CProto again = ask(game, "ChallengeCopyHandler", fightOf(1010));
+    EXPECT_EQ(again.copys->front().dropCard.value(), devserver::kWalkDropCard);
+    EXPECT_FALSE(again.copyboxs.has_value());
+    // A refused fight takes no outcome.
+    game.editPlayer([](PlayerState& p) { p.stageWins = {false}; });
+    EXPECT_EQ(ask(game, "ChallengeCopyHandler", fightOf(1010)).retCode, devserver::kStageCountCode);
+    game.editPlayer([](PlayerState& p) { EXPECT_EQ(p.stageWins.size(), 1u); });
+}
+
+TEST(StageHandlersTest, AWonFightIsWonByTheAskingPlayerWhateverTheirId) {
+    for (const std::int32_t id : {0, devserver::kBattlePlayerUserId, 10008}) {
+        SCOPED_TRACE(id);
+        GameServer game;
+        msg::VossaC2SProto request = fightOf(1010);
+        request.userId = id;
+        const msg::VossaS2CProto reply = ask(game, "ChallengeCopyHandler", request);
+        const std::int32_t self = id > 0 ? id : devserver::kBattlePlayerUserId;
+        ASSERT_TRUE(reply.battle && reply.copys);
+        EXPECT_EQ(reply.battle->winUserid.value(), self);
+        EXPECT_EQ(reply.battle->gongjiUserid.value(), self);
+        EXPECT_EQ(reply.copys->front().status.value(), 1);
+    }
+}
+
+TEST(StageHandlersTest, TheStoryMapWalkCanSellFromAStackAndRefusesMoreThanItHolds) {
+    GameServer game;
+    devserver::applyWalkScript(game, devserver::WalkScript::StoryMap);
+    ASSERT_TRUE(game.hasOp("ItemSellHandler"));
+    msg::VossaC2SProto sale;
+    sale.items = {msg::ItemC2S{.xid = 1001, .num = 2}};  // five held
+    msg::VossaS2CProto reply = ask(game, "ItemSellHandler", sale);
+    EXPECT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.items && !reply.items->empty());
+    EXPECT_EQ(reply.items->front().num.value(), 3);
+    sale.items = {msg::ItemC2S{.xid = 1001, .num = 4}};
+    EXPECT_LT(ask(game, "ItemSellHandler", sale).retCode, 0);
 }
 
 TEST(StageHandlersTest, TheResetCostsCashStepByStepAndTheSweepChecksLevelAndCooldown) {

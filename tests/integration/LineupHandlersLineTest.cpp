@@ -4,16 +4,13 @@
 // models read after each reply.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "devserver/DevServer.h"
+#include "CardLineFixture.h"
 #include "devserver/GameServer.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
@@ -42,7 +39,6 @@
 #include "runtime/Runtime.h"
 #include "util/GameSession.h"
 #include "xmldata/XMLDataManager.h"
-#include "xmldata/XmlTableSource.h"
 
 namespace {
 
@@ -50,134 +46,15 @@ using devserver::GameServer;
 using models::ChuzhenRequest;
 using net::C2SEmitter;
 
-constexpr std::uint64_t kNow = 1700000000000;
 // The default player's cards: 1001 (kind 101) and 1002 (201) deployed, 1003 (902), 1004 (301),
 // 1005 (401), and the maid card whose id needs the high word; 1006 (102) shares 1001's base card.
 constexpr double kMaidCard = 4294967297.0;
 
-void loadDevTable(const std::string& name) {
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "assets/devdata" / (name + ".xml"),
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    xmldata::XMLDataManager::parseXml(xmldata::XmlTableSource(bytes.str()), name);
-}
-
-class LineupHandlersLineTest : public ::testing::Test {
+class LineupHandlersLineTest : public CardLineFixture {
 public:
     void SetUp() override {
-        runtime = std::make_unique<rt::Runtime>();
-        lightmvc::Context::reset();
-        lightmvc::Logger::setSink([this](const lightmvc::LogEntry& entry) {
-            if (entry.level == 4) errors.push_back(entry.text);
-        });
-        util::GameSession::reset();
-        util::GameSession::instance().setStageAndRoot(runtime->stage(), nullptr);
-        util::GameSession::instance().startTick();
-        net::S2CHanlder::resetInstance();
-        gamevo::GameVOManager::getInstance().reset();
-        C2SEmitter::reset();
-        net::Communication::reset();
-        net::TimerModel::clearTimerEvents();
-        global::KWBaseData::reset();
-        global::UrlConfig::reset();
-        global::PlayerGuideManager::reset();
-        xmldata::XMLDataManager::reset();
-        for (const char* table : {"const", "level", "vip", "kapai", "kapai_exp", "jiban", "jinhua", "equip"})
-            loadDevTable(table);
-
-        auto& context = lightmvc::Context::getInsance();
-        context.inject().mapSingleton<net::TimerModel>();
-        context.inject().createInstance<net::TimerModel>();
-
-        game = std::make_unique<GameServer>();
-        game->setTimeStart(kNow - 1000);
-        game->setClock([] { return kNow; });
-        game->editPlayer([](devserver::PlayerState& p) {
-            msg::CardS2C second = p.cards.front();
-            second.id = proto::Int64::fromNumber(1006);
-            second.xid = 102;
-            second.level = 10;
-            p.cards.push_back(second);
-        });
-        server = std::make_unique<devserver::DevServer>();
-        server->setGameHandler(game->handler());
-        ASSERT_TRUE(server->start());
-        global::UrlConfig::WebAddress address;
-        address.serverUrl = server->gameUrl();
-        global::UrlConfig::storeWebAddress(address);
-        global::KWBaseData::userId = "10001";
+        startLine({"const", "level", "vip", "kapai", "kapai_exp", "jiban", "jinhua", "equip"});
     }
-
-    void TearDown() override {
-        server.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        net::S2CHanlder::resetInstance();
-        gamevo::GameVOManager::getInstance().reset();
-        net::TimerModel::clearTimerEvents();
-        xmldata::XMLDataManager::reset();
-        lightmvc::Logger::setSink(nullptr);
-        util::GameSession::reset();
-        rt::HttpService::reset();
-        runtime.reset();
-    }
-
-    // The models in the core module's order: the player's, then the cards,
-    // their counts, the line-up and the bonds that read the line-up.
-    void registerModels() {
-        auto& map = lightmvc::Context::getInsance().modelMap();
-        map.map<models::UserModel>();
-        map.map<models::UserTreeModel>();
-        map.map<models::ItemModel>();
-        map.map<models::NvpuModel>();
-        map.map<models::CardModel>();
-        map.map<models::CardCountModel>();
-        map.map<models::ChuzhenModel>();
-        map.map<models::JibanModel>();
-        cards = lightmvc::Context::getInjectInstance<models::CardModel>();
-        chuzhen = lightmvc::Context::getInjectInstance<models::ChuzhenModel>();
-        jiban = lightmvc::Context::getInjectInstance<models::JibanModel>();
-        net::S2CHanlder::instance().Opt_Message_SN.add(
-            [this](const std::string& rce, std::int32_t code) { codes.emplace_back(rce, code); });
-    }
-
-    void frame() {
-        runtime->advance(100);
-        runtime->frame();
-    }
-    bool idle() const { return net::Communication::openRequests() == 0; }
-    void settle() {
-        for (int i = 0; i < 2000; ++i) {
-            frame();
-            if (idle()) return;
-            rt::HttpService::instance().waitForActivity(10);
-        }
-        FAIL() << "no reply";
-    }
-    void enterGame() {
-        registerModels();
-        C2SEmitter::startInitGame();
-        settle();
-        codes.clear();
-    }
-    std::map<int, double> lineUp() {
-        std::map<int, double> slots;
-        for (const auto& c : chuzhen->getChuzhenCardDataArray()) slots[c->posId] = c->cid;
-        return slots;
-    }
-    std::size_t sent() const { return game->requests().size(); }
-    std::string lastText() const { return game->requests().back().buzhen->indexes; }
-    bool bond(int id) { return jiban->getJibanDynamicData(id)->hasCollect(); }
-
-    std::unique_ptr<rt::Runtime> runtime;
-    std::unique_ptr<GameServer> game;
-    std::unique_ptr<devserver::DevServer> server;
-    models::CardModel* cards = nullptr;
-    models::ChuzhenModel* chuzhen = nullptr;
-    models::JibanModel* jiban = nullptr;
-    std::vector<std::pair<std::string, std::int32_t>> codes;
-    std::vector<std::string> errors;
 };
 
 TEST_F(LineupHandlersLineTest, InitReplyFillsCardsSlotsLineUpCountsAndBonds) {

@@ -9,6 +9,7 @@
 #include "models/ChuzhenModel.h"
 #include "models/JibanModel.h"
 #include "models/UserModel.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -17,28 +18,8 @@ namespace models::test {
 namespace {
 
 using xmldata::XMLDataManager;
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Table : public xmldata::TableSource {
-public:
-    explicit Table(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Table = xmldata::test::FixtureTable;
 
 Row kapai(int id, int base, int star, int lvMax, int promote, const char* tag, int expBase = 100) {
     return {{"id", std::to_string(id)},

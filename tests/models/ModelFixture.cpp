@@ -8,6 +8,7 @@
 #include "global/PlayerGuideManager.h"
 #include "net/S2CHanlder.h"
 #include "util/GameSession.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -16,32 +17,8 @@ namespace models::test {
 namespace {
 
 using xmldata::XMLDataManager;
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-// A table document held in memory.
-class FixtureTable : public xmldata::TableSource {
-public:
-    FixtureTable(std::initializer_list<Row> rows) : rows_(rows) {}
-    explicit FixtureTable(std::vector<Row> rows) : rows_(std::move(rows)) {}
-
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-
-    std::vector<Row> rows_;
-};
+using xmldata::test::FixtureTable;
+using xmldata::test::Row;
 
 void constRows() {
     FixtureTable table{

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Bitmap.h"
@@ -368,6 +369,7 @@ TEST(Renderer, ObjectsThatCannotShowAreNotDrawn) {
              group->setAlpha(0);
              group->addChild(s);
          }},
+        {"scaled to nothing", [](rt::Stage& stage, const auto& s) { stage.addChild(s)->setScaleY(0); }},
         {"masked far away",
          [](rt::Stage& stage, const auto& s) {
              auto mask = stage.addChild(std::make_shared<rt::Shape>());
@@ -385,6 +387,27 @@ TEST(Renderer, ObjectsThatCannotShowAreNotDrawn) {
         c.place(f.runtime.stage(), shape);
         f.settle();
         EXPECT_EQ(shape->draws, 0);
+    }
+}
+
+// A popup whose opening tween starts at scale 0: Cairo refuses the flat
+// matrix and would keep the frame's context in error, voiding every direct
+// drawing (texts, bitmaps) of that frame and of all later ones.
+TEST(Renderer, AnObjectScaledToNothingLeavesTheFramesAfterItWhole) {
+    Fixture f;
+    const Image reference = drawnDirectly(f.runtime.stage());
+    for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, std::pair{1.0, 0.0}, std::pair{0.0, 1.0}}) {
+        SCOPED_TRACE(std::to_string(sx) + "x" + std::to_string(sy));
+        auto popup = f.runtime.stage().addChild(std::make_shared<rt::Sprite>());
+        auto text = popup->addChild(std::make_shared<rt::TextField>());
+        text->setText("弹出 popup");
+        popup->addChild(std::make_shared<rt::Bitmap>(f.scene.pixels));
+        popup->setScaleX(sx);
+        popup->setScaleY(sy);
+        f.settle();
+        f.runtime.stage().removeChild(popup);
+        f.renderer->invalidate();
+        EXPECT_LE(maxDifference(f.frame(), reference), kRounding);
     }
 }
 

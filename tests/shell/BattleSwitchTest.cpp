@@ -416,8 +416,11 @@ TEST_F(BattleSwitchTest, EachModeReturnsToItsSceneWithItsWindows) {
         TearDown();
         SetUp();
         outcome(c.script);
-        // At the arena's level, so that its scene opens.
-        enterGame([](devserver::PlayerState& p) { p.user.userLevel = 20; });
+        // At the arena's level, so that its scene opens; the bosses open at any time of day.
+        enterGame([](devserver::PlayerState& p) {
+            p.user.userLevel = 20;
+            p.bossWindows.clear();
+        });
         // A scene the table does not name, left open before the battle.
         ui::WindowManager_New::getInstance().openWindow(Scenes::JishiSceneWindow);
         fight(c.request);

@@ -1,4 +1,5 @@
-// A table document built in memory, for tests of the registry.
+// A table document built in memory, for the tests and benchmarks that load
+// the registry without XML.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ using Row = std::vector<std::pair<std::string, std::string>>;
 class FixtureTable : public TableSource {
 public:
     FixtureTable(std::initializer_list<Row> rows) : rows_(rows) {}
+    explicit FixtureTable(std::vector<Row> rows) : rows_(std::move(rows)) {}
 
     void forEachRow(const RowVisitor& visit) const override {
         for (const auto& row : rows_) {

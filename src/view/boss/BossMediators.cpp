@@ -462,7 +462,8 @@ void MDI_BossMeiren::initialize(const std::any& data) {
         if (listed && states[i].node) {
             auto card = std::make_shared<BossTeshuKapai>();
             card->loadData(states[i].node);
-            view->_pos_card[i]->fillWithObject(card, false);
+            // The card is drawn larger than the window's places: it is fitted to its place.
+            view->_pos_card[i]->fillWithObject(card);
         } else {
             view->_pos_card[i]->destory();
         }

@@ -382,6 +382,20 @@ TEST_F(BossWindowsTest, SideWindowsShowHeroinesRewardAndRanking) {
         EXPECT_EQ(heroines->_pos_card[i]->child() != nullptr, i < 4) << i;
         EXPECT_FALSE(heroines->_mc_yichuzhen[i]->visible()) << i;
     }
+    // Each card fits its place, and no two places overlap.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const rt::Rectangle place = heroines->_pos_card[i]->rect();
+        const rt::Rectangle card =
+            heroines->_pos_card[i]->child()->getBounds(heroines->_pos_card[i]->parent());
+        EXPECT_NEAR(card.width, place.width, 0.5) << i;
+        EXPECT_NEAR(card.height, place.height, 0.5) << i;
+        for (std::size_t j = i + 1; j < 6; ++j) {
+            const rt::Rectangle other = heroines->_pos_card[j]->rect();
+            const bool apart = place.x + place.width <= other.x || other.x + other.width <= place.x ||
+                               place.y + place.height <= other.y || other.y + other.height <= place.y;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
     heroines->close();
 
     auto& user = *lightmvc::Context::getInjectInstance<models::UserModel>()->userVo;

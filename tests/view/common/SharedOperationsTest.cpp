@@ -60,34 +60,15 @@
 #include "view/common/SharedDebugCommands.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
 
 using view::CommonControlFun;
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Table : public xmldata::TableSource {
-public:
-    Table(std::initializer_list<Row> rows) : rows_(rows) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Table = xmldata::test::FixtureTable;
 
 constexpr double kNow = 1.75e12;
 

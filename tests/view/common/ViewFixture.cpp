@@ -11,34 +11,15 @@
 #include "runtime/Stage.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/Registration.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace {
 
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class FixtureTable : public xmldata::TableSource {
-public:
-    FixtureTable(std::initializer_list<Row> rows) : rows_(rows) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using xmldata::test::FixtureTable;
 
 void loadTables() {
     using xmldata::XMLDataManager;

@@ -14,6 +14,7 @@
 #include "models/CardData.h"
 #include "models/UserModel.h"
 #include "ui/Button.h"
+#include "ui/FontField.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/FeatureLinks.h"
@@ -24,34 +25,15 @@
 #include "view/meiren/XiangqingWindow.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/support/MainShellFixture.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
 
 using xmldata::XMLDataManager;
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Table : public xmldata::TableSource {
-public:
-    explicit Table(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Table = xmldata::test::FixtureTable;
 
 class FeatureWindowsTest : public MainShellTest {
 protected:
@@ -121,7 +103,7 @@ TEST_F(FeatureWindowsTest, TheLevelUpWindowShowsTheLevelAndIsRefreshedWhileOpen)
     auto window = ui::WindowManager::getCurrentOpenedWindowByClass<view::ShengjiWindow>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->stage());
-    EXPECT_EQ(window->shownLevel(), "Lv.10");
+    EXPECT_EQ(window->_fnt_lv_up->text(), "10");
     EXPECT_FALSE(user().couldShowLevelUp());  // the open shows the change
     EXPECT_TRUE(links().levelUpWindowOpen());
 
@@ -129,10 +111,10 @@ TEST_F(FeatureWindowsTest, TheLevelUpWindowShowsTheLevelAndIsRefreshedWhileOpen)
     playerReply(atLevel(11));
     view::Util::showLevelUpWindow();
     EXPECT_EQ(ui::WindowManager::getCurrentOpenedWindowByClass<view::ShengjiWindow>(), window);
-    EXPECT_EQ(window->shownLevel(), "Lv.11");
+    EXPECT_EQ(window->_fnt_lv_up->text(), "11");
     EXPECT_FALSE(user().couldShowLevelUp());
 
-    tap(*window->closeButton());
+    tap(*window);
     EXPECT_TRUE(window->closed());
     EXPECT_FALSE(links().levelUpWindowOpen());
     EXPECT_FALSE(ui::WindowManager::hasWindowOpen());

@@ -35,6 +35,7 @@
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XMLDataTableReader.h"
@@ -42,28 +43,8 @@
 namespace {
 
 using xmldata::XMLDataManager;
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Table : public xmldata::TableSource {
-public:
-    explicit Table(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Table = xmldata::test::FixtureTable;
 
 // The models' constants and the arena's level.
 void shellConstants() {
@@ -102,6 +83,9 @@ void shellConstants() {
                                                           {"saodang_vip", "4"},
                                                           {"saodang_lv", "8"},
                                                           {"monvta_lv", "15"},
+                                                          {"lvup_tili", "10"},
+                                                          {"lvup_yongqi", "5"},
+                                                          {"jiban_yindao_level", "15"},
                                                           {"shilian_unlock_level", "12"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");

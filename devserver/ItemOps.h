@@ -1,0 +1,24 @@
+// The bag's handlers of the devserver's game server: selling a stack, using
+// pills, gift packs, stamina potions and flags, opening a mystery pack, and
+// buying one item; each refuses what the client checks before it sends.
+#pragma once
+
+#include "devserver/GameServer.h"
+
+namespace devserver {
+
+// Refusals of the bag's requests: fewer held than named (or a count below
+// 1), an item that cannot be sold, used or bought that way, the day's
+// potion uses spent.
+inline constexpr std::int32_t kItemNotHeldCode = -70;
+inline constexpr std::int32_t kItemRuleCode = -71;
+inline constexpr std::int32_t kItemDailyCapCode = -72;
+
+// "ItemSellHandler", "ItemUseHandelr", "OpenShenmiBonusHandler", "ItemBuyHandler".
+void addItemOps(HandlerTable<GameOp>& ops);
+
+// The dev data's item rules (the items the player holds, the packs and the
+// mystery chest).
+void addItemState(PlayerState& player);
+
+}  // namespace devserver

@@ -1,0 +1,25 @@
+// The devserver's time of day: "HH:MM[:SS]" texts, the instants of a local
+// calendar day, and a clock that starts at a chosen local time of today (so
+// that a walk meets a daily window open) and then runs with the system clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace devserver {
+
+// The second of the day of "HH:MM" or "HH:MM:SS" (hours 0-23, minutes and
+// seconds 0-59, digits only); nullopt for anything else.
+std::optional<std::int32_t> parseTimeOfDay(std::string_view text);
+
+// The instant (ms) at the second of the day on the local calendar day of nowMs.
+std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay);
+
+// A clock whose first reading is the local time secondOfDay of the day of
+// system()'s first reading, and which then advances as system() does.
+std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
+                                               std::function<std::uint64_t()> system);
+
+}  // namespace devserver
