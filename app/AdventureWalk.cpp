@@ -1,10 +1,13 @@
 #include "AdventureWalk.h"
 
+#include "battle/BattleManager.h"
+#include "battle/BattleRoot.h"
 #include "gamevo/UserVO.h"
 #include "lightmvc/Context.h"
 #include "models/UserModel.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Runtime.h"
 #include "ui/Button.h"
 #include "ui/GrideViewMax.h"
 #include "ui/IGridItemMax.h"
@@ -19,16 +22,22 @@
 #include "ui/_McBase.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/leitai/LeitaiShengliWindow.h"
+#include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/maoxian/AddYongqiWindow.h"
 #include "view/maoxian/DaguanItem.h"
 #include "view/maoxian/Maoxian1Window.h"
 #include "view/maoxian/Maoxian2Window.h"
 #include "view/maoxian/XiaoguanItem.h"
+#include "view/maoxian/ZhongguanItem.h"
 #include "view/maoxian/Zhuanpan.h"
 
 namespace {
 
 using ui::WindowManager;
+
+// How long the boss battle plays before its picture.
+constexpr std::int32_t kBattleShownMs = 1500;
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -40,7 +49,8 @@ std::shared_ptr<view::Maoxian2Window> bareStages() {
     auto stages = opened<view::Maoxian2Window>();
     if (!stages || !stages->_zhuangPan || stages->_zhuangPan->shown()) return nullptr;
     if (opened<view::AddYongqiWindow>() || opened<view::CommonRewardWindow>() ||
-        opened<ui::JinggaoWindow>() || opened<view::ShengjiWindow>())
+        opened<ui::JinggaoWindow>() || opened<view::ShengjiWindow>() || opened<view::LeitaiShengliWindow>() ||
+        opened<view::LeitaiShibaiWindow>())
         return nullptr;
     return stages;
 }
@@ -77,6 +87,28 @@ std::shared_ptr<rt::DisplayObject> firstTrial() {
         auto* row = dynamic_cast<view::XiaoguanItem*>(stages->_scrol_xiaoguan->getRealyItemByIndex(i).get());
         if (!row || row->index() != i) continue;
         const auto& button = row->shilianButton();
+        if (button && button->container()->visible() && button->isEnabled()) return button->container();
+    }
+    return nullptr;
+}
+
+// The art of a row of the stage window's middle stage list.
+std::shared_ptr<rt::DisplayObject> middleRow(int i) {
+    const auto stages = bareStages();
+    if (!stages || !stages->_scrol_zhongguan) return nullptr;
+    auto cell = stages->_scrol_zhongguan->getRealyItemByIndex(i);
+    const auto* row = dynamic_cast<const view::ZhongguanItem*>(cell.get());
+    return row && row->index() == i ? row->holder() : nullptr;
+}
+
+// The challenge button of the first open boss stage on screen.
+std::shared_ptr<rt::DisplayObject> openBoss() {
+    const auto stages = bareStages();
+    if (!stages || !stages->_scrol_xiaoguan) return nullptr;
+    for (int i = 0; i < 8; ++i) {
+        auto* row = dynamic_cast<view::XiaoguanItem*>(stages->_scrol_xiaoguan->getRealyItemByIndex(i).get());
+        if (!row || row->index() != i) continue;
+        const auto& button = row->tiaozhanButton();
         if (button && button->container()->visible() && button->isEnabled()) return button->container();
     }
     return nullptr;
@@ -128,6 +160,18 @@ std::vector<MainShellWalk::Step> adventureWalk() {
         {K::WaitShown, "purchase text gone", "adventure-quiet", 0},
         {K::Tap, "close the courage window", "btn_close", 0},
         {K::WaitShown, "stages after the purchase", "adventure-stages", 0},
+        // The beaten boss of the first middle stage fought again: the battle,
+        // then its result over the stage window, which selects that middle
+        // stage again.
+        {K::Tap, "first middle stage", "adventure-first-middle", 0},
+        {K::WaitFrames, "first middle stage listed", "", settle},
+        {K::Tap, "fight the boss", "adventure-boss", 0},
+        {K::WaitShown, "boss battle", "adventure-battle", 0},
+        {K::WaitShown, "boss result", "adventure-boss-result", 6000},
+        {K::WaitFrames, "boss result shown", "", settle},
+        {K::Tap, "close the boss result", "adventure-boss-result", 0},
+        {K::WaitShown, "stages after the boss", "adventure-stages", 0},
+        {K::WaitFrames, "stages after the boss shown", "", settle},
         {K::Tap, "close the stage window", "btn_close", 0},
         {K::WaitShown, "encounter after the adventure", "adventure-closed", 0},
         {K::WaitFrames, "encounter after the adventure shown", "", settle},
@@ -136,6 +180,27 @@ std::vector<MainShellWalk::Step> adventureWalk() {
 
 std::shared_ptr<rt::DisplayObject> adventureScreen(const std::string& screen) {
     if (screen == "adventure-trial") return firstTrial();
+    if (screen == "adventure-first-middle") return middleRow(0);
+    if (screen == "adventure-boss") return openBoss();
+    if (screen == "adventure-boss-result") {
+        // The stage window opens below it when the battle's road returns.
+        if (battle::BattleManager::instance().battleType != battle::BattleManager::BT_Maoxian) return nullptr;
+        if (auto won = opened<view::LeitaiShengliWindow>()) return won;
+        return opened<view::LeitaiShibaiWindow>();
+    }
+    if (screen == "adventure-battle") {
+        // Once the cards have entered: a while after the battle's root came.
+        static std::weak_ptr<rt::DisplayObject> seen;
+        static std::int32_t since = 0;
+        const auto& root = battle::BattleManager::instance().battleRoot();
+        if (!root || battle::BattleManager::instance().battleType != battle::BattleManager::BT_Maoxian)
+            return nullptr;
+        if (seen.lock() != root) {
+            seen = root;
+            since = rt::getTimer();
+        }
+        return rt::getTimer() - since >= kBattleShownMs ? root : nullptr;
+    }
     if (screen == "adventure-quiet") {
         const auto& floats = ui::LayerController::instance().floatLayer();
         if (floats && floats->scene() && floats->scene()->numChildren() > 0) return nullptr;
@@ -176,8 +241,9 @@ std::shared_ptr<rt::DisplayObject> adventureScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> adventureScreens() {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name :
-         {"adventure-courage-confirm", "adventure-courage-bought", "adventure-courage", "adventure-chest",
-          "adventure-wheel-stopped", "adventure-wheel-spinning", "adventure-stages", "adventure-chapters"})
+         {"adventure-boss-result", "adventure-battle", "adventure-courage-confirm",
+          "adventure-courage-bought", "adventure-courage", "adventure-chest", "adventure-wheel-stopped",
+          "adventure-wheel-spinning", "adventure-stages", "adventure-chapters"})
         screens.push_back({name, [screen = std::string(name)] { return adventureScreen(screen); }});
     return screens;
 }

@@ -5,6 +5,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Geometry.h"
+#include "runtime/KeyboardEvent.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 
@@ -104,6 +105,7 @@ void MainShellWalk::afterFrame() {
     if (dragSteps_ > 0) {
         --dragSteps_;
         tapX_ += dragStep_;
+        tapY_ += dragStepY_;
         runtime_.pointerMove(tapX_, tapY_);
         return;
     }
@@ -148,10 +150,22 @@ void MainShellWalk::afterFrame() {
             press(step.target, step.frames);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::DragUp:
+            press(step.target, 0, -step.frames);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
         case Step::Kind::Swipe:
             awaitedScreen.clear();
             swipe(step.target);
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
+        case Step::Kind::Type:
+            for (int i = 0; i < step.frames; ++i) {
+                runtime_.keyDown(rt::Keyboard::BACKSPACE);
+                runtime_.keyUp(rt::Keyboard::BACKSPACE);
+            }
+            if (!step.target.empty()) runtime_.textInput(step.target);
+            ++next_;
             return;
     }
 }
@@ -160,7 +174,7 @@ void MainShellWalk::tap(const std::string& name) {
     press(name, 0);
 }
 
-void MainShellWalk::press(const std::string& name, double dragX) {
+void MainShellWalk::press(const std::string& name, double dragX, double dragY) {
     rt::Stage& stage = runtime_.stage();
     // "parent.child": the child of that name inside the named parent.
     std::shared_ptr<rt::DisplayObject> target;
@@ -194,10 +208,11 @@ void MainShellWalk::press(const std::string& name, double dragX) {
     tapY_ = (centre.y - origin.y) / (unit.y - origin.y);
     runtime_.pointerDown(tapX_, tapY_);
     pressed_ = 2;
-    if (dragX != 0) {
+    if (dragX != 0 || dragY != 0) {
         constexpr int steps = 6;
         dragSteps_ = steps;
         dragStep_ = dragX / (unit.x - origin.x) / steps;
+        dragStepY_ = dragY / (unit.y - origin.y) / steps;
     }
 }
 

@@ -19,7 +19,7 @@ class Runtime;
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe };
+        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe, Type, DragUp };
         Kind kind;
         std::string name;
         // WaitShown: the screen to wait for; Tap and Drag: the name of the
@@ -29,7 +29,10 @@ public:
         std::string target;
         // WaitFrames: the frames to wait; WaitShown: the most frames to wait
         // when above 0 (kMaxWait otherwise); Drag: the horizontal distance in
-        // points of the stage (negative to the left).
+        // points of the stage (negative to the left); DragUp: the distance a
+        // finger pressed on the target moves upwards.
+        // Type: the target is the text typed into the focused input field
+        // (as a keyboard would), after `frames` presses of backspace.
         int frames = 0;
     };
     // The display object of a named screen while it shows, else nullptr.
@@ -60,7 +63,7 @@ private:
     void tap(const std::string& name);
     // Presses on the target; with a distance, the pointer then moves there
     // over a few frames before it goes up.
-    void press(const std::string& name, double dragX);
+    void press(const std::string& name, double dragX, double dragY = 0);
     void swipe(const std::string& name);
 
     rt::Runtime& runtime_;
@@ -75,6 +78,7 @@ private:
     // Frames of a swipe's drag still to go, and its step along x.
     int dragging_ = 0;
     double dragStep_ = 0;
+    double dragStepY_ = 0;
     double tapX_ = 0;
     double tapY_ = 0;
     std::string failure_;

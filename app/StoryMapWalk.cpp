@@ -1,5 +1,7 @@
 #include "StoryMapWalk.h"
 
+#include <set>
+
 #include "battle/BattleManager.h"
 #include "battle/BattleRoot.h"
 #include "battle/SceneFightProxy.h"
@@ -301,12 +303,21 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     return nullptr;
 }
 
+const std::set<std::string> kSharedWindowMoments = {"chest-buy-confirm", "item-sell-confirm", "reset-prompt",
+                                                    "chapter-cleared",   "item-sold",         "chest-reward",
+                                                    "defeat-stronger"};
+
 std::vector<ScreenShots::Screen> storyMapScreens() {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : kScreens)
         screens.push_back({name, [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
+                               // The shared windows and dialogs (an alert, the reward window,
+                               // get-stronger) are this walk's moments only while it waits for them.
+                               if (kSharedWindowMoments.contains(screen) &&
+                                   MainShellWalk::awaited() != screen)
+                                   return nullptr;
                                // Out of battle a picture waits until no request is in flight
                                // (no busy mark over the screen).
                                if (!global::GameStatus::isInBattle && net::Communication::openRequests() > 0)

@@ -19,6 +19,7 @@
 #include "ui/WebWaitLayer.h"
 #include "ui/WindowLayer.h"
 #include "ui/WindowManager.h"
+#include "ui/_LayerBase.h"
 #include "view/boss/BossWindows.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
@@ -125,26 +126,13 @@ double serverTime() {
     return clock ? clock->serverTime() : 0;
 }
 
-const char* const kScreens[] = {"tower-result",
-                                "tower-cancel-dialog",
-                                "tower-sweep-rewards",
-                                "tower-floors",
-                                "tower-ranking",
-                                "tower-sweep-setup",
-                                "tower-next",
-                                "tower-sweeping",
-                                "tower-floor2",
-                                "tower-reset",
-                                "tower",
-                                "boss-clear-dialog",
-                                "boss-reward",
-                                "boss-heroines",
-                                "boss-ranking",
-                                "boss-cooling",
-                                "boss-boosted",
-                                "boss-attack",
-                                "boss-page2",
-                                "boss-list"};
+const char* const kScreens[] = {"tower-result",      "tower-cancel-dialog", "tower-sweep-rewards",
+                                "tower-floors",      "tower-ranking",       "tower-sweep-refused",
+                                "tower-sweep-setup", "tower-next",          "tower-sweeping",
+                                "tower-floor2",      "tower-reset",         "tower",
+                                "boss-clear-dialog", "boss-reward",         "boss-heroines",
+                                "boss-ranking",      "boss-cooling",        "boss-boosted",
+                                "boss-attack",       "boss-page2",          "boss-list"};
 
 }  // namespace
 
@@ -184,6 +172,16 @@ std::vector<MainShellWalk::Step> towerBossWalk() {
         {K::Tap, "open the sweep set-up", "btn_saodang", 0},
         {K::WaitShown, "sweep set-up", "tower-sweep-setup", 0},
         {K::WaitFrames, "sweep set-up shown", "", settle},
+        // A target above the best floor is refused with its text, then the best floor is typed again.
+        {K::Tap, "focus the target", "fnt_cengshu", 0},
+        {K::Type, "type a target too high", "99", 2},
+        {K::WaitFrames, "target typed", "", 2},
+        {K::Tap, "start too high", "btn_queding", 0},
+        {K::WaitShown, "target refused", "tower-sweep-refused", 0},
+        {K::WaitFrames, "target refused shown", "", 20},
+        {K::Tap, "focus the target again", "fnt_cengshu", 0},
+        {K::Type, "type the best floor", "8", 2},
+        {K::WaitFrames, "best floor typed", "", 2},
         {K::Tap, "start the sweep", "btn_queding", 0},
         {K::WaitShown, "sweep's countdown", "tower-sweeping", 0},
         {K::WaitFrames, "sweep's countdown shown", "", 10},
@@ -267,7 +265,12 @@ std::shared_ptr<rt::DisplayObject> towerBossScreen(const std::string& screen) {
     if (screen == "tower-sweep-rewards") return answered<view::MonvLibaoWindow>(false);
     if (screen == "tower-floors") return opened<view::MonvBaoxiangChakanWindow>();
     if (screen == "tower-ranking") return opened<view::MonvPamingWindow>();
-    if (screen == "tower-sweep-setup") return opened<view::MonvSaodang>();
+    if (screen == "tower-sweep-setup" || screen == "tower-sweep-refused") {
+        // Refused: the set-up stays open under the floating text of its refusal.
+        const auto& floats = ui::LayerController::instance().floatLayer();
+        const bool floating = floats && floats->scene() && floats->scene()->numChildren() > 0;
+        return (screen == "tower-sweep-refused") == floating ? opened<view::MonvSaodang>() : nullptr;
+    }
     if (screen.rfind("tower", 0) == 0) {
         if (towerResult()) return nullptr;
         const auto window = readyTower();

@@ -17,6 +17,7 @@
 #include "AdventureWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
+#include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "LoginRoadReport.h"
@@ -119,6 +120,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto card = cardWindowsScreen(screen)) return card;
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
+    if (auto window = homeServiceScreen(screen)) return window;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -154,6 +156,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
+    for (const std::string& name : homeServiceScreenNames())
+        screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
@@ -281,6 +285,7 @@ int run(const Options& o) {
         for (auto& step : meirenWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWalk()) steps.push_back(std::move(step));
         for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
+        for (auto& step : homeServiceWalk()) steps.push_back(std::move(step));
         for (auto& step : codexWalk()) steps.push_back(std::move(step));
         for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
         for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
@@ -350,7 +355,8 @@ int run(const Options& o) {
     std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
     std::printf(
         "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
-        "a sweep cancelled, its rewards, a reset; boss list, heroines, damage ranking, rank reward, "
+        "a sweep target refused, a sweep cancelled, its rewards, a reset; boss list, heroines, damage "
+        "ranking, rank reward, "
         "attack window, a boost, a challenge's battle, the clearing dialog\n");
     return 0;
 }

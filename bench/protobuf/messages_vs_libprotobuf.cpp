@@ -220,13 +220,13 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %-26s %22s %22s %7s\n", "codec", "libprotobuf", "codec median [min..max]",
+        std::printf("\n%-22s %-26s %25s %25s %7s\n", "codec", "libprotobuf", "codec median [min..max]",
                     "libprotobuf", "ratio");
         for (const auto& [ours, theirs] : kPairs) {
             auto& a = figures_[ours];
             auto& b = figures_[theirs];
             if (!a.count("median") || !b.count("median")) continue;
-            std::printf("%-22s %-26s %8.2f [%5.2f..%5.2f] %8.2f [%5.2f..%5.2f] %6.2fx\n", ours.c_str(),
+            std::printf("%-22s %-26s %8.3f [%6.3f..%6.3f] %8.3f [%6.3f..%6.3f] %6.2fx\n", ours.c_str(),
                         theirs.c_str(), a["median"] / 1000, a["min"] / 1000, a["max"] / 1000,
                         b["median"] / 1000, b["min"] / 1000, b["max"] / 1000, b["median"] / a["median"]);
         }

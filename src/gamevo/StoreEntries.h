@@ -13,6 +13,7 @@
 
 #include "gamevo/GameVOManager.h"
 #include "gamevo/MissingKeyError.h"
+#include "gamevo/ValueObject.h"
 #include "gamevo/VoTable.h"
 #include "messages/VossaS2CProto.h"
 
@@ -108,17 +109,19 @@ void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::M
     list.index.reserve(list.index.size() + parts.size());
     list.items.reserve(list.items.size() + parts.size());
     for (const typename VO::Message& part : parts) {
-        const std::optional<double> key = table.keyOf(&part);
-        if (!key) throw MissingKeyError(table.keyAttr(), table.className());
-        auto [slot, added] = list.index.tryEmplace(*key);
+        double key = 0;
+        if (!table.keyInto(&part, key)) throw MissingKeyError(table.keyAttr(), table.className());
+        auto [slot, added] = list.index.tryEmplace(key);
         if (added) {
-            *slot = std::static_pointer_cast<VO>(table.create());
+            *slot = detail::newVo<VO>();
             list.items.push_back(*slot);
         }
-        std::shared_ptr<BaseVo> vo = *slot;
-        vo->setMessageData(part);
+        // Held in the touched list from here on, so that a listener that
+        // resets the store cannot free the object while it fires; a reset
+        // drops the list with the rest of this merge.
+        touched.push_back(*slot);
+        static_cast<VO&>(*touched.back()).setMessageData(part);
         if (generation_ != generation) return;
-        touched.push_back(std::move(vo));
     }
     arrayVoOP_SN.dispatch(std::type_index(typeid(VO)), touched);
 }

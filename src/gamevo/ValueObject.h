@@ -148,6 +148,12 @@ AttrInfo makeAttr(std::string_view name) {
             if (!Read::present(field)) return std::nullopt;
             return static_cast<double>(Read::value(field));
         };
+        a.numberInto = [](const void* part, double& out) {
+            const auto& field = static_cast<const Message*>(part)->*Field;
+            if (!Read::present(field)) return false;
+            out = static_cast<double>(Read::value(field));
+            return true;
+        };
     }
     return a;
 }
@@ -188,12 +194,17 @@ std::string_view keyAttrOf() {
         return {};
 }
 
+// A new object of the class, from the class's pool.
+template <class VO>
+std::shared_ptr<VO> newVo() {
+    return std::allocate_shared<VO>(VoPoolAllocator<VO>{});
+}
+
 template <class VO>
 VoTable makeTable(const char* className, std::vector<AttrInfo> attrs, VoTable::FillAll wholeFill = nullptr) {
     return VoTable(
         className, VO::Message::table(), keyAttrOf<VO>(),
-        []() -> std::shared_ptr<BaseVo> { return std::allocate_shared<VO>(VoPoolAllocator<VO>{}); },
-        std::move(attrs), wholeFill);
+        []() -> std::shared_ptr<BaseVo> { return newVo<VO>(); }, std::move(attrs), wholeFill);
 }
 
 }  // namespace gamevo::detail

@@ -31,6 +31,9 @@ struct AttrInfo {
     // The field's numeric value when the part carries it and it is a number
     // (64-bit integers as reals), for keys.
     std::optional<double> (*number)(const void* part) = nullptr;
+    // The same into `out`, returning whether the part carries it: what the
+    // merge of a list reads per element.
+    bool (*numberInto)(const void* part, double& out) = nullptr;
 };
 
 class VoTable {
@@ -60,6 +63,7 @@ public:
     std::string_view keyAttr() const { return keyAttr_; }
     // The key value that a part message of this class carries, or nothing.
     std::optional<double> keyOf(const void* part) const { return key_ ? key_->number(part) : std::nullopt; }
+    bool keyInto(const void* part, double& out) const { return key_ && key_->numberInto(part, out); }
     std::shared_ptr<BaseVo> create() const { return create_(); }
     // Fills `vo` from `part` (see FillAll), through the attributes' fills
     // when the class has no whole-object fill.

@@ -8,15 +8,31 @@
 #include "proto/FieldOps.h"
 #include "proto/MessageTable.h"
 #include "proto/Reader.h"
+#include "proto/SizeCache.h"
 #include "proto/Writer.h"
 
 namespace proto {
 
 void encodeMessage(const MessageTable& table, const void* message, Writer& out) {
     if (const MessageTable::Generated& g = table.generated(); g.size) {
-        // One size pass, then one write through a pointer into room that size.
-        const std::size_t n = g.size(message);
-        g.write(message, out.grow(n));
+        // One size pass, then one write through a pointer into room that
+        // size. The cache of part sizes keeps its room from one encode to the
+        // next; an encode begun while it is in use (a part without generated
+        // functions encoding its own parts) takes one of its own.
+        thread_local SizeCache shared;
+        thread_local bool sharedInUse = false;
+        struct Claim {
+            bool held = !sharedInUse;
+            Claim() { sharedInUse = true; }
+            ~Claim() {
+                if (held) sharedInUse = false;
+            }
+        } claim;
+        SizeCache own;
+        SizeCache& cache = claim.held ? shared : own;
+        cache.clear();
+        const std::size_t n = g.size(message, cache);
+        g.write(message, out.grow(n), cache);
         return;
     }
     for (const FieldInfo& field : table.fields()) field.write(message, field, out);
@@ -54,7 +70,10 @@ void decodeMessage(const MessageTable& table, void* message, Reader& in) {
 }
 
 std::size_t messageSize(const MessageTable& table, const void* message) {
-    if (const GeneratedOps::SizeOp size = table.generated().size) return size(message);
+    if (const GeneratedOps::SizeOp size = table.generated().size) {
+        SizeCache cache;
+        return size(message, cache);
+    }
     return encodeToBytes(table, message).size();
 }
 
@@ -64,7 +83,9 @@ std::uint8_t* putMessage(const MessageTable& table, const void* message, std::ui
     std::uint8_t* const start = p + 1;
     std::uint8_t* end = nullptr;
     if (const GeneratedOps::WriteOp write = table.generated().write) {
-        end = write(message, start);
+        SizeCache cache;
+        table.generated().size(message, cache);
+        end = write(message, start, cache);
     } else {
         const Bytes bytes = encodeToBytes(table, message);
         end = putBytes(start, bytes.data(), bytes.size());

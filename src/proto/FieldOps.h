@@ -19,6 +19,7 @@
 #include "proto/MessageTable.h"
 #include "proto/Reader.h"
 #include "proto/Required.h"
+#include "proto/SizeCache.h"
 #include "proto/TextFormat.h"
 #include "proto/TextWriter.h"
 #include "proto/Writer.h"
@@ -61,6 +62,21 @@ namespace proto::detail {
     return view;
 }
 
+// Writes a key known at compile time: its bytes are constants.
+template <std::uint64_t Key>
+[[gnu::always_inline]] inline std::uint8_t* putKey(std::uint8_t* p) {
+    if constexpr (Key < 0x80) {
+        *p = static_cast<std::uint8_t>(Key);
+        return p + 1;
+    } else if constexpr (Key < 0x4000) {
+        p[0] = static_cast<std::uint8_t>(Key | 0x80);
+        p[1] = static_cast<std::uint8_t>(Key >> 7);
+        return p + 2;
+    } else {
+        return putVarint(p, Key);
+    }
+}
+
 // How many length-delimited values under `key` follow one another from `p` on
 // (the key of the first already read): what a list reserves before reading
 // them. Counts only whole values present in the bytes; stops at anything else.
@@ -100,13 +116,26 @@ struct Value {
         else
             decodeMessage(nested, &v, body);
     }
-    static std::size_t size(const T& v) {
+    // The size pass keeps the part's byte count in the cache, in the order the
+    // write pass meets the part, so that the count is written ahead of the
+    // part without measuring or moving it again.
+    static std::size_t size(const T& v, SizeCache& cache) {
         const MessageTable& nested = table();
-        const GeneratedOps::SizeOp generated = nested.generated().size;
-        const std::size_t n = generated ? generated(&v) : messageSize(nested, &v);
+        if (const GeneratedOps::SizeOp generated = nested.generated().size) {
+            const std::size_t slot = cache.open();
+            const std::size_t n = generated(&v, cache);
+            cache.close(slot, n);
+            return varintSize(n) + n;
+        }
+        const std::size_t n = messageSize(nested, &v);
         return varintSize(n) + n;
     }
-    static std::uint8_t* put(std::uint8_t* p, const T& v) { return putMessage(table(), &v, p); }
+    static std::uint8_t* put(std::uint8_t* p, const T& v, SizeCache& cache) {
+        const MessageTable& nested = table();
+        if (const GeneratedOps::WriteOp generated = nested.generated().write)
+            return generated(&v, putVarint(p, cache.take()), cache);
+        return putMessage(nested, &v, p);
+    }
     static void print(TextWriter& t, const FieldInfo& f, const T& v) {
         t.beginMessage(f.wireName);
         printMessage(T::table(), &v, t);
@@ -129,7 +158,9 @@ struct Value<std::int32_t> {
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, std::int32_t& v) {
         v = static_cast<std::int32_t>(static_cast<std::uint32_t>(varintAt(p, end)));
     }
-    static std::size_t size(std::int32_t v) { return v < 0 ? 10 : varintSize(static_cast<std::uint32_t>(v)); }
+    static std::size_t size(std::int32_t v) {
+        return varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    }
     static std::uint8_t* put(std::uint8_t* p, std::int32_t v) {
         return putVarint(p, static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
     }
@@ -147,10 +178,11 @@ struct Value<Int64> {
         v.low = static_cast<std::uint32_t>(bits);
         v.high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
     }
-    static std::size_t size(const Int64& v) { return varintSize(static_cast<std::uint64_t>(v.value())); }
-    static std::uint8_t* put(std::uint8_t* p, const Int64& v) {
-        return putVarint(p, static_cast<std::uint64_t>(v.value()));
+    static std::uint64_t bits(const Int64& v) {
+        return (std::uint64_t{static_cast<std::uint32_t>(v.high)} << 32) | v.low;
     }
+    static std::size_t size(const Int64& v) { return varintSize(bits(v)); }
+    static std::uint8_t* put(std::uint8_t* p, const Int64& v) { return putVarint(p, bits(v)); }
     static void print(TextWriter& t, const FieldInfo& f, const Int64& v) { t.int64(f.wireName, v.value()); }
 };
 
@@ -166,7 +198,9 @@ struct Value<UInt64> {
         v.high = static_cast<std::uint32_t>(bits >> 32);
     }
     static std::size_t size(const UInt64&) { return 8; }
-    static std::uint8_t* put(std::uint8_t* p, const UInt64& v) { return putFixed64(p, v.value()); }
+    static std::uint8_t* put(std::uint8_t* p, const UInt64& v) {
+        return putFixed64(p, (std::uint64_t{v.high} << 32) | v.low);
+    }
     static void print(TextWriter& t, const FieldInfo& f, const UInt64& v) { t.uint64(f.wireName, v.value()); }
 };
 
@@ -512,33 +546,82 @@ struct FastParser {
     }
 
     // The bytes the message takes encoded.
-    static std::size_t size(const void* message) {
+    static std::size_t size(const void* message, SizeCache& cache) {
         const C& m = *static_cast<const C*>(message);
-        std::size_t n = m.unknownFields.empty() ? 0 : m.unknownFields.byteSize();
-        (fieldSize<D>(m, n), ...);
+        const std::size_t n = m.unknownFields.empty() ? 0 : m.unknownFields.byteSize();
+        return sizeFields(m, n, cache, std::index_sequence_for<D...>{});
+    }
+    template <std::size_t... R>
+    [[gnu::always_inline]] static std::size_t sizeFields(const C& m, std::size_t n, SizeCache& cache,
+                                                         std::index_sequence<R...>) {
+        (fieldSize<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, n, cache), ...);
         return n;
     }
+    // In the write pass's order (ascending number), for the cache of part sizes.
     template <class F>
-    [[gnu::always_inline]] static void fieldSize(const C& m, std::size_t& n) {
+    [[gnu::always_inline]] static void fieldSize(const C& m, std::size_t& n, SizeCache& cache) {
         constexpr std::size_t keyBytes = varintSize(F::key);
-        F::H::each(m.*(MemberOfDef<F>::pointer), [&](const auto& v) { n += keyBytes + F::V::size(v); });
+        const auto& member = m.*(MemberOfDef<F>::pointer);
+        if constexpr (MessageType<typename F::H::Item> && F::H::rule == Rule::Repeated) {
+            // The part's size function is looked up once for a whole list.
+            if (!F::H::present(member)) return;
+            if (const GeneratedOps::SizeOp generated = F::V::table().generated().size) {
+                F::H::each(member, [&](const auto& v) {
+                    const std::size_t slot = cache.open();
+                    const std::size_t bytes = generated(&v, cache);
+                    cache.close(slot, bytes);
+                    n += keyBytes + varintSize(bytes) + bytes;
+                });
+            } else {
+                F::H::each(member, [&](const auto& v) { n += keyBytes + F::V::size(v, cache); });
+            }
+        } else {
+            F::H::each(member, [&](const auto& v) {
+                if constexpr (MessageType<typename F::H::Item>)
+                    n += keyBytes + F::V::size(v, cache);
+                else
+                    n += keyBytes + F::V::size(v);
+            });
+        }
     }
 
     // Writes the message, fields in ascending number then the unknown ones,
     // into room of size(message) bytes from p on; returns the end.
-    static std::uint8_t* write(const void* message, std::uint8_t* p) {
+    static std::uint8_t* write(const void* message, std::uint8_t* p, SizeCache& cache) {
         const C& m = *static_cast<const C*>(message);
-        [&]<std::size_t... R>(std::index_sequence<R...>) {
-            ((p = fieldWrite<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p)), ...);
-        }
-        (std::index_sequence_for<D...>{});
+        p = writeFields(m, p, cache, std::index_sequence_for<D...>{});
         if (!m.unknownFields.empty()) p = m.unknownFields.writeTo(p);
         return p;
     }
+    // The cursor stays a local of this one function (no lambda holding it by
+    // reference): a byte store may alias anything, and a cursor kept in memory
+    // would be stored and loaded again around every field, present or not.
+    template <std::size_t... R>
+    [[gnu::always_inline]] static std::uint8_t* writeFields(const C& m, std::uint8_t* p, SizeCache& cache,
+                                                            std::index_sequence<R...>) {
+        ((p = fieldWrite<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p, cache)), ...);
+        return p;
+    }
     template <class F>
-    [[gnu::always_inline]] static std::uint8_t* fieldWrite(const C& m, std::uint8_t* p) {
-        F::H::each(m.*(MemberOfDef<F>::pointer),
-                   [&](const auto& v) { p = F::V::put(putVarint(p, F::key), v); });
+    [[gnu::always_inline]] static std::uint8_t* fieldWrite(const C& m, std::uint8_t* p, SizeCache& cache) {
+        const auto& member = m.*(MemberOfDef<F>::pointer);
+        if constexpr (MessageType<typename F::H::Item> && F::H::rule == Rule::Repeated) {
+            if (!F::H::present(member)) return p;
+            if (const GeneratedOps::WriteOp generated = F::V::table().generated().write) {
+                F::H::each(member, [&](const auto& v) {
+                    p = generated(&v, putVarint(putKey<F::key>(p), cache.take()), cache);
+                });
+            } else {
+                F::H::each(member, [&](const auto& v) { p = F::V::put(putKey<F::key>(p), v, cache); });
+            }
+        } else {
+            F::H::each(member, [&](const auto& v) {
+                if constexpr (MessageType<typename F::H::Item>)
+                    p = F::V::put(putKey<F::key>(p), v, cache);
+                else
+                    p = F::V::put(putKey<F::key>(p), v);
+            });
+        }
         return p;
     }
 

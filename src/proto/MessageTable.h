@@ -14,6 +14,7 @@ namespace proto {
 
 class MessageTable;
 class Reader;
+class SizeCache;
 class TextWriter;
 class Writer;
 
@@ -45,8 +46,10 @@ struct GeneratedOps {
     using MessageOp = void (*)(void* message);
     // The encoder made from the field list: the bytes a message takes, and
     // writing them through a pointer into room of that size (returns the end).
-    using SizeOp = std::size_t (*)(const void* message);
-    using WriteOp = std::uint8_t* (*)(const void* message, std::uint8_t* p);
+    // The size pass notes the byte count of every generated part in the cache;
+    // a write pass over the same message reads them back in the same order.
+    using SizeOp = std::size_t (*)(const void* message, SizeCache& cache);
+    using WriteOp = std::uint8_t* (*)(const void* message, std::uint8_t* p, SizeCache& cache);
     FastParse parse = nullptr;
     MessageOp reuse = nullptr;
     MessageOp settle = nullptr;

@@ -13,15 +13,21 @@
 namespace proto {
 
 // Raw writes through a pointer into room sized beforehand.
+// Seven bits a byte: ceil(bit width / 7), at least one byte, without a loop.
 constexpr std::size_t varintSize(std::uint64_t v) {
-    std::size_t n = 1;
-    while (v >= 0x80) {
-        v >>= 7;
-        ++n;
-    }
-    return n;
+    return (static_cast<std::size_t>(std::bit_width(v | 1)) * 9 + 64) / 64;
 }
+// The one- and two-byte values, most of what a message holds, without a loop.
 inline std::uint8_t* putVarint(std::uint8_t* p, std::uint64_t v) {
+    if (v < 0x80) {
+        *p = static_cast<std::uint8_t>(v);
+        return p + 1;
+    }
+    if (v < 0x4000) {
+        p[0] = static_cast<std::uint8_t>(v | 0x80);
+        p[1] = static_cast<std::uint8_t>(v >> 7);
+        return p + 2;
+    }
     while (v >= 0x80) {
         *p++ = static_cast<std::uint8_t>(v | 0x80);
         v >>= 7;

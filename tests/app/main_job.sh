@@ -69,6 +69,11 @@ done
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The home's service windows: the bag's pills and the level-up, the stamina
+# window through the help, the maid's flowers and her favour's cooldown.
+for screen in home-bag-pills home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The story map's walk: the stage window, the fight with its two stories, the
 # victory with the chest for sale bought and its item sold, the free chest and
 # the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
@@ -79,18 +84,20 @@ for screen in encounter-stages stage-window story-start battle battle-skip battl
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The tower from the encounter map: one floor's battle, the next floor, a
-# sweep cancelled with its rewards claimed, a reset; then the world bosses
+# sweep target typed too high and refused, a sweep cancelled with its rewards
+# claimed, a reset; then the world bosses
 # from the home's marker: a boost, a challenge's battle, the clearing dialog.
 grep -q "^tower and bosses walked: " "$work/client.out"
 for screen in tower tower-floors tower-ranking tower-result tower-next tower-floor2 tower-sweep-setup \
-    tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
+    tower-sweep-refused tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
     boss-ranking boss-reward boss-attack boss-boosted boss-cooling boss-clear-dialog; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The adventure from the encounter map: the chapter and stage windows, two
-# trials on the wheel (the second a chest) and a courage purchase.
+# trials on the wheel (the second a chest), a courage purchase, and a boss
+# battle with its result over the stage window.
 for screen in adventure-chapters adventure-stages adventure-wheel-spinning adventure-wheel-stopped adventure-chest \
-    adventure-courage adventure-courage-confirm adventure-courage-bought; do
+    adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

@@ -320,3 +320,47 @@ TEST(Codec, GeneratedEncoderWritesWhatTheTablePathWrites) {
     EXPECT_EQ(hex(fast), hex(slow));
     EXPECT_EQ(proto::decode<Sample>(fast), s);
 }
+
+// The encoder measures every part once and writes its byte count ahead of it:
+// parts of one and two count bytes, empty parts and parts that carry unknown
+// fields of their own must each get their own count, in field order (the
+// table is declared out of order), on both sides of a long part.
+TEST(Codec, PartCountsFollowEachPartWhateverItsSize) {
+    const auto inner = [](int a, std::size_t unknownBytes) {
+        Inner part;
+        if (a >= 0) part.a = a;
+        if (unknownBytes > 0) {
+            proto::Bytes raw = hex("12");  // field 2, length-delimited: unknown to Inner
+            proto::Writer w(raw);
+            w.varint(unknownBytes);
+            raw.insert(raw.end(), unknownBytes, 0x41);
+            proto::merge(part, raw);
+        }
+        return part;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::size_t> listUnknown;  // one list element per entry
+        std::size_t partUnknown;
+    } cases[] = {
+        {"short parts only", {0, 3, 0}, 1},
+        {"a long element between short ones", {0, 200, 2}, 0},
+        {"long elements and a long single part", {130, 0, 5000}, 300},
+        {"an empty list and a long single part", {}, 127},
+    };
+    for (const auto& c : cases) {
+        Sample s;
+        s.reqText = "t";
+        s.part = inner(1, c.partUnknown);
+        for (std::size_t i = 0; i < c.listUnknown.size(); ++i)
+            s.list.push_back(inner(i == 0 ? -1 : static_cast<int>(i), c.listUnknown[i]));
+        s.replyList.emplace().push_back(inner(9, c.partUnknown));
+        const proto::Bytes fast = proto::encode(s);
+        proto::Bytes slow;
+        proto::Writer w(slow);
+        for (const proto::FieldInfo& f : tablePathSample().fields()) f.write(&s, f, w);
+        EXPECT_EQ(hex(fast), hex(slow)) << c.what;
+        EXPECT_EQ(proto::decode<Sample>(fast), s) << c.what;
+        EXPECT_EQ(proto::messageSize(Sample::table(), &s), fast.size()) << c.what;
+    }
+}

@@ -101,9 +101,8 @@ void MDI_Maoxian1::start() {
     if (model_) model_->lastShowBid = chapter->id;
     started_ = true;
     ui::WindowManager::getWindowByClass<Maoxian2Window>(ui::WindowParams({{"bid", chapter->id}}))->open();
-    // Held: closing unbinds this mediator.
-    const auto window = std::static_pointer_cast<ui::_WindowBase>(view->shared_from_this());
-    window->close();
+    // Closing unbinds this mediator: nothing of it is used afterwards.
+    view->close();
 }
 
 void MDI_Maoxian1::onClose(rt::Event&) {

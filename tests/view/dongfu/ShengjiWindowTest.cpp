@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DongfuFixture.h"
+#include "global/PlayerGuideManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "models/UserModel.h"
@@ -110,6 +111,15 @@ TEST_F(ShengjiWindowTest, AtTheBondLevelTheTapGivesTheBondGiftFirst) {
     tap(*w);
     EXPECT_TRUE(w->closed());
     EXPECT_TRUE(ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>());
+}
+
+TEST_F(ShengjiWindowTest, TheTapReportsItsCloseToTheTutorialWhileItRuns) {
+    auto w = riseTo(5, 6);
+    ASSERT_TRUE(w);
+    tutorialClicks.clear();
+    global::PlayerGuideManager::getInstance()._tutorialComplete = false;
+    tap(*w);
+    EXPECT_EQ(tutorialClicks, std::vector<std::string>{"closeShengjiWindow"});
 }
 
 }  // namespace

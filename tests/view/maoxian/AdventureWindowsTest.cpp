@@ -362,21 +362,27 @@ TEST_F(AdventureWindowsTest, StageWindowShowsTheHeaderAndTheFurthestMiddleStageW
 TEST_F(AdventureWindowsTest, ARebuildSelectsTheChallengedOlderMiddleStageElseTheFurthest) {
     struct Case {
         const char* name;
-        bool olderBoss;
-        int zid;
+        std::int32_t challenged;  // the small stage the row challenged (103 and 106 are bosses)
+        bool bossWon;             // the boss of middle stage 2 was beaten
+        int zid;                  // what the battle's return passes
         int selected;
     };
     const std::vector<Case> cases = {
-        {"after an ordinary challenge", false, -1, 1},
-        {"after the boss of the furthest middle stage", false, 2, 1},
-        {"after the boss of an older middle stage", true, 1, 0},
+        {"after an ordinary challenge", 104, false, -1, 1},
+        {"after losing to the furthest boss", 106, false, 2, 1},
+        {"after beating the furthest boss: the new middle stage", 106, true, 2, 2},
+        {"after the boss of an older middle stage", 103, false, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         progress(onMiddleTwo());
-        model().lastTiaozhanIsMaxGuangka = c.olderBoss;
+        if (c.challenged == 103 || c.challenged == 106)
+            model().noteGuandiChallenge(c.challenged);
+        else
+            model().noteXiaoguanChallenge(c.challenged);
+        if (c.bossWon) reply("ChallengeMaoxianHandlerBattle", {record(2, 1, 106)});
         ui::WindowParams params({{"bid", 1}});
         if (c.zid > 0) params.set("zid", c.zid);
         openStages(params);
