@@ -124,8 +124,9 @@ std::shared_ptr<rt::DisplayObject> cardWindowsScreen(const std::string& screen) 
         return WindowManager::getCurrentOpenedWindowByClass<view::ChooseJinhuaWindow>();
     if (screen == "fodder-choice" || screen == "fodder-chosen") {
         const auto window = WindowManager::getCurrentOpenedWindowByClass<view::ChooseTunshiWindow>();
+        if (!window) return nullptr;
         const auto* fodder = lightmvc::Context::getInjectInstance<view::MDI_ChooseTunshi>();
-        if (!window || !fodder) return nullptr;
+        if (!fodder) return nullptr;
         return fodder->chosen().cards().empty() == (screen == "fodder-choice") ? window : nullptr;
     }
     const auto art = heroines();

@@ -117,10 +117,10 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
-    if (auto card = cardWindowsScreen(screen)) return card;
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
+    if (auto card = cardWindowsScreen(screen)) return card;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -150,9 +150,9 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = cardWindowsScreens();
-    for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
+    std::vector<ScreenShots::Screen> screens = towerBossScreens();
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : cardWindowsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
