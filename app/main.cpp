@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdventureWalk.h"
+#include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -119,6 +120,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
+    if (auto card = cardWindowsScreen(screen)) return card;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -151,6 +153,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = adventureScreens();
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : cardWindowsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
@@ -287,6 +290,7 @@ int run(const Options& o) {
         for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
         for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
         for (auto& step : adventureWalk()) steps.push_back(std::move(step));
+        for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {

@@ -60,6 +60,11 @@ done
 for screen in codex-entry codex-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# Then the card windows: details, the view window, a level-up by devouring and an evolution.
+for screen in card-details card-view heroines-levelup fodder-choice fodder-chosen levelup-fodder levelup-done \
+    evolve-choice heroines-evolve evolve-unload card-obtained evolve-overview; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The home windows' walk: the gift code pasted and redeemed through the menu.
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac

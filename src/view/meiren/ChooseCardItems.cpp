@@ -73,6 +73,8 @@ std::shared_ptr<models::CardData> Item_ChooseCard::card() const {
 void Item_ChooseCard::setShow() {
     const auto held = card();
     if (!held || !_fnt_name) return;
+    // Named by its card, so a player's road can find the row.
+    setName("item_choose_" + std::to_string(static_cast<std::int64_t>(held->cid)));
     const auto row = held->cardXml();
     _fnt_name->setText(row ? row->name : std::string());
     if (row) _pos_touxiang->fillWithObject(TouxiangButton::create(*row));

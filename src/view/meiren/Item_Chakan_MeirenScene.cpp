@@ -65,6 +65,8 @@ void Item_Chakan_MeirenScene::setShow() {
     const auto* held = std::any_cast<std::shared_ptr<models::CardData>>(&m_data);
     if (!held || !*held || !_fnt_name) return;
     const models::CardData& card = **held;
+    // Named by its card, so a player's road can find the row.
+    setName("item_chakan_" + std::to_string(static_cast<std::int64_t>(card.cid)));
     const auto row = card.cardXml();
     const auto& rec = card.cardVo;
     _fnt_name->setText(row ? row->name : std::string());

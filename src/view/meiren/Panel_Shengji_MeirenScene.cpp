@@ -206,7 +206,13 @@ void Panel_Shengji_MeirenScene::setTunshiCards(const Cards& cards) {
     for (std::size_t i = 0; i < _tunshiCards.size() && i < _pos_tunshi.size(); ++i) {
         const auto& fodder = _tunshiCards[i];
         const auto row = fodder->cardXml();
-        if (row) _pos_tunshi[i]->fillWithObject(TouxiangButton::create(*row, false));
+        if (row) {
+            // Not tappable: a tap goes through to the frame, which opens the fodder choice.
+            auto portrait = TouxiangButton::create(*row, false);
+            portrait->setMouseEnabled(false);
+            portrait->setMouseChildren(false);
+            _pos_tunshi[i]->fillWithObject(portrait);
+        }
         _addExp += fodder->tunshiExp();
         if (row) _costMoney += row->hecheng_price;
     }
