@@ -9,8 +9,9 @@
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Renderer.h"
 
-ScreenShots::ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens)
-    : dir_(std::move(dir)), renderer_(renderer), screens_(std::move(screens)) {}
+ScreenShots::ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens,
+                         std::function<bool()> still)
+    : dir_(std::move(dir)), renderer_(renderer), screens_(std::move(screens)), still_(std::move(still)) {}
 
 bool ScreenShots::Pose::operator==(const Pose& o) const {
     const rt::Matrix& m = matrix;
@@ -49,7 +50,7 @@ void ScreenShots::afterFrame() {
         shot_ = false;
         return;
     }
-    if (shot_ || !(pose == lastPose_)) {
+    if (shot_ || !(pose == lastPose_) || (still_ && !still_())) {
         lastPose_ = pose;
         return;
     }

@@ -24,8 +24,11 @@ public:
         std::function<std::shared_ptr<rt::DisplayObject>()> find;
     };
 
-    // A frame with the same place, scale and opacity as the one before counts as settled.
-    ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens);
+    // A frame with the same place, scale and opacity as the one before counts
+    // as settled, once `still` (when given) says the rest of the picture (the
+    // bars' slide) has stopped too.
+    ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens,
+                std::function<bool()> still = nullptr);
 
     // After each rendered frame: notes the screen shown and writes its
     // picture once it has settled. Throws std::runtime_error naming the file
@@ -46,6 +49,7 @@ private:
     std::string dir_;
     const rt::Renderer& renderer_;
     std::vector<Screen> screens_;
+    std::function<bool()> still_;
     std::vector<std::string> written_;
     // The screen shown in the last frame and how it stood then.
     std::weak_ptr<rt::DisplayObject> shown_;

@@ -266,7 +266,11 @@ int run(const Options& o) {
 
     std::unique_ptr<ScreenShots> shots;
     if (!o.screenshotDir.empty())
-        shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa));
+        shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa), [] {
+            // A window that hides or shows the tab bar: the picture waits for its slide.
+            const auto& ui = ui::LayerController::instance().uiLayer();
+            return !ui || !ui->tab_bar() || !core::AnimateManager::isHeld(ui->tab_bar().get());
+        });
 
     // Headless runs end after their frames (20000 at most for the road to the
     // game); a window stays until it is closed or the road ends.
