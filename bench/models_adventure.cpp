@@ -14,33 +14,14 @@
 #include "messages/VossaS2CProto.h"
 #include "models/MaoxianModel.h"
 #include "net/S2CHanlder.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
 
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Rows : public xmldata::TableSource {
-public:
-    explicit Rows(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Rows = xmldata::test::FixtureTable;
 
 constexpr int kChapters = 50;
 constexpr int kMiddles = 10;

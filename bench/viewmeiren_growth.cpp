@@ -40,33 +40,14 @@
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/Panel_Jinhua_MeirenScene.h"
 #include "view/meiren/Panel_Shengji_MeirenScene.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
 
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-class Table : public xmldata::TableSource {
-public:
-    explicit Table(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Row = xmldata::test::Row;
+using Table = xmldata::test::FixtureTable;
 
 void tables() {
     std::vector<Row> kinds;

@@ -1,5 +1,6 @@
 #include "view/monvta/TowerTables.h"
 
+#include "xmldata/FixtureTable.h"
 #include "xmldata/TableSource.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -7,26 +8,7 @@ namespace towertest {
 
 namespace {
 
-class Table : public xmldata::TableSource {
-public:
-    explicit Table(std::vector<Row> rows) : rows_(std::move(rows)) {}
-    void forEachRow(const RowVisitor& visit) const override {
-        for (const auto& row : rows_) visit(Attributes(row));
-    }
-
-private:
-    class Attributes : public xmldata::RowAttributes {
-    public:
-        explicit Attributes(const Row& row) : row_(row) {}
-        void forEach(const Visitor& visit) const override {
-            for (const auto& [name, value] : row_) visit(name, value);
-        }
-
-    private:
-        const Row& row_;
-    };
-    std::vector<Row> rows_;
-};
+using Table = xmldata::test::FixtureTable;
 
 Row floor(int id, const std::string& monster, int money, int item1 = 0, int num1 = 0, int item2 = 0,
           int num2 = 0) {
