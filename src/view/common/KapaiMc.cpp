@@ -7,6 +7,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/FontField.h"
 #include "ui/Position.h"
 #include "view/common/CardLink.h"
@@ -14,13 +15,7 @@
 
 namespace view {
 
-namespace {
-
-std::shared_ptr<ui::FontField> field(const rt::MovieClip& art, const std::string& name) {
-    return ui::FontField::create(ui::artChild<rt::TextField>(art, name));
-}
-
-}  // namespace
+using ui::art::field;
 
 KapaiMc::KapaiMc() {
     auto art = rt::ClipLibrary::create(ART_CLASS);

@@ -8,6 +8,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/FontField.h"
 #include "ui/Position.h"
 #include "util/ResourceConst.h"
@@ -20,19 +21,9 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::FontField> field(const rt::MovieClip& art, const std::string& name) {
-    return ui::FontField::create(ui::artChild<rt::TextField>(art, name));
-}
-
-std::shared_ptr<ui::Position> position(const rt::MovieClip& art, const std::string& name) {
-    return ui::Position::wrap(*ui::artChild(art, name));
-}
-
-template <class W>
-void release(std::shared_ptr<W>& widget) {
-    if (widget) widget->destory();
-    widget.reset();
-}
+using ui::art::field;
+using ui::art::position;
+using ui::art::release;
 
 void showDrop(ui::Position& place, std::int32_t item, std::int32_t count) {
     if (item <= 0) {

@@ -6,6 +6,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/InputField.h"
@@ -22,23 +23,10 @@ std::shared_ptr<rt::MovieClip> makeArt(const char* name, std::shared_ptr<rt::Dis
     return art;
 }
 
-std::shared_ptr<ui::Button> button(const rt::MovieClip& art, const std::string& name) {
-    return ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-}
-
-std::shared_ptr<ui::FontField> field(const rt::MovieClip& art, const std::string& name) {
-    return ui::FontField::create(ui::artChild<rt::TextField>(art, name));
-}
-
-std::shared_ptr<ui::Position> position(const rt::MovieClip& art, const std::string& name) {
-    return ui::Position::wrap(*ui::artChild(art, name));
-}
-
-template <class W>
-void release(std::shared_ptr<W>& widget) {
-    if (widget) widget->destory();
-    widget.reset();
-}
+using ui::art::button;
+using ui::art::field;
+using ui::art::position;
+using ui::art::release;
 
 }  // namespace
 

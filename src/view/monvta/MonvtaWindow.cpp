@@ -4,6 +4,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/ButtonMax.h"
 #include "ui/FontField.h"
@@ -14,19 +15,9 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::FontField> field(const rt::MovieClip& art, const std::string& path) {
-    return ui::FontField::create(ui::artChild<rt::TextField>(art, path));
-}
-
-std::shared_ptr<ui::Button> button(const rt::MovieClip& art, const std::string& name) {
-    return ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-}
-
-template <class W>
-void release(std::shared_ptr<W>& widget) {
-    if (widget) widget->destory();
-    widget.reset();
-}
+using ui::art::button;
+using ui::art::field;
+using ui::art::release;
 
 }  // namespace
 
