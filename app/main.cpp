@@ -45,6 +45,7 @@
 #include "login/SplashScreen.h"
 #include "login/VSPlat_360_Android.h"
 #include "net/HttpRequest.h"
+#include "net/ImageCache.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
 #include "runtime/ChannelSdk.h"
@@ -267,9 +268,12 @@ int run(const Options& o) {
     std::unique_ptr<ScreenShots> shots;
     if (!o.screenshotDir.empty())
         shots = std::make_unique<ScreenShots>(o.screenshotDir, *renderer, screensOf(*vossa), [] {
-            // A window that hides or shows the tab bar: the picture waits for its slide.
+            // A window that hides or shows the tab bar: the picture waits for its
+            // slide; and for the icons still downloading, which show a placeholder.
             const auto& ui = ui::LayerController::instance().uiLayer();
-            return !ui || !ui->tab_bar() || !core::AnimateManager::isHeld(ui->tab_bar().get());
+            if (ui && ui->tab_bar() && core::AnimateManager::isHeld(ui->tab_bar().get())) return false;
+            const auto* images = net::ImageCache::current();
+            return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
         });
 
     // Headless runs end after their frames (20000 at most for the road to the

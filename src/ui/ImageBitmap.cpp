@@ -48,9 +48,18 @@ ImageBitmap::~ImageBitmap() = default;
 
 void ImageBitmap::arrive(std::shared_ptr<rt::BitmapData> data) {
     alive_.reset();
+    // A holder that shaped the widget around the loading clip keeps that box:
+    // the picture takes the clip's place at the size the holder gave it.
+    const bool shaped = scaleX() != 1 || scaleY() != 1;
+    const double boxWidth = _loading ? _loading->width() * scaleX() : 0;
+    const double boxHeight = _loading ? _loading->height() * scaleY() : 0;
     dropLoading();
     removeChildren();
     show(std::move(data));
+    if (shaped && boxWidth > 0 && boxHeight > 0 && _bitmap->width() > 0 && _bitmap->height() > 0) {
+        setScaleX(boxWidth / _bitmap->width());
+        setScaleY(boxHeight / _bitmap->height());
+    }
 }
 
 void ImageBitmap::show(std::shared_ptr<rt::BitmapData> data) {

@@ -11,8 +11,10 @@
 #include "runtime/BitmapData.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Sprite.h"
 #include "runtime/support/TempDataDir.h"
 #include "ui/BitdataChache.h"
+#include "ui/Position.h"
 #include "ui/support/UiFixture.h"
 
 namespace {
@@ -148,6 +150,25 @@ TEST_F(ImageBitmapTest, DownloadedPictureReplacesTheLoadingClipAndIsSharedByLate
     EXPECT_FALSE(picture->disposed()) << "a shared picture is never freed by a widget";
     EXPECT_EQ(second->bitmap()->width(), 24);
     EXPECT_EQ(BitdataChache::getSmallImgCache("card_7"), picture);
+}
+
+TEST_F(ImageBitmapTest, ALatePictureTakesTheBoxItsHolderShapedAroundTheLoadingClip) {
+    install("item_9.png", 64, 64);
+    // A place of 80 by 40 fitted around the loading clip, as a reward slot does.
+    ui::Position place(rt::Sprite{});
+    place.setRect(rt::Rectangle{10, 20, 80, 40});
+    auto shaped = std::make_shared<ImageBitmap>("item_9");
+    place.fillWithObject(shaped, true, false);
+    const rt::Rectangle before = shaped->getBounds(&place);
+    auto plain = std::make_shared<ImageBitmap>("item_9_plain");
+    install("item_9_plain.png", 64, 64);
+    ticks();
+    ASSERT_TRUE(shaped->bitmap());
+    const rt::Rectangle after = shaped->getBounds(&place);
+    EXPECT_DOUBLE_EQ(after.width, before.width);
+    EXPECT_DOUBLE_EQ(after.height, before.height);
+    ASSERT_TRUE(plain->bitmap());
+    EXPECT_EQ(plain->width(), 64) << "a widget no holder shaped shows the picture at its own size";
 }
 
 TEST_F(ImageBitmapTest, TableNameIsTheCacheKeyLessItsExtension) {
