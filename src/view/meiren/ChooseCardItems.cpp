@@ -17,6 +17,7 @@
 #include "ui/ViewBuild.h"
 #include "ui/WindowManager.h"
 #include "view/common/TouxiangButton.h"
+#include "view/meiren/CardRowFace.h"
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -75,21 +76,8 @@ void Item_ChooseCard::setShow() {
     if (!held || !_fnt_name) return;
     // Named by its card, so a player's road can find the row.
     setName("item_choose_" + std::to_string(static_cast<std::int64_t>(held->cid)));
-    const auto row = held->cardXml();
-    _fnt_name->setText(row ? row->name : std::string());
-    if (row) _pos_touxiang->fillWithObject(TouxiangButton::create(*row));
-    if (const auto& rec = held->cardVo) {
-        const models::CardProperty stats = models::CardModel::ComputeCardProperty(
-            held->xid, rec->level(), rec->wuqiId(), rec->yishanId(), rec->shoushiId(), rec->wuxing());
-        _fnt_gongji->setText(std::to_string(stats.attack));
-        _fnt_fangyu->setText(std::to_string(stats.defense));
-        _fnt_sudu->setText(std::to_string(stats.speed));
-        _fnt_xueliang->setText(std::to_string(stats.blood));
-        if (const auto element = xmldata::XMLDataManager::getWuxingById(rec->wuxing()))
-            _pos_wuxing->fillWithBitmapByClassName(element->image);
-        else
-            _pos_wuxing->fillWithObject(nullptr);
-    }
+    showCardRowFace(
+        {_fnt_name, _fnt_gongji, _fnt_fangyu, _fnt_sudu, _fnt_xueliang, _pos_touxiang, _pos_wuxing}, *held);
 }
 
 void Item_ChooseCard::onPortrait(rt::Event&) {

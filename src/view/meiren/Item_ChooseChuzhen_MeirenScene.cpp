@@ -17,6 +17,7 @@
 #include "ui/ViewBuild.h"
 #include "ui/WindowManager.h"
 #include "view/common/TouxiangButton.h"
+#include "view/meiren/CardRowFace.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -70,21 +71,8 @@ std::shared_ptr<models::CardData> Item_ChooseChuzhen_MeirenScene::card() const {
 void Item_ChooseChuzhen_MeirenScene::setShow() {
     const auto held = card();
     if (!held || !_fnt_name) return;
-    const auto row = held->cardXml();
-    _fnt_name->setText(row ? row->name : std::string());
-    if (row) _pos_touxiang->fillWithObject(TouxiangButton::create(*row));
-    if (const auto& rec = held->cardVo) {
-        const models::CardProperty stats = models::CardModel::ComputeCardProperty(
-            held->xid, rec->level(), rec->wuqiId(), rec->yishanId(), rec->shoushiId(), rec->wuxing());
-        _fnt_gongji->setText(std::to_string(stats.attack));
-        _fnt_fangyu->setText(std::to_string(stats.defense));
-        _fnt_sudu->setText(std::to_string(stats.speed));
-        _fnt_xueliang->setText(std::to_string(stats.blood));
-        if (const auto element = xmldata::XMLDataManager::getWuxingById(rec->wuxing()))
-            _pos_wuxing->fillWithBitmapByClassName(element->image);
-        else
-            _pos_wuxing->fillWithObject(nullptr);
-    }
+    showCardRowFace(
+        {_fnt_name, _fnt_gongji, _fnt_fangyu, _fnt_sudu, _fnt_xueliang, _pos_touxiang, _pos_wuxing}, *held);
     auto* lineUp = lightmvc::Context::getInjectInstance<models::ChuzhenModel>();
     _fnt_meili->setVisible(lineUp && lineUp->checkCardChuzhenStatus(*held));
 }
