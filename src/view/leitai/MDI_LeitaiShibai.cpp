@@ -26,7 +26,7 @@ void MDI_LeitaiShibai::initialize(const std::any& data) {
     Mediator::initialize(data);
     if (!view) return;
     addViewListener(*view->art(), rt::MouseEvent::CLICK, &MDI_LeitaiShibai::onTap);
-    addViewListener(*view->bianqiangButton()->container(), core::QorEvent::BUTTON_CLICK,
+    addViewListener(*view->_btn_bianqiang->container(), core::QorEvent::BUTTON_CLICK,
                     &MDI_LeitaiShibai::onBianqiang);
 
     const double m = models::MapModel::getShibaiModulus();
@@ -48,7 +48,7 @@ void MDI_LeitaiShibai::initialize(const std::any& data) {
 void MDI_LeitaiShibai::onTap(rt::MouseEvent& event) {
     if (!view) return;
     // The get-stronger press is not a tap on the window.
-    const auto& button = view->bianqiangButton()->container();
+    const auto& button = view->_btn_bianqiang->container();
     const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
     if (button && (target == button.get() || button->contains(target))) return;
     view->close();

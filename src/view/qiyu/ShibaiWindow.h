@@ -7,25 +7,16 @@
 
 #include <memory>
 
-#include "ui/_WindowBase.h"
+#include "view/common/BattleResultWindows.h"
 
-namespace rt {
-class MovieClip;
-}
-namespace ui {
-class Button;
-class FontField;
-}  // namespace ui
 namespace models {
 class CopyData;
 }
 
 namespace view {
 
-class ShibaiWindow : public ui::_WindowBase {
+class ShibaiWindow : public DefeatWindowBase {
 public:
-    static constexpr const char* ART_CLASS = "WindowShibai";
-    static constexpr const char* SOUND = "lose";
     // The name the get-stronger button's click carries, as the card-upgrade
     // guide knows it.
     static constexpr const char* BianqiangName = "btn_bianqian";
@@ -33,29 +24,8 @@ public:
     explicit ShibaiWindow(ui::WindowParams params = {});
     ~ShibaiWindow() override;
 
-    void destory() override;
-
     // The stage the window was opened with, or null.
     std::shared_ptr<models::CopyData> copyData() const;
-    const std::shared_ptr<rt::MovieClip>& art() const { return art_; }
-    const std::shared_ptr<ui::FontField>& expText() const { return _fnt_exp; }
-    const std::shared_ptr<ui::FontField>& moneyText() const { return _fnt_money; }
-    const std::shared_ptr<rt::MovieClip>& defeatClip() const { return _mc_shibai; }
-    const std::shared_ptr<rt::MovieClip>& hintClip() const { return _mc_shibaitishi; }
-
-    // Public: the card-upgrade guide points at it.
-    std::shared_ptr<ui::Button> _btn_bianqiang;
-
-protected:
-    void afterOpen() override;
-    void afterClose() override;
-
-private:
-    std::shared_ptr<rt::MovieClip> art_;
-    std::shared_ptr<ui::FontField> _fnt_exp;
-    std::shared_ptr<ui::FontField> _fnt_money;
-    std::shared_ptr<rt::MovieClip> _mc_shibai;
-    std::shared_ptr<rt::MovieClip> _mc_shibaitishi;
 };
 
 }  // namespace view

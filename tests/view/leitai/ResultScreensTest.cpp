@@ -296,7 +296,7 @@ TEST_F(ResultScreensTest, ATapClosesTheVictoryThenTheAdventurePromptsThenTheLeve
 TEST_F(ResultScreensTest, TheDefeatsTapShowsTheLevelUpAndGetStrongerDoesNot) {
     levelUp();
     auto window = open<LeitaiShibaiWindow>({});
-    tap(*window->bianqiangButton()->container());
+    tap(*window->_btn_bianqiang->container());
     EXPECT_TRUE(window->closed());
     EXPECT_EQ(calls, std::vector<std::string>{"bianqiang"});
 
