@@ -99,10 +99,7 @@ void MDI_LeitaiShengli::initialize(const std::any& data) {
 
 void MDI_LeitaiShengli::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    // A press on the share button is not a tap on the window.
-    const auto& share = view->shareButton()->container();
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    if (share && (target == share.get() || share->contains(target))) return;
+    if (BattleResultWindow::pressedOn(event, view->shareButton())) return;
     // Closing unbinds and destroys this mediator: nothing of it is read after.
     const bool adventure = type == LeitaiResultKind::Maoxian;
     view->close();

@@ -47,10 +47,7 @@ void MDI_LeitaiShibai::initialize(const std::any& data) {
 
 void MDI_LeitaiShibai::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    // The get-stronger press is not a tap on the window.
-    const auto& button = view->_btn_bianqiang->container();
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    if (button && (target == button.get() || button->contains(target))) return;
+    if (BattleResultWindow::pressedOn(event, view->_btn_bianqiang)) return;
     view->close();
     Util::showLevelUpWindow();
 }

@@ -50,10 +50,7 @@ void MDI_Shengli::initialize(const std::any& data) {
 
 void MDI_Shengli::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    // A press on the share button is not a tap on the window.
-    const auto& share = view->shareButton()->container();
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    if (share && (target == share.get() || share->contains(target))) return;
+    if (BattleResultWindow::pressedOn(event, view->shareButton())) return;
 
     if (auto* map = lightmvc::Context::getInjectInstance<models::MapModel>()) {
         const std::shared_ptr<models::CopyData> stage = view->copyData();

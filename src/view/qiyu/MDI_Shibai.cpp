@@ -52,10 +52,7 @@ void MDI_Shibai::offerCardUpgradeGuide() {
 
 void MDI_Shibai::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    // The get-stronger press is not a tap on the window.
-    const auto& button = view->_btn_bianqiang->container();
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    if (button && (target == button.get() || button->contains(target))) return;
+    if (BattleResultWindow::pressedOn(event, view->_btn_bianqiang)) return;
     view->close();
     Util::showLevelUpWindow();
 }
