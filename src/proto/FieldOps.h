@@ -372,6 +372,7 @@ struct Holder<std::vector<T>> {
     static void readOne(std::vector<T>& m, Reader& r) { Value<T>::read(r, m.emplace_back()); }
     static void reserve(std::vector<T>& m, std::size_t more) { reserveList(m, more); }
     static std::size_t spare(const std::vector<T>& m) { return m.capacity() - m.size(); }
+    static std::vector<T>& engage(std::vector<T>& m) { return m; }
     static void reuse(std::vector<T>& m) { m.clear(); }
     static void settle(std::vector<T>&) {}
     static void parseOne(std::vector<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
@@ -403,6 +404,10 @@ struct Holder<std::optional<std::vector<T>>> {
     }
     static void settle(std::optional<std::vector<T>>& m) {
         if (m && m->empty()) m.reset();
+    }
+    static std::vector<T>& engage(std::optional<std::vector<T>>& m) {
+        if (!m) m.emplace();
+        return *m;
     }
     static std::size_t spare(const std::optional<std::vector<T>>& m) {
         return m ? m->capacity() - m->size() : 0;
@@ -502,7 +507,7 @@ struct FastParser {
         std::uint64_t seen[kWords];
     };
 
-    static void next(State& s) {
+    [[gnu::always_inline]] static void next(State& s) {
         s.more = s.p != s.end;
         if (s.more) s.key = varintAt(s.p, s.end);
     }
@@ -528,10 +533,27 @@ struct FastParser {
             // counted only when the list is full.
             if constexpr (F::V::wire == WireType::LengthDelimited)
                 if (H::spare(member) == 0) H::reserve(member, countRun(s.p, s.end, F::key));
-            do {
-                H::parseOne(member, s.p, s.end);
-                next(s);
-            } while (s.more && s.key == F::key);
+            if constexpr (MessageType<typename H::Item>) {
+                // The list, the part's table and its decoder are found once
+                // for the whole run.
+                auto& list = H::engage(member);
+                const MessageTable& nested = F::V::table();
+                const MessageTable::FastParse fast = nested.fastParse();
+                do {
+                    auto& part = list.emplace_back();
+                    Reader body(lengthDelimitedAt(s.p, s.end));
+                    if (fast)
+                        fast(&part, body);
+                    else
+                        decodeMessage(nested, &part, body);
+                    next(s);
+                } while (s.more && s.key == F::key);
+            } else {
+                do {
+                    H::parseOne(member, s.p, s.end);
+                    next(s);
+                } while (s.more && s.key == F::key);
+            }
         } else {
             constexpr std::size_t at = rank<I>();
             constexpr std::uint64_t bit = std::uint64_t{1} << (at % 64);
