@@ -1,7 +1,9 @@
 #include "proto/Codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +33,30 @@ void encodeMessage(const MessageTable& table, const void* message, Writer& out) 
         SizeCache own;
         SizeCache& cache = claim.held ? shared : own;
         cache.clear();
+        if (claim.held) {
+            // The lists of value-only parts (cards, items) are written without
+            // a size pass over their elements, into scratch room of a bound on
+            // their size that is kept from one encode to the next, and copied
+            // out at their exact size. A message too big for the scratch room
+            // takes the exact passes, so the room kept stays small.
+            constexpr std::size_t kScratchLimit = std::size_t{1} << 20;
+            const std::size_t bound = g.outerBound(message, cache);
+            if (bound <= kScratchLimit) {
+                thread_local std::unique_ptr<std::uint8_t[]> scratch;
+                thread_local std::size_t room = 0;
+                if (room < bound) {
+                    room = std::max(bound, 2 * room);
+                    scratch.reset(new std::uint8_t[room]);
+                }
+                const std::uint8_t* const end = g.outerWrite(message, scratch.get(), cache);
+                const auto n = static_cast<std::size_t>(end - scratch.get());
+                if (n > bound)
+                    throw std::logic_error(std::string(table.className()) + ": written past its bound");
+                out.append(scratch.get(), n);
+                return;
+            }
+            cache.clear();
+        }
         const std::size_t n = g.size(message, cache);
         g.write(message, out.grow(n), cache);
         return;

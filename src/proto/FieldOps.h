@@ -6,10 +6,12 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,29 @@ namespace proto::detail {
         if (b1 < 0x80) {
             p += 2;
             return (b0 & 0x7f) | (b1 << 7);
+        }
+    }
+    const VarintRead r = readVarintAt(p, end);
+    p = r.next;
+    return r.value;
+}
+
+// The same with values of up to five bytes inline: what 64-bit ids take.
+[[gnu::always_inline]] inline std::uint64_t longVarintAt(const std::uint8_t*& p, const std::uint8_t* end) {
+    if (end - p >= 5) [[likely]] {
+        std::uint64_t v = p[0];
+        if (v < 0x80) {
+            p += 1;
+            return v;
+        }
+        v &= 0x7f;
+        for (int i = 1; i < 5; ++i) {
+            const std::uint64_t b = p[i];
+            v |= (b & 0x7f) << (7 * i);
+            if (b < 0x80) {
+                p += i + 1;
+                return v;
+            }
         }
     }
     const VarintRead r = readVarintAt(p, end);
@@ -174,7 +199,7 @@ struct Value<Int64> {
     static void write(Writer& w, const Int64& v) { w.varint(static_cast<std::uint64_t>(v.value())); }
     static void read(Reader& r, Int64& v) { v = Int64::fromValue(static_cast<std::int64_t>(r.readVarint())); }
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, Int64& v) {
-        const std::uint64_t bits = varintAt(p, end);
+        const std::uint64_t bits = longVarintAt(p, end);
         v.low = static_cast<std::uint32_t>(bits);
         v.high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
     }
@@ -346,6 +371,8 @@ struct Holder<std::vector<T>> {
     }
     static void readOne(std::vector<T>& m, Reader& r) { Value<T>::read(r, m.emplace_back()); }
     static void reserve(std::vector<T>& m, std::size_t more) { reserveList(m, more); }
+    static std::size_t spare(const std::vector<T>& m) { return m.capacity() - m.size(); }
+    static std::vector<T>& engage(std::vector<T>& m) { return m; }
     static void reuse(std::vector<T>& m) { m.clear(); }
     static void settle(std::vector<T>&) {}
     static void parseOne(std::vector<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
@@ -377,6 +404,13 @@ struct Holder<std::optional<std::vector<T>>> {
     }
     static void settle(std::optional<std::vector<T>>& m) {
         if (m && m->empty()) m.reset();
+    }
+    static std::vector<T>& engage(std::optional<std::vector<T>>& m) {
+        if (!m) m.emplace();
+        return *m;
+    }
+    static std::size_t spare(const std::optional<std::vector<T>>& m) {
+        return m ? m->capacity() - m->size() : 0;
     }
     static void reserve(std::optional<std::vector<T>>& m, std::size_t more) {
         if (!m) m.emplace();
@@ -473,7 +507,7 @@ struct FastParser {
         std::uint64_t seen[kWords];
     };
 
-    static void next(State& s) {
+    [[gnu::always_inline]] static void next(State& s) {
         s.more = s.p != s.end;
         if (s.more) s.key = varintAt(s.p, s.end);
     }
@@ -495,12 +529,31 @@ struct FastParser {
         auto& member = m.*(MemberOfDef<F>::pointer);
         using H = typename F::H;
         if constexpr (H::rule == Rule::Repeated) {
+            // A list kept from an earlier decode has its room: the run is
+            // counted only when the list is full.
             if constexpr (F::V::wire == WireType::LengthDelimited)
-                H::reserve(member, countRun(s.p, s.end, F::key));
-            do {
-                H::parseOne(member, s.p, s.end);
-                next(s);
-            } while (s.more && s.key == F::key);
+                if (H::spare(member) == 0) H::reserve(member, countRun(s.p, s.end, F::key));
+            if constexpr (MessageType<typename H::Item>) {
+                // The list, the part's table and its decoder are found once
+                // for the whole run.
+                auto& list = H::engage(member);
+                const MessageTable& nested = F::V::table();
+                const MessageTable::FastParse fast = nested.fastParse();
+                do {
+                    auto& part = list.emplace_back();
+                    Reader body(lengthDelimitedAt(s.p, s.end));
+                    if (fast)
+                        fast(&part, body);
+                    else
+                        decodeMessage(nested, &part, body);
+                    next(s);
+                } while (s.more && s.key == F::key);
+            } else {
+                do {
+                    H::parseOne(member, s.p, s.end);
+                    next(s);
+                } while (s.more && s.key == F::key);
+            }
         } else {
             constexpr std::size_t at = rank<I>();
             constexpr std::uint64_t bit = std::uint64_t{1} << (at % 64);
@@ -545,26 +598,35 @@ struct FastParser {
         return found;
     }
 
-    // The bytes the message takes encoded.
+    // The bytes the message takes encoded; with Outer, at most the bytes the
+    // outer write pass takes.
+    template <bool Outer = false>
     static std::size_t size(const void* message, SizeCache& cache) {
         const C& m = *static_cast<const C*>(message);
         const std::size_t n = m.unknownFields.empty() ? 0 : m.unknownFields.byteSize();
-        return sizeFields(m, n, cache, std::index_sequence_for<D...>{});
+        return sizeFields<Outer>(m, n, cache, std::index_sequence_for<D...>{});
     }
-    template <std::size_t... R>
+    template <bool Outer, std::size_t... R>
     [[gnu::always_inline]] static std::size_t sizeFields(const C& m, std::size_t n, SizeCache& cache,
                                                          std::index_sequence<R...>) {
-        (fieldSize<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, n, cache), ...);
+        (fieldSize<std::tuple_element_t<atRank<R>(), std::tuple<D...>>, Outer>(m, n, cache), ...);
         return n;
     }
     // In the write pass's order (ascending number), for the cache of part sizes.
-    template <class F>
+    template <class F, bool Outer>
     [[gnu::always_inline]] static void fieldSize(const C& m, std::size_t& n, SizeCache& cache) {
         constexpr std::size_t keyBytes = varintSize(F::key);
         const auto& member = m.*(MemberOfDef<F>::pointer);
         if constexpr (MessageType<typename F::H::Item> && F::H::rule == Rule::Repeated) {
             // The part's size function is looked up once for a whole list.
             if (!F::H::present(member)) return;
+            if constexpr (Outer) {
+                if (const GeneratedOps::ListBoundOp bound = F::V::table().generated().listBound) {
+                    const auto& list = listOf(member);
+                    n += bound(list.data(), list.size(), keyBytes);
+                    return;
+                }
+            }
             if (const GeneratedOps::SizeOp generated = F::V::table().generated().size) {
                 F::H::each(member, [&](const auto& v) {
                     const std::size_t slot = cache.open();
@@ -586,27 +648,34 @@ struct FastParser {
     }
 
     // Writes the message, fields in ascending number then the unknown ones,
-    // into room of size(message) bytes from p on; returns the end.
+    // into room of size<Outer>(message) bytes from p on; returns the end.
+    template <bool Outer = false>
     static std::uint8_t* write(const void* message, std::uint8_t* p, SizeCache& cache) {
         const C& m = *static_cast<const C*>(message);
-        p = writeFields(m, p, cache, std::index_sequence_for<D...>{});
+        p = writeFields<Outer>(m, p, cache, std::index_sequence_for<D...>{});
         if (!m.unknownFields.empty()) p = m.unknownFields.writeTo(p);
         return p;
     }
     // The cursor stays a local of this one function (no lambda holding it by
     // reference): a byte store may alias anything, and a cursor kept in memory
     // would be stored and loaded again around every field, present or not.
-    template <std::size_t... R>
+    template <bool Outer, std::size_t... R>
     [[gnu::always_inline]] static std::uint8_t* writeFields(const C& m, std::uint8_t* p, SizeCache& cache,
                                                             std::index_sequence<R...>) {
-        ((p = fieldWrite<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p, cache)), ...);
+        ((p = fieldWrite<std::tuple_element_t<atRank<R>(), std::tuple<D...>>, Outer>(m, p, cache)), ...);
         return p;
     }
-    template <class F>
+    template <class F, bool Outer>
     [[gnu::always_inline]] static std::uint8_t* fieldWrite(const C& m, std::uint8_t* p, SizeCache& cache) {
         const auto& member = m.*(MemberOfDef<F>::pointer);
         if constexpr (MessageType<typename F::H::Item> && F::H::rule == Rule::Repeated) {
             if (!F::H::present(member)) return p;
+            if constexpr (Outer) {
+                if (const GeneratedOps::ListWriteOp put = F::V::table().generated().listWrite) {
+                    const auto& list = listOf(member);
+                    return put(list.data(), list.size(), F::key, p);
+                }
+            }
             if (const GeneratedOps::WriteOp generated = F::V::table().generated().write) {
                 F::H::each(member, [&](const auto& v) {
                     p = generated(&v, putVarint(putKey<F::key>(p), cache.take()), cache);
@@ -621,6 +690,82 @@ struct FastParser {
                 else
                     p = F::V::put(putKey<F::key>(p), v);
             });
+        }
+        return p;
+    }
+
+    // The list a repeated part's member holds (present: engaged).
+    template <class T>
+    static const std::vector<T>& listOf(const std::vector<T>& m) {
+        return m;
+    }
+    template <class T>
+    static const std::vector<T>& listOf(const std::optional<std::vector<T>>& m) {
+        return *m;
+    }
+
+    // A message whose fields are all values: a list of them is sized by a
+    // bound, each element's count written after its fields.
+    static constexpr bool kValuesOnly = (!MessageType<typename D::H::Item> && ...);
+
+    // The most bytes field F takes, but for a text or a list, which add theirs
+    // per value in leafBound.
+    template <class F>
+    static constexpr std::size_t fixedBound() {
+        using Item = typename F::H::Item;
+        if constexpr (F::H::rule == Rule::Repeated || std::is_same_v<Item, std::string>)
+            return 0;
+        else
+            return varintSize(F::key) + (F::V::wire == WireType::Varint ? 10 : 8);
+    }
+    template <class F>
+    [[gnu::always_inline]] static void variableBound(const C& m, std::size_t& n) {
+        using Item = typename F::H::Item;
+        if constexpr (F::H::rule == Rule::Repeated || std::is_same_v<Item, std::string>) {
+            F::H::each(m.*(MemberOfDef<F>::pointer), [&](const Item& v) {
+                if constexpr (std::is_same_v<Item, std::string>)
+                    n += varintSize(F::key) + 10 + v.size();
+                else
+                    n += varintSize(F::key) + (F::V::wire == WireType::Varint ? 10 : 8);
+            });
+        }
+    }
+    // At least the bytes the fields of m take (a value of ten bytes at most, a
+    // text's count of ten).
+    [[gnu::always_inline]] static std::size_t leafBound(const C& m) {
+        std::size_t n = (fixedBound<D>() + ... + 0);
+        (variableBound<D>(m, n), ...);
+        if (!m.unknownFields.empty()) n += m.unknownFields.byteSize();
+        return n;
+    }
+    static std::size_t listBound(const void* first, std::size_t count, std::size_t keyBytes) {
+        const C* const elements = static_cast<const C*>(first);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t bound = leafBound(elements[i]);
+            n += keyBytes + varintSize(bound) + bound;
+        }
+        return n;
+    }
+    // Each element's fields are written one byte after its key, where a count
+    // below 128 leaves them, and moved up when the count takes more bytes.
+    static std::uint8_t* listWrite(const void* first, std::size_t count, std::uint64_t key, std::uint8_t* p) {
+        const C* const elements = static_cast<const C*>(first);
+        SizeCache unused;  // values only: no part sizes to read
+        for (std::size_t i = 0; i < count; ++i) {
+            const C& m = elements[i];
+            p = putVarint(p, key);
+            std::uint8_t* const body = p + 1;
+            std::uint8_t* end = writeFields<false>(m, body, unused, std::index_sequence_for<D...>{});
+            if (!m.unknownFields.empty()) end = m.unknownFields.writeTo(end);
+            const auto length = static_cast<std::size_t>(end - body);
+            if (length < 0x80) [[likely]] {
+                *p = static_cast<std::uint8_t>(length);
+                p = end;
+            } else {
+                std::memmove(p + varintSize(length), body, length);
+                p = putVarint(p, length) + length;
+            }
         }
         return p;
     }
@@ -652,8 +797,14 @@ template <class C, class... D>
 MessageTable makeTable(const char* className, const D&... fields) {
     static_assert(sizeof...(D) <= MessageTable::kMaxFields, "too many fields for one message table");
     using P = FastParser<C, D...>;
-    return MessageTable::of<C>(className, {fields.info()...},
-                               {&P::parse, &P::reuse, &P::settle, &P::size, &P::write});
+    GeneratedOps ops{&P::parse, &P::reuse, &P::settle, &P::template size<false>, &P::template write<false>};
+    ops.outerBound = &P::template size<true>;
+    ops.outerWrite = &P::template write<true>;
+    if constexpr (P::kValuesOnly) {
+        ops.listBound = &P::listBound;
+        ops.listWrite = &P::listWrite;
+    }
+    return MessageTable::of<C>(className, {fields.info()...}, ops);
 }
 
 }  // namespace proto::detail

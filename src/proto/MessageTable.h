@@ -50,11 +50,26 @@ struct GeneratedOps {
     // a write pass over the same message reads them back in the same order.
     using SizeOp = std::size_t (*)(const void* message, SizeCache& cache);
     using WriteOp = std::uint8_t* (*)(const void* message, std::uint8_t* p, SizeCache& cache);
+    // Only for a message whose fields are all values (no part of its own),
+    // null otherwise: over `count` elements from `first` on, each under a key
+    // of `keyBytes` bytes, a bound on the bytes they take, and writing them
+    // (key, count, fields) in room of that bound; returns the end.
+    using ListBoundOp = std::size_t (*)(const void* first, std::size_t count, std::size_t keyBytes);
+    using ListWriteOp = std::uint8_t* (*)(const void* first, std::size_t count, std::uint64_t key,
+                                          std::uint8_t* p);
     FastParse parse = nullptr;
     MessageOp reuse = nullptr;
     MessageOp settle = nullptr;
     SizeOp size = nullptr;
     WriteOp write = nullptr;
+    // The outermost message's passes (proto::encodeMessage): as size and
+    // write, but a list of parts whose fields are all values goes through its
+    // element type's list functions, sized by a bound and written in one loop
+    // without a cached count; the room is then at least what is written.
+    SizeOp outerBound = nullptr;
+    WriteOp outerWrite = nullptr;
+    ListBoundOp listBound = nullptr;
+    ListWriteOp listWrite = nullptr;
 };
 
 class MessageTable {

@@ -72,6 +72,8 @@ public:
     std::size_t beginNested();
     void endNested(std::size_t mark);
 
+    // n bytes written elsewhere, at the end.
+    void append(const std::uint8_t* bytes, std::size_t n) { out_.insert(out_.end(), bytes, bytes + n); }
     // Room for n more bytes at the end, to be written through the pointer.
     std::uint8_t* grow(std::size_t n) {
         const std::size_t at = out_.size();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 #include "Bytes.h"
@@ -362,5 +363,47 @@ TEST(Codec, PartCountsFollowEachPartWhateverItsSize) {
         EXPECT_EQ(hex(fast), hex(slow)) << c.what;
         EXPECT_EQ(proto::decode<Sample>(fast), s) << c.what;
         EXPECT_EQ(proto::messageSize(Sample::table(), &s), fast.size()) << c.what;
+    }
+}
+
+// Lists of parts that hold values only are written in one loop into room of a
+// bound on their size: values of the most bytes they can take (a negative
+// int32 takes ten), elements whose count takes two bytes, a message beyond the
+// room kept between encodes, and bytes already in the buffer written to.
+TEST(Codec, ListsOfValueOnlyPartsWriteWhatTheTablePathWrites) {
+    const auto withUnknown = [](int a, std::size_t unknownBytes) {
+        Inner part;
+        part.a = a;
+        proto::Bytes raw = hex("12");
+        proto::Writer w(raw);
+        w.varint(unknownBytes);
+        raw.insert(raw.end(), unknownBytes, 0x42);
+        proto::merge(part, raw);
+        return part;
+    };
+    const struct {
+        const char* what;
+        std::vector<Inner> list;
+        std::size_t textBytes;
+    } cases[] = {
+        {"ten-byte values",
+         {Inner{.a = -1}, Inner{.a = std::numeric_limits<std::int32_t>::min()}, Inner{}},
+         1},
+        {"counts of two and three bytes", {withUnknown(-7, 127), withUnknown(1, 20000), Inner{.a = 0}}, 0},
+        {"beyond the room kept", {Inner{.a = -1}, withUnknown(3, 200)}, std::size_t{1} << 21},
+    };
+    for (const auto& c : cases) {
+        Sample s;
+        s.reqText = std::string(c.textBytes, 't');
+        s.list = c.list;
+        s.replyList = c.list;
+        proto::Bytes slow = hex("ff 01");
+        proto::Writer w(slow);
+        for (const proto::FieldInfo& f : tablePathSample().fields()) f.write(&s, f, w);
+        proto::Bytes fast = hex("ff 01");
+        proto::Writer out(fast);
+        proto::encodeMessage(Sample::table(), &s, out);
+        EXPECT_EQ(hex(fast), hex(slow)) << c.what;
+        EXPECT_EQ(proto::decode<Sample>(proto::ByteView(fast).subspan(2)), s) << c.what;
     }
 }
