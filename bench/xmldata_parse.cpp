@@ -89,7 +89,8 @@ std::size_t totalBytes() {
 }
 
 void parseIntoRegistry(const Table& t) {
-    xmldata::XmlTableSource document(t.xml);
+    xmldata::XmlTableSource document(t.xml, xmldata::XmlTableSource::Reading::Any,
+                                     xmldata::XmlTableSource::Bytes::Borrowed);
     xmldata::XMLDataManager::parseXml(document, t.name);
 }
 

@@ -68,9 +68,28 @@ inline bool plainInt(const char* text, int& value) {
     return true;
 }
 
+// The text of an optional sign and 1 to 9 decimal digits (so within 32
+// bits); false (value untouched) for any other text.
+inline bool plainInt(std::string_view text, int& value) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) ++at;
+    if (at == end || end - at > 9) return false;
+    int v = 0;
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - '0';
+        if (digit > 9) return false;
+        v = v * 10 + static_cast<int>(digit);
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
 // The two field conversions.
 inline int intField(std::string_view text) {
     double value;
+    if (int plain; plainInt(text, plain)) return plain;
     // Within 32 bits the cast cuts toward zero exactly as toInt32 does.
     if (plainDecimal(text, value) && value > -2147483649.0 && value < 2147483648.0)
         return static_cast<int>(value);

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +63,7 @@ public:
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             byName_.emplace(fields_[i].name, i);
             names_.emplace_back(fields_[i].name);
+            keys_.push_back(nameKey(names_.back()));
         }
     }
 
@@ -75,6 +77,12 @@ public:
     // Fills every field from the attribute of the same name; a field with no
     // attribute keeps its empty value, an attribute with no field is ignored.
     void load(Row& row, const RowAttributes& attributes) const {
+        const AttributeText* begin;
+        const AttributeText* end;
+        if (attributes.inPlace(&begin, &end)) {
+            loadInPlace(row, begin, end);
+            return;
+        }
         std::size_t position = 0;
         if (attributes.forEachTerminated([&](const char* name, const char* text) {
                 if (const Field<Row>* field = fieldAt(position++, name)) store(row, *field, text);
@@ -84,6 +92,24 @@ public:
         attributes.forEach([&](std::string_view name, std::string_view text) {
             if (const Field<Row>* field = fieldAt(position++, name)) store(row, *field, text);
         });
+    }
+
+    // The same for attributes held as an array.
+    void loadInPlace(Row& row, const AttributeText* begin, const AttributeText* end) const {
+        for (std::size_t position = 0; begin + position != end; ++position) {
+            const AttributeText& a = begin[position];
+            if (const Field<Row>* field = fieldAt(position, a.nameView())) store(row, *field, a.valueView());
+        }
+    }
+
+    // Fills rows[0, source.rows) from the rows held in place.
+    void loadRows(Row* rows, const RowsInPlace& source) const {
+        std::uint32_t begin = 0;
+        for (std::size_t i = 0; i < source.rows; ++i) {
+            const std::uint32_t end = source.rowEnds[i];
+            loadInPlace(rows[i], source.attributes + begin, source.attributes + end);
+            begin = end;
+        }
     }
 
     // Loose comparison of the named field with a value; false for an unknown field.
@@ -124,10 +150,46 @@ private:
             field.member);
     }
 
-    static bool sameName(std::string_view field, std::string_view name) { return field == name; }
-    static bool sameName(std::string_view field, const char* name) {
+    // A field name as two words that together cover its bytes (up to 16),
+    // so that a name is checked by two compares, without a loop whose end
+    // the processor must guess.
+    struct NameKey {
+        std::size_t size = 0;
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+    };
+    static NameKey nameKey(std::string_view name) {
+        NameKey key;
+        key.size = name.size();
+        const char* p = name.data();
+        const std::size_t n = name.size();
+        if (n >= 8) {
+            std::memcpy(&key.first, p, 8);
+            std::memcpy(&key.last, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t first;
+            std::uint32_t last;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, p + n - 4, 4);
+            key.first = first;
+            key.last = last;
+        } else if (n > 0) {
+            key.first = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        }
+        return key;
+    }
+    bool sameName(std::size_t field, std::string_view name) const {
+        const NameKey& key = keys_[field];
+        if (key.size != name.size()) return false;
+        if (key.size > 16) return names_[field] == name;
+        const NameKey other = nameKey(name);
+        return key.first == other.first && key.last == other.last;
+    }
+    bool sameName(std::size_t field, const char* name) const {
         // The field's name is NUL-terminated: a plain byte compare, stopping at the first difference.
-        const char* f = field.data();
+        const char* f = names_[field].data();
         while (*f && *f == *name) {
             ++f;
             ++name;
@@ -139,7 +201,7 @@ private:
     const Field<Row>* fieldAt(std::size_t position, Name name) const {
         if (position < guesses_.size()) {
             const std::uint16_t guess = guesses_[position];
-            if (guess != kNoGuess && sameName(names_[guess], name)) return &fields_[guess];
+            if (guess != kNoGuess && sameName(guess, name)) return &fields_[guess];
         }
         const Field<Row>* field = find(std::string_view(name));
         if (position < kGuessedPositions && fields_.size() < kNoGuess) {
@@ -151,6 +213,7 @@ private:
 
     std::vector<Field<Row>> fields_;
     std::vector<std::string_view> names_;
+    std::vector<NameKey> keys_;
     std::unordered_map<std::string_view, std::size_t> byName_;
     mutable std::vector<std::uint16_t> guesses_;
 };
@@ -171,10 +234,11 @@ constexpr const char* attributeName(const char*, const char* attribute) {
     ::xmldata::Field<XmlRowSelf_>{::xmldata::attributeName(#name __VA_OPT__(, ) __VA_ARGS__), \
                                   &XmlRowSelf_::name},
 
-// Inside a row struct: declares the schema and `loadData`.
-#define XMLDATA_SCHEMA(Row)                           \
-    static const ::xmldata::RowSchema<Row>& schema(); \
-    void loadData(const ::xmldata::RowAttributes& attributes);
+// Inside a row struct: declares the schema, `loadData` and `loadRows`.
+#define XMLDATA_SCHEMA(Row)                                    \
+    static const ::xmldata::RowSchema<Row>& schema();          \
+    void loadData(const ::xmldata::RowAttributes& attributes); \
+    static void loadRows(Row* rows, const ::xmldata::RowsInPlace& source);
 
 // A row class made of its fields only.
 #define XMLDATA_ROW(Row, FIELDS)      \
@@ -183,7 +247,7 @@ constexpr const char* attributeName(const char*, const char* attribute) {
         XMLDATA_SCHEMA(Row)           \
     };
 
-// In the family's source: the schema of the row class and its `loadData`.
+// In the family's source: the schema of the row class, its `loadData` and `loadRows`.
 #define XMLDATA_DEFINE_ROW(Row, FIELDS)                                           \
     const ::xmldata::RowSchema<Row>& Row::schema() {                              \
         using XmlRowSelf_ = Row;                                                  \
@@ -192,4 +256,7 @@ constexpr const char* attributeName(const char*, const char* attribute) {
     }                                                                             \
     void Row::loadData(const ::xmldata::RowAttributes& attributes) {              \
         schema().load(*this, attributes);                                         \
+    }                                                                             \
+    void Row::loadRows(Row* rows, const ::xmldata::RowsInPlace& source) {         \
+        schema().loadRows(rows, source);                                          \
     }

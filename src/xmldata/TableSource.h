@@ -3,6 +3,8 @@
 // already resolved. Keeps the registry independent of the XML library.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +36,17 @@ private:
     R (*call_)(void*, Args...);
 };
 
+// One attribute of a row held by its source: the name and the value (entities
+// resolved), neither NUL-terminated.
+struct AttributeText {
+    const char* name;
+    const char* value;
+    std::uint32_t nameSize;
+    std::uint32_t valueSize;
+    std::string_view nameView() const { return {name, nameSize}; }
+    std::string_view valueView() const { return {value, valueSize}; }
+};
+
 class RowAttributes {
 public:
     using Visitor = FunctionRef<void(std::string_view name, std::string_view value)>;
@@ -44,6 +57,20 @@ public:
     // spares measuring each one; false, with nothing visited, for a source
     // that does not (the reader then uses forEach).
     virtual bool forEachTerminated(const TerminatedVisitor&) const { return false; }
+    // For a source that holds the row's attributes as one array: sets
+    // [*begin, *end) to it and returns true, which spares a call per
+    // attribute; false (nothing set) for a source that does not.
+    virtual bool inPlace(const AttributeText** /*begin*/, const AttributeText** /*end*/) const {
+        return false;
+    }
+};
+
+// Every row of a source that holds all attributes in one array: row i has
+// [attributes + (i ? rowEnds[i - 1] : 0), attributes + rowEnds[i]).
+struct RowsInPlace {
+    const AttributeText* attributes = nullptr;
+    const std::uint32_t* rowEnds = nullptr;
+    std::size_t rows = 0;
 };
 
 class TableSource {
@@ -55,6 +82,13 @@ public:
     virtual bool ok() const { return true; }
     // Calls visit once per direct `node` child of the root, in document order.
     virtual void forEachRow(const RowVisitor& visit) const = 0;
+    // The number of rows forEachRow will visit when the source knows it
+    // cheaply (the reader sizes its storage once), else 0.
+    virtual std::size_t rowCountHint() const { return 0; }
+    // For a source whose rows are one array (see RowsInPlace): sets *rows
+    // and returns true, so the reader fills its rows without a call per row;
+    // false (nothing set) for a source that does not.
+    virtual bool rowsInPlace(RowsInPlace* /*rows*/) const { return false; }
 };
 
 }  // namespace xmldata

@@ -4,10 +4,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "xmldata/RowClass.h"
+#include "xmldata/RowIdIndex.h"
 
 namespace xmldata {
 
@@ -16,7 +16,7 @@ using RowList = std::vector<std::shared_ptr<const Row>>;
 template <class Row>
 using RowListRef = std::shared_ptr<RowList<Row>>;
 template <class Row, class Key>
-using RowIndex = std::unordered_map<Key, std::shared_ptr<const Row>>;
+using RowIndex = RowIdIndex<Row, Key>;
 template <class Row, class Key>
 using RowIndexRef = std::shared_ptr<RowIndex<Row, Key>>;
 
@@ -28,17 +28,28 @@ template <class Row, class Key>
 struct TableOps {
     // Installs a new list and index filled from the document; the previous
     // ones are dropped, not emptied, so a reader holding them keeps its rows.
+    // The rows live in one block that the list's and the index's pointers
+    // share: no allocation per row, and the block goes when its last row does.
     static void parse(RowListRef<Row>& list, RowIndexRef<Row, Key>& index, const TableSource& source) {
+        auto block = std::make_shared<std::vector<Row>>();
+        if (RowsInPlace inPlace; source.rowsInPlace(&inPlace)) {
+            block->resize(inPlace.rows);
+            Row::loadRows(block->data(), inPlace);
+        } else {
+            block->reserve(source.rowCountHint());
+            source.forEachRow(
+                [&](const RowAttributes& attributes) { block->emplace_back().loadData(attributes); });
+        }
         auto rows = std::make_shared<RowList<Row>>();
         auto ids = std::make_shared<RowIndex<Row, Key>>();
-        source.forEachRow([&](const RowAttributes& attributes) {
-            auto row = std::make_shared<Row>();
-            row->loadData(attributes);
-            rows->push_back(std::move(row));
-        });
         // Indexed once the rows are counted, so that the index grows only once.
-        ids->reserve(rows->size());
-        for (const auto& row : *rows) (*ids)[row->id] = row;  // a later equal id replaces the earlier one
+        rows->reserve(block->size());
+        ids->reserve(block->size());
+        for (const Row& row : *block) {
+            std::shared_ptr<const Row> shared(block, &row);
+            ids->insertOrAssign(row.id, shared);  // a later equal id replaces the earlier one
+            rows->push_back(std::move(shared));
+        }
         list = std::move(rows);
         index = std::move(ids);
     }

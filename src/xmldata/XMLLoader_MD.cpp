@@ -102,7 +102,8 @@ bool XMLLoader_MD::parseEntry(const std::string& name, rt::ZipArchive* mainArchi
     if (const std::size_t rows = rowTagsIn(text); rows > kMaxTableRows)
         return skip("数据表超出上限：{0} {1}",
                     std::to_string(rows) + " rows, more than " + std::to_string(kMaxTableRows), true);
-    XmlTableSource document(text);
+    // The entry's bytes outlive the parse: the rows are read where they lie.
+    XmlTableSource document(text, XmlTableSource::Reading::Any, XmlTableSource::Bytes::Borrowed);
     if (!document.ok()) return skip("数据表格式错误：{0} {1}", document.error(), false);
     if (bytesLeft) *bytesLeft -= bytes->size();
     XMLDataManager::parseXml(document, name.size() > 4 ? name.substr(0, name.size() - 4) : std::string());

@@ -90,4 +90,22 @@ TEST_F(XMLDataManagerTest, HeldListsAcrossReparseAndReset) {
     EXPECT_TRUE(XMLDataManager::Node_languageArray->empty());
 }
 
+// The rows of a table share one block: a row or an index held by a reader
+// stays whole after the table is reset or parsed again.
+TEST_F(XMLDataManagerTest, HeldRowsAndIndexesOutliveTheirTable) {
+    XMLDataManager::parseXml(
+        FixtureTable{{{"id", "an id longer than the small-string buffer"}, {"value", "1"}},
+                     {{"id", "b"}, {"value", "2"}}},
+        "language");
+    auto row = XMLDataManager::getLanguageById("an id longer than the small-string buffer");
+    auto index = XMLDataManager::Node_languageDic;
+    XMLDataManager::reset();
+    XMLDataManager::parseXml(FixtureTable{{{"id", "c"}}}, "language");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->value, "1");
+    ASSERT_EQ(index->size(), 2u);
+    EXPECT_EQ(index->at("b")->value, "2");
+    EXPECT_EQ(XMLDataManager::getLanguageById("b"), nullptr);
+}
+
 }  // namespace
