@@ -123,10 +123,7 @@ void StoryView::cancelAutoNext() {
 
 void StoryView::onTap(rt::MouseEvent& event) {
     // The skip button's own press is not a tap on the screen.
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    if (btn_tiaoguo_ && btn_tiaoguo_->container() &&
-        (target == btn_tiaoguo_->container().get() || btn_tiaoguo_->container()->contains(target)))
-        return;
+    if (btn_tiaoguo_ && btn_tiaoguo_->holdsTarget(event)) return;
     auto self = shared_from_this();
     if (state_ >= 2) {
         autoStepComplete();

@@ -5,6 +5,7 @@
 #include "core/QORTouchEvent.h"
 #include "core/QorEvent.h"
 #include "runtime/Ease.h"
+#include "runtime/Event.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Stage.h"
@@ -54,6 +55,11 @@ void Button::takePlace() {
     _container->setY(-_tapHeight / 2);
     addChild(_container);
     updateStatus();
+}
+
+bool Button::holdsTarget(const rt::Event& event) const {
+    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
+    return _container && target && _container->contains(target);
 }
 
 void Button::setIsPressed(bool value) {

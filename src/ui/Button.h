@@ -21,6 +21,7 @@
 
 namespace rt {
 class DisplayObjectContainer;
+class Event;
 class MouseEvent;
 class MovieClip;
 }  // namespace rt
@@ -47,6 +48,9 @@ public:
 
     const std::shared_ptr<rt::MovieClip>& view() const { return _view; }
     const std::shared_ptr<rt::DisplayObjectContainer>& container() const { return _container; }
+    // True when the event's target is the container or inside it: a press on
+    // the button, which a tap on what lies around it must not count.
+    bool holdsTarget(const rt::Event& event) const;
 
     bool isPressed() const override { return _isPressed; }
     void setIsPressed(bool value) override;

@@ -2,7 +2,6 @@
 
 #include "core/Music.h"
 #include "runtime/ClipLibrary.h"
-#include "runtime/Event.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
@@ -34,12 +33,6 @@ void BattleResultWindow::afterOpen() {
 void BattleResultWindow::afterClose() {
     core::Music::stop(sound_);
     ui::_WindowBase::afterClose();
-}
-
-bool BattleResultWindow::pressedOn(const rt::Event& event, const std::shared_ptr<ui::Button>& button) {
-    const auto& box = button ? button->container() : nullptr;
-    const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
-    return box && (target == box.get() || box->contains(target));
 }
 
 void BattleResultWindow::destory() {

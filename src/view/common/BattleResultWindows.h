@@ -11,9 +11,8 @@
 #include "ui/_WindowBase.h"
 
 namespace rt {
-class Event;
 class MovieClip;
-}  // namespace rt
+}
 namespace ui {
 class Button;
 class FontField;
@@ -32,10 +31,6 @@ public:
     const std::shared_ptr<rt::MovieClip>& art() const { return art_; }
     const std::shared_ptr<ui::FontField>& expText() const { return _fnt_exp; }
     const std::shared_ptr<ui::FontField>& moneyText() const { return _fnt_money; }
-
-    // True when the event's target is the button or inside it: a press on
-    // the window's button is not a tap that closes the window.
-    static bool pressedOn(const rt::Event& event, const std::shared_ptr<ui::Button>& button);
 
 protected:
     BattleResultWindow(ui::WindowParams params, const char* artClass, const char* sound);

@@ -99,7 +99,7 @@ void MDI_LeitaiShengli::initialize(const std::any& data) {
 
 void MDI_LeitaiShengli::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    if (BattleResultWindow::pressedOn(event, view->shareButton())) return;
+    if (view->shareButton()->holdsTarget(event)) return;
     // Closing unbinds and destroys this mediator: nothing of it is read after.
     const bool adventure = type == LeitaiResultKind::Maoxian;
     view->close();

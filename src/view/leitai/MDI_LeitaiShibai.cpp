@@ -47,7 +47,7 @@ void MDI_LeitaiShibai::initialize(const std::any& data) {
 
 void MDI_LeitaiShibai::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    if (BattleResultWindow::pressedOn(event, view->_btn_bianqiang)) return;
+    if (view->_btn_bianqiang->holdsTarget(event)) return;
     view->close();
     Util::showLevelUpWindow();
 }

@@ -50,7 +50,7 @@ void MDI_Shengli::initialize(const std::any& data) {
 
 void MDI_Shengli::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    if (BattleResultWindow::pressedOn(event, view->shareButton())) return;
+    if (view->shareButton()->holdsTarget(event)) return;
 
     if (auto* map = lightmvc::Context::getInjectInstance<models::MapModel>()) {
         const std::shared_ptr<models::CopyData> stage = view->copyData();

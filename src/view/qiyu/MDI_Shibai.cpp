@@ -52,7 +52,7 @@ void MDI_Shibai::offerCardUpgradeGuide() {
 
 void MDI_Shibai::onTap(rt::MouseEvent& event) {
     if (!view) return;
-    if (BattleResultWindow::pressedOn(event, view->_btn_bianqiang)) return;
+    if (view->_btn_bianqiang->holdsTarget(event)) return;
     view->close();
     Util::showLevelUpWindow();
 }
