@@ -77,12 +77,6 @@ public:
     // Fills every field from the attribute of the same name; a field with no
     // attribute keeps its empty value, an attribute with no field is ignored.
     void load(Row& row, const RowAttributes& attributes) const {
-        const AttributeText* begin;
-        const AttributeText* end;
-        if (attributes.inPlace(&begin, &end)) {
-            loadInPlace(row, begin, end);
-            return;
-        }
         std::size_t position = 0;
         if (attributes.forEachTerminated([&](const char* name, const char* text) {
                 if (const Field<Row>* field = fieldAt(position++, name)) store(row, *field, text);
@@ -94,7 +88,7 @@ public:
         });
     }
 
-    // The same for attributes held as an array.
+    // The same for attributes held as an array (a row of RowsInPlace).
     void loadInPlace(Row& row, const AttributeText* begin, const AttributeText* end) const {
         for (std::size_t position = 0; begin + position != end; ++position) {
             const AttributeText& a = begin[position];

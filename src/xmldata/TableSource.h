@@ -57,12 +57,6 @@ public:
     // spares measuring each one; false, with nothing visited, for a source
     // that does not (the reader then uses forEach).
     virtual bool forEachTerminated(const TerminatedVisitor&) const { return false; }
-    // For a source that holds the row's attributes as one array: sets
-    // [*begin, *end) to it and returns true, which spares a call per
-    // attribute; false (nothing set) for a source that does not.
-    virtual bool inPlace(const AttributeText** /*begin*/, const AttributeText** /*end*/) const {
-        return false;
-    }
 };
 
 // Every row of a source that holds all attributes in one array: row i has

@@ -45,11 +45,6 @@ public:
         for (const PlainTableDocument::Attribute* a = begin_; a != end_; ++a)
             visit(a->nameView(), a->valueView());
     }
-    bool inPlace(const AttributeText** begin, const AttributeText** end) const override {
-        *begin = begin_;
-        *end = end_;
-        return true;
-    }
 
 private:
     const PlainTableDocument::Attribute* begin_;
