@@ -60,13 +60,15 @@ void JinkuangModel::destory() {
 
 void JinkuangModel::onMessage(const std::string& handler) {
     const net::S2CHanlder* dispatcher = net::S2CHanlder::existing();
-    if (!dispatcher || dispatcher->currentCode() != 1 || !(mineFight() > 0)) return;
+    if (!dispatcher || dispatcher->currentCode() != 1) return;
     if (handler == REQ_OccupyKuangHandler) {
-        core::CoreSwitchEvent::raise(core::CoreSwitchEvent::JinkuangQugan);
+        if (mineFight() > 0) core::CoreSwitchEvent::raise(core::CoreSwitchEvent::JinkuangQugan);
     } else if (handler == REQ_LveduoKuangHandler) {
+        // Every plunder reply reports its gain, fight or not; only the
+        // return of a plunder battle shows it.
         const auto& extra = gamevo::GameVOManager::getInstance().extrdata();
         lveduoMoney = extra ? static_cast<double>(extra->xitongkuangMoney()) : 0;
-        core::CoreSwitchEvent::raise(core::CoreSwitchEvent::JinkuangLveduo);
+        if (mineFight() > 0) core::CoreSwitchEvent::raise(core::CoreSwitchEvent::JinkuangLveduo);
     }
 }
 
@@ -82,15 +84,14 @@ void JinkuangModel::quganResult() {
 
 void JinkuangModel::lveduoResult() {
     if (display().openMineWindows) display().openMineWindows(cacheKuangType);
-    if (!wonLastBattle()) {
-        global::Util::flow("掠夺失败");
-        return;
-    }
     const double money = std::abs(lveduoMoney);
-    if (money > 0 && display().showMoneyReward)
-        display().showMoneyReward(static_cast<int>(money));
-    else
-        global::Util::flow("掠夺成功");
+    if (!wonLastBattle()) {
+        global::Util::flow("掠夺失败", money);
+    } else if (lveduoMoney > 0) {
+        if (display().showMoneyReward) display().showMoneyReward(static_cast<int>(money));
+    } else {
+        global::Util::flow("掠夺成功", money);
+    }
 }
 
 }  // namespace models

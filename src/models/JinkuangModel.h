@@ -37,14 +37,16 @@ public:
     // After an expel battle: the mine windows of the cached area, then
     // "驱赶成功" when the battle was won, else "驱赶失败".
     void quganResult();
-    // After a plunder battle: the mine windows of the cached area; when won,
-    // the reward window of the plundered money (its absolute value) when it
-    // is above 0, else "掠夺成功"; when lost, "掠夺失败".
+    // After a plunder battle: the mine windows of the cached area; when won
+    // with a gain above 0, the reward window of that money; when won with a
+    // gain of 0 or less, "掠夺成功", and when lost, "掠夺失败", each with the
+    // gain's absolute value as argument.
     void lveduoResult();
 
     // The mine area the player is in.
     std::int32_t cacheKuangType = 0;
-    // The money the last plunder reply reported (`extrdata.xitongkuangMoney`).
+    // The money the last plunder reply with result 1 reported
+    // (`extrdata.xitongkuangMoney`), with a battle or without.
     double lveduoMoney = 0;
 
 private:

@@ -1,6 +1,6 @@
 // The small models the home scene reads: the reward count, the daily chests,
-// the boss window, the mine level, the mail count, and the notice queue with
-// its poll and the new-chat mark.
+// the boss window, the mine level and the plunder's return, the mail count,
+// and the notice queue with its poll and the new-chat mark.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "core/CoreSwitchEvent.h"
+#include "global/FlowTextService.h"
+#include "global/KWBaseData.h"
+#include "global/TableReader.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ModelMap.h"
+#include "models/BattleModel.h"
 #include "models/BossModel.h"
 #include "models/BroadMessageModel.h"
 #include "models/ChatModel.h"
@@ -25,6 +30,7 @@
 #include "runtime/LocalTime.h"
 #include "runtime/Runtime.h"
 #include "util/SwitchManager.h"
+#include "xmldata/XMLDataTableReader.h"
 
 namespace {
 
@@ -179,6 +185,72 @@ TEST_F(HomeModelsTest, MineLevelAndMailCountReadZeroWhenAbsent) {
     reply(r);
     EXPECT_EQ(mines.JinkuangNeedLevel(), 15);
     EXPECT_EQ(mail.checkIfHasNewMail(), 3);
+}
+
+TEST_F(HomeModelsTest, PlunderGainIsTakenFromEveryReplyAndShownByItsSignAfterTheBattle) {
+    xmldata::XMLDataTableReader::install();
+    loadRows("language", {{{"id", "掠夺成功"}, {"value", "掠夺成功+{0}"}},
+                          {{"id", "掠夺失败"}, {"value", "掠夺失败{0}"}}});
+    auto flows = std::make_shared<global::FlowTextRecorder>();
+    global::FlowTextService::install(flows);
+    std::vector<int> rewards;
+    models::JinkuangModel::installDisplay(
+        {.openMineWindows = {}, .showMoneyReward = [&](int money) { rewards.push_back(money); }});
+    std::vector<std::string> battles;
+    lightmvc::Context::getInsance().coreDispatcher().addEventListener(
+        core::CoreSwitchEvent::SwitchToBattle,
+        [&](rt::Event& e) { battles.push_back(static_cast<core::CoreSwitchEvent&>(e).battleType); });
+    lightmvc::Context::getInsance().modelMap().map<models::BattleModel>();
+    global::KWBaseData::userId = "10001";
+    models::JinkuangModel mines;
+    initReply(msg::VossaS2CProto{});
+    const auto plunder = [](std::int32_t gain, std::int32_t fight) {
+        msg::ExtrdataS2C extras;
+        extras.xitongkuangMoney = gain;
+        extras.jingkuangFight = fight;
+        msg::VossaS2CProto r = nettest::replyOf(models::JinkuangModel::REQ_LveduoKuangHandler, 1);
+        r.extrdata = extras;
+        msg::VossaC2SProto request;
+        request.req = r.rce;
+        net::S2CHanlder::instance().processMessage(r, request);
+    };
+
+    // A plunder without a battle still reports its gain.
+    plunder(25, 0);
+    EXPECT_EQ(mines.lveduoMoney, 25);
+    EXPECT_TRUE(battles.empty());
+
+    struct Case {
+        std::int32_t gain;
+        bool won;
+        std::vector<int> rewards;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {40, true, {40}, {}},          {-30, true, {}, {"掠夺成功+30"}}, {0, true, {}, {"掠夺成功+0"}},
+        {0, false, {}, {"掠夺失败0"}}, {-30, false, {}, {"掠夺失败30"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gain) + (c.won ? " won" : " lost"));
+        rewards.clear();
+        flows->texts.clear();
+        battles.clear();
+        plunder(c.gain, 1);
+        EXPECT_EQ(battles, std::vector<std::string>{core::CoreSwitchEvent::JinkuangLveduo});
+        msg::BattleS2C header;
+        header.winUserid = c.won ? 10001 : 20002;
+        msg::VossaS2CProto result;
+        result.battle = header;
+        reply(result);
+        mines.lveduoResult();
+        EXPECT_EQ(rewards, c.rewards);
+        EXPECT_EQ(flows->texts, c.texts);
+    }
+    mines.destory();
+    models::JinkuangModel::installDisplay({});
+    global::FlowTextService::install(nullptr);
+    global::KWBaseData::reset();
+    global::TableReader::install(nullptr);
 }
 
 TEST_F(HomeModelsTest, NoticeQueueSkipsRecentIdsSortsByTypeTextAndEscapesValues) {
