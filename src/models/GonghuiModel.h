@@ -41,7 +41,13 @@ public:
     bool areadyHaveBanghui() const;
     // The level that opens the guild (constant "Banghui_kaiqi_lv", 0 when absent).
     std::int32_t BanghuiKaiqiLevel() const;
-    // Shows the floating text of a guild result code (4001 to 4043); 1, the
+    // How many guilds one player may have applied to at once (constant
+    // "MaxShenqingGonghuiNum").
+    static std::int32_t MaxShenqingGonghuiNum();
+    // The guild level the guild war asks for (constant "banghuizhan_need_lv").
+    static std::int32_t NeedBanghuiLevel_Banghuizhan();
+    // Shows the floating text of a guild result code (4001 to 4043), 4003
+    // with the application limit and 4031 with the war's guild level; 1, the
     // general errors (0 or less, shown by the reply layer) and codes without
     // a text show nothing.
     static void dealWithErrorCode(std::int32_t code);

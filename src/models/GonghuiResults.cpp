@@ -17,6 +17,14 @@ std::int32_t GonghuiModel::BanghuiKaiqiLevel() const {
     return xmldata::ConstReader::intValue("Banghui_kaiqi_lv");
 }
 
+std::int32_t GonghuiModel::MaxShenqingGonghuiNum() {
+    return xmldata::ConstReader::intValue("MaxShenqingGonghuiNum");
+}
+
+std::int32_t GonghuiModel::NeedBanghuiLevel_Banghuizhan() {
+    return xmldata::ConstReader::intValue("banghuizhan_need_lv");
+}
+
 void GonghuiModel::dealWithErrorCode(std::int32_t code) {
     static const std::unordered_map<std::int32_t, std::string_view> texts = {
         {4001, "该帮会的申请人数已经超过上限"},
@@ -62,7 +70,15 @@ void GonghuiModel::dealWithErrorCode(std::int32_t code) {
         {4042, "您已经出战帮会战"},
         {4043, "不在领奖时间段内"},
     };
-    if (const auto it = texts.find(code); it != texts.end()) global::Util::flow(it->second);
+    // Two texts name a limit of the data tables, read when the refusal comes:
+    // too many open applications (4003) and a guild below the war's level (4031).
+    if (code == 4003) {
+        global::Util::flow(texts.at(code), MaxShenqingGonghuiNum());
+    } else if (code == 4031) {
+        global::Util::flow(texts.at(code), NeedBanghuiLevel_Banghuizhan());
+    } else if (const auto it = texts.find(code); it != texts.end()) {
+        global::Util::flow(it->second);
+    }
 }
 
 }  // namespace models

@@ -1,6 +1,7 @@
 // The small feature models the shared operations read: the merchant's one
 // event-list request and his opening hours, the draw record's arrival, the
-// chest a reply adds, the guild war's phase and the friend count.
+// chest a reply adds, the guild war's phase and result texts, and the friend
+// count.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "ModelFixture.h"
 #include "gamevo/CopyboxVO.h"
+#include "global/FlowTextService.h"
+#include "global/TableReader.h"
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
 #include "models/CopyBoxModel.h"
@@ -20,6 +23,7 @@
 #include "net/Communication.h"
 #include "net/support/FakeExchange.h"
 #include "runtime/Runtime.h"
+#include "xmldata/XMLDataTableReader.h"
 
 namespace {
 
@@ -217,6 +221,34 @@ TEST_F(FeatureModelsTest, TheGuildWarsPhaseFollowsTheRecordsThreeTimes) {
         EXPECT_EQ(guild.checkBanghuizhanPhase(), c.phase);
     }
     EXPECT_EQ(guild.myBid(), 42);
+}
+
+TEST_F(FeatureModelsTest, GuildRefusalsThatNameALimitShowItsValue) {
+    xmldata::XMLDataTableReader::install();
+    loadRows("language", {{{"id", "最多同时申请帮会数量"}, {"value", "最多同时申请{0}个帮会"}},
+                          {{"id", "帮会战报名需要帮会等级"}, {"value", "帮会战报名需要帮会等级{0}"}}});
+    loadRows("const", {{{"id", "MaxShenqingGonghuiNum"}, {"value", "3"}},
+                       {{"id", "banghuizhan_need_lv"}, {"value", "5"}}});
+    auto flows = std::make_shared<global::FlowTextRecorder>();
+    global::FlowTextService::install(flows);
+    struct Case {
+        std::int32_t code;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {{4003, {"最多同时申请3个帮会"}},
+                          {4031, {"帮会战报名需要帮会等级5"}},
+                          {4002, {"已经申请过此工会了"}},
+                          {4007, {}},
+                          {1, {}},
+                          {-3, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        flows->texts.clear();
+        models::GonghuiModel::dealWithErrorCode(c.code);
+        EXPECT_EQ(flows->texts, c.texts);
+    }
+    global::FlowTextService::install(nullptr);
+    global::TableReader::install(nullptr);
 }
 
 TEST_F(FeatureModelsTest, FriendsAreCountedWithoutTheDeletedAndAskedForByName) {
