@@ -48,6 +48,9 @@ TEST(RewardTables, LoginTabEdges) {
     // Days 30 and 100 already in the list are not added twice; claimable rows lead.
     EXPECT_EQ(listed(dengluTab(*rows, *rows.index, 99, {100, 2}, 1)),
               (std::vector<std::pair<int, bool>>{{2, true}, {100, false}}));
+    // A limit of 0 keeps the first qualifying row, and days 30 and 100 come on top of it.
+    EXPECT_EQ(listed(dengluTab(*rows, *rows.index, 3, {2, 3}, 0)),
+              (std::vector<std::pair<int, bool>>{{2, true}, {30, false}, {100, false}}));
     // A table without rows 30 and 100 lists what it has.
     auto short_ = loginDays(1, 3);
     EXPECT_EQ(listed(dengluTab(*short_, *short_.index, 1, {1}, 5)),
@@ -62,7 +65,10 @@ TEST(RewardTables, LevelTab) {
               (std::vector<std::pair<int, bool>>{{10, true}, {15, false}, {20, false}, {30, false}}));
     EXPECT_EQ(listed(shengjiTab(*rows, 12, {10, 20}, 2)),
               (std::vector<std::pair<int, bool>>{{10, true}, {15, false}}));
-    EXPECT_TRUE(shengjiTab(*rows, 12, {}, 0).empty());
+    // The limit is tested after a row is kept: 0 or less still keeps the first one that qualifies.
+    for (int limit : {0, -1})
+        EXPECT_EQ(listed(shengjiTab(*rows, 12, {}, limit)), (std::vector<std::pair<int, bool>>{{15, false}}))
+            << limit;
     EXPECT_EQ(homeRewardCount({3, 5, 9}, 7, {10, 20}, 12), 3);
 }
 

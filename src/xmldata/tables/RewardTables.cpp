@@ -35,10 +35,14 @@ std::optional<TabRow<Row>> tabEntry(const std::shared_ptr<const Row>& row, int c
 template <class Row>
 std::vector<TabRow<Row>> tabRows(const RowList<Row>& rows, int count, const std::vector<int>& claimableIds,
                                  int limit) {
+    // The limit is tested after each kept row, so a limit of 0 or less still
+    // keeps the first.
     std::vector<TabRow<Row>> tab;
     for (const auto& row : rows) {
+        auto entry = tabEntry(row, count, claimableIds);
+        if (!entry) continue;
+        tab.push_back(*entry);
         if (static_cast<long long>(tab.size()) >= limit) break;
-        if (auto entry = tabEntry(row, count, claimableIds)) tab.push_back(*entry);
     }
     return tab;
 }

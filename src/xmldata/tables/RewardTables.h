@@ -79,7 +79,8 @@ struct TabRow {
 };
 
 // The login tab: in file order the rows that can be claimed or lie ahead
-// (id above the login days), at most const `yijianlingqu_num` of them; then
+// (id above the login days), up to const `yijianlingqu_num` of them, the
+// limit tested after each kept row (so 0 or less still keeps the first); then
 // the rows of days 30 and 100 (by id) under the same test when not listed
 // yet; claimable rows first, then by ascending id.
 std::vector<TabRow<Node_denglu>> dengluTab(const RowList<Node_denglu>& rows,
