@@ -33,8 +33,10 @@ int DailyquestModel::renwuScore() const {
 bool DailyquestModel::hasReward() const {
     const auto record = gamevo::GameVOManager::getInstance().dailyquest();
     const int score = renwuScore();
-    const std::vector<int> claimed =
-        record ? xmldata::jsonIntList(record->baoxiangLingqu().value_or("")) : std::vector<int>{};
+    const std::vector<int> claimed = record
+                                         ? xmldata::dailyChestsClaimed(record->renwuDetail().value_or(""),
+                                                                       record->baoxiangLingqu().value_or(""))
+                                         : std::vector<int>{};
     for (const auto& chest : *xmldata::XMLDataManager::Node_daily_task_rewardArray)
         if (xmldata::dailyChestClaimable(*chest, score, claimed)) return true;
     return false;

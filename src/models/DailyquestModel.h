@@ -15,7 +15,8 @@ public:
     int renwuScore() const;
     // Some chest of the chest table has a threshold at or below the day's
     // score and is not among the claimed ones. Progress that is not a JSON
-    // object counts nothing.
+    // object counts nothing; progress that is not readable JSON at all also
+    // leaves every chest unclaimed.
     bool hasReward() const;
 };
 

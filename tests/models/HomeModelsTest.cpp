@@ -157,6 +157,33 @@ TEST_F(HomeModelsTest, DailyChestIsDueWhenTheScoreReachesItAndItIsUnclaimed) {
     }
 }
 
+TEST_F(HomeModelsTest, DailyChestIsClaimedOnlyByItsNumberInAReadableRecord) {
+    // A chest due at any score shows what the record claims.
+    loadRows("daily_task", {{{"id", "1"}, {"target_num", "1"}, {"score", "10"}}});
+    loadRows("daily_task_reward", {{{"id", "1"}, {"target_score", "0"}}});
+    struct Case {
+        const char* detail;
+        const char* claimed;
+        bool due;
+    };
+    const Case cases[] = {
+        {"{}", "[1]", false},  {"{}", R"(["1"])", true},  // a text is not the chest's number
+        {"oops", "[1]", true},                            // unreadable progress: nothing counts as claimed
+        {"[]", "[1]", false},  // readable progress that is no object still lets the claims count
+        {"{}", "oops", true},
+    };
+    models::DailyquestModel model;
+    for (const Case& c : cases) {
+        msg::DailyquestS2C part;
+        part.renwuDetail = c.detail;
+        part.baoxiangLingqu = c.claimed;
+        msg::VossaS2CProto r;
+        r.dailyquest = part;
+        reply(r);
+        EXPECT_EQ(model.hasReward(), c.due) << c.detail << " " << c.claimed;
+    }
+}
+
 TEST_F(HomeModelsTest, SuitableBossIsTheFirstOpenRowBothEndsIncluded) {
     loadRows("boss", {{{"id", "1"}, {"start_time", "12:00:00"}, {"end_time", "12:30:00"}},
                       {{"id", "2"}, {"start_time", "12:15:00"}, {"end_time", "13:00:00"}}});

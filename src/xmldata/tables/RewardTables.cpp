@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
+#include "runtime/Json.h"
 #include "xmldata/FieldValue.h"
 
 namespace xmldata {
@@ -129,6 +132,21 @@ bool dailyTaskHasJump(std::string_view guideType) {
     static constexpr std::array<std::string_view, 9> jumps = {
         "maoxian", "leitai", "qiyu", "tree", "fuli", "xuanxiu", "zhuanbeiQianghua", "boss", "monvta"};
     return std::find(jumps.begin(), jumps.end(), guideType) != jumps.end();
+}
+
+std::vector<int> dailyChestsClaimed(std::string_view renwuDetail, std::string_view baoxiangLingqu) {
+    std::vector<int> claimed;
+    if (!rt::parseJson(renwuDetail)) return claimed;
+    const rt::JsonParseResult list = rt::parseJson(baoxiangLingqu);
+    if (!list || !list.value->is_array()) return claimed;
+    for (const auto& entry : *list.value) {
+        if (!entry.is_number()) continue;
+        const double id = entry.get<double>();
+        if (std::trunc(id) == id && id >= std::numeric_limits<int>::min() &&
+            id <= std::numeric_limits<int>::max())
+            claimed.push_back(static_cast<int>(id));
+    }
+    return claimed;
 }
 
 bool dailyChestClaimable(const Node_daily_task_reward& chest, int score, const std::vector<int>& claimed) {

@@ -125,6 +125,12 @@ int dailyScoreMax(const RowList<Node_daily_task>& tasks);
 // "tree", "fuli", "xuanxiu", "zhuanbeiQianghua", "boss", "monvta".
 bool dailyTaskHasJump(std::string_view guideType);
 
+// The chest ids a day's record claims: the whole numbers of the
+// `baoxiangLingqu` array; an id written as a JSON text ("1") claims nothing.
+// None when that text is not a JSON array, nor when `renwuDetail` is not
+// readable JSON, since the record is then taken as a whole to be unreadable.
+std::vector<int> dailyChestsClaimed(std::string_view renwuDetail, std::string_view baoxiangLingqu);
+
 // A chest can be claimed when the score reaches it and it is not claimed yet.
 bool dailyChestClaimable(const Node_daily_task_reward& chest, int score, const std::vector<int>& claimed);
 
