@@ -1,13 +1,11 @@
 #include "models/ZuoqiModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "gamevo/GameVOManager.h"
 #include "gamevo/PetVO.h"
 #include "lightmvc/Context.h"
-#include "models/ComputeCardProperty.h"
 #include "models/ItemModel.h"
 #include "models/LanweiData.h"
 #include "models/ModelSupport.h"
@@ -16,6 +14,7 @@
 #include "net/C2SEmitter.h"
 #include "net/RequestTexts.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/SkillEquipTables.h"
 
 namespace models {
 
@@ -99,29 +98,23 @@ std::shared_ptr<ZuoqiData> ZuoqiModel::getZuoqiDataById(std::int32_t id) {
 }
 
 std::optional<std::string> ZuoqiModel::getAddShuxing(const xmldata::Node_pet& row) {
-    std::optional<std::string> stat;
-    if (row.atk > 0) stat = "atk";
-    if (row.def > 0) stat = "def";
-    if (row.hp > 0) stat = "hp";
-    if (row.speed > 0) stat = "speed";
-    return stat;
+    switch (xmldata::petBoostedStat(row)) {
+        case xmldata::StatKind::Atk:
+            return "atk";
+        case xmldata::StatKind::Def:
+            return "def";
+        case xmldata::StatKind::Hp:
+            return "hp";
+        case xmldata::StatKind::Speed:
+            return "speed";
+        case xmldata::StatKind::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 double ZuoqiModel::getAddValueNum(const xmldata::Node_pet* row, std::int32_t level) const {
-    if (!row) return 0;
-    double base = 0;
-    for (const double v : {row->atk, row->def, row->hp, row->speed})
-        if (v > 0) {
-            base = v;
-            break;
-        }
-    double growth = 0;
-    for (const double v : {row->atk_up, row->def_up, row->hp_up, row->speed_up})
-        if (v > 0) {
-            growth = v;
-            break;
-        }
-    return base + growth * (static_cast<double>(level) - 1);
+    return row ? xmldata::petBonusAtLevel(*row, level) : 0;
 }
 
 std::int32_t ZuoqiModel::getMaxPetLevel() {
@@ -132,12 +125,7 @@ std::int32_t ZuoqiModel::getMaxPetLevel() {
 std::string ZuoqiModel::getPetDesc(std::int32_t kind, std::int32_t level) {
     if (level > getMaxPetLevel()) return "超过最大等级";
     const auto row = XMLDataManager::getPetById(kind);
-    if (!row) return {};
-    const double percent = std::floor(100 * getAddValueNum(row.get(), level) + 0.5);
-    std::string text = row->desc;
-    if (const auto at = text.find('n'); at != std::string::npos)
-        text.replace(at, 1, std::to_string(stat_math::truncate(percent)));
-    return text;
+    return row ? xmldata::petDesc(*row, level) : std::string();
 }
 
 bool ZuoqiModel::checkIfHasSameZuoqi(const ZuoqiData& view) {

@@ -143,6 +143,19 @@ TEST(SkillEquipTables, MountBonusesAndPills) {
     EXPECT_EQ(petBonusPercent(0.124), 12);
     EXPECT_EQ(petDesc(pet, 3), "生命提高13%，n");  // only the first letter n
     EXPECT_EQ(petElements(pet), (std::vector<int>{1, 4}));
+    // Base and increment are each the first positive column, the stat the last positive base.
+    auto mixed = rowOf<Node_pet>({{"id", "2"},
+                                  {"atk", "0.05"},
+                                  {"def", "0.2"},
+                                  {"atk_up", "0"},
+                                  {"def_up", "0.01"},
+                                  {"hp_up", "0.03"},
+                                  {"desc", "提升n%"}});
+    EXPECT_EQ(petBoostedStat(mixed), StatKind::Def);
+    EXPECT_DOUBLE_EQ(petBonusAtLevel(mixed, 3), 0.07);
+    EXPECT_EQ(petDesc(mixed, 3), "提升7%");
+    EXPECT_EQ(petBoostedStat(rowOf<Node_pet>({{"id", "3"}})), StatKind::None);
+    EXPECT_EQ(petBonusAtLevel(rowOf<Node_pet>({{"id", "3"}}), 5), 0);
 
     auto levels = rowsOf<Node_pet_upgrade>({{{"id", "1"}, {"item_num", "1"}},
                                             {{"id", "2"}, {"item_num", "2"}},

@@ -1,6 +1,7 @@
 #include "xmldata/tables/SkillEquipTables.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
@@ -137,27 +138,22 @@ int elementAttackBonus(int baseAttack, double value) {
 }
 
 StatKind petBoostedStat(const Node_pet& pet) {
-    if (pet.atk > 0) return StatKind::Atk;
-    if (pet.def > 0) return StatKind::Def;
-    if (pet.hp > 0) return StatKind::Hp;
-    if (pet.speed > 0) return StatKind::Speed;
-    return StatKind::None;
+    StatKind stat = StatKind::None;
+    if (pet.atk > 0) stat = StatKind::Atk;
+    if (pet.def > 0) stat = StatKind::Def;
+    if (pet.hp > 0) stat = StatKind::Hp;
+    if (pet.speed > 0) stat = StatKind::Speed;
+    return stat;
 }
 
 double petBonusAtLevel(const Node_pet& pet, int level) {
-    switch (petBoostedStat(pet)) {
-        case StatKind::Atk:
-            return levelValue(pet.atk, pet.atk_up, level);
-        case StatKind::Def:
-            return levelValue(pet.def, pet.def_up, level);
-        case StatKind::Hp:
-            return levelValue(pet.hp, pet.hp_up, level);
-        case StatKind::Speed:
-            return levelValue(pet.speed, pet.speed_up, level);
-        case StatKind::None:
-            break;
-    }
-    return 0;
+    const auto firstPositive = [](std::initializer_list<double> columns) {
+        for (const double v : columns)
+            if (v > 0) return v;
+        return 0.0;
+    };
+    return levelValue(firstPositive({pet.atk, pet.def, pet.hp, pet.speed}),
+                      firstPositive({pet.atk_up, pet.def_up, pet.hp_up, pet.speed_up}), level);
 }
 
 int petBonusPercent(double bonus) {

@@ -198,10 +198,12 @@ int elementAttackBonus(int baseAttack, double value);
 
 // ---- mounts
 
-// The stat a mount boosts: the one of atk, def, hp, speed above 0.
+// The stat a mount boosts: the last of atk, def, hp, speed whose base is above 0.
 StatKind petBoostedStat(const Node_pet& pet);
 
-// The bonus fraction at a level: base + increment x (level - 1) of the boosted stat.
+// The bonus fraction at a level: base + increment x (level - 1), the base
+// the first of atk, def, hp, speed above 0 and the increment the first of
+// their `_up` columns above 0, each chosen on its own (0 when none is).
 double petBonusAtLevel(const Node_pet& pet, int level);
 
 // The bonus as a whole percentage: 100 x bonus, rounded to the nearest integer.
