@@ -46,6 +46,10 @@ std::vector<std::shared_ptr<const Node_item>> giftPackShop(const RowList<Node_it
             others.push_back(item);
         }
     }
+    // Each part by ascending item id, whatever the file's order.
+    const auto byId = [](const auto& a, const auto& b) { return a->id < b->id; };
+    std::stable_sort(reachable.begin(), reachable.end(), byId);
+    std::stable_sort(others.begin(), others.end(), byId);
     reachable.insert(reachable.end(), others.begin(), others.end());
     return reachable;
 }
