@@ -4,7 +4,8 @@
 // chapter's starting state is the established player's first state with the
 // story map's walk script, the road's clock, and every request that the
 // earlier chapters' steps send to change the player run again through the
-// handlers, in the walk's order.
+// handlers, in the walk's order. A later feature's walk appends its chapter
+// with the requests its steps send.
 #pragma once
 
 #include <cstdint>

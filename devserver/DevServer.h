@@ -108,7 +108,8 @@ struct DevServerOptions {
     std::string appUrl;
     int forceUpdate = 0;
 
-    // The reply of "newenter": by default an admitted player who has a name and a first card.
+    // The reply of "newenter": by default an admitted player who has a name and a first card, the
+    // established player's account (kEstablishedUserId of PlayerState.h) that a returning login enters.
     Json newenterReply = {{"result", 1},           {"ue", 1},    {"step", 0}, {"id", "10001"},
                           {"ak", "devserver-key"}, {"un", "dev"}};
 };
