@@ -5,6 +5,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
 #include "devserver/ServerClock.h"
 
 namespace devserver {
@@ -12,13 +13,14 @@ namespace devserver {
 namespace {
 
 // The server's refusals of boss requests.
-constexpr std::int32_t kTimeNotReachedCode = -6;
-constexpr std::int32_t kBossOutOfTimeCode = -59;
-constexpr std::int32_t kBossDeadCode = -58;
-constexpr std::int32_t kBossCooldownCode = -62;
-constexpr std::int32_t kCashShortCode = -3;
-constexpr std::int32_t kMissingResourceCode = -13;
-constexpr std::int32_t kBoostFullCode = -20;
+constexpr std::int32_t kTimeNotReachedCode = refusal::kTimeNotAchieved;
+constexpr std::int32_t kBossOutOfTimeCode = refusal::kBossOutOfTime;
+constexpr std::int32_t kBossDeadCode = refusal::kBossDead;
+constexpr std::int32_t kBossCooldownCode = refusal::kBossCooldown;
+constexpr std::int32_t kCashShortCode = refusal::kUserCashLow;
+constexpr std::int32_t kMoneyShortCode = refusal::kUserMoneyLow;
+constexpr std::int32_t kMissingResourceCode = refusal::kNotResource;
+constexpr std::int32_t kBoostFullCode = refusal::kBossBoostFailed;
 // The dev data's prices and rules.
 constexpr std::int32_t kDamage = 1500;
 constexpr std::uint64_t kFightCooldownMs = 30000;
@@ -123,8 +125,12 @@ void boost(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
         return;
     }
     if (withMoney) {
-        if (record->guwuMoneyLengque.value().value() > now || player.user.userMoney.value() < kMoneyPrice) {
-            reply.retCode = kCashShortCode;
+        if (record->guwuMoneyLengque.value().value() > now) {
+            reply.retCode = refusal::kCoolingDown;
+            return;
+        }
+        if (player.user.userMoney.value() < kMoneyPrice) {
+            reply.retCode = kMoneyShortCode;
             return;
         }
         player.user.userMoney = player.user.userMoney.value() - kMoneyPrice;

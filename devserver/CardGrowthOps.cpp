@@ -266,9 +266,9 @@ std::map<std::int32_t, CardRules::Kind> devCardKinds() {
             {902, kindRow(1, 1, 10, 50, 100, 0, 0, 0, 0, 0, 1000, true)}};
 }
 
-void addCardGrowthOps(HandlerTable<GameOp>& ops) {
-    ops.set("CardLevelUpHandelr", levelUp);
-    ops.set("CardJinhuaHandler", jinhua);
+void addCardGrowthOps(GameServer& server) {
+    server.setOp("CardLevelUpHandelr", levelUp);
+    server.setOp("CardJinhuaHandler", jinhua);
 }
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
 
 namespace devserver {
 
@@ -14,13 +15,13 @@ namespace devserver {
 // main card itself or more than six, a main card at its cap (level-up) or
 // below it or of a kind that does not evolve (evolution), short copper,
 // short materials or pills, a deployed main card or material.
-inline constexpr std::int32_t kGrowNoCardCode = -66;
-inline constexpr std::int32_t kGrowFodderCode = -67;
-inline constexpr std::int32_t kGrowLevelCode = -68;
-inline constexpr std::int32_t kGrowMoneyCode = -69;
-inline constexpr std::int32_t kGrowMaterialCode = -70;
-inline constexpr std::int32_t kGrowPillCode = -71;
-inline constexpr std::int32_t kGrowDeployedCode = -72;
+inline constexpr std::int32_t kGrowNoCardCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowFodderCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowLevelCode = refusal::kLevelNotReached;
+inline constexpr std::int32_t kGrowMoneyCode = refusal::kUserMoneyLow;
+inline constexpr std::int32_t kGrowMaterialCode = refusal::kNotResource;
+inline constexpr std::int32_t kGrowPillCode = refusal::kNotResource;
+inline constexpr std::int32_t kGrowDeployedCode = refusal::kInvalidOper;
 
 // The dev data's kapai rows as the growth handlers read them.
 std::map<std::int32_t, CardRules::Kind> devCardKinds();
@@ -29,6 +30,6 @@ std::map<std::int32_t, CardRules::Kind> devCardKinds();
 // levels raised, the copper of the fodder's `hecheng_price` taken.
 // "CardJinhuaHandler": the main card and its materials deleted, the evolved
 // card added with `modifyType` 1 at its starting level, pills and copper taken.
-void addCardGrowthOps(HandlerTable<GameOp>& ops);
+void addCardGrowthOps(GameServer& server);
 
 }  // namespace devserver

@@ -81,9 +81,9 @@ void claimTujian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
 
 }  // namespace
 
-void addCardOps(HandlerTable<GameOp>& ops) {
-    ops.set("CardSellHandler", sell);
-    ops.set("LingquTujianHandler", claimTujian);
+void addCardOps(GameServer& server) {
+    server.setOp("CardSellHandler", sell);
+    server.setOp("LingquTujianHandler", claimTujian);
 }
 
 }  // namespace devserver

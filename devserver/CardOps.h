@@ -6,19 +6,20 @@
 #include <cstdint>
 
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
 
 namespace devserver {
 
 // Refusals: no such live card, a deployed card, a codex entry claimed
 // already, not complete, or unknown.
-inline constexpr std::int32_t kSellNoCardCode = -60;
-inline constexpr std::int32_t kSellDeployedCode = -61;
-inline constexpr std::int32_t kTujianClaimedCode = -62;
-inline constexpr std::int32_t kTujianIncompleteCode = -63;
-inline constexpr std::int32_t kTujianUnknownCode = -64;
+inline constexpr std::int32_t kSellNoCardCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kSellDeployedCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kTujianClaimedCode = refusal::kAlreadyClaimed;
+inline constexpr std::int32_t kTujianIncompleteCode = refusal::kNotResource;
+inline constexpr std::int32_t kTujianUnknownCode = refusal::kInvalidOper;
 
 // "CardSellHandler": the card deleted and the copper of its price added.
 // "LingquTujianHandler": the claim record and the entry's copper and cash.
-void addCardOps(HandlerTable<GameOp>& ops);
+void addCardOps(GameServer& server);
 
 }  // namespace devserver

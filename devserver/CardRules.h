@@ -1,9 +1,15 @@
-// The dev data's card rules that the devserver's card handlers apply.
+// The card family of the devserver's player state: the cards, their line-up,
+// equipment, skills and mounts, the codex, and the dev data's card rules that
+// the card handlers (CardOps, CardGrowthOps, LineupOps, GearOps) apply.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
+
+#include "messages/VossaS2CProto.h"
 
 namespace devserver {
 
@@ -45,5 +51,58 @@ struct CardRules {
     // While set, a successful evolution deletes the cards but adds none.
     bool jinhuaAddsNoCard = false;
 };
+
+// The dev data's growth rules the equipment, skill and mount handlers apply.
+struct GrowthRules {
+    // Slot type of each equipment kind ("wuqi", "yishan", "shoushi").
+    std::map<std::int32_t, std::string> equipTypes;
+    // The three fragment items of each composable skill kind.
+    std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragments;
+    std::int32_t skillSellPrice = 300;
+    std::int32_t skillMaxLevel = 10;
+    // Card levels that open skill positions 1 to 3.
+    std::array<std::int32_t, 3> skillOpenLevels{1, 20, 40};
+    // Leaving mount level L costs L soul pills and 1000 x L copper.
+    std::int32_t petPillItem = 3101;
+    std::int32_t petMaxLevel = 10;
+    // Soul pills a release gives before the level refund, by mount kind.
+    std::map<std::int32_t, std::int32_t> petFangsheng;
+    // The next skill upgrade or mount level-up fails (1002 or 1102) while set.
+    bool failNextSkillUpgrade = false;
+    bool failNextPetLevelUp = false;
+};
+
+struct CardState {
+    std::vector<msg::CardS2C> cards;
+    std::vector<msg::EquipS2C> equips;
+    std::vector<msg::SkillS2C> skills;
+    std::vector<msg::PetS2C> pets;
+    // The line-up text, as the client reads it: card id -> slot as text.
+    msg::ChuzhenS2C chuzhen;
+    // The card kinds ever obtained and the codex entries whose reward was claimed.
+    std::vector<msg::CardcountS2C> cardcounts;
+    std::vector<msg::TujianS2C> tujians;
+    // The dev data's base card of each card kind, for the line-up's one-card-per-base rule.
+    std::map<std::int32_t, std::int32_t> baseCards;
+    // The line-up slots open at the player's level (the level table's `chuzhen`).
+    std::int32_t openSlots = 3;
+    GrowthRules growth;
+    // The card sale and codex rules (CardOps) and the growth fields of each kind.
+    CardRules cardRules;
+};
+
+// A card record of the wire form, level and five-element as given.
+msg::CardS2C cardRecord(double id, std::int32_t xid, std::int32_t level, std::int32_t wuxing);
+// A piece of equipment; worn by the card `cardId`, in the bag when it is 0.
+msg::EquipS2C equipRecord(std::int32_t id, std::int32_t xid, std::int32_t level, double cardId);
+// A skill; armed in slot `posId` of the card `cardId` when that is above 0.
+msg::SkillS2C skillRecord(std::int32_t id, std::int32_t xid, std::int32_t level, double cardId,
+                          std::int32_t posId);
+// A mount; in stable slot `posId` when that is above 0.
+msg::PetS2C petRecord(std::int32_t id, std::int32_t xid, std::int32_t level, std::int32_t posId, double rate);
+
+// The dev data's card rules, line-up bases and growth rules, which every
+// player's state starts with.
+void addCardRules(CardState& cards);
 
 }  // namespace devserver

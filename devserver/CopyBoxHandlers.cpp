@@ -42,7 +42,7 @@ void drawChest(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     if (rule.forSale) {
         const std::int32_t held = rule.paysCash ? user.userCash.value() : user.userMoney.value();
         if (held < rule.price) {
-            reply.retCode = kChestShortCode;
+            reply.retCode = rule.paysCash ? kChestCashShortCode : kChestMoneyShortCode;
             return;
         }
         if (rule.paysCash)

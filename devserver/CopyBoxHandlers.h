@@ -6,14 +6,18 @@
 
 #include <cstdint>
 
+#include "devserver/Refusals.h"
+
 namespace devserver {
 
 class GameServer;
 
 // Refusals (negative result codes, which the client's error display shows).
-inline constexpr std::int32_t kChestNotHeldCode = -60;  // no such chest held
-inline constexpr std::int32_t kChestShortCode = -61;    // money or cash below the price
-inline constexpr std::int32_t kChestFailCode = -62;     // the scripted claim that keeps failing
+inline constexpr std::int32_t kChestNotHeldCode = refusal::kInvalidOper;  // no such chest held
+inline constexpr std::int32_t kChestMoneyShortCode = refusal::kUserMoneyLow;
+inline constexpr std::int32_t kChestCashShortCode = refusal::kUserCashLow;
+inline constexpr std::int32_t kChestFailCode =
+    refusal::kHandleFailed;  // the scripted claim that keeps failing
 
 // The dev data's chests, as its copy_box table holds them.
 struct ChestRule {

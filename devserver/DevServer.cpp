@@ -326,6 +326,10 @@ void DevServer::setGameHandler(GameHandler handler) {
     gameHandler_ = std::move(handler);
 }
 
+void DevServer::setChapterControl(ChapterControl control) {
+    chapters_ = std::move(control);
+}
+
 void DevServer::scriptFault(Route route, const Fault& fault, int times) {
     faults_.push(route, fault, times);
 }
@@ -369,6 +373,27 @@ void DevServer::installRoutes(httplib::Server& http) {
         http.Post(std::string(kControlPath), control);
         http.Delete(std::string(kControlPath), control);
     }
+    if (chapters_) {
+        http.Post(std::string(kChapterPath),
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      serveChapter(request, response);
+                  });
+        http.Get(std::string(kChaptersPath), [this](const httplib::Request&, httplib::Response& response) {
+            std::string names;
+            for (const std::string& name : chapters_->names) names += name + "\n";
+            response.set_content(names, "text/plain");
+        });
+    }
+}
+
+void DevServer::serveChapter(const httplib::Request& request, httplib::Response& response) {
+    const std::string name = request.get_param_value("name");
+    if (!chapters_->apply(name)) {
+        response.status = 404;
+        response.set_content("no chapter named \"" + name + "\"\n", "text/plain");
+        return;
+    }
+    response.set_content("ok", "text/plain");
 }
 
 void DevServer::serveControl(const httplib::Request& request, httplib::Response& response) {

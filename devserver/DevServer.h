@@ -22,6 +22,11 @@
 //                                     faults in their text form (Fault.h), one a line, scripted
 //                                     in order; answered 200, or 400 naming the first bad line
 //   DELETE   /control/faults          only with faultControl: clears the scripted faults
+//   POST     /control/chapter?name=N  only with a chapter control set: puts the established player
+//                                     in the named walk chapter's starting state (`name` as a query
+//                                     or form parameter); 200 "ok", or 404 naming an unknown chapter
+//   GET      /control/chapters        only with a chapter control set: the chapter names, one a
+//                                     line, in the walk's order
 // The CDN's "serverlist.zip" is built at start from the dev data's serverlist.xml and
 // loadingtip.xml, every row's serverUrl naming this server's web-address route of its zone, and
 // "serverlist.zip.version" is a hash of that archive, so the version changes with the address.
@@ -35,9 +40,11 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -73,6 +80,13 @@ struct RecordedRequest {
     std::string range;  // the Range header, empty without one
 };
 
+// What the chapter control routes call: the known chapter names in the walk's
+// order, and the setting of a chapter's starting state (false for an unknown name).
+struct ChapterControl {
+    std::vector<std::string> names;
+    std::function<bool(const std::string& name)> apply;
+};
+
 struct DevServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0: a free port chosen by the system
@@ -94,7 +108,8 @@ struct DevServerOptions {
     std::string appUrl;
     int forceUpdate = 0;
 
-    // The reply of "newenter": by default an admitted player who has a name and a first card.
+    // The reply of "newenter": by default an admitted player who has a name and a first card, the
+    // established player's account (kEstablishedUserId of PlayerState.h) that a returning login enters.
     Json newenterReply = {{"result", 1},           {"ue", 1},    {"step", 0}, {"id", "10001"},
                           {"ak", "devserver-key"}, {"un", "dev"}};
 };
@@ -107,6 +122,8 @@ public:
     static constexpr std::string_view kAccountPath = "/zone/AccountServer";
     static constexpr std::string_view kGamePath = "/zone/GameServer";
     static constexpr std::string_view kControlPath = "/control/faults";
+    static constexpr std::string_view kChapterPath = "/control/chapter";
+    static constexpr std::string_view kChaptersPath = "/control/chapters";
     static constexpr std::string_view kReviewUnionAccountPath = "/review/pre/AccountServer";
     static constexpr std::string_view kMaintainPath = "/zone/maintain";
     static constexpr std::string_view kChannelPath = "/channel/";
@@ -166,6 +183,8 @@ public:
     OpTable& account() { return account_; }
     // Until set, the game server answers 404 with an empty body.
     void setGameHandler(GameHandler handler);
+    // Serves the chapter control routes; set before start().
+    void setChapterControl(ChapterControl control);
     Pictures& pictures() { return pictures_; }
     // The accounts, players, channel results and push tokens of the login ops.
     LoginOps& loginOps() { return *loginOps_; }
@@ -191,6 +210,7 @@ private:
     void serveAccount(const httplib::Request& request, httplib::Response& response);
     void serveGame(const httplib::Request& request, httplib::Response& response);
     void serveControl(const httplib::Request& request, httplib::Response& response);
+    void serveChapter(const httplib::Request& request, httplib::Response& response);
     void serveReviewUnionAccount(const httplib::Request& request, httplib::Response& response);
     void serveMaintenance(const httplib::Request& request, httplib::Response& response);
     void serveWebAddress(const httplib::Request& request, httplib::Response& response);
@@ -207,6 +227,7 @@ private:
     OpTable account_;
     mutable std::mutex gameMutex_;
     GameHandler gameHandler_;
+    std::optional<ChapterControl> chapters_;
     Pictures pictures_;
     std::unique_ptr<LoginOps> loginOps_;
     FaultScript faults_;

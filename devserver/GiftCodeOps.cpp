@@ -27,8 +27,8 @@ void redeem(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
 
 }  // namespace
 
-void addGiftCodeOps(HandlerTable<GameOp>& ops) {
-    ops.set("CDKeyRewardHandler_V2", redeem);
+void addGiftCodeOps(GameServer& server) {
+    server.setOp("CDKeyRewardHandler_V2", redeem);
 }
 
 void addGiftCodeState(PlayerState& player) {

@@ -33,12 +33,11 @@ void harvest(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
     user.userCash = player.user.userCash;
 }
 
-void notices(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    reply.tongzhis = player.notices;
-    msg::ExtrdataS2C extras;
-    extras.hasNewChat = player.extrdata.hasNewChat;
-    extras.mailCount = player.extrdata.mailCount;
-    reply.extrdata = extras;
+// The server's notices; the extras tell of chat lines the player has not
+// read and of mail to it not read yet.
+void notices(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+    reply.tongzhis = world.notices;
+    reply.extrdata = sharedExtras(player, world);
 }
 
 void guildInit(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -49,26 +48,27 @@ void guildInit(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProt
     reply.banghuiselfdata = player.banghuiselfdata;
 }
 
-void guildList(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    reply.banghuiliebiaos = player.banghuiList;
+// Every guild of the world, with the player's membership.
+void guildList(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+    auto& rows = reply.banghuiliebiaos.emplace();
+    for (const Guild& g : world.guilds) rows.push_back(world.guildRow(g));
     reply.banghuiselfdata = player.banghuiselfdata;
-}
-
-msg::TongzhiS2C notice(std::int32_t id, std::int32_t xid, std::string args) {
-    msg::TongzhiS2C n;
-    n.id = id;
-    n.xid = xid;
-    n.args = std::move(args);
-    return n;
 }
 
 }  // namespace
 
-void addHomeOps(HandlerTable<GameOp>& ops) {
-    ops.set("YaoqianHandler", harvest);
-    ops.set("GetServerNoticeHandler", notices);
-    ops.set("GetBanghuiInitHandler", guildInit);
-    ops.set("GetBanghuiListHandler", guildList);
+msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
+    msg::ExtrdataS2C extras;
+    extras.hasNewChat = world.chat.size() > player.chatRead ? 1 : 0;
+    extras.mailCount = world.unreadMail(player.userId);
+    return extras;
+}
+
+void addHomeOps(GameServer& server) {
+    server.setOp("YaoqianHandler", harvest);
+    server.setWorldOp("GetServerNoticeHandler", notices);
+    server.setOp("GetBanghuiInitHandler", guildInit);
+    server.setWorldOp("GetBanghuiListHandler", guildList);
 }
 
 void addHomeState(PlayerState& player) {
@@ -76,15 +76,6 @@ void addHomeState(PlayerState& player) {
     player.rewards.loginRewards = "[3,5,8]";
     player.rewards.levelupRewards = "[5,10]";
     player.banghuiselfdata.bid = 0;
-    msg::BanghuiliebiaoS2C guild;
-    guild.bid = 11;
-    guild.personNum = 12;
-    guild.banghuiName = "逍遥阁";
-    guild.banghuiLevel = 2;
-    guild.huizhangName = "风清扬";
-    player.banghuiList = {guild};
-    player.notices = {notice(1, 1, R"(["<font color='#ff0000'>小龙女</font>",101])"),
-                      notice(2, 2, R"([1700000000000])")};
 }
 
 }  // namespace devserver

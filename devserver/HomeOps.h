@@ -4,26 +4,31 @@
 #pragma once
 
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
+#include "devserver/World.h"
 
 namespace devserver {
 
 // Result codes of a refused harvest: no harvest left, or the tree cooling down.
-inline constexpr std::int32_t kTreeEmptyCode = -50;
-inline constexpr std::int32_t kTreeCoolingCode = -51;
+inline constexpr std::int32_t kTreeEmptyCode = refusal::kMoneyTreeEnd;
+inline constexpr std::int32_t kTreeCoolingCode = refusal::kTimeNotAchieved;
 // The guild's "没有帮会" for an init request without a guild.
-inline constexpr std::int32_t kNoGuildCode = 4012;
+inline constexpr std::int32_t kNoGuildCode = refusal::kNoGuild;
 
 // "YaoqianHandler": one harvest less and the next cooldown; copper of the
 // level row, doubled from the VIP rule on, and on the cash tree its cash
 // doubled the same way; refused without harvests or while cooling.
-// "GetServerNoticeHandler": the scripted notices with the chat and mail
+// "GetServerNoticeHandler": the world's notices with the chat and mail
 // extras. "GetBanghuiInitHandler": the membership, refused without a guild;
-// "GetBanghuiListHandler": the guild list with the membership.
-void addHomeOps(HandlerTable<GameOp>& ops);
+// "GetBanghuiListHandler": the world's guilds with the membership.
+void addHomeOps(GameServer& server);
 
 // The established player's home: login-day and level rewards to claim, no
-// guild yet (a guild exists to join), and two notices, one naming a player
-// whose name holds markup.
+// guild yet (the world's guild is there to join).
 void addHomeState(PlayerState& player);
+
+// What the notice poll and the init reply tell of what the player shares:
+// whether chat lines came that it has not read, and its unread mail.
+msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world);
 
 }  // namespace devserver

@@ -232,7 +232,7 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
     }
     msg::UserS2C& user = player.user;
     if (user.userCash.value() < rule->price) {
-        reply.retCode = GameServer::kCashShortCode;
+        reply.retCode = kItemCashShortCode;
         return;
     }
     user.userCash = user.userCash.value() - rule->price;
@@ -242,11 +242,11 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
 
 }  // namespace
 
-void addItemOps(HandlerTable<GameOp>& ops) {
-    ops.set("ItemSellHandler", sell);
-    ops.set("ItemUseHandelr", use);
-    ops.set("OpenShenmiBonusHandler", openMystery);
-    ops.set("ItemBuyHandler", buy);
+void addItemOps(GameServer& server) {
+    server.setOp("ItemSellHandler", sell);
+    server.setOp("ItemUseHandelr", use);
+    server.setOp("OpenShenmiBonusHandler", openMystery);
+    server.setOp("ItemBuyHandler", buy);
 }
 
 void addItemState(PlayerState& player) {

@@ -4,18 +4,20 @@
 #pragma once
 
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
 
 namespace devserver {
 
 // Refusals of the bag's requests: fewer held than named (or a count below
 // 1), an item that cannot be sold, used or bought that way, the day's
 // potion uses spent.
-inline constexpr std::int32_t kItemNotHeldCode = -70;
-inline constexpr std::int32_t kItemRuleCode = -71;
-inline constexpr std::int32_t kItemDailyCapCode = -72;
+inline constexpr std::int32_t kItemNotHeldCode = refusal::kNotResource;
+inline constexpr std::int32_t kItemRuleCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kItemDailyCapCode = refusal::kTiliItemCapReached;
+inline constexpr std::int32_t kItemCashShortCode = refusal::kUserCashLow;
 
 // "ItemSellHandler", "ItemUseHandelr", "OpenShenmiBonusHandler", "ItemBuyHandler".
-void addItemOps(HandlerTable<GameOp>& ops);
+void addItemOps(GameServer& server);
 
 // The dev data's item rules (the items the player holds, the packs and the
 // mystery chest).

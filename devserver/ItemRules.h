@@ -1,4 +1,5 @@
-// The devserver's rules for the bag's requests, as the dev data's item, gift
+// The item family of the devserver's player state: the bag, and the rules for
+// the bag's requests, as the dev data's item, gift
 // pack and mystery chest tables have them: what each item sells for, what
 // using it gives, what buying it costs, and the seeded draw of mystery packs.
 #pragma once
@@ -7,6 +8,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "messages/VossaS2CProto.h"
 
 namespace devserver {
 
@@ -50,6 +53,12 @@ struct ItemRules {
     std::int32_t tiliUseCap = 5;
     // The state of the mystery draws' seeded source.
     std::uint32_t drawState = 2026;
+};
+
+struct ItemState {
+    std::vector<msg::ItemS2C> items;
+    // The bag's item, gift-pack and mystery-chest rules (ItemOps).
+    ItemRules itemRules;
 };
 
 }  // namespace devserver

@@ -100,13 +100,14 @@ void LoginOps::install() {
         if (player == players_.end() || player->second.name != param(p, "un") || card < 1 || card > 4)
             return Json{{"result", -1}};
         player->second.card = card;
-        const std::string id = std::to_string(10000 + player->first.first);
+        const std::int32_t userId = 10000 + player->first.first;
+        const std::string id = std::to_string(userId);
         const std::string key = issueKey();
         const std::string name = player->second.name;
         const auto created = created_;
         lock.unlock();
         tell(key);
-        if (created) created(name, card);
+        if (created) created(userId, name, card);
         return Json{{"result", 1}, {"id", id}, {"ak", key}};
     });
 }
@@ -130,7 +131,8 @@ void LoginOps::addNamedPlayer(const std::string& name) {
     namedPlayers_.push_back(name);
 }
 
-void LoginOps::setPlayerCreated(std::function<void(const std::string& name, int initId)> created) {
+void LoginOps::setPlayerCreated(
+    std::function<void(std::int32_t userId, const std::string& name, int initId)> created) {
     const std::lock_guard lock(mutex_);
     created_ = std::move(created);
 }

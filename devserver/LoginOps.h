@@ -4,6 +4,7 @@
 // server (its four actions). Thread-safe: the server's workers call in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -42,9 +43,10 @@ public:
     // A player the account server knows by name on every zone, named but
     // without a first card yet (a "newenter" step 1 player).
     void addNamedPlayer(const std::string& name);
-    // Told each first card taken ("inituser"): the player's name and the init
-    // row id, outside the lock.
-    void setPlayerCreated(std::function<void(const std::string& name, int initId)> created);
+    // Told each first card taken ("inituser"): the new player's user id (the
+    // "id" answered), its name and the init row id, outside the lock.
+    void setPlayerCreated(
+        std::function<void(std::int32_t userId, const std::string& name, int initId)> created);
     // The auth key issued last (by a login way, naming or the first card).
     std::string lastIssuedKey() const;
     // Told every key issued, outside the lock: a test makes the game server
@@ -72,7 +74,7 @@ private:
     std::vector<std::string> pushTokens_;
     std::string lastKey_;
     std::function<void(const std::string&)> issued_;
-    std::function<void(const std::string&, int)> created_;
+    std::function<void(std::int32_t, const std::string&, int)> created_;
     std::vector<std::string> namedPlayers_;
     int nextKey_ = 0;
 };

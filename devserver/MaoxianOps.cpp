@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devserver/GameServer.h"
+
 namespace devserver {
 
 namespace {
@@ -107,6 +109,36 @@ MaoxianStage stage(std::int32_t id, std::int32_t tag, std::int32_t step, std::in
     return s;
 }
 
+void refillCourage(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    player.user.currentYongqi = player.user.yongqiLimit.value();
+    player.user.yongqiRefreshTime = proto::UInt64::fromValue(0);
+    msg::UserS2C& courage = reply.user.emplace();
+    courage.currentYongqi = player.user.currentYongqi;
+    courage.yongqiLimit = player.user.yongqiLimit;
+    courage.yongqiRefreshTime = player.user.yongqiRefreshTime;
+}
+
+void buyCourage(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    msg::UserS2C& u = player.user;
+    const std::int32_t bought = u.yongqiGoumaiCount.value();
+    const std::int32_t price = (bought + 1) * 20;
+    if (bought >= player.yongqiBuyCap) {
+        reply.retCode = kCourageBuyCapCode;
+    } else if (u.currentYongqi.value() >= u.yongqiLimit.value()) {
+        reply.retCode = kCourageFullCode;
+    } else if (u.userCash.value() < price) {
+        reply.retCode = kCourageCashShortCode;
+    } else {
+        u.userCash = u.userCash.value() - price;
+        u.yongqiGoumaiCount = bought + 1;
+        u.currentYongqi = u.yongqiLimit.value();
+        msg::UserS2C& changed = reply.user.emplace();
+        changed.currentYongqi = u.currentYongqi;
+        changed.yongqiGoumaiCount = u.yongqiGoumaiCount;
+        changed.userCash = u.userCash;
+    }
+}
+
 }  // namespace
 
 std::vector<MaoxianStage> defaultMaoxianStages() {
@@ -161,9 +193,11 @@ bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::Vo
     return true;
 }
 
-void addMaoxianOps(HandlerTable<GameOp>& ops) {
-    ops.set("GetMaoxianInitHandler", maoxianInit);
-    ops.set("ChallengeMaoxianHandler", challenge);
+void addMaoxianOps(GameServer& server) {
+    server.setOp("GetMaoxianInitHandler", maoxianInit);
+    server.setOp("ChallengeMaoxianHandler", challenge);
+    server.setOp("GetYongqiHandler", refillCourage);
+    server.setOp("BuYongqiHandler", buyCourage);
 }
 
 }  // namespace devserver

@@ -1,9 +1,10 @@
 // The enter-game answers of the new-player road, as named scripts the
 // devserver runs with: a new player behind a full server (two "full" answers
 // with a short wait, then admitted without a player), and a named player who
-// has no first card yet. The first card taken joins the game server's player.
+// has no first card yet. The first card taken makes a new account.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,16 @@ inline constexpr int kFullWaitNum = 8;
 // The name the named player already has.
 inline constexpr const char* kNamedPlayerName = "老玩家";
 
-// Scripts the account server's "newenter" answers; the first card taken
-// through "inituser" then adds that init row's card to the game server's
-// player, so the init reply carries it.
+// The card id of a new player's first card.
+inline constexpr double kNewPlayerCardId = 90001;
+
+// Scripts the account server's "newenter" answers, and adds new players as
+// addNewPlayers does.
 void applyNewenterScript(DevServer& server, GameServer& game, NewenterScript script);
+
+// Each first card taken through "inituser" makes a new account on the game
+// server under the user id answered: a new player (newPlayer) of that name at
+// the tutorial table's first step with the init row's card alone.
+void addNewPlayers(DevServer& server, GameServer& game);
 
 }  // namespace devserver

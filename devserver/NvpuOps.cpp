@@ -44,7 +44,7 @@ void songhua(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
     const NvpuRow* row = rowOf(maid.level.value());
     const std::int32_t price = maid.songhuaCostCash.value();
     if (!row || user.userCash.value() < price) {
-        reply.retCode = kNvpuShortCode;
+        reply.retCode = kNvpuCashShortCode;
         return;
     }
     user.userCash = user.userCash.value() - price;
@@ -79,7 +79,7 @@ void chanmian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vossa
         const auto price =
             static_cast<std::int32_t>(std::ceil(static_cast<double>(end - now) / 1000 / kSkipUnitSeconds));
         if (user.userCash.value() < price) {
-            reply.retCode = kNvpuShortCode;
+            reply.retCode = kNvpuCashShortCode;
             return;
         }
         user.userCash = user.userCash.value() - price;
@@ -104,7 +104,7 @@ void levelUp(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     msg::UserS2C& changed = reply.user.emplace();
     if (paysCash(request)) {
         if (user.userCash.value() < row->costCash) {
-            reply.retCode = kNvpuShortCode;
+            reply.retCode = kNvpuCashShortCode;
             return;
         }
         user.userCash = user.userCash.value() - row->costCash;
@@ -115,7 +115,7 @@ void levelUp(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
             return;
         }
         if (user.userMoney.value() < row->costMoney) {
-            reply.retCode = kNvpuShortCode;
+            reply.retCode = kNvpuMoneyShortCode;
             return;
         }
         user.userMoney = user.userMoney.value() - row->costMoney;
@@ -127,10 +127,10 @@ void levelUp(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
 
 }  // namespace
 
-void addNvpuOps(HandlerTable<GameOp>& ops) {
-    ops.set("NvpuSonghuaHandler", songhua);
-    ops.set("NvpuChanmianHandler", chanmian);
-    ops.set("NvpuLevelUphandler", levelUp);
+void addNvpuOps(GameServer& server) {
+    server.setOp("NvpuSonghuaHandler", songhua);
+    server.setOp("NvpuChanmianHandler", chanmian);
+    server.setOp("NvpuLevelUphandler", levelUp);
 }
 
 }  // namespace devserver

@@ -4,20 +4,22 @@
 #pragma once
 
 #include "devserver/GameServer.h"
+#include "devserver/Refusals.h"
 
 namespace devserver {
 
 // Refusals: cash or copper short, favours used up, stamina full, the
 // cooldown running (without the cash skip), her highest level, the
 // player's level below the row's for the copper way.
-inline constexpr std::int32_t kNvpuShortCode = -80;
-inline constexpr std::int32_t kNvpuFavoursCode = -81;
-inline constexpr std::int32_t kNvpuTiliFullCode = -82;
-inline constexpr std::int32_t kNvpuCoolingCode = -83;
-inline constexpr std::int32_t kNvpuTopCode = -84;
-inline constexpr std::int32_t kNvpuLevelCode = -85;
+inline constexpr std::int32_t kNvpuCashShortCode = refusal::kUserCashLow;
+inline constexpr std::int32_t kNvpuMoneyShortCode = refusal::kUserMoneyLow;
+inline constexpr std::int32_t kNvpuFavoursCode = refusal::kChanmianFull;
+inline constexpr std::int32_t kNvpuTiliFullCode = refusal::kTiliFull;
+inline constexpr std::int32_t kNvpuCoolingCode = refusal::kTimeNotAchieved;
+inline constexpr std::int32_t kNvpuTopCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kNvpuLevelCode = refusal::kUserLevelLow;
 
 // "NvpuSonghuaHandler", "NvpuChanmianHandler", "NvpuLevelUphandler".
-void addNvpuOps(HandlerTable<GameOp>& ops);
+void addNvpuOps(GameServer& server);
 
 }  // namespace devserver

@@ -147,8 +147,12 @@ void sweepStart(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     const double now = reply.timeStamp.toNumber();
     const double cooldownEnd =
         player.extrdata.saodangFreshTime ? player.extrdata.saodangFreshTime->toNumber() : 0;
-    if (player.user.userLevel.value() < kSweepLevel || cooldownEnd > now) {
-        reply.retCode = kSweepRefusedCode;
+    if (player.user.userLevel.value() < kSweepLevel) {
+        reply.retCode = kSweepLevelCode;
+        return;
+    }
+    if (cooldownEnd > now) {
+        reply.retCode = kSweepCoolingCode;
         return;
     }
     player.extrdata.saodangFreshTime =

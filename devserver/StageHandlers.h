@@ -6,17 +6,24 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "messages/VossaS2CProto.h"
+
+#include "devserver/Refusals.h"
 
 namespace devserver {
 
 class GameServer;
 
 // Refusals (negative result codes, which the client's error display shows).
-inline constexpr std::int32_t kStageBeyondCode = -50;   // beyond the furthest stage reached
-inline constexpr std::int32_t kStageTiliCode = -51;     // stamina below the stage's cost
-inline constexpr std::int32_t kStageCountCode = -52;    // the day's attempts used up
-inline constexpr std::int32_t kResetCashCode = -53;     // cash below the reset's price
-inline constexpr std::int32_t kSweepRefusedCode = -54;  // level below the sweep's, or cooling down
+inline constexpr std::int32_t kStageBeyondCode = refusal::kInvalidOper;  // beyond the furthest stage reached
+inline constexpr std::int32_t kStageTiliCode = refusal::kNotResource;    // stamina below the stage's cost
+inline constexpr std::int32_t kStageCountCode = refusal::kFightCountUsed;  // the day's attempts used up
+inline constexpr std::int32_t kResetCashCode = refusal::kUserCashLow;      // cash below the reset's price
+inline constexpr std::int32_t kSweepLevelCode = refusal::kUserLevelLow;    // level below the sweep's
+inline constexpr std::int32_t kSweepCoolingCode = refusal::kCoolingDown;
 
 // The dev data's stage rules, as its copy table holds them: the n-th stage
 // (n = (map - 1) x 10 + index) costs 5 + map stamina, gives 100 + 10 n copper
@@ -29,6 +36,26 @@ struct StageRule {
     std::int32_t exp = 0;
 };
 StageRule stageRule(std::int32_t stage);
+
+// The stage family of the player state: the stages cleared, the chests held,
+// what a won stage fight drops (the four drop fields), the chest and the
+// level it gives once (0: none), a second chest it adds in the same reply
+// once (0: none), whether every chest claim is refused, the sweep's cooldown
+// below its VIP level, whether the travelling merchant is in town, and
+// whether each of the next stage fights is won, taken in turn before the
+// player's battle outcome (a walk's won fight, then a lost one).
+struct StageState {
+    std::vector<msg::CopyS2C> copys;
+    std::vector<msg::CopyboxS2C> copyboxs;
+    msg::CopyS2C stageDrops;
+    std::int32_t chestOnWin = 0;
+    std::int32_t levelOnWin = 0;
+    std::int32_t secondChestOnWin = 0;
+    bool failChestClaims = false;
+    double saodangCooldownMs = 10 * 60 * 1000;
+    bool merchantOpen = false;
+    std::deque<bool> stageWins;
+};
 
 // Adds the handlers to the server's table, the stage fight replacing the
 // battle handlers' plain one.

@@ -1,6 +1,8 @@
 #include "devserver/TowerHandlers.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "devserver/BattleScripts.h"
@@ -20,6 +22,14 @@ bool busy(const msg::MonvS2C& t) {
 
 void putRecord(const PlayerState& player, msg::VossaS2CProto& reply) {
     reply.monv = player.monv;
+}
+
+// The player's money after a reward, in the reply's user record, so the
+// user bar shows what the window said was won.
+void payMoney(PlayerState& player, std::int64_t money, msg::VossaS2CProto& reply) {
+    const std::int64_t held = std::int64_t{player.user.userMoney.value()} + money;
+    player.user.userMoney = static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX));
+    reply.user.emplace().userMoney = player.user.userMoney;
 }
 
 // Ends the sweep: rewards wait when it passed at least one floor.
@@ -62,7 +72,10 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     const bool won = fight(request, player, reply);
     t.curGuankaXid = floor;
     t.guankaState = won ? 1 : 0;
-    if (won) t.maxGuanka = std::max(t.maxGuanka.value(), floor);
+    if (won) {
+        t.maxGuanka = std::max(t.maxGuanka.value(), floor);
+        payMoney(player, towerFloorMoney(floor), reply);
+    }
     putRecord(player, reply);
 }
 
@@ -119,7 +132,12 @@ void claim(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& r
         reply.retCode = kTowerNoRewardCode;
         return;
     }
-    player.monv.hasLinquReward = 0;
+    msg::MonvS2C& t = player.monv;
+    t.hasLinquReward = 0;
+    std::int64_t money = 0;
+    for (std::int32_t floor = t.saodangStart.value(); floor <= t.saodangEnd.value(); ++floor)
+        money += towerFloorMoney(floor);
+    payMoney(player, money, reply);
     putRecord(player, reply);
 }
 
@@ -158,6 +176,10 @@ msg::MonvpersionS2C person(std::int32_t uid, const std::string& name, std::int32
 }
 
 }  // namespace
+
+std::int32_t towerFloorMoney(std::int32_t floor) {
+    return floor >= 1 && floor <= kTowerTopFloor ? 200 * floor : 0;
+}
 
 msg::MonvS2C defaultTowerRecord() {
     msg::MonvS2C t;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "devserver/Refusals.h"
+
 namespace devserver {
 
 class GameServer;
@@ -30,7 +32,7 @@ inline constexpr int kWalkChestForSale = 3;
 inline constexpr int kWalkFreeChest = 1;
 inline constexpr int kWalkLevel = 30;
 // The plain sale's refusal: fewer held than named, or a count below 1.
-inline constexpr int kWalkSaleRefusedCode = -75;
+inline constexpr int kWalkSaleRefusedCode = refusal::kNotResource;
 
 void applyWalkScript(GameServer& game, WalkScript script);
 

@@ -10,8 +10,8 @@ void recruitment(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPr
 
 }  // namespace
 
-void addZhanyouOps(HandlerTable<GameOp>& ops) {
-    ops.set("GetDataHandler", recruitment);
+void addZhanyouOps(GameServer& server) {
+    server.setOp("GetDataHandler", recruitment);
 }
 
 }  // namespace devserver

@@ -6,6 +6,6 @@
 namespace devserver {
 
 // "GetDataHandler": the player's recruitment record.
-void addZhanyouOps(HandlerTable<GameOp>& ops);
+void addZhanyouOps(GameServer& server);
 
 }  // namespace devserver

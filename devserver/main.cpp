@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/Chapters.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/NewenterScripts.h"
@@ -41,7 +42,11 @@ constexpr char kUsage[] =
     "  --walk SCRIPT    the player state of a client walk: story-map (a won fight of\n"
     "                   stage 1010 with drops, two chests and a level gain, then a loss)\n"
     "  --clock HH:MM[:SS]  the game server's clock starts at that local time of today and\n"
-    "                   runs on from there (e.g. inside a world boss's daily window)\n";
+    "                   runs on from there (e.g. inside a world boss's daily window)\n"
+    "The first card a new account takes makes a new player; the established player's account\n"
+    "(user id 10001) keeps its state. POST /control/chapter?name=NAME puts it in a walk\n"
+    "chapter's starting state (its clock and the story-map script included); GET\n"
+    "/control/chapters lists the names.\n";
 
 bool parsePort(std::string_view text, int& port) {
     int value = -1;
@@ -127,17 +132,21 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const auto systemClock = [] {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count());
+    };
     devserver::DevServer server(options);
     devserver::GameServer game;
     server.setGameHandler(game.handler());
-    if (newenter) devserver::applyNewenterScript(server, game, *newenter);
+    server.setChapterControl(devserver::chapterControl(game, systemClock));
+    if (newenter)
+        devserver::applyNewenterScript(server, game, *newenter);
+    else
+        devserver::addNewPlayers(server, game);
     if (walk) devserver::applyWalkScript(game, *walk);
-    if (clock)
-        game.setClock(devserver::clockStartingAt(*clock, [] {
-            return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch())
-                                                  .count());
-        }));
+    if (clock) game.setClock(devserver::clockStartingAt(*clock, systemClock));
     for (const devserver::ScriptedFault& fault : faults) server.scriptFault(fault);
     if (!server.start()) {
         std::fprintf(stderr, "vossa-devserver: cannot listen on %s:%d\n", options.host.c_str(), options.port);
@@ -154,6 +163,8 @@ int main(int argc, char** argv) {
     std::printf("  server list    %s\n", server.serverListUrl().c_str());
     std::printf("  account        %s\n", server.accountUrl().c_str());
     std::printf("  game           %s\n", server.gameUrl().c_str());
+    std::printf("  chapters       %s%s\n", server.baseUrl().c_str(),
+                std::string(devserver::DevServer::kChapterPath).c_str());
     if (options.faultControl)
         std::printf("  fault control  %s%s\n", server.baseUrl().c_str(),
                     std::string(devserver::DevServer::kControlPath).c_str());

@@ -60,9 +60,9 @@ TEST(CopyBoxHandlersTest, AClaimGivesTheRewardsOrTakesThePriceThenRemovesTheChes
     const std::vector<Case> cases = {
         {"free chest", 1, 100, 5, 1, 1100, 15, 1001, 2},
         {"for sale in money", 2, 5000, 0, 1, 0, 0, 1005, 1},
-        {"money short by one", 2, 4999, 0, devserver::kChestShortCode, 4999, 0, 1005, 0},
+        {"money short by one", 2, 4999, 0, devserver::kChestMoneyShortCode, 4999, 0, 1005, 0},
         {"for sale in cash", 3, 0, 20, 1, 0, 0, 4003, 1},
-        {"cash short", 3, 100000, 19, devserver::kChestShortCode, 100000, 19, 4003, 0},
+        {"cash short", 3, 100000, 19, devserver::kChestCashShortCode, 100000, 19, 4003, 0},
         {"not held", 7, 0, 0, devserver::kChestNotHeldCode, 0, 0, 1001, 0},
     };
     for (const Case& c : cases) {

@@ -97,7 +97,7 @@ TEST(ItemOpsTest, RefusalsOfWhatTheClientChecks) {
         {"not usable here", "ItemUseHandelr", 1004, 1, devserver::kItemRuleCode},
         {"past the day's potions", "ItemUseHandelr", 1002, 2, devserver::kItemDailyCapCode},
         {"two mystery packs at once", "OpenShenmiBonusHandler", 1201, 2, devserver::kItemRuleCode},
-        {"short of cash", "ItemBuyHandler", 1002, 1, devserver::GameServer::kCashShortCode},
+        {"short of cash", "ItemBuyHandler", 1002, 1, devserver::kItemCashShortCode},
         {"a buy of two", "ItemBuyHandler", 1001, 2, devserver::kItemRuleCode},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "devserver/GameServer.h"
 #include "proto/Codec.h"
 
 namespace {

@@ -77,7 +77,7 @@ TEST(NvpuOpsTest, TheLevelUpEitherWayAndTheRefusals) {
     const devserver::GameServer top(player);
     EXPECT_EQ(send(top, "NvpuLevelUphandler", true).retCode, devserver::kNvpuTopCode);
     EXPECT_EQ(send(top, "NvpuChanmianHandler").retCode, devserver::kNvpuTiliFullCode);
-    EXPECT_EQ(send(top, "NvpuSonghuaHandler").retCode, devserver::kNvpuShortCode);
+    EXPECT_EQ(send(top, "NvpuSonghuaHandler").retCode, devserver::kNvpuCashShortCode);
 }
 
 }  // namespace

@@ -137,6 +137,11 @@ TEST(StageHandlersTest, AWonFightIsWonByTheAskingPlayerWhateverTheirId) {
             SCOPED_TRACE(std::string(handler) + " " + std::to_string(id));
             GameServer game;
             game.editPlayer([](PlayerState& p) { p.battleWon = true; });
+            if (id > 0 && !game.hasPlayer(id)) {
+                PlayerState account = devserver::defaultPlayer();
+                account.userId = id;
+                game.addPlayer(account);
+            }
             msg::VossaC2SProto request = fight;
             request.userId = id;
             const msg::VossaS2CProto reply = ask(game, handler, request);
@@ -180,12 +185,12 @@ TEST(StageHandlersTest, TheResetCostsCashStepByStepAndTheSweepChecksLevelAndCool
     EXPECT_EQ(ask(game, "ClearCopyCountHandler", reset).retCode, devserver::kResetCashCode);
 
     // Level 9 at VIP 2: refused; at level 30 allowed once, then cooling down.
-    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepRefusedCode);
+    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepLevelCode);
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 30; });
     reply = ask(game, "ShaodangHandler");
     EXPECT_EQ(reply.retCode, 1);
     ASSERT_TRUE(reply.extrdata && reply.extrdata->saodangFreshTime);
-    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepRefusedCode);
+    EXPECT_EQ(ask(game, "ShaodangHandler").retCode, devserver::kSweepCoolingCode);
     game.editPlayer([](PlayerState& p) { p.user.vipLevel = 3; });
     EXPECT_EQ(ask(game, "ShaodangHandler").retCode, 1);
 }

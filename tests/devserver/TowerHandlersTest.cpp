@@ -131,4 +131,30 @@ TEST_F(TowerHandlersTest, TheRankingHasRowsOneWithABadLineUpOrNoneByScript) {
     EXPECT_FALSE(r.monvpersions && !r.monvpersions->empty());
 }
 
+// What a floor pays reaches the user bar: a won floor answers the money with
+// its copper added, a lost one none; the claim of a sweep pays the swept
+// floors' copper together.
+TEST_F(TowerHandlersTest, AWonFloorAndASweepsClaimAnswerThePlayersMoney) {
+    const std::int32_t start = devserver::defaultPlayer().user.userMoney.value();
+    msg::VossaS2CProto won = ask("ChannlengeMonvtaHandler", 1);
+    ASSERT_EQ(won.retCode, 1);
+    ASSERT_TRUE(won.user && won.user->userMoney.has());
+    EXPECT_EQ(won.user->userMoney.value(), start + 200);
+
+    game.editPlayer([](devserver::PlayerState& p) { p.battleWon = false; });
+    const msg::VossaS2CProto lost = ask("ChannlengeMonvtaHandler", 2);
+    ASSERT_EQ(lost.retCode, 1);
+    EXPECT_FALSE(lost.user && lost.user->userMoney.has());
+    game.editPlayer([](devserver::PlayerState& p) { p.battleWon = true; });
+
+    // Floors 2 to 4 swept, then claimed: 400 + 600 + 800.
+    ASSERT_EQ(ask("PreSaodangMonvtaHandler", std::nullopt, 4).retCode, 1);
+    for (int floor = 2; floor <= 4; ++floor) ASSERT_EQ(ask("SaodangingMonvtaHandler", floor).retCode, 1);
+    const msg::VossaS2CProto claimed = ask("RewardSaodangHandler");
+    ASSERT_EQ(claimed.retCode, 1);
+    ASSERT_TRUE(claimed.user);
+    EXPECT_EQ(claimed.user->userMoney.value(), start + 200 + 1800);
+    EXPECT_EQ(ask("GetUserInitHandler").user->userMoney.value(), start + 2000);
+}
+
 }  // namespace

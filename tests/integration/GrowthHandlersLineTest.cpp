@@ -12,6 +12,7 @@
 
 #include "CardLineFixture.h"
 #include "devserver/GameServer.h"
+#include "devserver/GearOps.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
 #include "gamevo/EquipVO.h"
@@ -138,10 +139,10 @@ TEST_F(GrowthHandlersLineTest, PiecesMoveBetweenCardsAndTheStatsFollowTheSlots) 
     // Refused: a piece the card does not wear, a card not owned.
     net::C2SEmitter::xiezaiEquip(1001, 4);
     settle();
-    EXPECT_EQ(lastCode().second, GameServer::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
     net::C2SEmitter::zhuanbeiEquip(777, 1);
     settle();
-    EXPECT_EQ(lastCode().second, GameServer::kGrowthCardCode);
+    EXPECT_EQ(lastCode().second, devserver::kGrowthCardCode);
     EXPECT_EQ(card(1002)->wuqiId(), 4);
     EXPECT_TRUE(errors.empty());
 }
@@ -161,7 +162,7 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     // Position 3 is closed below level 40; the server refuses it too.
     net::C2SEmitter::equipSkill(1001, R"({"4":"3"})");
     settle();
-    EXPECT_EQ(lastCode().second, GameServer::kGrowthRuleCode);
+    EXPECT_EQ(lastCode().second, devserver::kGrowthRuleCode);
 
     net::C2SEmitter::removeSkill(1001, 3);
     settle();
@@ -193,7 +194,7 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     EXPECT_EQ(skills->couldSellSkill(1).code, models::JudgeResult::CD_IsOnUsing);
     skills->sellSkill(1);
     settle();
-    EXPECT_EQ(lastCode().second, GameServer::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
     const auto copper = money();
     skills->sellSkill(3);
     settle();
@@ -240,7 +241,7 @@ TEST_F(GrowthHandlersLineTest, MountsLevelUpMoveAndLeaveAndTheStatsFollowTheStab
     EXPECT_EQ(zuoqi->couldSellZuoqi(1).desc, "正在栏位中，不能出售");
     zuoqi->fangshengPet(1);
     settle();
-    EXPECT_EQ(lastCode().second, GameServer::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
     zuoqi->zuoqiRemove(1);
     settle();
     EXPECT_EQ(stable().front(), 0);

@@ -12,6 +12,7 @@
 
 #include "CardLineFixture.h"
 #include "devserver/GameServer.h"
+#include "devserver/LineupOps.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
 #include "gamevo/GameVOManager.h"
@@ -138,14 +139,14 @@ TEST_F(LineupHandlersLineTest, TheServerRefusesWhatTheClientWouldNotSendAndTheLi
         bool takeOff;
         std::int32_t code;
     };
-    for (const Case c : {Case{R"({"1001":"1","1006":"2"})", false, GameServer::kLineupSameCardCode},
-                         Case{R"({"1001":"1","1004":"4"})", false, GameServer::kLineupSlotCode},
-                         Case{R"({"1001":"1","1004":"1"})", false, GameServer::kLineupSlotCode},
-                         Case{R"({"1001":"1","9999":"2"})", false, GameServer::kLineupCardCode},
-                         Case{"{}", false, GameServer::kLineupLastCardCode},
-                         Case{"[1001]", false, GameServer::kLineupTextCode},
-                         Case{R"({"1001":"1","1002":"2"})", true, GameServer::kLineupLastCardCode},
-                         Case{R"({"1002":"1"})", true, GameServer::kLineupCardCode}}) {
+    for (const Case c : {Case{R"({"1001":"1","1006":"2"})", false, devserver::kLineupSameCardCode},
+                         Case{R"({"1001":"1","1004":"4"})", false, devserver::kLineupSlotCode},
+                         Case{R"({"1001":"1","1004":"1"})", false, devserver::kLineupSlotCode},
+                         Case{R"({"1001":"1","9999":"2"})", false, devserver::kLineupCardCode},
+                         Case{"{}", false, devserver::kLineupLastCardCode},
+                         Case{"[1001]", false, devserver::kLineupTextCode},
+                         Case{R"({"1001":"1","1002":"2"})", true, devserver::kLineupLastCardCode},
+                         Case{R"({"1002":"1"})", true, devserver::kLineupCardCode}}) {
         SCOPED_TRACE(c.text);
         C2SEmitter::BuzhenCardV2(c.text, c.takeOff);
         settle();

@@ -11,6 +11,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/MaoxianOps.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/NvpuVO.h"
 #include "gamevo/UserVO.h"
@@ -193,9 +194,9 @@ TEST_F(PlayerModelsLineTest, CouragePurchaseRefusalsComeBackAsNegativeCodes) {
     };
     const Case cases[] = {
         {"sold", 0, 10, 20, 1},
-        {"the day's cap", 7, 10, 999, devserver::GameServer::kBuyCapCode},
-        {"courage full", 0, 20, 999, devserver::GameServer::kCourageFullCode},
-        {"cash short", 1, 10, 39, devserver::GameServer::kCashShortCode},
+        {"the day's cap", 7, 10, 999, devserver::kCourageBuyCapCode},
+        {"courage full", 0, 20, 999, devserver::kCourageFullCode},
+        {"cash short", 1, 10, 39, devserver::kCourageCashShortCode},
     };
     game->editPlayer([](devserver::PlayerState& p) { p.user.flagRefreshTime = proto::UInt64::fromValue(0); });
     enterGame();

@@ -99,7 +99,7 @@ TextTables loadDevData(const fs::path& dir) {
 void addPlayerTables(TextTables& tables, const devserver::PlayerState& player) {
     auto add = [&](const std::string& name, std::vector<std::string> columns) -> TextTable& {
         TextTable& table = tables["player." + name];
-        table = TextTable{"devserver/GameServer.cpp", std::move(columns), {}};
+        table = TextTable{"devserver/PlayerState.cpp", std::move(columns), {}};
         return table;
     };
     const msg::UserS2C& u = player.user;

@@ -36,7 +36,7 @@ TextTables loadDevData(const std::filesystem::path& dir);
 // The player's parts as tables "player.user", "player.cards", "player.items",
 // "player.equips", "player.skills", "player.pets", "player.nvpu",
 // "player.chuzhen", "player.copys" and "player.yunshi", in the file
-// "devserver/GameServer.cpp".
+// "devserver/PlayerState.cpp".
 void addPlayerTables(TextTables& tables, const devserver::PlayerState& player);
 
 // The table "platform" with the channel's platform name in its `name`.

@@ -494,7 +494,7 @@ TEST_F(DevDataTest, ARemovedRowIsNamedByTheReferenceThatLostIt) {
          "const.xml const#box_jin value = 1008: names no item.xml row with id 1008"},
         {"copy.xml", R"(id="1003")", "map.xml map#1 id's stage 1003: names no copy.xml row with id 1003"},
         {"kapai.xml", R"(id="902")",
-         "devserver/GameServer.cpp player.cards#1003 xid = 902: names no kapai.xml row"},
+         "devserver/PlayerState.cpp player.cards#1003 xid = 902: names no kapai.xml row"},
         {"xinshouyindao_lv.xml", R"(id="15203")", "required row of xinshouyindao_lv = 15203"},
         {"huodong/xitonggonggao.xml", R"(id="5")", "required row of xitonggonggao = 5"},
         {"vip.xml", R"(id="8")", "const.xml const#vip_songhua2 value = 8: names no vip.xml row with id 8"},

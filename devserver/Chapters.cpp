@@ -1,0 +1,159 @@
+#include "devserver/Chapters.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "devserver/GameServer.h"
+#include "devserver/ServerClock.h"
+#include "devserver/WalkScripts.h"
+
+namespace devserver {
+
+namespace {
+
+msg::VossaC2SProto send(std::string handler) {
+    msg::VossaC2SProto request;
+    request.req = std::move(handler);
+    return request;
+}
+
+msg::VossaC2SProto lineup(std::string handler, std::string indexes) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.buzhen.emplace().indexes = std::move(indexes);
+    return request;
+}
+
+msg::VossaC2SProto withCard(std::string handler, double cardId) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.cards.emplace_back().id = proto::Int64::fromNumber(cardId);
+    return request;
+}
+
+msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t num) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.items.push_back(msg::ItemC2S{.xid = xid, .num = num});
+    return request;
+}
+
+msg::VossaC2SProto stage(std::int32_t xid) {
+    msg::VossaC2SProto request = send("ChallengeCopyHandler");
+    request.copy.emplace().xid = xid;
+    return request;
+}
+
+msg::VossaC2SProto storySeen(std::int32_t xid) {
+    msg::VossaC2SProto request = send("CopyStoryHandler");
+    request.copyStory.emplace().copyXid = xid;
+    return request;
+}
+
+msg::VossaC2SProto chest(std::int32_t id) {
+    msg::VossaC2SProto request = send("DrawCopyBoxHandler");
+    request.copyBox.emplace().boxId = id;
+    return request;
+}
+
+msg::VossaC2SProto tower(std::string handler, std::int32_t floor, std::int32_t target) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    msg::MonvtaC2S& part = request.monvta.emplace();
+    if (floor > 0) part.xid = floor;
+    if (target > 0) part.targetId = target;
+    return request;
+}
+
+msg::VossaC2SProto boss(std::string handler, std::int32_t xid, std::int32_t boostType) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    msg::BossC2S& part = request.boss.emplace();
+    part.xid = xid;
+    if (boostType > 0) part.guwuType = boostType;
+    return request;
+}
+
+msg::VossaC2SProto adventure(std::string handler, std::int32_t xid) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.maoxian.emplace().xid = xid;
+    return request;
+}
+
+std::vector<Chapter> walkChapters() {
+    msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
+    giftCode.yunying.emplace().cdkey = "vossa2026";
+    msg::VossaC2SProto codexClaim = send("LingquTujianHandler");
+    codexClaim.tujian.emplace().tujianXid = 1;
+    msg::VossaC2SProto levelUp = send("CardLevelUpHandelr");
+    levelUp.cardLevelup.emplace(
+        msg::CardLevelUpC2S{.id = proto::Int64::fromNumber(1002), .indexes = "[4294967297,1004]"});
+    msg::VossaC2SProto weapon = withCard("CardArmEquiphandler", 1002);
+    weapon.equip.push_back(msg::EquipC2S{.id = 4, .xid = 0});
+    return {
+        // Entering the game fills the war flags, whose refresh is due.
+        {"main-shell", {send("GetUserFlagHandler")}},
+        // Card 1005 into the empty slot 3; the spare weapon on card 1002.
+        {"heroines", {lineup("CardBuzhenHandlerV2", R"({"1001":"1","1002":"2","1005":"3"})"), weapon}},
+        // A money-tree harvest.
+        {"home", {send("YaoqianHandler")}},
+        {"home-windows", {giftCode}},
+        // The five experience pills (a level gained), flowers and a favour for the maid.
+        {"home-services",
+         {withItem("ItemUseHandelr", 1001, 5), send("NvpuSonghuaHandler"), send("NvpuChanmianHandler")}},
+        {"codex", {codexClaim}},
+        // The won first clear of stage 1010 (its drops, the level gain, two
+        // chests), the chest for sale bought and its item sold, the free chest,
+        // the lost fight, the sweep and its fight.
+        {"story-map",
+         {stage(1010), storySeen(1010), chest(3), withItem("ItemSellHandler", 4003, 1), chest(1), stage(1010),
+          send("ShaodangHandler"), stage(1010)}},
+        // A won floor, a sweep to floor 8 cancelled after a floor, its rewards,
+        // the reset; the boss's rank reward, a money boost and a challenge.
+        {"tower-bosses",
+         {tower("ChannlengeMonvtaHandler", 1, 0), tower("PreSaodangMonvtaHandler", 0, 8),
+          tower("SaodangingMonvtaHandler", 2, 0), send("CancelSaodangHandler"), send("RewardSaodangHandler"),
+          send("ResetMonvtaHandler"), boss("LingquYingxionBangHandler", 1, 0),
+          boss("GuwuBattleHandler", 1, 2), boss("BattleBossHandler", 1, 0)}},
+        // Two trials, a courage purchase, the beaten boss fought again.
+        {"adventure",
+         {adventure("ChallengeMaoxianHandler", 104), adventure("ChallengeMaoxianHandler", 104),
+          send("BuYongqiHandler"), adventure("ChallengeMaoxianHandlerBattle", 103)}},
+        // Card 1002 devours the maid card and card 1004; card 1001 comes off
+        // the line-up and evolves.
+        {"card-windows",
+         {levelUp, lineup("CardXiexiaHandlerV2", R"({"1001":"1"})"), withCard("CardJinhuaHandler", 1001)}},
+    };
+}
+
+}  // namespace
+
+const std::vector<Chapter>& chapters() {
+    static const std::vector<Chapter> list = walkChapters();
+    return list;
+}
+
+std::vector<std::string> chapterNames() {
+    std::vector<std::string> names;
+    for (const Chapter& chapter : chapters()) names.push_back(chapter.name);
+    return names;
+}
+
+bool startChapter(GameServer& game, std::string_view name, const std::function<std::uint64_t()>& system) {
+    const auto& list = chapters();
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [name](const Chapter& chapter) { return chapter.name == name; });
+    if (found == list.end()) return false;
+    game.setClock(clockStartingAt(kChapterClock, system));
+    game.editPlayer([userId = game.establishedUserId()](PlayerState& player) {
+        player = defaultPlayer();
+        player.userId = userId;
+    });
+    applyWalkScript(game, WalkScript::StoryMap);
+    for (auto chapter = list.begin(); chapter != found; ++chapter)
+        for (const msg::VossaC2SProto& request : chapter->sends) game.run(request);
+    return true;
+}
+
+ChapterControl chapterControl(GameServer& game, std::function<std::uint64_t()> system) {
+    return ChapterControl{chapterNames(), [&game, system = std::move(system)](const std::string& name) {
+                              return startChapter(game, name, system);
+                          }};
+}
+
+}  // namespace devserver

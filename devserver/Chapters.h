@@ -1,0 +1,48 @@
+// The walk's chapters as the stand-in starts them: each chapter name has the
+// established player's state as that chapter's steps find it in the whole
+// walk, so a chapter run alone meets what it meets after the others. A
+// chapter's starting state is the established player's first state with the
+// story map's walk script, the road's clock, and every request that the
+// earlier chapters' steps send to change the player run again through the
+// handlers, in the walk's order. A later feature's walk appends its chapter
+// with the requests its steps send.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/DevServer.h"
+#include "messages/VossaC2SProto.h"
+
+namespace devserver {
+
+class GameServer;
+
+// The local time the road's clock starts at: inside the first world boss's
+// daily window.
+inline constexpr std::int32_t kChapterClock = 12 * 3600 + 5 * 60;
+
+struct Chapter {
+    std::string name;
+    // The requests the chapter's steps send that change the player's state, in order.
+    std::vector<msg::VossaC2SProto> sends;
+};
+
+// The chapters in the walk's order: "main-shell", "heroines", "home",
+// "home-windows", "home-services", "codex", "story-map", "tower-bosses",
+// "adventure", "card-windows".
+const std::vector<Chapter>& chapters();
+std::vector<std::string> chapterNames();
+
+// Puts the established player in the named chapter's starting state, with the
+// clock starting at kChapterClock of `system`'s day; false (nothing changed)
+// for an unknown name.
+bool startChapter(GameServer& game, std::string_view name, const std::function<std::uint64_t()>& system);
+
+// The control of the DevServer's chapter routes for the game server.
+ChapterControl chapterControl(GameServer& game, std::function<std::uint64_t()> system);
+
+}  // namespace devserver

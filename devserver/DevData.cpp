@@ -1,0 +1,47 @@
+#include "devserver/DevData.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <pugixml.hpp>
+
+namespace devserver {
+
+std::vector<DevRow> readDevRows(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str())) return {};
+    std::vector<DevRow> rows;
+    for (const pugi::xml_node node : document.document_element().children("node")) {
+        DevRow& row = rows.emplace_back();
+        for (const pugi::xml_attribute attribute : node.attributes())
+            row[attribute.name()] = attribute.value();
+    }
+    return rows;
+}
+
+std::int32_t rowNumber(const DevRow& row, const std::string& name, std::int32_t fallback) {
+    const auto it = row.find(name);
+    if (it == row.end()) return fallback;
+    std::int32_t value = 0;
+    const char* end = it->second.data() + it->second.size();
+    const auto [last, error] = std::from_chars(it->second.data(), end, value);
+    return error == std::errc{} && last == end ? value : fallback;
+}
+
+std::int32_t firstTutorialStep(const std::filesystem::path& devdata) {
+    std::int32_t first = 0;
+    for (const DevRow& row : readDevRows(devdata / "xinshouyindao.xml"))
+        if (const std::int32_t id = rowNumber(row, "id"); id > 0)
+            first = first == 0 ? id : std::min(first, id);
+    return first;
+}
+
+std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path& devdata) {
+    std::map<std::int32_t, std::int32_t> kinds;
+    for (const DevRow& row : readDevRows(devdata / "init.xml"))
+        if (const std::int32_t id = rowNumber(row, "id"), card = rowNumber(row, "card"); id > 0 && card > 0)
+            kinds[id] = card;
+    return kinds;
+}
+
+}  // namespace devserver

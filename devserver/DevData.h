@@ -1,0 +1,30 @@
+// The few dev data tables the devserver reads itself (the rest of its rules
+// mirror the tables in code): the rows of a table file, the tutorial's first
+// step and the card of each first-card choice.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// One `node` row of a table: its attributes by name.
+using DevRow = std::map<std::string, std::string>;
+
+// The rows of the table file, in order; none when it cannot be read or parsed.
+std::vector<DevRow> readDevRows(const std::filesystem::path& file);
+
+// A row's attribute as a whole number; `fallback` when it is absent or not one.
+std::int32_t rowNumber(const DevRow& row, const std::string& name, std::int32_t fallback = 0);
+
+// The first step of the tutorial table (xinshouyindao.xml): the lowest id
+// after its first row, the skip warning (id 0); 0 without one.
+std::int32_t firstTutorialStep(const std::filesystem::path& devdata);
+
+// The card kind of each first-card choice (init.xml), by the choice's id.
+std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path& devdata);
+
+}  // namespace devserver

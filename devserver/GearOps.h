@@ -1,0 +1,40 @@
+// The equipment, skill and mount handlers of the card family: arm and remove
+// equipment and skills, compose, upgrade and sell skills, level up, release,
+// place and remove mounts. Each answers the records that changed and the
+// player's changed money, or refuses.
+#pragma once
+
+#include <cstdint>
+
+#include "devserver/Refusals.h"
+
+namespace devserver {
+
+class GameServer;
+
+// Refusals: the card is not owned or deleted; the piece, skill or mount is
+// missing or deleted; it is worn, armed or stabled where that forbids the
+// request, or a mount to take out is not stabled; a position that is closed,
+// a second of a kind, or a text that names nothing; a stable slot locked;
+// fragments, soul pills or copper short; the top level reached.
+inline constexpr std::int32_t kGrowthCardCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowthEquipMissingCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowthSkillMissingCode = refusal::kSkillNotExists;
+inline constexpr std::int32_t kGrowthPetMissingCode = refusal::kPetNotExists;
+inline constexpr std::int32_t kGrowthInUseCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowthNotStabledCode = refusal::kPetNotStabled;
+inline constexpr std::int32_t kGrowthRuleCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kGrowthStableLockedCode = refusal::kStableSlotLocked;
+inline constexpr std::int32_t kGrowthFragmentsShortCode = refusal::kNotResource;
+inline constexpr std::int32_t kGrowthPillsShortCode = refusal::kSoulPillsShort;
+inline constexpr std::int32_t kGrowthMoneyShortCode = refusal::kUserMoneyLow;
+inline constexpr std::int32_t kGrowthTopCode = refusal::kInvalidOper;
+// The results of a skill upgrade and a mount level-up, either way.
+inline constexpr std::int32_t kSkillUpgradeSuccess = 1001;
+inline constexpr std::int32_t kSkillUpgradeFailed = 1002;
+inline constexpr std::int32_t kPetLevelUpSuccess = 1101;
+inline constexpr std::int32_t kPetLevelUpFailed = 1102;
+
+void addGearOps(GameServer& server);
+
+}  // namespace devserver

@@ -1,0 +1,46 @@
+#include "devserver/Refusals.h"
+
+#include <array>
+
+namespace devserver::refusal {
+
+std::span<const Refusal> all() {
+    static constexpr std::array table{
+        Refusal{kAuthkeyWrong, "general", "AUTHKEY_WRONG"},
+        Refusal{kUserNotExists, "general", "USER_NOT_EXISTS"},
+        Refusal{kUserLevelLow, "general", "USER_LEVEL_LOW"},
+        Refusal{kUserMoneyLow, "general", "USER_MONEY_LOW"},
+        Refusal{kUserCashLow, "general", "USER_CASH_LOW"},
+        Refusal{kTimeNotAchieved, "general", "TIME_NOT_ACHIEVE"},
+        Refusal{kMoneyTreeEnd, "general", "YAOQIANSHU_END"},
+        Refusal{kTiliFull, "general", "TILI_FULL"},
+        Refusal{kChanmianFull, "general", "CHANMIAN_FULL"},
+        Refusal{kInvalidOper, "general", "INVALIED_OPER"},
+        Refusal{kNotResource, "general", "NOT_RESOURCE"},
+        Refusal{kHandleFailed, "general", "HANDLE_FAILED"},
+        Refusal{kMessageError, "general", "MESSAGE_ERROR"},
+        Refusal{kFightCountUsed, "general", "FIGHT_COUNT_CRASH"},
+        Refusal{kCoolingDown, "general", "BATTLE_LENGQUE_ZHONG"},
+        Refusal{kPetNotExists, "general", "PET_NOT_EXISTS"},
+        Refusal{kSkillNotExists, "general", "SKILL_NOT_EXISTS"},
+        Refusal{kBonusNotExists, "general", "BONUS_NOT_EXITS"},
+        Refusal{kTiliItemCapReached, "general", "USE_TILI_ITEM_ARCHIVE"},
+        Refusal{kLevelNotReached, "general", "LEVEL_NOT_ARCHIVE"},
+        Refusal{kStableSlotLocked, "general", "SHOULAN_LOCKED"},
+        Refusal{kSoulPillsShort, "general", "SHOUHUNDAN_NOT_ENOUGH"},
+        Refusal{kPetNotStabled, "general", "PET_NOT_IN_SHOULAN"},
+        Refusal{kCourageBuyLimit, "general", "YONGQI_BUY_LIMIT"},
+        Refusal{kCdKeyWrong, "general", "CD_KEY_WRONG"},
+        Refusal{kAlreadyClaimed, "general", "ALREADY_LINGQU"},
+        Refusal{kCdKeyAlreadyClaimed, "general", "CDKEY_ALREADY_LINGQU"},
+        Refusal{kPackNotExists, "general", "LIBAO_NOT_EXISTS"},
+        Refusal{kBossDead, "general", "BOSS_HASDIE"},
+        Refusal{kBossOutOfTime, "general", "BOSS_OUTOFTIME"},
+        Refusal{kBossCooldown, "general", "BOSS_TIAOZANCD"},
+        Refusal{kBossBoostFailed, "general", "BOSS_GUWUFAIL"},
+        Refusal{kNoGuild, "guild", "没有帮会"},
+    };
+    return table;
+}
+
+}  // namespace devserver::refusal

@@ -1,0 +1,59 @@
+// The result codes the game server refuses a request with. Each is a code of the
+// client's result-code tables with the meaning of the refusal, so that what the
+// client shows for it is what went wrong; the handlers refuse only with these.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace devserver::refusal {
+
+// The client's general table (its error display's codes).
+inline constexpr std::int32_t kAuthkeyWrong = -1;
+inline constexpr std::int32_t kUserNotExists = -2;
+inline constexpr std::int32_t kUserLevelLow = -3;
+inline constexpr std::int32_t kUserMoneyLow = -4;
+inline constexpr std::int32_t kUserCashLow = -5;
+inline constexpr std::int32_t kTimeNotAchieved = -6;
+inline constexpr std::int32_t kMoneyTreeEnd = -8;
+inline constexpr std::int32_t kTiliFull = -10;
+inline constexpr std::int32_t kChanmianFull = -11;
+inline constexpr std::int32_t kInvalidOper = -12;
+inline constexpr std::int32_t kNotResource = -13;
+inline constexpr std::int32_t kHandleFailed = -15;
+inline constexpr std::int32_t kMessageError = -17;
+inline constexpr std::int32_t kFightCountUsed = -18;
+inline constexpr std::int32_t kCoolingDown = -20;
+inline constexpr std::int32_t kPetNotExists = -22;
+inline constexpr std::int32_t kSkillNotExists = -23;
+inline constexpr std::int32_t kBonusNotExists = -25;
+inline constexpr std::int32_t kTiliItemCapReached = -30;
+inline constexpr std::int32_t kLevelNotReached = -31;
+inline constexpr std::int32_t kStableSlotLocked = -33;
+inline constexpr std::int32_t kSoulPillsShort = -35;
+inline constexpr std::int32_t kPetNotStabled = -37;
+inline constexpr std::int32_t kCourageBuyLimit = -40;
+inline constexpr std::int32_t kCdKeyWrong = -47;
+inline constexpr std::int32_t kAlreadyClaimed = -48;
+inline constexpr std::int32_t kCdKeyAlreadyClaimed = -49;
+inline constexpr std::int32_t kPackNotExists = -50;
+inline constexpr std::int32_t kBossDead = -58;
+inline constexpr std::int32_t kBossOutOfTime = -59;
+inline constexpr std::int32_t kBossCooldown = -62;
+inline constexpr std::int32_t kBossBoostFailed = -63;
+// The guild's own table (positive codes).
+inline constexpr std::int32_t kNoGuild = 4012;
+
+// One refusal code with the name the client's table gives it: for the general
+// table the constant's name, for the guild table the text it shows.
+struct Refusal {
+    std::int32_t code;
+    std::string_view table;  // "general" or "guild"
+    std::string_view name;
+};
+
+// Every code above, for a test that reads each against the client's tables.
+std::span<const Refusal> all();
+
+}  // namespace devserver::refusal

@@ -1,0 +1,123 @@
+// The walk's chapters: the control routes answer the names and set a named
+// chapter's starting state, which is what the earlier chapters' requests
+// leave the established player with.
+#include "devserver/Chapters.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+
+#include "devserver/GameServer.h"
+#include "devserver/ServerClock.h"
+#include "proto/Codec.h"
+
+namespace {
+
+using devserver::GameServer;
+using devserver::PlayerState;
+
+constexpr std::uint64_t kNow = 1700000000000;
+
+std::uint64_t fixedNow() {
+    return kNow;
+}
+
+PlayerState stateOf(GameServer& game) {
+    PlayerState copy;
+    game.editPlayer([&copy](PlayerState& p) { copy = p; });
+    return copy;
+}
+
+const msg::CardS2C* card(const PlayerState& p, double id) {
+    for (const auto& c : p.cards)
+        if (c.id->toNumber() == id) return &c;
+    return nullptr;
+}
+
+TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
+    GameServer game;
+    devserver::DevServer server;
+    server.setGameHandler(game.handler());
+    server.setChapterControl(devserver::chapterControl(game, fixedNow));
+    ASSERT_TRUE(server.start());
+    httplib::Client client("127.0.0.1", server.port());
+    const auto names = client.Get("/control/chapters");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->body,
+              "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
+              "adventure\ncard-windows\n");
+
+    game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
+    const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->status, 200);
+    EXPECT_EQ(started->body, "ok");
+    EXPECT_EQ(stateOf(game).user.userLevel.value(), 9);
+    // The name as a form field; the clock starts at the road's time of day.
+    const auto form = client.Post("/control/chapter", httplib::Params{{"name", "tower-bosses"}});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 200);
+    EXPECT_EQ(stateOf(game).user.userLevel.value(), 30);
+    EXPECT_EQ(game.now(), devserver::localDayInstant(kNow, devserver::kChapterClock));
+
+    const auto unknown = client.Post("/control/chapter?name=arena", "", "text/plain");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_EQ(unknown->body, "no chapter named \"arena\"\n");
+    EXPECT_EQ(stateOf(game).user.userLevel.value(), 30) << "an unknown name changes nothing";
+}
+
+// Each chapter's requests are taken by the handlers from the state the
+// chapters before leave, so every preset is what the whole walk finds.
+TEST(ChaptersTest, EveryChaptersRequestsAreAcceptedOnTheStateBeforeIt) {
+    GameServer game;
+    ASSERT_TRUE(devserver::startChapter(game, "main-shell", fixedNow));
+    for (const devserver::Chapter& chapter : devserver::chapters())
+        for (const msg::VossaC2SProto& request : chapter.sends) {
+            SCOPED_TRACE(chapter.name + " " + request.req);
+            EXPECT_GT(game.run(request).retCode, 0);
+        }
+}
+
+TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
+    GameServer game;
+    const auto at = [&game](const char* name) {
+        EXPECT_TRUE(devserver::startChapter(game, name, fixedNow));
+        return stateOf(game);
+    };
+    // The first chapter finds the established player as it enters, the
+    // story map's script set up, the war flags due.
+    PlayerState p = at("main-shell");
+    EXPECT_EQ(p.user.userLevel.value(), 9);
+    EXPECT_EQ(p.user.currentFlag.value(), 2);
+    EXPECT_EQ(p.stageWins, (std::deque<bool>{true, false}));
+    EXPECT_EQ(p.chuzhen.chuzhenData.value(), R"({"1001":"1","1002":"2"})");
+
+    p = at("home");
+    EXPECT_EQ(p.chuzhen.chuzhenData.value(), R"({"1001":"1","1002":"2","1005":"3"})");
+    EXPECT_EQ(p.usertree.usableTreeCount.value(), 5);
+
+    p = at("home-services");
+    EXPECT_EQ(p.usertree.usableTreeCount.value(), 4);
+    EXPECT_TRUE(p.giftCodes.redeemed.contains("vossa2026"));
+    EXPECT_EQ(p.user.userLevel.value(), 9);
+
+    // The pills' level; the story map's gain to 30 comes with its chapter.
+    p = at("story-map");
+    EXPECT_EQ(p.user.userLevel.value(), 10);
+    EXPECT_EQ(p.tujians.size(), 2u);
+    p = at("tower-bosses");
+    EXPECT_EQ(p.user.userLevel.value(), 30);
+    EXPECT_TRUE(p.stageWins.empty());
+
+    // The card windows find card 1001 ready to evolve; their evolution and
+    // deletions are no later chapter's.
+    p = at("card-windows");
+    ASSERT_TRUE(card(p, 1001));
+    EXPECT_EQ(card(p, 1001)->modifyType.value(), 0);
+    ASSERT_TRUE(card(p, 4294967297.0));
+    EXPECT_EQ(p.monv.resetCount.value(), 1);
+}
+
+}  // namespace
