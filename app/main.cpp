@@ -29,6 +29,7 @@
 #include "ScreenShots.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "WalkChapters.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -187,6 +188,15 @@ std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     return mainShellScreen(screen);
 }
 
+// The road into the game: the returning player's, or the new player's and
+// then the system menu's switch to the established player's account.
+std::vector<MainShellWalk::Step> loginRoad(const Options& o) {
+    if (!o.newPlayer) return loginWalk();
+    std::vector<MainShellWalk::Step> steps = newPlayerWalk();
+    for (auto& step : switchAccountWalk()) steps.push_back(std::move(step));
+    return steps;
+}
+
 // One road for headless and windowed runs: the same stage, entry class and
 // road; the window adds real time, input and the picture on screen.
 int run(const Options& o) {
@@ -284,22 +294,27 @@ int run(const Options& o) {
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
-    // The walk from the login screen through the main shell's tabs.
+    // The walk from the login screen through the chapters.
     std::unique_ptr<MainShellWalk> walk;
+    std::string walked;
     const bool walks = toServer && (!window || o.walk);
     if (walks) {
-        std::vector<MainShellWalk::Step> steps = o.newPlayer ? newPlayerWalk() : loginWalk();
-        for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
-        for (auto& step : meirenWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeServiceWalk()) steps.push_back(std::move(step));
-        for (auto& step : codexWalk()) steps.push_back(std::move(step));
-        for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
-        for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
-        for (auto& step : adventureWalk()) steps.push_back(std::move(step));
-        for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
-        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
+        // The login road, then every chapter or the one asked for.
+        std::vector<MainShellWalk::Step> steps = loginRoad(o);
+        std::vector<const WalkChapter*> chapters;
+        if (!o.chapter.empty())
+            chapters.push_back(findWalkChapter(o.chapter));
+        else
+            for (const WalkChapter& chapter : walkChapters()) chapters.push_back(&chapter);
+        for (const WalkChapter* chapter : chapters)
+            for (auto& step : chapterWalk(*chapter)) steps.push_back(std::move(step));
+        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,
+                                               [&shots, &walked](const std::string& chapter) {
+                                                   std::printf("chapter %s\n", chapter.c_str());
+                                                   std::fflush(stdout);
+                                                   if (shots) shots->setChapter(chapter);
+                                                   walked += (walked.empty() ? "" : ", ") + chapter;
+                                               });
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
@@ -358,14 +373,7 @@ int run(const Options& o) {
         std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
         return 1;
     }
-    std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
-    std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
-    std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
-    std::printf(
-        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
-        "a sweep target refused, a sweep cancelled, its rewards, a reset; boss list, heroines, damage "
-        "ranking, rank reward, "
-        "attack window, a boost, a challenge's battle, the clearing dialog\n");
+    std::printf("walked: the login road, then the chapters %s\n", walked.c_str());
     return 0;
 }
 
