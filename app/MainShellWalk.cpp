@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gamevo/GameVOManager.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Geometry.h"
@@ -292,6 +293,7 @@ void MainShellWalk::startChapter(const Step& step) {
                 return;
             }
             if (onChapter_) onChapter_(step.target);
+            session_ = gamevo::GameVOManager::getInstance().sessionGeneration();
             if (realClock_) {
                 // The refresh the return after the time away would run.
                 view::GameRefreshControl::refresh();
@@ -309,10 +311,9 @@ void MainShellWalk::startChapter(const Step& step) {
             chapterPhase_ = ChapterPhase::Back;
             return;
         case ChapterPhase::Back:
-            // The refresh has cleared the game: its home scene is gone until
-            // the init reply builds the new one.
+            // The refresh has cleared the game: its store began a new session.
             chapterPhase_ = ChapterPhase::None;
-            if (find_("home")) {
+            if (gamevo::GameVOManager::getInstance().sessionGeneration() == session_) {
                 failure_ = "the return from the background did not refresh the game";
                 return;
             }

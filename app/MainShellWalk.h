@@ -7,6 +7,7 @@
 // refused below its level) and the VIP window from the user bar.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ private:
     // The control request's answer once it came: 200 with "ok", or why not.
     bool answered_ = false;
     std::string refusal_;
+    // The store's session before the time away: the refresh starts a new one.
+    std::uint64_t session_ = 0;
     std::size_t next_ = 0;
     int waited_ = 0;
     // Frames until the pointer goes up again after a tap's press.

@@ -1,5 +1,6 @@
 #include "WalkChapters.h"
 
+#include <algorithm>
 #include <string>
 
 #include "AdventureWalk.h"
@@ -32,6 +33,19 @@ const WalkChapter* findWalkChapter(std::string_view name) {
     for (const WalkChapter& chapter : walkChapters())
         if (name == chapter.name) return &chapter;
     return nullptr;
+}
+
+std::vector<std::string> chapterScreens(const WalkChapter& chapter,
+                                        const std::vector<std::string>& pictured) {
+    std::vector<std::string> screens;
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const auto& step : chapterWalk(chapter))
+        if (step.kind == MainShellWalk::Step::Kind::WaitShown && has(pictured, step.target) &&
+            !has(screens, step.target))
+            screens.push_back(step.target);
+    return screens;
 }
 
 std::vector<MainShellWalk::Step> chapterWalk(const WalkChapter& chapter) {

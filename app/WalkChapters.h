@@ -5,6 +5,7 @@
 // runs alone as in the whole walk. docs/walk.md lists them with their screens.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ const std::vector<WalkChapter>& walkChapters();
 
 // The chapter of that name, else nullptr.
 const WalkChapter* findWalkChapter(std::string_view name);
+
+// The screens of `pictured` (the screens pictures are taken of) that the
+// chapter's own steps wait for, each once, in the order first waited for.
+std::vector<std::string> chapterScreens(const WalkChapter& chapter, const std::vector<std::string>& pictured);
 
 // The chapter's whole part of the walk: its start (the starting state asked
 // for and taken in, the home scene shown again), then its own steps.

@@ -19,6 +19,9 @@ constexpr std::array<std::string_view, 10> kChapters = {
 
 }  // namespace
 
+// Declared where the routes are installed (DevServer.cpp).
+void installChapterControlStub(httplib::Server& http);
+
 void installChapterControlStub(httplib::Server& http) {
     http.Post("/control/chapter", [](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.get_param_value("name");
