@@ -46,3 +46,16 @@ std::vector<MainShellWalk::Step> loginWalk() {
         {K::WaitShown, "game entered", "home", kEnterFrames},
     };
 }
+
+std::vector<MainShellWalk::Step> switchAccountWalk() {
+    using K = MainShellWalk::Step::Kind;
+    constexpr int settle = 30;
+    std::vector<MainShellWalk::Step> steps = {
+        {K::Tap, "open the system menu", "btn_shezhi", 0},
+        {K::WaitShown, "system menu", "home-menu", 0},
+        {K::WaitFrames, "system menu shown", "", settle},
+        {K::Tap, "switch account", "btn_qiehuanzhanghao", 0},
+    };
+    for (auto& step : loginWalk()) steps.push_back(std::move(step));
+    return steps;
+}

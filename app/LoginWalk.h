@@ -18,4 +18,10 @@ class DisplayObject;
 // page), "account" (the chosen server and the enter button), "loading".
 std::shared_ptr<rt::DisplayObject> loginScreen(const std::string& screen);
 
+// The returning player's road: the welcome page closed, enter pressed, the
+// tables loaded, the game entered.
 std::vector<MainShellWalk::Step> loginWalk();
+
+// From the home scene: the system menu's account switch, then the returning
+// player's road into the other account.
+std::vector<MainShellWalk::Step> switchAccountWalk();

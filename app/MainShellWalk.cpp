@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "gamevo/GameVOManager.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Geometry.h"
 #include "runtime/KeyboardEvent.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "runtime/UrlLoader.h"
+#include "view/common/GameRefreshControl.h"
 
 namespace {
 
@@ -87,8 +90,14 @@ namespace {
 std::string awaitedScreen;
 }  // namespace
 
-MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps)
-    : runtime_(runtime), find_(std::move(find)), steps_(std::move(steps)) {
+MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps, std::string server,
+                             bool realClock, ChapterStart onChapter)
+    : runtime_(runtime),
+      find_(std::move(find)),
+      steps_(std::move(steps)),
+      server_(std::move(server)),
+      realClock_(realClock),
+      onChapter_(std::move(onChapter)) {
     awaitedScreen.clear();
 }
 
@@ -163,6 +172,10 @@ void MainShellWalk::afterFrame() {
             awaitedScreen.clear();
             if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
+        case Step::Kind::Chapter:
+            startChapter(step);
+            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+            return;
         case Step::Kind::Type:
             for (int i = 0; i < step.frames; ++i) {
                 runtime_.keyDown(rt::Keyboard::BACKSPACE);
@@ -232,4 +245,79 @@ void MainShellWalk::swipe(const std::string& name) {
     dragStep_ = target->getBounds(&stage).width / (unit.x - origin.x) / kMoves;
     dragging_ = kMoves;
     pressed_ = 0;
+}
+
+void MainShellWalk::startChapter(const Step& step) {
+    switch (chapterPhase_) {
+        case ChapterPhase::None: {
+            if (server_.empty()) {
+                failure_ = "no server stand-in to ask for the chapter " + step.target;
+                return;
+            }
+            control_ = std::make_unique<rt::UrlLoader>();
+            answered_ = false;
+            refusal_.clear();
+            rt::UrlLoader* loader = control_.get();
+            control_->addEventListener(rt::Event::COMPLETE, [this, loader](rt::Event&) {
+                answered_ = true;
+                if (loader->text().rfind("ok", 0) != 0) refusal_ = "the stand-in answered " + loader->text();
+            });
+            control_->addEventListener(rt::Event::IO_ERROR, [this, loader](rt::Event& e) {
+                answered_ = true;
+                const std::string text = loader->text();
+                refusal_ = loader->status() != 0
+                               ? "the stand-in answered " + std::to_string(loader->status()) + ": " + text
+                               : "the stand-in did not answer: " + static_cast<rt::IOErrorEvent&>(e).text();
+                while (!refusal_.empty() && (refusal_.back() == '\n' || refusal_.back() == '\r'))
+                    refusal_.pop_back();
+            });
+            rt::UrlRequest request(server_ + "control/chapter?name=" + step.target);
+            request.method = rt::UrlRequestMethod::POST;
+            control_->load(request);
+            chapterPhase_ = ChapterPhase::Asking;
+            waited_ = 0;
+            return;
+        }
+        case ChapterPhase::Asking:
+            if (!answered_) {
+                if (++waited_ > kMaxWait)
+                    failure_ = "the stand-in did not answer the chapter's control request in " +
+                               std::to_string(kMaxWait) + " frames";
+                return;
+            }
+            // Dropped here, after its listener has returned.
+            control_.reset();
+            waited_ = 0;
+            if (!refusal_.empty()) {
+                failure_ = refusal_;
+                return;
+            }
+            if (onChapter_) onChapter_(step.target);
+            session_ = gamevo::GameVOManager::getInstance().sessionGeneration();
+            if (realClock_) {
+                // The refresh the return after the time away would run.
+                view::GameRefreshControl::refresh();
+                chapterPhase_ = ChapterPhase::Back;
+                return;
+            }
+            // Away: the deactivation reaches the game with the next frame's time.
+            runtime_.setActive(false);
+            chapterPhase_ = ChapterPhase::Away;
+            return;
+        case ChapterPhase::Away:
+            // Back after the time away: the activation refreshes the game.
+            runtime_.advance(kAwaySeconds * 1000.0);
+            runtime_.setActive(true);
+            chapterPhase_ = ChapterPhase::Back;
+            return;
+        case ChapterPhase::Back:
+            // The refresh has cleared the game: its store began a new session.
+            chapterPhase_ = ChapterPhase::None;
+            if (gamevo::GameVOManager::getInstance().sessionGeneration() == session_) {
+                failure_ = "the return from the background did not refresh the game";
+                return;
+            }
+            ++next_;
+            return;
+    }
 }

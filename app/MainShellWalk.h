@@ -1,11 +1,13 @@
-// The walk through the main shell once the game is entered: wait for the
-// home scene, then tap each tab in turn and wait for its scene (for the
-// arena, its refusal while the player is below its level), and last open
-// the VIP window from the user bar. The walk only
-// sends pointer events to the stage, as a player would; a step that finds
-// no target, or waits too long, fails the walk with the step's name.
+// The walk of the client as a player goes: a list of steps (wait until a
+// named screen shows, tap, drag, swipe, type, wait frames, start a chapter)
+// that reaches the game only through pointer and key events on the stage and,
+// at a chapter's start, the platform's background and return. A step that
+// finds no target, or waits too long, fails the walk with the step's name.
+// tabsWalk() is the main shell's own chapter: the five tabs (the arena
+// refused below its level) and the VIP window from the user bar.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +16,13 @@
 namespace rt {
 class DisplayObject;
 class Runtime;
+class UrlLoader;
 }  // namespace rt
 
 class MainShellWalk {
 public:
     struct Step {
-        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe, Type, DragUp };
+        enum class Kind { WaitShown, Tap, WaitFrames, Drag, Swipe, Type, DragUp, Chapter };
         Kind kind;
         std::string name;
         // WaitShown: the screen to wait for; Tap and Drag: the name of the
@@ -33,6 +36,10 @@ public:
         // finger pressed on the target moves upwards.
         // Type: the target is the text typed into the focused input field
         // (as a keyboard would), after `frames` presses of backspace.
+        // Chapter: the target names the chapter whose starting state the
+        // server stand-in sets ("POST control/chapter?name=..." at the server
+        // address); the client then takes it in through the refresh after a
+        // return from the background.
         int frames = 0;
     };
     // The display object of a named screen while it shows, else nullptr.
@@ -44,7 +51,19 @@ public:
     // The walk of the main shell's five tabs.
     static std::vector<Step> tabsWalk();
 
-    MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps);
+    // Told when a chapter's state has been set and the client goes to take it in.
+    using ChapterStart = std::function<void(const std::string& chapter)>;
+
+    // The seconds a chapter's start keeps the client in the background: past
+    // the refresh's interval, so that the return refreshes.
+    static constexpr int kAwaySeconds = 201;
+
+    // `server` is the stand-in's address (ending in '/') for the chapters'
+    // control requests. On the real clock (a window) the time away cannot
+    // pass at once: the chapter's start runs the refresh itself, as the
+    // return would.
+    MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps, std::string server = {},
+                  bool realClock = false, ChapterStart onChapter = nullptr);
     ~MainShellWalk();
 
     // The screen the running walk waits for or has just seen, until its next
@@ -65,10 +84,25 @@ private:
     // over a few frames before it goes up.
     void press(const std::string& name, double dragX, double dragY = 0);
     void swipe(const std::string& name);
+    // One frame of a chapter's start: the control request, its answer, then
+    // the time away and the return.
+    void startChapter(const Step& step);
 
     rt::Runtime& runtime_;
     Finder find_;
     std::vector<Step> steps_;
+    std::string server_;
+    bool realClock_ = false;
+    ChapterStart onChapter_;
+    // A chapter's start: the control request under way, away, back.
+    enum class ChapterPhase { None, Asking, Away, Back };
+    ChapterPhase chapterPhase_ = ChapterPhase::None;
+    std::unique_ptr<rt::UrlLoader> control_;
+    // The control request's answer once it came: 200 with "ok", or why not.
+    bool answered_ = false;
+    std::string refusal_;
+    // The store's session before the time away: the refresh starts a new one.
+    std::uint64_t session_ = 0;
     std::size_t next_ = 0;
     int waited_ = 0;
     // Frames until the pointer goes up again after a tap's press.

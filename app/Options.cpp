@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "WalkChapters.h"
+
 namespace {
 
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxSide = 8192;
 
-enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk, kNewPlayer };
+enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk, kNewPlayer, kChapter };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -23,6 +25,7 @@ const option kLongOptions[] = {
     {"window", no_argument, nullptr, 'w'},
     {"walk", no_argument, nullptr, kWalk},
     {"new-player", no_argument, nullptr, kNewPlayer},
+    {"chapter", required_argument, nullptr, kChapter},
     {"assets", required_argument, nullptr, kAssets},
     {"data-dir", required_argument, nullptr, kDataDir},
     {"server", required_argument, nullptr, 'S'},
@@ -106,6 +109,16 @@ ParseResult parseOptions(int argc, char** argv, Options& o, std::string& error) 
             case kNewPlayer:
                 o.newPlayer = true;
                 break;
+            case kChapter:
+                if (!findWalkChapter(optarg)) {
+                    std::string known;
+                    for (const WalkChapter& chapter : walkChapters())
+                        known += std::string(known.empty() ? "" : ", ") + chapter.name;
+                    error = bad("--chapter", optarg, ("no such chapter (" + known + ")").c_str());
+                    return ParseResult::Error;
+                }
+                o.chapter = optarg;
+                break;
             case kAssets:
                 if (!std::filesystem::is_directory(optarg)) {
                     error = bad("--assets", optarg, "no such folder");
@@ -157,7 +170,9 @@ std::string usageText(const Options& d) {
            "  --walk                with --window --server: walk the main shell's tabs as the\n"
            "                        headless run does, then end\n"
            "  --new-player          with --server: walk as a new player (the server stand-in run with\n"
-           "                        --newenter full-then-new): server choice, queue, naming, first card\n"
+           "                        --newenter full-then-new): server choice, queue, naming, first card,\n"
+           "                        then the system menu's account switch to the established player\n"
+           "  --chapter NAME        with --server: walk only the chapter NAME after the login road\n"
            "  --assets DIR          the art-clip folder (default " +
            d.assets +
            ")\n"

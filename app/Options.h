@@ -15,8 +15,11 @@ struct Options {
     // In a window: walk the main shell as a headless run does (which always walks).
     bool walk = false;
     // The walk of a new player: the server choice, the queue of a full
-    // server, naming and the first card before the main shell.
+    // server, naming and the first card, then the system menu's account
+    // switch to the established player, before the chapters.
     bool newPlayer = false;
+    // The one chapter to walk after the login road; empty: every chapter.
+    std::string chapter;
     std::string assets;
     std::string dataDir;
     std::string server;

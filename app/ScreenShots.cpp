@@ -56,7 +56,9 @@ void ScreenShots::afterFrame() {
     }
     char number[16];
     std::snprintf(number, sizeof number, "%02zu-", written_.size() + 1);
-    const std::string path = (std::filesystem::path(dir_) / (number + screen->name + ".png")).string();
+    const std::string path = (std::filesystem::path(dir_) /
+                              (number + (chapter_.empty() ? "" : chapter_ + "-") + screen->name + ".png"))
+                                 .string();
     if (!renderer_.renderToPng(path)) throw std::runtime_error("--screenshot: cannot write " + path);
     written_.push_back(path);
     shot_ = true;

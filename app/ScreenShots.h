@@ -35,6 +35,10 @@ public:
     // when it cannot be written.
     void afterFrame();
 
+    // The walk's chapter from now on: its pictures are named
+    // "NN-chapter-screen.png" (empty: "NN-screen.png").
+    void setChapter(const std::string& chapter) { chapter_ = chapter; }
+
     // The files written, in order.
     const std::vector<std::string>& written() const { return written_; }
 
@@ -51,6 +55,7 @@ private:
     std::vector<Screen> screens_;
     std::function<bool()> still_;
     std::vector<std::string> written_;
+    std::string chapter_;
     // The screen shown in the last frame and how it stood then.
     std::weak_ptr<rt::DisplayObject> shown_;
     std::string shownName_;

@@ -26,9 +26,11 @@
 #include "MeirenWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
+#include "RunEnd.h"
 #include "ScreenShots.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "WalkChapters.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -72,6 +74,7 @@
 #include "ui/_LayerBase.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
+#include "view/common/RefreshView.h"
 #include "view/dongfu/VipWindow.h"
 
 namespace {
@@ -113,8 +116,13 @@ void installSinks(rt::Runtime& runtime) {
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer while the walk waits for the arena's refusal
 // ("arena-refused"), else the open main scene, found by its selected tab
-// button (whose press bounce has to settle before the picture).
+// button (whose press bounce has to settle before the picture); none while
+// the refresh's progress covers the game.
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
+    // The refresh's progress covers the whole game until the game is back.
+    if (const auto& top = global::GlobalRef::topLayer)
+        for (const auto& child : top->children())
+            if (dynamic_cast<const view::RefreshView*>(child.get())) return nullptr;
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
@@ -185,6 +193,15 @@ std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
     if (auto found = loginScreen(screen)) return found;
     if (auto found = storyMapScreen(screen)) return found;
     return mainShellScreen(screen);
+}
+
+// The road into the game: the returning player's, or the new player's and
+// then the system menu's switch to the established player's account.
+std::vector<MainShellWalk::Step> loginRoad(const Options& o) {
+    if (!o.newPlayer) return loginWalk();
+    std::vector<MainShellWalk::Step> steps = newPlayerWalk();
+    for (auto& step : switchAccountWalk()) steps.push_back(std::move(step));
+    return steps;
 }
 
 // One road for headless and windowed runs: the same stage, entry class and
@@ -284,22 +301,34 @@ int run(const Options& o) {
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
-    // The walk from the login screen through the main shell's tabs.
+    // The walk from the login screen through the chapters.
     std::unique_ptr<MainShellWalk> walk;
+    std::string walked;
     const bool walks = toServer && (!window || o.walk);
     if (walks) {
-        std::vector<MainShellWalk::Step> steps = o.newPlayer ? newPlayerWalk() : loginWalk();
-        for (auto& step : MainShellWalk::tabsWalk()) steps.push_back(std::move(step));
-        for (auto& step : meirenWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeWindowsWalk()) steps.push_back(std::move(step));
-        for (auto& step : homeServiceWalk()) steps.push_back(std::move(step));
-        for (auto& step : codexWalk()) steps.push_back(std::move(step));
-        for (auto& step : storyMapWalk()) steps.push_back(std::move(step));
-        for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
-        for (auto& step : adventureWalk()) steps.push_back(std::move(step));
-        for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
-        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
+        // The login road, then every chapter or the one asked for.
+        std::vector<MainShellWalk::Step> steps = loginRoad(o);
+        std::vector<const WalkChapter*> chapters;
+        if (!o.chapter.empty())
+            chapters.push_back(findWalkChapter(o.chapter));
+        else
+            for (const WalkChapter& chapter : walkChapters()) chapters.push_back(&chapter);
+        for (const WalkChapter* chapter : chapters)
+            for (auto& step : chapterWalk(*chapter)) steps.push_back(std::move(step));
+        std::vector<std::string> pictured;
+        for (const auto& screen : screensOf(*vossa)) pictured.push_back(screen.name);
+        // Each chapter says which screens it waits for (docs/walk.md lists them).
+        const auto started = [&shots, &walked, pictured](const std::string& name) {
+            std::string line = "chapter " + name + ":";
+            for (const std::string& screen : chapterScreens(*findWalkChapter(name), pictured))
+                line += " " + screen;
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            if (shots) shots->setChapter(name);
+            walked += (walked.empty() ? "" : ", ") + name;
+        };
+        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,
+                                               started);
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
@@ -337,35 +366,23 @@ int run(const Options& o) {
         screenshot(*renderer, o.screenshotDir, runtime.frameCount());
     }
     if (!toServer) return 0;
-    // Its retry dialog is the first the road may stop at.
-    if (!login::AppstoreVerify::hasVerifyComplete())
-        throw RunError("the start-up version check did not pass: " + login::AppstoreVerify::FAIL_TEXT);
-    if (report->finished() && report->exitCode() != 0) {
-        std::fprintf(stderr, "client: the main job failed: %s\n", report->lastLine().c_str());
-        return report->exitCode();
-    }
-    if (!walks && report->entered()) return 0;
-    if (!report->entered() || !walk || !walk->finished()) {
-        if (walk && !walk->failure().empty()) {
-            std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
-            return 1;
-        }
-        if (quit) throw RunError("the client was closed before the main job ended");
-        if (window && !open) throw RunError("the window was closed before the main job ended");
-        throw RunError("the server stand-in did not answer in " + std::to_string(frames) + " frames");
-    }
-    if (!walk->failure().empty()) {
-        std::fprintf(stderr, "client: the main job failed: %s\n", walk->failure().c_str());
-        return 1;
-    }
-    std::printf("main shell walked: home, heroines, market, arena refused, encounter, VIP window\n");
-    std::printf("home walked: next page, harvest, skill drawer, gold mines refused, entrance windows\n");
-    std::printf("story map walked: stage fight with stories, chests, defeat, sweep, reset prompt\n");
-    std::printf(
-        "tower and bosses walked: tower window, floor rewards, ranking, a floor's battle, the next floor, "
-        "a sweep target refused, a sweep cancelled, its rewards, a reset; boss list, heroines, damage "
-        "ranking, rank reward, "
-        "attack window, a boost, a challenge's battle, the clearing dialog\n");
+    RunState state;
+    state.walks = walks;
+    state.versionChecked = login::AppstoreVerify::hasVerifyComplete();
+    state.versionFailure = login::AppstoreVerify::FAIL_TEXT;
+    state.roadFailed = report->finished() && report->exitCode() != 0;
+    state.roadStatus = report->exitCode();
+    state.roadLine = report->lastLine();
+    state.entered = report->entered();
+    state.walkFinished = walk && walk->finished();
+    state.walkFailure = walk ? walk->failure() : std::string();
+    state.quit = quit;
+    state.windowClosed = window && !open;
+    state.frames = frames;
+    const RunEnd end = runEnd(state);
+    if (!end.error.empty()) std::fprintf(stderr, "client: %s\n", end.error.c_str());
+    if (end.status != 0 || !walks) return end.status;
+    std::printf("walked: the login road, then the chapters %s\n", walked.c_str());
     return 0;
 }
 

@@ -23,6 +23,9 @@ void CoCnd_InitComplete::excute() {
     login::PreloadLayer::removeCurrent();
     lightmvc::ModuleManager::getInstance().unLoadmodule("preload");
     rt::DelayedCall::create(AnnouncementDelay, &CoCnd_InitComplete::showAnnouncement);
+    // The login screen turned the refresh after the background off; in the
+    // game a return after a long stay away refreshes the player again.
+    view::GameRefreshControl::freshSwitch = true;
     view::GameRefreshControl::init();
 }
 

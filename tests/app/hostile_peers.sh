@@ -16,10 +16,11 @@ check() {
   local faults=() rc=0
   for f in "$@"; do faults+=(--fault "$f"); done
   rm -rf "$work/data"
-  # A case that reaches the game walks the story map (its stage fights'
-  # outcomes) and meets the first world boss open.
+  # A case that reaches the game walks the first chapter after the login road,
+  # which keeps the log of a whole run short (the stand-in as for the walk).
   start_devserver "$devserver" "$devdata" "$work" --walk story-map --clock 12:05:00 "${faults[@]}"
-  "$client" --server "$devserver_url" --data-dir "$work/data" >"$work/client.out" 2>"$work/client.err" || rc=$?
+  "$client" --server "$devserver_url" --data-dir "$work/data" --chapter main-shell >"$work/client.out" \
+      2>"$work/client.err" || rc=$?
   stop_devserver
   local problem=""
   [ "$rc" = "$want" ] || problem="exit $rc, not $want"

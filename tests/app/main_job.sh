@@ -2,8 +2,11 @@
 # The client's main job against the server stand-in, as scripts/run does it:
 # the publisher's splash, the login screen, the welcome page closed, enter
 # pressed on the account panel, the data archives loaded behind the loading panel, the
-# init request answered, the player reported, the main shell's tabs walked
-# (the arena refused below its level), one screenshot per screen passed. With --window the same job runs in a window on a virtual X display.
+# init request answered, the player reported, then the walk's chapters (each
+# from the starting state the stand-in sets, taken in through the refresh
+# after a long background), one screenshot per screen passed. With --window
+# the same job runs in a window on a virtual X display; new-player also walks
+# one chapter alone and compares its pictures with the whole walk's.
 set -euo pipefail
 source_dir=$1 devserver=$2 client=$3 devdata=$4
 mode=${5:-headless}
@@ -33,18 +36,33 @@ if [ "$mode" = window ]; then
 fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -n 20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
-grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
-# The new player's first card joins the player's cards.
-[ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
-# In the order taken (past 99 the numbers have three digits).
+# The returning player is the established one; the new player's init reply
+# comes from the account its naming and first card made.
+[ "$mode" = new-player ] || grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
+grep -q "^player: level [0-9]*, .* cards, .* item stacks$" "$work/client.out"
+# In the order taken (past 99 the numbers have three digits); a chapter's
+# pictures carry its name.
 shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
-grep -q "^main shell walked: " "$work/client.out"
-expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-market.png 11-encounter.png 12-vip.png "
-[ "$mode" = new-player ] &&
-    expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-server-choice.png 06-account.png 07-queue.png 08-loading.png 09-naming.png 10-first-card.png 11-home.png 12-heroines.png 13-market.png 14-arena-refused.png 15-market.png 16-encounter.png 17-vip.png "
+grep -q "^walked: the login road, then the chapters " "$work/client.out"
+chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
+    main-shell-encounter main-shell-vip)
+if [ "$mode" = new-player ]; then
+    # The new player's road, then the system menu's account switch to the
+    # established player, who comes back by the returning player's road.
+    road=(splash login welcome account server-choice account queue loading naming first-card home home-menu login
+        welcome account loading home)
+else
+    road=(splash login welcome account loading home)
+fi
+expected="" n=0
+for name in "${road[@]}" "${chapter[@]}"; do
+    n=$((n + 1))
+    expected+="$(printf %02d $n)-$name.png "
+done
 [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
+# docs/walk.md names the walk's chapters in road order and the screens each waits for.
+bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/client.out" || exit 1
 # The home's walk: each of its screens once at least (the home between them too).
-grep -q "^home walked: " "$work/client.out"
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
     home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
     home-daily home-mail home-stable home-skills; do
@@ -77,7 +95,6 @@ done
 # The story map's walk: the stage window, the fight with its two stories, the
 # victory with the chest for sale bought and its item sold, the free chest and
 # the chapter-cleared prompt, a defeat with get-stronger, the sweep, the reset prompt.
-grep -q "^story map walked: " "$work/client.out"
 for screen in encounter-stages stage-window story-start battle battle-skip battle-clothes story-end stage-victory \
     chest-for-sale chest-buy-confirm chest-item item-sell-confirm item-sold level-up chest-free chest-reward \
     chapter-cleared encounter-map2 stage-window-passed stage-defeat defeat-stronger sweep sweep-done reset-prompt; do
@@ -87,7 +104,6 @@ done
 # sweep target typed too high and refused, a sweep cancelled with its rewards
 # claimed, a reset; then the world bosses
 # from the home's marker: a boost, a challenge's battle, the clearing dialog.
-grep -q "^tower and bosses walked: " "$work/client.out"
 for screen in tower tower-floors tower-ranking tower-result tower-next tower-floor2 tower-sweep-setup \
     tower-sweep-refused tower-sweeping tower-cancel-dialog tower-sweep-rewards tower-reset boss-list boss-page2 boss-heroines \
     boss-ranking boss-reward boss-attack boss-boosted boss-cooling boss-clear-dialog; do
@@ -100,4 +116,16 @@ for screen in adventure-chapters adventure-stages adventure-wheel-spinning adven
     adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# One chapter alone after the same road, on a stand-in of its own: the
+# pictures of that chapter in the whole walk.
+if [ "$mode" = new-player ]; then
+    stop_devserver
+    start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
+    "$client" --server "$devserver_url" --data-dir "$work/alone-data" --screenshot "$work/alone" --new-player \
+        --chapter codex >"$work/alone.out" 2>"$work/alone.err" || { tail -n 20 "$work/alone.out" "$work/alone.err"; exit 1; }
+    grep -q "^walked: the login road, then the chapters codex$" "$work/alone.out"
+    whole=$(cd "$work/shots" && ls | sort -n | sed -n 's/^[0-9]*-codex-//p' | tr '\n' ' ')
+    alone=$(cd "$work/alone" && ls | sort -n | sed -n 's/^[0-9]*-codex-//p' | tr '\n' ' ')
+    [ -n "$alone" ] && [ "$alone" = "$whole" ] || { echo "the codex alone: $alone; in the whole walk: $whole"; exit 1; }
+fi
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"

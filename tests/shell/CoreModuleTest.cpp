@@ -216,7 +216,10 @@ TEST_F(CoreModuleTest, InitCompleteBindsTheShellEachTimeAndPlaysTheMusicOnce) {
     ModuleManager::getInstance().registerModule<PreloadProbe>("preload");
     ModuleManager::getInstance().loadmodule("preload");
     enterThroughTheModule();
+    // The login screen turns the refresh after the background off; the game turns it on.
+    view::GameRefreshControl::freshSwitch = false;
     raise(core::CoreEvent::GameInitComplete);
+    EXPECT_TRUE(view::GameRefreshControl::freshSwitch);
     EXPECT_EQ(openScenes(), ui::WindowManager_New::DongfuSceneWindow);
     EXPECT_FALSE(ModuleManager::getInstance().checkLoad("preload"));
     EXPECT_EQ(core::Music::curBackMusic, core::Music::MC_Background);

@@ -1,0 +1,64 @@
+#include "WalkChapters.h"
+
+#include <algorithm>
+#include <string>
+
+#include "AdventureWalk.h"
+#include "CardWindowsWalk.h"
+#include "CodexWalk.h"
+#include "HomeServiceWalk.h"
+#include "HomeWalk.h"
+#include "HomeWindowsWalk.h"
+#include "MeirenWalk.h"
+#include "StoryMapWalk.h"
+#include "TowerBossWalk.h"
+
+const std::vector<WalkChapter>& walkChapters() {
+    static const std::vector<WalkChapter> chapters = {
+        {"main-shell", &MainShellWalk::tabsWalk},
+        {"heroines", &meirenWalk},
+        {"home", &homeWalk},
+        {"home-windows", &homeWindowsWalk},
+        {"home-services", &homeServiceWalk},
+        {"codex", &codexWalk},
+        {"story-map", &storyMapWalk},
+        {"tower-bosses", &towerBossWalk},
+        {"adventure", &adventureWalk},
+        {"card-windows", &cardWindowsWalk},
+    };
+    return chapters;
+}
+
+const WalkChapter* findWalkChapter(std::string_view name) {
+    for (const WalkChapter& chapter : walkChapters())
+        if (name == chapter.name) return &chapter;
+    return nullptr;
+}
+
+std::vector<std::string> chapterScreens(const WalkChapter& chapter,
+                                        const std::vector<std::string>& pictured) {
+    std::vector<std::string> screens;
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const auto& step : chapterWalk(chapter))
+        if (step.kind == MainShellWalk::Step::Kind::WaitShown && has(pictured, step.target) &&
+            !has(screens, step.target))
+            screens.push_back(step.target);
+    return screens;
+}
+
+std::vector<MainShellWalk::Step> chapterWalk(const WalkChapter& chapter) {
+    using K = MainShellWalk::Step::Kind;
+    const std::string name = chapter.name;
+    // The refresh loads the data of the core module again and sends the init
+    // request (30 s of time-out at most) before the home shows.
+    constexpr int kRefreshFrames = 2400;
+    std::vector<MainShellWalk::Step> steps = {
+        {K::Chapter, "chapter " + name, name, 0},
+        {K::WaitShown, "home for the chapter " + name, "home", kRefreshFrames},
+        {K::WaitFrames, "home for the chapter " + name + " shown", "", 30},
+    };
+    for (auto& step : chapter.steps()) steps.push_back(std::move(step));
+    return steps;
+}
