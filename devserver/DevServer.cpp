@@ -347,9 +347,6 @@ std::size_t DevServer::requestCount(Route route) const {
     return faults_.requestCount(route);
 }
 
-// ChapterControlStub.cpp: the walk chapters' control requests.
-void installChapterControlStub(httplib::Server& http);
-
 void DevServer::installRoutes(httplib::Server& http) {
     const auto route = [this](Route which, RouteServer serve) {
         return [this, which, serve](const httplib::Request& request, httplib::Response& response) {
@@ -369,7 +366,6 @@ void DevServer::installRoutes(httplib::Server& http) {
     http.Post(std::string(kAccountPath), route(Route::Account, &DevServer::serveAccount));
     http.Post(std::string(kGamePath), route(Route::Game, &DevServer::serveGame));
     http.Get(std::string(kChannelPath) + ".*", route(Route::Channel, &DevServer::serveChannel));
-    installChapterControlStub(http);
     if (options_.faultControl) {
         const auto control = [this](const httplib::Request& request, httplib::Response& response) {
             serveControl(request, response);
