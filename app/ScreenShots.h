@@ -2,6 +2,8 @@
 // opening tweens and slides done): "01-splash.png", "02-loading.png", ...
 // numbered in the order passed. A screen is a name and a way to find its
 // display object; the first in the list that is on the stage is the one shown.
+// Beside them "index.html" lists every picture taken so far in order, with its
+// number, name and chapter, at phone size, to look through in a browser.
 #pragma once
 
 #include <functional>
@@ -30,9 +32,15 @@ public:
     ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens,
                 std::function<bool()> still = nullptr);
 
+    // The chapter of the road the pictures taken from now on belong to, as the
+    // index shows it; empty until set.
+    static void setChapter(const std::string& name);
+
     // After each rendered frame: notes the screen shown and writes its
-    // picture once it has settled. Throws std::runtime_error naming the file
-    // when it cannot be written.
+    // picture once it has settled. A floating text over a screen that is not
+    // the text itself is left out of the picture, which is taken again as the
+    // screen stands once the text has gone (should the screen stay that long).
+    // Throws std::runtime_error naming the file when it cannot be written.
     void afterFrame();
 
     // The files written, in order.
@@ -44,16 +52,27 @@ private:
         double alpha = 1;
         bool operator==(const Pose& o) const;
     };
+    struct Entry {
+        std::string file;
+        std::string name;
+        std::string chapter;
+    };
     static Pose poseOf(const rt::DisplayObject& object);
+    void writeIndex() const;
 
     std::string dir_;
     const rt::Renderer& renderer_;
     std::vector<Screen> screens_;
     std::function<bool()> still_;
     std::vector<std::string> written_;
+    std::vector<Entry> entries_;
     // The screen shown in the last frame and how it stood then.
     std::weak_ptr<rt::DisplayObject> shown_;
     std::string shownName_;
     Pose lastPose_;
     bool shot_ = false;
+    // The picture of the screen shown was taken without a floating text that
+    // covered it: it is taken again once the text has gone.
+    bool underText_ = false;
+    int sinceShot_ = 0;
 };

@@ -37,7 +37,10 @@ grep -q "^player: level 9, .* cards, .* item stacks$" "$work/client.out"
 # The new player's first card joins the player's cards.
 [ "$mode" != new-player ] || grep -q "^player: level 9, .*, 7 cards, " "$work/client.out"
 # In the order taken (past 99 the numbers have three digits).
-shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
+shots=$(cd "$work/shots" && ls -- *.png | sort -n | tr '\n' ' ')
+# The index shows every picture, in the order taken.
+indexed=$(grep -o '<img src="[^"]*"' "$work/shots/index.html" | sed 's/<img src="//; s/"$//' | tr '\n' ' ')
+[ "$indexed" = "$shots" ] || { echo "index.html: $indexed"; echo "pictures: $shots"; exit 1; }
 grep -q "^main shell walked: " "$work/client.out"
 expected="01-splash.png 02-login.png 03-welcome.png 04-account.png 05-loading.png 06-home.png 07-heroines.png 08-market.png 09-arena-refused.png 10-market.png 11-encounter.png 12-vip.png "
 [ "$mode" = new-player ] &&
