@@ -24,11 +24,16 @@ std::string& chapter() {
     return name;
 }
 
-// Whether a floating text stands on the float layer over `screen`, which is
-// not that text itself.
-bool floatingTextOver(const rt::DisplayObject& screen) {
+// Whether a floating text stands on the float layer.
+bool floatingText() {
     const auto& floats = ui::LayerController::instance().floatLayer();
-    if (!floats || !floats->stage() || !floats->scene() || floats->scene()->numChildren() == 0) return false;
+    return floats && floats->stage() && floats->scene() && floats->scene()->numChildren() > 0;
+}
+
+// Whether a floating text stands over `screen`, which is not that text itself.
+bool floatingTextOver(const rt::DisplayObject& screen) {
+    if (!floatingText()) return false;
+    const auto& floats = ui::LayerController::instance().floatLayer();
     for (const rt::DisplayObject* o = &screen; o; o = o->parent())
         if (o == floats.get()) return false;
     return true;
@@ -80,6 +85,10 @@ ScreenShots::Pose ScreenShots::poseOf(const rt::DisplayObject& object) {
     return pose;
 }
 
+void ScreenShots::write(const std::string& path) {
+    if (!renderer_.renderToPng(path)) throw std::runtime_error("--screenshot: cannot write " + path);
+}
+
 void ScreenShots::afterFrame() {
     std::shared_ptr<rt::DisplayObject> object;
     const Screen* screen = nullptr;
@@ -111,28 +120,20 @@ void ScreenShots::afterFrame() {
         return;
     }
     const bool covered = floatingTextOver(*object);
-    // Taken under a text already: the next take waits for the text to go.
-    if (shot_ && covered) return;
-    std::string path;
     if (shot_) {
-        path = written_.back();
-    } else {
-        char number[32];
-        std::snprintf(number, sizeof number, "%02zu-", written_.size() + 1);
-        path = (std::filesystem::path(dir_) / (number + screen->name + ".png")).string();
+        // Taken under a text: once the text has gone, the screen as it stands.
+        if (covered) return;
+        write(written_.back());
+        underText_ = false;
+        return;
     }
-    // Under a text the picture is taken without it, in case the screen goes before the text does;
-    // it is taken again as it stands once the text has gone.
-    const auto& floats = ui::LayerController::instance().floatLayer();
-    if (covered) floats->setVisible(false);
-    const bool rendered = renderer_.renderToPng(path);
-    if (covered) floats->setVisible(true);
-    if (!rendered) throw std::runtime_error("--screenshot: cannot write " + path);
-    if (!shot_) {
-        written_.push_back(path);
-        entries_.push_back({std::filesystem::path(path).filename().string(), screen->name, chapter()});
-        writeIndex();
-    }
+    char number[32];
+    std::snprintf(number, sizeof number, "%02zu-", written_.size() + 1);
+    const std::string path = (std::filesystem::path(dir_) / (number + screen->name + ".png")).string();
+    write(path);
+    written_.push_back(path);
+    entries_.push_back({std::filesystem::path(path).filename().string(), screen->name, chapter()});
+    writeIndex();
     shot_ = true;
     underText_ = covered;
     sinceShot_ = 0;

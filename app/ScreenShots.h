@@ -37,10 +37,11 @@ public:
     static void setChapter(const std::string& name);
 
     // After each rendered frame: notes the screen shown and writes its
-    // picture once it has settled. A floating text over a screen that is not
-    // the text itself is left out of the picture, which is taken again as the
-    // screen stands once the text has gone (should the screen stay that long).
-    // Throws std::runtime_error naming the file when it cannot be written.
+    // picture once it has settled. Under a floating text (the screen not being
+    // the text itself) the picture is taken again, as the screen stands, once
+    // the text has gone; a screen that goes before its text does (or with it:
+    // a screen about the text) keeps the picture with the text. Throws
+    // std::runtime_error naming the file when it cannot be written.
     void afterFrame();
 
     // The files written, in order.
@@ -58,6 +59,7 @@ private:
         std::string chapter;
     };
     static Pose poseOf(const rt::DisplayObject& object);
+    void write(const std::string& path);
     void writeIndex() const;
 
     std::string dir_;
@@ -71,8 +73,8 @@ private:
     std::string shownName_;
     Pose lastPose_;
     bool shot_ = false;
-    // The picture of the screen shown was taken without a floating text that
-    // covered it: it is taken again once the text has gone.
+    // The picture of the screen shown was taken under a floating text: it is
+    // taken again once the text has gone, kRetakeFrames at most after it.
     bool underText_ = false;
     int sinceShot_ = 0;
 };
