@@ -179,9 +179,15 @@ bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::Vo
     msg::MaoxianS2C& record = recordOf(player, stage->tag);
     const bool firstWin = won && record.flag.value() == 0;
     if (won) record.flag = 1;
-    record.jiangliType = 1;
-    record.boxType = 0;
+    // A won boss gives the base reward and its chest, the stage's cash; the victory shows both.
+    record.jiangliType = won ? 4 : 1;
+    record.boxType = won ? 1 : 0;
     record.itemXid = 0;
+    if (won) {
+        player.user.userCash = player.user.userCash.value() + stage->dropCash;
+        if (!reply.user) reply.user.emplace();
+        reply.user->userCash = player.user.userCash;
+    }
     std::vector<msg::MaoxianS2C> touched{record};
     const auto next = stagesOf(player, stage->tag + 1);
     if (firstWin && !next.empty() && !findRecord(player, stage->tag + 1)) {

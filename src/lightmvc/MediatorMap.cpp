@@ -74,6 +74,13 @@ void MediatorMap::checkMap() const {
     for (const auto& [view, binding] : _mdDic) (void)_inject->hasMapping(binding.mediator.type);
 }
 
+std::vector<std::type_index> MediatorMap::mappedViews() const {
+    std::vector<std::type_index> views;
+    views.reserve(_mdDic.size());
+    for (const auto& [view, binding] : _mdDic) views.push_back(view);
+    return views;
+}
+
 void MediatorMap::release(const MediatorBinding& binding) {
     if (_inject->hasMapping(binding.mediator.type)) {
         std::shared_ptr<void> mediator = _inject->getInstance(binding.mediator.type);

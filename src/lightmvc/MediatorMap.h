@@ -5,6 +5,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "lightmvc/IInjector.h"
 #include "lightmvc/IMediatorMap.h"
@@ -32,6 +33,8 @@ public:
     // Tests for every pair whether its mediator class is still mapped;
     // changes nothing and reports nothing.
     void checkMap() const;
+    // The view classes mapped, in no particular order.
+    std::vector<std::type_index> mappedViews() const;
 
 private:
     struct ViewWatch;

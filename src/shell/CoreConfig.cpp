@@ -45,6 +45,7 @@
 #include "ui/CommonChooseKapaiWindow.h"
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
+#include "ui/WindowManager.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -154,11 +155,17 @@ struct WindowPair {
     static void unmap(lightmvc::IMediatorMap& mediators) {
         if constexpr (!kept) mediators.unmap<W>();
     }
+    static void collect(std::vector<CoreConfig::WindowClass>& out) {
+        out.push_back({typeid(W), [] { ui::WindowManager::getWindowByClass<W>()->open(); },
+                       [] { return ui::WindowManager::getCurrentOpenedWindowByClass<W>() != nullptr; },
+                       [] { ui::WindowManager::closeWindowByClass<W>(); }});
+    }
 };
 template <class... P>
 struct WindowList {
     static void map(lightmvc::IMediatorMap& mediators) { (P::map(mediators), ...); }
     static void unmap(lightmvc::IMediatorMap& mediators) { (P::unmap(mediators), ...); }
+    static void collect(std::vector<CoreConfig::WindowClass>& out) { (P::collect(out), ...); }
 };
 // The story map's stage window and sweep.
 using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
@@ -231,6 +238,16 @@ using HomeWindows =
                WindowPair<view::NvpuWindow, view::MDI_NvpuWindow>,
                WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
                WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
+
+std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
+    std::vector<WindowClass> classes;
+    Windows::collect(classes);
+    CardWindows::collect(classes);
+    QiyuResultWindows::collect(classes);
+    AdventureWindows::collect(classes);
+    HomeWindows::collect(classes);
+    return classes;
+}
 
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);

@@ -5,7 +5,10 @@
 // removes them when the game is cleared.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "lightmvc/ModuleCofig.h"
 
@@ -21,6 +24,19 @@ public:
     // destory runs and it is dropped. A model not mapped is passed over, so
     // a second call does nothing.
     static void clearModel();
+
+    // A popup window class of the registry and the ways to reach it.
+    struct WindowClass {
+        std::type_index type;
+        // A new window of the class, without parameters, through the window registry, opened.
+        std::function<void()> open;
+        // Whether a window of the class is recorded as open.
+        std::function<bool()> isOpen;
+        // Closes the recorded window of the class, if any.
+        std::function<void()> close;
+    };
+    // Every popup window class that a load maps to its mediator, in the registry's order.
+    static std::vector<WindowClass> windowClasses();
 
 protected:
     void registerModel() override;

@@ -66,11 +66,14 @@ EOF_CASES
 # settled, and with --screenshot-every the frames asked for and the last one.
 run_client --frames 3 --screenshot "$work/shots" --screenshot-every 2
 [ "$status" -eq 0 ] || fail "a headless run exited $status: $err"
-[ "$(ls "$work/shots" | tr '\n' ' ')" = "01-splash.png frame_000002.png frame_000003.png " ] \
+[ "$(ls "$work/shots" | tr '\n' ' ')" = "01-splash.png frame_000002.png frame_000003.png index.html " ] \
     || fail "3 frames every 2 wrote $(ls "$work/shots" | tr '\n' ' ')"
 run_client --frames 60 --screenshot "$work/shots2"
 [ "$status" -eq 0 ] || fail "a run past the splash exited $status: $err"
-[ "$(ls "$work/shots2" | tr '\n' ' ')" = "01-splash.png " ] || fail "60 frames wrote $(ls "$work/shots2" | tr '\n' ' ')"
+[ "$(ls "$work/shots2" | tr '\n' ' ')" = "01-splash.png index.html " ] || fail "60 frames wrote $(ls "$work/shots2" | tr '\n' ' ')"
+# The index shows the screens' pictures, not the periodic frames.
+grep -q '<img src="01-splash.png"' "$work/shots/index.html" || fail "index.html lacks the splash"
+! grep -q 'frame_000002' "$work/shots/index.html" || fail "index.html lists a periodic frame"
 
 # A screenshot folder that cannot be made fails the run before it starts.
 run_client --frames 1 --screenshot "$work/a-file/shots"

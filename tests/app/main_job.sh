@@ -42,7 +42,10 @@ grep -q "^tables parsed: [1-9]" "$work/client.out"
 grep -q "^player: level [0-9]*, .* cards, .* item stacks$" "$work/client.out"
 # In the order taken (past 99 the numbers have three digits); a chapter's
 # pictures carry its name.
-shots=$(cd "$work/shots" && ls | sort -n | tr '\n' ' ')
+shots=$(cd "$work/shots" && ls -- *.png | sort -n | tr '\n' ' ')
+# The index shows every picture, in the order taken.
+indexed=$(grep -o '<img src="[^"]*"' "$work/shots/index.html" | sed 's/<img src="//; s/"$//' | tr '\n' ' ')
+[ "$indexed" = "$shots" ] || { echo "index.html: $indexed"; echo "pictures: $shots"; exit 1; }
 grep -q "^walked: the login road, then the chapters " "$work/client.out"
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)

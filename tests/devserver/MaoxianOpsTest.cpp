@@ -109,6 +109,11 @@ TEST(MaoxianOpsTest, BossWinSetsTheFlagAndOpensTheNextMiddleStage) {
     EXPECT_EQ(reply.maoxians->at(0).flag.value(), 1);
     EXPECT_EQ(reply.maoxians->at(1).tag.value(), 3);
     EXPECT_EQ(reply.maoxians->at(1).currentGuanka.value(), 107);
+    // The win's reward: the base and the boss's chest of cash, which the player's cash takes.
+    EXPECT_EQ(reply.maoxians->at(0).jiangliType.value(), 4);
+    EXPECT_EQ(reply.maoxians->at(0).boxType.value(), 1);
+    ASSERT_TRUE(reply.user.has_value());
+    EXPECT_EQ(reply.user->userCash.value(), player.user.userCash.value() + 10);
     // Beaten once, the boss stays open: a second win touches its record only.
     reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
     EXPECT_EQ(reply.maoxians->size(), 1u);

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 
@@ -83,6 +86,93 @@ TEST_F(PicturesTest, DrawingIsAWholePngOfItsSideThatFollowsTheName) {
 
     EXPECT_EQ(Pictures::draw("item_1001.png"), png);
     EXPECT_NE(Pictures::draw("item_1002.png"), png);
+
+    // A drawing stands on a clear ground; the mark of a missing picture is opaque to its corner.
+    const auto cornerAlpha = [&](const std::string& picture) {
+        std::string pixels(rows.size(), '\0');
+        uLongf inflated = pixels.size();
+        uncompress(reinterpret_cast<Bytef*>(pixels.data()), &inflated,
+                   reinterpret_cast<const Bytef*>(picture.data() + 41), bigEndian32(picture, 33));
+        return static_cast<unsigned char>(pixels[4]);  // after the first row's filter byte: R G B A
+    };
+    EXPECT_TRUE(Pictures::hasDrawing("item_1001.png"));
+    EXPECT_EQ(cornerAlpha(png), 0);
+    EXPECT_FALSE(Pictures::hasDrawing("item_9999.png"));
+    EXPECT_EQ(cornerAlpha(Pictures::draw("item_9999.png")), 0xff);
+}
+
+// The icons the dev data names, by table and column. A name is served when the client's clip
+// library holds it as a PNG (the card portraits, monsters, frames and chests drawn as files) or the
+// stand-in has a drawing for it; a plain coloured placeholder of the library counts only for the
+// grounds behind a card.
+TEST(PicturesOfTheDevData, EveryIconNameHasAPicture) {
+    struct Column {
+        const char* table;
+        const char* column;
+        bool plainGroundServes = false;
+    };
+    const Column columns[] = {
+        {"item", "icon"},
+        {"equip", "icon"},
+        {"skill", "icon"},
+        {"pet", "icon"},
+        {"pet", "image"},
+        {"chongzhilibao", "image"},
+        {"chongzhi", "icon"},
+        {"copy_box", "image"},
+        {"rank", "box_image"},
+        {"monster", "monster"},
+        {"monster", "monster_touxiang"},
+        {"monster", "kapai_touxiangkuang"},
+        {"monster", "fight_dikuang"},
+        {"kapai", "kapai"},
+        {"kapai", "kapai_touxiang"},
+        {"kapai", "kapai_touxiangkuang"},
+        {"kapai", "kapai_dikuang", true},
+        {"kapai", "fight_dikuang"},
+        {"wuxing", "image"},
+        {"story", "Pic"},
+        {"cloth", "image_1"},
+        {"cloth", "image_2"},
+    };
+    const fs::path source = CLIENT_SOURCE_DIR;
+    const fs::path clips = source / "assets" / "clips";
+    const auto inLibrary = [&](const std::string& name) {
+        return fs::exists(clips / "bitmaps" / (name + ".png"));
+    };
+    const auto plainInLibrary = [&](const std::string& name) { return fs::exists(clips / (name + ".json")); };
+
+    std::size_t names = 0;
+    for (const Column& c : columns) {
+        std::ifstream file(source / "assets" / "devdata" / (std::string(c.table) + ".xml"));
+        ASSERT_TRUE(file) << c.table;
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string xml = text.str();
+        const std::regex value(std::string("<node\\b[^>]*\\s") + c.column + "=\"([^\"]*)\"");
+        std::size_t found = 0;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), value); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1];
+            ++found;
+            if (name.empty()) continue;
+            ++names;
+            EXPECT_TRUE(inLibrary(name) || Pictures::hasDrawing(name) ||
+                        (c.plainGroundServes && plainInLibrary(name)))
+                << c.table << "." << c.column << " names \"" << name << "\", which has no picture";
+        }
+        EXPECT_GT(found, 0u) << c.table << "." << c.column << " names no picture: a renamed column?";
+    }
+    EXPECT_GT(names, 100u);
+
+    // The currencies of the rewards are pictures of the library, never plain squares, and the
+    // stand-in draws the same ones.
+    for (const char* name : {"image_money", "image_cash", "image_shengwang", "image_tili", "image_yongqi",
+                             "icon_money", "icon_cash"}) {
+        EXPECT_TRUE(inLibrary(name)) << name;
+        EXPECT_FALSE(plainInLibrary(name)) << name;
+        EXPECT_TRUE(Pictures::hasDrawing(name)) << name;
+    }
 }
 
 TEST_F(PicturesTest, ImagePathDrawsEveryPictureNameTheCdnRootLacks) {

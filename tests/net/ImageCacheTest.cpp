@@ -24,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using devserver::Fault;
 using devserver::Pictures;
+
+// The size of a picture the stand-in draws, as the log notes it.
+const std::string kDrawn = std::to_string(Pictures::kSide) + "x" + std::to_string(Pictures::kSide);
 using devserver::Route;
 using net::ImageCache;
 using Bytes = std::vector<std::uint8_t>;
@@ -143,7 +146,7 @@ TEST_F(ImageCacheTest, KeyRuleReplacesOnlyTheFirstBlank) {
     ask("icon a_b.png", "second");
     EXPECT_EQ(cache().queuedKeys(), Log{"icon_a_b.png"});
     drain();
-    EXPECT_EQ(log, (Log{"first icon_a_b.png 64x64", "second icon_a_b.png 64x64"}));
+    EXPECT_EQ(log, (Log{"first icon_a_b.png " + kDrawn, "second icon_a_b.png " + kDrawn}));
     EXPECT_EQ(downloads(), 1u);
 }
 
@@ -155,8 +158,8 @@ TEST_F(ImageCacheTest, RequestsWaitingForOneKeyShareOneLoadAndAreServedInRequest
     EXPECT_EQ(cache().queuedKeys(), (Log{"item_1002.png", "item_1001.png"}));
     drain();
     // The two downloads run side by side and may end in either order.
-    std::erase(log, "c item_1002.png 64x64");
-    EXPECT_EQ(log, (Log{"a item_1001.png 64x64", "b item_1001.png 64x64"}));
+    std::erase(log, "c item_1002.png " + kDrawn);
+    EXPECT_EQ(log, (Log{"a item_1001.png " + kDrawn, "b item_1001.png " + kDrawn}));
     EXPECT_EQ(downloads(), 2u);
 }
 
@@ -196,8 +199,8 @@ TEST_F(ImageCacheTest, EachCallbackIsCalledInTheFormItsTagAndArgumentsAsk) {
         true, 4, "", args);
     ImageCache::GetImageWitCallBack_UseCache("pic_1.png", logAs("plain"));
     drain();
-    EXPECT_EQ(log, (Log{"head pic_1.png slot,7 64", "face pic_1.png", "pic_1.png slot,7",
-                        "plain pic_1.png 64x64"}));
+    EXPECT_EQ(log, (Log{"head pic_1.png slot,7 " + std::to_string(Pictures::kSide), "face pic_1.png",
+                        "pic_1.png slot,7", "plain pic_1.png " + kDrawn}));
 
     // A callback that cannot take what its request gives is a programming error.
     EXPECT_THROW(ImageCache::GetImageWithCallBack("pic_2.png", logAs("x"), true, 4, "tag"),
@@ -245,7 +248,7 @@ TEST_F(ImageCacheTest, InstallFolderThenStorageFolderThenDownloadAndEveryServedP
     ImageCache::reset();
     ask("downloaded.png", "again");
     drain();
-    EXPECT_EQ(log.back(), "again downloaded.png 64x64");
+    EXPECT_EQ(log.back(), "again downloaded.png " + kDrawn);
     EXPECT_EQ(downloads(), 2u);
 }
 
@@ -265,7 +268,7 @@ TEST_F(ImageCacheTest, FileThatNoLongerDecodesGivesWayToADownload) {
         const std::size_t before = downloads();
         ask(name, "got");
         drain();
-        EXPECT_EQ(log.back(), "got " + name + " 64x64") << name;
+        EXPECT_EQ(log.back(), "got " + name + " " + kDrawn) << name;
         EXPECT_EQ(downloads(), before + 1) << name;
         EXPECT_EQ(stored(name), Pictures::draw(name)) << name;
         if (c.folder == rt::AppFolder::Application) {
@@ -279,7 +282,7 @@ TEST_F(ImageCacheTest, FailedDownloadsAreTriedFiveTimesInAll) {
         int failures;
         Log served;
     };
-    for (const Case& c : {Case{4, {"a fail_4.png 64x64", "b fail_4.png 64x64"}}, Case{5, {}}}) {
+    for (const Case& c : {Case{4, {"a fail_4.png " + kDrawn, "b fail_4.png " + kDrawn}}, Case{5, {}}}) {
         const std::string name = "fail_" + std::to_string(c.failures) + ".png";
         log.clear();
         // Every kind of failure: no answer, an error status, bytes that are no
@@ -325,7 +328,7 @@ TEST_F(ImageCacheTest, RequestForAKeyThatStartedMakesASecondLoad) {
     EXPECT_EQ(cache().queuedKeys(), Log{"twice.png"}) << "a started load is not joined";
     settle();
     drain();
-    EXPECT_EQ(log, (Log{"first twice.png 64x64", "second twice.png 64x64"}));
+    EXPECT_EQ(log, (Log{"first twice.png " + kDrawn, "second twice.png " + kDrawn}));
     EXPECT_EQ(downloads(), 1u);
 
     // Still under way when the second starts: both download.
@@ -345,7 +348,7 @@ TEST_F(ImageCacheTest, RequestMadeFromACallbackStartsANewLoad) {
         ask(key, "again");
     });
     drain();
-    EXPECT_EQ(log, (Log{"first echo.png", "again echo.png 64x64"}));
+    EXPECT_EQ(log, (Log{"first echo.png", "again echo.png " + kDrawn}));
     EXPECT_EQ(downloads(), 1u) << "the second load is served from the storage folder";
 }
 
@@ -358,8 +361,8 @@ TEST_F(ImageCacheTest, HolderGetsThePictureScaledToItsWidthOnce) {
         holder->addChild(ground);
         return holder;
     };
-    auto wide = holderOfWidth(128);
-    auto narrow = holderOfWidth(32);
+    auto wide = holderOfWidth(2 * Pictures::kSide);
+    auto narrow = holderOfWidth(Pictures::kSide / 2);
     auto gone = holderOfWidth(50);
     ImageCache::GetImageWithCallBack("held.png", logAs("wide"), true, 4, "", std::nullopt, wide);
     ImageCache::GetImageWithCallBack("held.png", logAs("gone"), true, 4, "", std::nullopt, gone);
@@ -373,7 +376,7 @@ TEST_F(ImageCacheTest, HolderGetsThePictureScaledToItsWidthOnce) {
     ASSERT_TRUE(shown);
     EXPECT_DOUBLE_EQ(shown->scaleX(), 2.0) << "scaled for the first holder only";
     EXPECT_DOUBLE_EQ(shown->scaleY(), 2.0);
-    EXPECT_EQ(shown->bitmapData()->width(), 64);
+    EXPECT_EQ(shown->bitmapData()->width(), Pictures::kSide);
 }
 
 TEST_F(ImageCacheTest, NamesAreResolvedOnlyInsideTheFoldersAndEncodedInTheAddress) {
@@ -398,7 +401,7 @@ TEST_F(ImageCacheTest, NamesAreResolvedOnlyInsideTheFoldersAndEncodedInTheAddres
     std::ofstream(cdn / "img" / "名字_#1 2.png", std::ios::binary) << Pictures::draw("x");
     ask("名字 #1 2.png", "encoded");
     drain();
-    EXPECT_EQ(log, Log{"encoded 名字_#1 2.png 64x64"});
+    EXPECT_EQ(log, Log{"encoded 名字_#1 2.png " + kDrawn});
 }
 
 TEST_F(ImageCacheTest, ResetDuringACallbackIsRefused) {

@@ -26,6 +26,13 @@ bool WindowLinks::has(const std::string& className) {
     return links().count(className) > 0;
 }
 
+std::vector<std::string> WindowLinks::names() {
+    std::vector<std::string> out;
+    out.reserve(links().size());
+    for (const auto& [name, link] : links()) out.push_back(name);
+    return out;
+}
+
 bool WindowLinks::open(const std::string& className, ui::WindowParams params) {
     const Link link = find(className);
     if (!link.open) return false;

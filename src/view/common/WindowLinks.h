@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/WindowManager.h"
 #include "ui/WindowParams.h"
@@ -43,6 +44,8 @@ public:
         add(className, of<W>());
     }
     static bool has(const std::string& className);
+    // The class names that have a link, in name order.
+    static std::vector<std::string> names();
 
     // Opens a new window of the class; false (nothing opened) without a link.
     static bool open(const std::string& className, ui::WindowParams params = {});
