@@ -7,7 +7,7 @@
 #include "global/KWBaseData.h"
 #include "global/SwitchConfig.h"
 #include "global/Util.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/UrlVariables.h"
 
 namespace global {

@@ -1,7 +1,7 @@
 #include "models/RewardsPackDataNew.h"
 
 #include "models/RewardNumbers.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "util/ResourceConst.h"
 
 namespace models {

@@ -24,7 +24,7 @@
 #include "models/XuanxiuModel_V2.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/ListenerKey.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/TopTip.h"

@@ -16,7 +16,7 @@
 #include "models/ZuoqiModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/ScrollControllerMax.h"

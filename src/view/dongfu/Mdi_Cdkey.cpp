@@ -10,7 +10,7 @@
 #include "net/RequestTexts.h"
 #include "net/S2CHanlder.h"
 #include "runtime/Clipboard.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/WindowManager.h"

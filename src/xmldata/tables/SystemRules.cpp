@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/LocalTime.h"
 #include "xmldata/FieldValue.h"
 
