@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "lightmvc/Context.h"
+#include "models/RewardRow.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
@@ -18,7 +19,6 @@
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/Registration.h"
-#include "view/common/RewardRow.h"
 
 namespace {
 
@@ -40,16 +40,16 @@ struct Stack {
 };
 
 // 50 amounts of the five kinds that need no data table.
-view::RewardRows fiftyRewards() {
+models::RewardRows fiftyRewards() {
     const char* kinds[] = {"money", "cash", "tili", "yongqi", "shengwang"};
-    view::RewardRows rows;
+    models::RewardRows rows;
     for (int i = 0; i < 50; ++i) rows.push_back({kinds[i % 5], 0, 100 + i});
     return rows;
 }
 
 void BM_RewardWindowOpenFirstFrame(benchmark::State& state) {
     Stack stack;
-    const view::RewardRows rows = fiftyRewards();
+    const models::RewardRows rows = fiftyRewards();
     for (auto _ : state) {
         auto window =
             ui::WindowManager::getWindowByClass<view::CommonRewardWindow>(ui::WindowParams::whole(rows));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzTarget.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/BattleSkill.h"
 #include "battle/UserSkillHelper.h"
 #include "gamevo/BattlekapaiVO.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/XMLDataManager.h"

@@ -7,7 +7,7 @@
 #include "battle/BattleDataError.h"
 #include "battle/BattleNumber.h"
 #include "gamevo/RoundresultVO.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace battle {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace gamevo {
 

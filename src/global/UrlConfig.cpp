@@ -7,7 +7,8 @@
 #include "global/KWBaseData.h"
 #include "global/SwitchConfig.h"
 #include "global/Util.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
+#include "runtime/UrlVariables.h"
 
 namespace global {
 
@@ -89,8 +90,10 @@ UrlConfig::Text UrlConfig::annoucementUrl() {
     const WebAddress& web = settings().web;
     if (!web.annoucementUrl) return std::nullopt;
     std::string address = *web.annoucementUrl;
+    // The server id comes from the server list: percent-encoded, it stays one
+    // path segment whatever it holds.
     if (auto at = address.find("VAR"); at != std::string::npos)
-        address.replace(at, 3, textOrEmpty(KWBaseData::serverId));
+        address.replace(at, 3, rt::UrlVariables::escape(textOrEmpty(KWBaseData::serverId)));
     return Util::transArgToUrl(address, {{"aid", textOrEmpty(KWBaseData::accountId)},
                                          {"uid", textOrEmpty(KWBaseData::userId)},
                                          {"sid", textOrEmpty(KWBaseData::serverId)},

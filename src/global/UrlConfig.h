@@ -66,8 +66,8 @@ public:
 
     static const Text& accountServerUrl();
     static const Text& serverUrl();
-    // The announcement address with its first "VAR" replaced by the server id,
-    // followed by aid, uid, sid and annoucementVersion; absent without an address.
+    // The announcement address with its first "VAR" replaced by the server id
+    // (percent-encoded), followed by aid, uid, sid and annoucementVersion; absent without an address.
     static Text annoucementUrl();
     // The guide address followed by uid, aid, sid and version (not the auth key).
     static Text gonglveUrl();

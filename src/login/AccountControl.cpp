@@ -7,7 +7,7 @@
 #include "global/UrlConfig.h"
 #include "global/Util.h"
 #include "net/HttpRequest.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace login {
 

@@ -6,7 +6,7 @@
 #include "runtime/Browser.h"
 #include "runtime/DelayedCall.h"
 #include "runtime/DeviceInfo.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "ui/TopTip.h"
 
 namespace login {

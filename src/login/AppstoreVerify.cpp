@@ -6,7 +6,7 @@
 #include "login/AppUpdateControl.h"
 #include "net/HttpRequest.h"
 #include "runtime/DelayedCall.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace login {
 

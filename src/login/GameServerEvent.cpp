@@ -1,6 +1,6 @@
 #include "login/GameServerEvent.h"
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace login {
 

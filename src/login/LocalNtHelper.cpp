@@ -4,7 +4,7 @@
 
 #include "lightmvc/Context.h"
 #include "login/NotificationObj.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/LocalNotificationService.h"
 
 namespace login {

@@ -14,7 +14,7 @@
 #include "net/HttpRequest.h"
 #include "runtime/Base64.h"
 #include "runtime/DelayedCall.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/StorageSecret.h"
 
 namespace login {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/Runtime.h"
 
 namespace login {

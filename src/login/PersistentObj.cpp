@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/PersistentStore.h"
 
 namespace login {

@@ -20,7 +20,7 @@
 #include "net/HttpRequest.h"
 #include "net/S2CHanlder.h"
 #include "runtime/DelayedCall.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Timer.h"
 #include "ui/ExitGameControl.h"

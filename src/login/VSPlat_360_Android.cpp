@@ -6,7 +6,7 @@
 #include "login/PlatformManager.h"
 #include "net/S2CHanlder.h"
 #include "runtime/ChannelSdk.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/NativeExtension.h"
 
 namespace login {

@@ -11,7 +11,7 @@
 #include "gamevo/GameVOManager.h"
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace models {
 

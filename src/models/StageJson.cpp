@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace models {
 

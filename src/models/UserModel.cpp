@@ -12,7 +12,7 @@
 #include "net/Communication.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/XMLDataManager.h"

@@ -9,7 +9,7 @@
 #include "lightmvc/Context.h"
 #include "messages/VossaC2SProto.h"
 #include "net/C2SEmitter.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace net {
 

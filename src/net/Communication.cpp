@@ -17,7 +17,7 @@
 #include "proto/Exceptions.h"
 #include "proto/Reader.h"
 #include "proto/TextFormat.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "util/Clock.h"
 
 namespace net {

@@ -9,7 +9,7 @@
 #include "global/UrlConfig.h"
 #include "lightmvc/Context.h"
 #include "net/Communication.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/Runtime.h"
 #include "runtime/Timer.h"
 #include "runtime/UrlLoader.h"

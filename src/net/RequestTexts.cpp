@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace net::request_texts {
 

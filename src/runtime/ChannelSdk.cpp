@@ -1,6 +1,6 @@
 #include "runtime/ChannelSdk.h"
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace rt {
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,10 @@ namespace {
 
 // Deeper nesting than any screen has means a class that contains itself.
 constexpr int kMaxDepth = 32;
+// Bounds of the whole numbers an art file gives: frame numbers and counts,
+// and the sides of placeholder pictures (larger than any screen).
+constexpr int kMaxFrame = 1 << 16;
+constexpr int kMaxPixels = 4096;
 
 bool validClassName(const std::string& name) {
     if (name.empty() || name.size() > 200) return false;
@@ -64,7 +69,8 @@ public:
     std::shared_ptr<BitmapData> bitmap(const std::string& name);
 
 private:
-    void fillClip(MovieClip& clip, const json& d, const std::string& where, int depth);
+    // `nested`: an inline clip inside another, whose two-number `frames` is its span.
+    void fillClip(MovieClip& clip, const json& d, const std::string& where, int depth, bool nested);
     std::shared_ptr<DisplayObject> buildChild(const json& c, const std::string& where, int depth);
 };
 
@@ -80,6 +86,24 @@ std::uint32_t colorOf(const json& v, std::uint32_t fallback) {
 double num(const json& o, const char* key, double fallback) {
     auto it = o.find(key);
     return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// A number of the art file as a whole number held to [lo, hi]: a huge or
+// negative value in a hand-written file is out of range, not undefined.
+int whole(double value, int lo, int hi) {
+    if (!(value >= lo)) return lo;  // also NaN
+    if (value >= hi) return hi;
+    return static_cast<int>(value);
+}
+
+int wholeNum(const json& o, const char* key, int fallback, int lo, int hi) {
+    return whole(num(o, key, fallback), lo, hi);
+}
+
+// A child's `frames` as the span of its parent's frames it lives on: exactly
+// two numbers. Two objects are an inline clip's own timeline of two frames.
+bool isSpan(const json& frames) {
+    return frames.is_array() && frames.size() == 2 && frames[0].is_number() && frames[1].is_number();
 }
 
 bool flag(const json& o, const char* key, bool fallback) {
@@ -150,7 +174,7 @@ std::shared_ptr<TextField> buildText(const json& c) {
     t->setWordWrap(flag(c, "wordWrap", false));
     t->setSelectable(flag(c, "selectable", true));
     t->setType(str(c, "type", TextFieldType::DYNAMIC));
-    t->setMaxChars(static_cast<int>(num(c, "maxChars", 0)));
+    t->setMaxChars(wholeNum(c, "maxChars", 0, 0, std::numeric_limits<int>::max()));
     t->setDisplayAsPassword(flag(c, "displayAsPassword", false));
     t->setBackground(flag(c, "background", false));
     if (c.contains("backgroundColor")) t->setBackgroundColor(colorOf(c["backgroundColor"], 0xFFFFFF));
@@ -174,19 +198,21 @@ std::shared_ptr<MovieClip> ClipLibrary::Impl::build(const std::string& className
     if (str(*d, "kind") == "bitmap") throw ClipFormatError("not a clip class but a bitmap: " + className);
     auto clip = std::make_shared<MovieClip>();
     clip->setName(className);
-    fillClip(*clip, *d, className, depth);
+    fillClip(*clip, *d, className, depth, false);
     return clip;
 }
 
-void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::string& where, int depth) {
+void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::string& where, int depth,
+                                 bool nested) {
     bool button = str(d, "kind") == "button";
     int frames = 1;
     const json* frameList = nullptr;
-    if (auto it = d.find("frames"); it != d.end() && it->is_array()) {
+    // A nested clip's span is where it lives in its parent, not its own frames.
+    if (auto it = d.find("frames"); it != d.end() && it->is_array() && !(nested && isSpan(*it))) {
         frameList = &*it;
-        frames = static_cast<int>(it->size());
+        frames = static_cast<int>(std::min<std::size_t>(it->size(), kMaxFrame));
     }
-    frames = std::max(frames, static_cast<int>(num(d, "totalFrames", 1)));
+    frames = std::max(frames, wholeNum(d, "totalFrames", 1, 1, kMaxFrame));
     if (button) frames = std::max(frames, 5);
     clip.setTotalFrames(frames);
 
@@ -208,7 +234,7 @@ void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::stri
     if (d.contains("graphics")) drawGraphics(clip.graphics(), d["graphics"], where);
 
     if (frameList)
-        for (int i = 0; i < static_cast<int>(frameList->size()); ++i) {
+        for (int i = 0; i < frames && i < static_cast<int>(frameList->size()); ++i) {
             const json& f = (*frameList)[i];
             if (!f.is_object()) continue;
             if (f.contains("label")) clip.addFrameLabel(i + 1, str(f, "label"));
@@ -220,11 +246,14 @@ void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::stri
 
     auto place = [&](const json& c, int first, int last) {
         std::shared_ptr<DisplayObject> child = buildChild(c, where, depth);
-        // A span is two numbers; an inline clip of two frames lists two objects.
-        if (auto span = c.find("frames");
-            span != c.end() && span->is_array() && span->size() == 2 && !(*span)[0].is_object()) {
-            first = (*span)[0].get<int>();
-            last = (*span)[1].get<int>();
+        if (auto span = c.find("frames"); span != c.end()) {
+            if (isSpan(*span)) {
+                first = whole((*span)[0].get<double>(), 1, kMaxFrame);
+                last = whole((*span)[1].get<double>(), 1, kMaxFrame);
+            } else if (!dynamic_cast<MovieClip*>(child.get())) {
+                // Only a clip has frames of its own to list.
+                throw ClipFormatError(where + ": a child's \"frames\" must be two frame numbers");
+            }
         }
         clip.addTimelineChild(child, first, last);
         if (auto states = c.find("states"); states != c.end() && states->is_array())
@@ -237,7 +266,7 @@ void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::stri
                 if (s.contains("rotation")) st.rotation = num(s, "rotation", 0);
                 if (s.contains("alpha")) st.alpha = num(s, "alpha", 1);
                 if (s.contains("visible")) st.visible = flag(s, "visible", true);
-                clip.setTimelineState(*child, static_cast<int>(num(s, "frame", 1)), st);
+                clip.setTimelineState(*child, wholeNum(s, "frame", 1, 1, kMaxFrame), st);
             }
     };
     if (auto kids = d.find("children"); kids != d.end()) {
@@ -245,7 +274,7 @@ void ClipLibrary::Impl::fillClip(MovieClip& clip, const json& d, const std::stri
         for (const json& c : *kids) place(c, 1, frames);
     }
     if (frameList)
-        for (int i = 0; i < static_cast<int>(frameList->size()); ++i)
+        for (int i = 0; i < frames && i < static_cast<int>(frameList->size()); ++i)
             if (auto kids = (*frameList)[i].find("children");
                 (*frameList)[i].is_object() && kids != (*frameList)[i].end() && kids->is_array())
                 for (const json& c : *kids) place(c, i + 1, i + 1);
@@ -265,7 +294,7 @@ std::shared_ptr<DisplayObject> ClipLibrary::Impl::buildChild(const json& c, cons
         obj = s;
     } else if (kind == "clip" || kind == "button") {
         auto m = std::make_shared<MovieClip>();
-        fillClip(*m, c, where, depth + 1);
+        fillClip(*m, c, where, depth + 1, true);
         obj = m;
     } else if (kind == "class") {
         obj = build(str(c, "class"), depth + 1);
@@ -275,7 +304,7 @@ std::shared_ptr<DisplayObject> ClipLibrary::Impl::buildChild(const json& c, cons
         std::shared_ptr<BitmapData> data = c.contains("bitmap") ? bitmap(str(c, "bitmap")) : nullptr;
         if (!data) {
             data = std::make_shared<BitmapData>(
-                static_cast<int>(num(c, "width", 32)), static_cast<int>(num(c, "height", 32)), true,
+                wholeNum(c, "width", 32, 1, kMaxPixels), wholeNum(c, "height", 32, 1, kMaxPixels), true,
                 0xFF000000u | colorOf(c.value("color", json("#cccccc")), 0xcccccc));
         }
         obj = std::make_shared<Bitmap>(data, true);
@@ -306,7 +335,7 @@ std::shared_ptr<BitmapData> ClipLibrary::Impl::bitmap(const std::string& name) {
         if (!data) throw ClipFormatError("bitmap is not a readable PNG: " + png.string());
     } else if (std::shared_ptr<const json> d = description(name); d && str(*d, "kind") == "bitmap") {
         data = std::make_shared<BitmapData>(
-            static_cast<int>(num(*d, "width", 32)), static_cast<int>(num(*d, "height", 32)), true,
+            wholeNum(*d, "width", 32, 1, kMaxPixels), wholeNum(*d, "height", 32, 1, kMaxPixels), true,
             0xFF000000u | colorOf(d->value("color", json("#cccccc")), 0xcccccc));
     } else {
         return nullptr;

@@ -1,4 +1,4 @@
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 #include <charconv>
 #include <cmath>

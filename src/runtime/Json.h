@@ -1,28 +1,20 @@
 // JSON as the game reads and writes it: objects keep their insertion order
 // ("the first key"), output is compact, integral numbers carry no fraction,
 // and reading never throws through the caller.
+//
+// This header names the value type only, so that a header can pass values
+// around without the JSON library; a source that reads, builds or parses
+// values includes runtime/JsonValue.h.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace rt {
 
 using Json = nlohmann::ordered_json;
-
-struct JsonParseResult {
-    std::optional<Json> value;
-    std::string error;  // empty on success
-    explicit operator bool() const { return value.has_value(); }
-};
-
-// Parses a whole text. Malformed text, invalid UTF-8, trailing garbage or
-// nesting deeper than kMaxJsonDepth give an error text, never an exception.
-inline constexpr int kMaxJsonDepth = 256;
-JsonParseResult parseJson(std::string_view text);
 
 // Compact text without spaces, e.g. {"12":"1","57":"2"}; invalid UTF-8 in
 // strings is replaced rather than thrown. Never throws.

@@ -1,5 +1,7 @@
 #include "runtime/PersistentStore.h"
 
+#include "runtime/JsonValue.h"
+
 namespace rt {
 
 std::optional<Json> PersistentStore::value(std::string_view key) const {

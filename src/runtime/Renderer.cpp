@@ -209,6 +209,28 @@ struct RasterKey {
     friend bool operator==(const RasterKey&, const RasterKey&) = default;
 };
 
+struct RasterCache;
+
+namespace {
+
+// Every raster kept, in one list, so that those of objects no render drew
+// lately (a window closed but kept, a pooled scene off the stage) are let go:
+// raster memory follows what the screen shows, not every object ever shown.
+struct KeptRasters {
+    RasterCache* head = nullptr;
+    std::uint64_t pass = 0;  // renders so far
+    std::size_t bytes = 0;
+};
+KeptRasters& kept() {
+    static KeptRasters list;
+    return list;
+}
+// A raster not copied for this many renders (two seconds at 24 frames a
+// second) is dropped; its object is rasterised again if it shows again.
+constexpr std::uint64_t kRasterKeepPasses = 48;
+
+}  // namespace
+
 struct RasterCache {
     enum class State { None, Raster, Empty, Direct };
 
@@ -232,6 +254,13 @@ struct RasterCache {
     // The raster's top left relative to the whole-pixel part of the translation.
     int left = 0, top = 0;
 
+    // Its place in the list of kept rasters while it holds one.
+    RasterCache* prev = nullptr;
+    RasterCache* next = nullptr;
+    bool listed = false;
+    std::size_t bytes = 0;
+    std::uint64_t lastPass = 0;
+
     ~RasterCache() { dropRaster(); }
     void dropRaster() {
         if (solid) pixman_image_unref(solid);
@@ -239,8 +268,47 @@ struct RasterCache {
         if (surface) cairo_surface_destroy(surface);
         solid = image = nullptr;
         surface = nullptr;
+        unlist();
+    }
+    void list() {
+        KeptRasters& all = kept();
+        bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+        lastPass = all.pass;
+        next = all.head;
+        if (next) next->prev = this;
+        all.head = this;
+        all.bytes += bytes;
+        listed = true;
+    }
+    void unlist() {
+        if (!listed) return;
+        KeptRasters& all = kept();
+        (prev ? prev->next : all.head) = next;
+        if (next) next->prev = prev;
+        prev = next = nullptr;
+        all.bytes -= bytes;
+        bytes = 0;
+        listed = false;
     }
 };
+
+std::size_t Renderer::keptRasterBytes() {
+    return kept().bytes;
+}
+
+void Renderer::dropUnseenRasters() {
+    KeptRasters& all = kept();
+    for (RasterCache* cache = all.head; cache;) {
+        RasterCache* next = cache->next;
+        if (cache->lastPass + kRasterKeepPasses < all.pass) {
+            cache->dropRaster();
+            cache->state = RasterCache::State::None;
+            cache->seen = false;
+        }
+        cache = next;
+    }
+}
 
 void RasterCacheDeleter::operator()(RasterCache* cache) const {
     delete cache;
@@ -370,6 +438,9 @@ void Renderer::render(const Stage& stage) {
     }
     cairo_surface_flush(surface_);
 
+    ++kept().pass;
+    dropUnseenRasters();
+
     drawn_ = true;
     drawnViews_ = std::move(views);
     drawnStage_ = &stage;
@@ -440,7 +511,10 @@ void Renderer::drawOwn(const Pass& pass, const DisplayObject& object, const Matr
         // Same content under the same transform twice in a row: keep a raster.
         rasterise(cache, object, key);
     }
-    if (cache.state == RasterCache::State::Raster) blit(pass, cache, m);
+    if (cache.state == RasterCache::State::Raster) {
+        cache.lastPass = kept().pass;
+        blit(pass, cache, m);
+    }
     if (cache.state == RasterCache::State::Direct) direct();
 }
 
@@ -500,6 +574,7 @@ void Renderer::rasterise(RasterCache& cache, const DisplayObject& object, const 
         cache.surface = tight;
         cache.image = wrapImage(tight, PIXMAN_a8r8g8b8);
     }
+    cache.list();
 }
 
 void Renderer::blit(const Pass& pass, const RasterCache& cache, const Matrix& m) {

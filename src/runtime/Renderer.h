@@ -3,12 +3,15 @@
 //
 // A frame in which nothing drawn changed is not drawn again. Content that
 // stays the same from frame to frame (shapes, text) is rasterised once per
-// object and copied in later frames (see DisplayObject::drawVersion); the
-// raster lives as long as its object. What lies outside the screen or the
+// object and copied in later frames (see DisplayObject::drawVersion); a
+// raster that no render copied for two seconds of frames (its object hidden,
+// off the stage, or kept for later) is dropped, so the rasters kept follow
+// what the screen shows. What lies outside the screen or the
 // scroll rectangles and masks above it is skipped. An attached web view is
 // drawn above everything as a framed rectangle with its address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +51,9 @@ public:
     // returns at once when this stage was the last drawn and nothing drawn
     // has changed since.
     void render(const Stage& stage);
+    // The bytes of every raster kept, of all renderers together.
+    static std::size_t keptRasterBytes();
+
     // Makes the next render() draw even when nothing changed.
     void invalidate() { drawn_ = false; }
     // Writes the last rendered image; returns false when writing fails.
@@ -68,6 +74,8 @@ public:
                             const ColorTransform& color);
 
 private:
+    // Drops the rasters that no render copied lately.
+    static void dropUnseenRasters();
     struct Pass;
 
     static void drawWith(cairo_t* cr, const DisplayObject& object, const Matrix& m, const ColorTransform& ct);

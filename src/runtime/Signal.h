@@ -7,8 +7,18 @@
 // signal runs the listeners held at its own start. A once-listener is removed
 // before it runs, so a recursive dispatch does not call it twice.
 // An exception thrown by a listener ends that dispatch and propagates.
+//
+// Keep-alive: an object held by shared pointers that adds its own member
+// function (`add(this, &T::handler)`) is held for the length of each call, so
+// a handler that drops the object's last owner (a mediator unbinding itself, a
+// window closing) is not freed under itself. The owner is the object's
+// `lifeline()` where the class has one (the views' own ownership), otherwise
+// its `weak_from_this()`; it is looked up at the add, or at the first call
+// when no shared pointer held the object yet. A listener whose owner is gone
+// is not called.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -97,9 +107,31 @@ private:
         bool removed = false;
     };
 
+    // The shared ownership of an object, empty while none holds it.
+    template <class T>
+    static std::weak_ptr<const void> ownerOf(T* object) {
+        if constexpr (requires {
+                          { object->lifeline() } -> std::convertible_to<std::weak_ptr<const void>>;
+                      })
+            return object->lifeline();
+        else if constexpr (requires { object->weak_from_this(); })
+            return object->weak_from_this();
+        else
+            return {};
+    }
+
     template <class T, class R, class... P>
     static Slot bind(T* object, R (T::*method)(P...)) {
-        return [object, method](Args... args) { (object->*method)(args...); };
+        std::weak_ptr<const void> owner = ownerOf(object);
+        bool known = !owner.expired();
+        return [object, method, owner = std::move(owner), known](Args... args) mutable {
+            // While the listener is held the object is alive, so it may be
+            // asked once for the owner that came after the add.
+            if (!known && !(owner = ownerOf(object)).expired()) known = true;
+            std::shared_ptr<const void> hold;
+            if (known && !(hold = owner.lock())) return;
+            (object->*method)(args...);
+        };
     }
 
     bool insert(const ListenerKey& key, Slot slot, bool once) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/AppFolders.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/StorageFile.h"
 
 namespace rt {

@@ -72,6 +72,14 @@ struct Window::Sdl {
 };
 
 Window::Window(const std::string& title, int width, int height) {
+    // The stage is drawn by Cairo into memory and shown 1:1, so the window
+    // takes the picture as it stands: SDL's software renderer on the plain
+    // window surface. An accelerated renderer or window surface would load
+    // the system's OpenGL driver for no gain, and where that driver is the
+    // software rasteriser (LLVM's JIT) it alone held some 80 MB of the
+    // windowed client's 150 MB. Settings in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a display (") + SDL_GetError() +
                           "); set DISPLAY or WAYLAND_DISPLAY, or run headless without --window");

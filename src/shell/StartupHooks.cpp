@@ -35,6 +35,7 @@
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/mainui/MDI_UiLayer.h"
+#include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/meiren/WishAndMountWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
@@ -58,6 +59,7 @@ void installStartupHooks() {
     login::AppUpdateControl::setExitGame(&ShellExitActions::exitAfter);
     view::installCommonHooks();
     view::installDongfuLinks();
+    installSystemMenuLinks();
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
@@ -65,6 +67,7 @@ void installStartupHooks() {
     view::installTujianWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
+    view::installMaoxianWindows();
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();

@@ -15,5 +15,8 @@ void registerMainScenes();
 // models' clearing, the main shell's flag, the union-login signal and open
 // id, the start of the login road, the channel's logo flag.
 void installGameClearing();
+// The system menu's links (view::SystemMenuLinks) to the login road: the
+// channel's flags and account actions, the login cache, the settings store.
+void installSystemMenuLinks();
 
 }  // namespace shell

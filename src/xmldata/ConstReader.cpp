@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "global/TextOf.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/XMLDataManager.h"
 

@@ -111,6 +111,11 @@ TEST_F(GlobalsTest, BuiltPageAddresses) {
     UrlConfig::storeWebAddress({"", "", "http://n/plain", "3", std::nullopt, std::nullopt});
     EXPECT_EQ(UrlConfig::annoucementUrl(), "http://n/plain?aid=a1&uid=u2&sid=7&annoucementVersion=3");
     EXPECT_FALSE(UrlConfig::gonglveUrl());
+    // A server id that would leave its path segment stays inside it.
+    KWBaseData::serverId = "../7?x=1#y";
+    UrlConfig::storeWebAddress({"", "", "http://n/VAR.html", "3", std::nullopt, std::nullopt});
+    EXPECT_EQ(UrlConfig::annoucementUrl(),
+              "http://n/..%2F7%3Fx%3D1%23y.html?aid=a1&uid=u2&sid=..%2F7%3Fx%3D1%23y&annoucementVersion=3");
 }
 
 TEST_F(GlobalsTest, PlayerGuideManagerAndPlatformNameStartValues) {

@@ -201,6 +201,54 @@ TEST_F(MediatorMapTest, MediatorClosingItsWindowFromASignalSurvivesTheHandler) {
     }
 }
 
+// The same, with the listeners added straight to the signals: the signal
+// itself keeps the mediator alive through the call.
+struct MDI_DirectSelling : Mediator {
+    static void declareInjections(InjectDecl<MDI_DirectSelling>& d) {
+        d.field("view", &MDI_DirectSelling::view).field("shopModel", &MDI_DirectSelling::shopModel);
+    }
+    void initialize(const std::any&) override {
+        shopModel->change_SN.add(this, &MDI_DirectSelling::onChange);
+        shopModel->result_SN.addOnce(this, &MDI_DirectSelling::onResult);
+    }
+    void destroy() override {
+        shopModel->change_SN.remove(this, &MDI_DirectSelling::onChange);
+        shopModel->result_SN.remove(this, &MDI_DirectSelling::onResult);
+        Mediator::destroy();
+    }
+    void onChange() { closeAndNote("change"); }
+    void onResult(const std::string& name, std::int32_t) { closeAndNote(name); }
+    void closeAndNote(const std::string& what) {
+        view->close();  // the injector lets go of this mediator
+        Trace::calls.push_back(what + (view ? " still injected" : " after close"));
+    }
+    SellingWindow* view = nullptr;
+    ShopModel* shopModel = nullptr;
+};
+
+TEST_F(MediatorMapTest, MediatorListeningStraightOnASignalSurvivesClosingItsWindow) {
+    Context::getInsance().modelMap().map<ShopModel>();
+    Context::getInsance().mediatorMap().map<SellingWindow, MDI_DirectSelling>();
+    ShopModel* model = Context::getInjectInstance<ShopModel>();
+    const struct {
+        const char* name;
+        std::function<void()> fire;
+        const char* note;
+    } cases[] = {{"add", [&] { model->change_SN.dispatch(); }, "change after close"},
+                 {"addOnce", [&] { model->result_SN.dispatch("BuyHandler", 7); }, "BuyHandler after close"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trace::calls.clear();
+        SellingWindow window;
+        ViewAssemble::bindMediator(window);
+        c.fire();
+        EXPECT_EQ(Trace::calls, (std::vector<std::string>{c.note}));
+        EXPECT_EQ(Context::getInjectInstance<MDI_DirectSelling>(), nullptr);
+        EXPECT_EQ(model->change_SN.numListeners(), 0u);
+        EXPECT_EQ(model->result_SN.numListeners(), 0u);
+    }
+}
+
 TEST_F(MediatorMapTest, ViewDestroyedWhileBoundTakesItsMediatorAlong) {
     Context::getInsance().modelMap().map<ShopModel>();
     Context::getInsance().mediatorMap().map<SellingWindow, MDI_Selling>();

@@ -8,7 +8,7 @@
 #include "NotificationFixture.h"
 #include "lightmvc/Logger.h"
 #include "login/NotificationObj.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <cairo.h>
 #include <unistd.h>
 
+#include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
@@ -113,6 +115,37 @@ TEST_F(Library, AnInlineClipOfTwoFramesIsNoSpan) {
     EXPECT_EQ(logo->totalFrames(), 2);
     logo->gotoAndStop(2);
     EXPECT_EQ(logo->currentFrameLabel(), "two");
+}
+
+TEST_F(Library, AnInlineClipsSpanIsWhereItLivesNotItsOwnTimeline) {
+    write("McGlow.json", R"({"frames": [{}, {}, {}], "autoplay": false, "children": [
+        {"kind": "clip", "name": "mc_glow", "frames": [2, 3]}]})");
+    auto clip = rt::ClipLibrary::create("McGlow");
+    EXPECT_EQ(clip->getChildByName("mc_glow"), nullptr);
+    clip->gotoAndStop(2);
+    auto glow = clip->getChildByName<rt::MovieClip>("mc_glow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->totalFrames(), 1);
+    EXPECT_FALSE(glow->isPlaying());
+    clip->gotoAndStop(3);
+    EXPECT_EQ(clip->getChildByName<rt::MovieClip>("mc_glow"), glow);
+}
+
+TEST_F(Library, OutOfRangeNumbersAreHeldToTheirBounds) {
+    write("McHuge.json", R"({"totalFrames": 1e30, "autoplay": false, "children": [
+        {"kind": "text", "name": "fnt_in", "maxChars": 1e20},
+        {"kind": "bitmap", "name": "pos_big", "width": 1e30, "height": -1e30},
+        {"kind": "shape", "name": "bg", "frames": [-1e300, 1e300], "states": [{"frame": 1e40, "alpha": 0.5}]}]})");
+    auto clip = rt::ClipLibrary::create("McHuge");
+    EXPECT_GT(clip->totalFrames(), 1000);
+    EXPECT_EQ(clip->getChildByName<rt::TextField>("fnt_in")->maxChars(), std::numeric_limits<int>::max());
+    auto big = clip->getChildByName<rt::Bitmap>("pos_big");
+    ASSERT_TRUE(big);
+    EXPECT_LE(big->bitmapData()->width(), 4096);
+    EXPECT_EQ(big->bitmapData()->height(), 1);
+    EXPECT_TRUE(clip->getChildByName("bg"));  // from frame 1 on
+    clip->gotoAndStop(clip->totalFrames());
+    EXPECT_TRUE(clip->getChildByName("bg"));
 }
 
 TEST_F(Library, BitmapsByNameAreNewBuffersAndCached) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/Base64.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/Sha256.h"
 #include "runtime/UrlVariables.h"
 #include "runtime/XmlDocument.h"

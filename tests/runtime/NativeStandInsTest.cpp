@@ -5,7 +5,7 @@
 
 #include "runtime/ChannelSdk.h"
 #include "runtime/Clipboard.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/LocalNotificationService.h"
 #include "runtime/PushService.h"
 #include "runtime/ShareService.h"

@@ -337,6 +337,34 @@ TEST(Renderer, UnchangedContentIsDrawnTwiceThenCopied) {
     }
 }
 
+TEST(Renderer, RastersOfObjectsNoLongerShownAreLetGo) {
+    Fixture f;
+    auto shape = f.runtime.stage().addChild(std::make_shared<CountingShape>());
+    shape->graphics().beginFill(0x00ff00);
+    shape->graphics().drawRect(0, 0, 100, 100);
+    auto redraw = [&] {
+        f.renderer->invalidate();
+        f.runtime.frame();
+    };
+    f.settle();
+    const std::size_t shown = rt::Renderer::keptRasterBytes();
+    ASSERT_GT(shown, 0u);
+    // A closed window kept for later: off the stage but alive.
+    f.runtime.stage().removeChild(*shape);
+    for (int i = 0; i < 10; ++i) redraw();
+    EXPECT_EQ(rt::Renderer::keptRasterBytes(), shown);  // a moment's absence keeps it
+    for (int i = 0; i < 60; ++i) redraw();
+    EXPECT_LT(rt::Renderer::keptRasterBytes(), shown);
+    // Shown again, it is drawn and recorded afresh.
+    const int draws = shape->draws;
+    f.runtime.stage().addChild(shape);
+    redraw();
+    redraw();
+    redraw();
+    EXPECT_EQ(shape->draws, draws + 2);
+    EXPECT_EQ(rt::Renderer::keptRasterBytes(), shown);
+}
+
 TEST(Renderer, ObjectsThatCannotShowAreNotDrawn) {
     struct Case {
         const char* name;

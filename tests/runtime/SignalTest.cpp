@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,55 @@ TEST(Signal, ExceptionEndsDispatch) {
     sig.add([&] { later = true; });
     EXPECT_THROW(sig.dispatch(), std::runtime_error);
     EXPECT_FALSE(later);
+}
+
+// Objects that drop their last owner from their own handler.
+struct Shared : std::enable_shared_from_this<Shared> {
+    std::shared_ptr<Shared>* slot = nullptr;
+    std::vector<std::string>* log = nullptr;
+    std::string name = "shared";
+    void onFire() {
+        slot->reset();
+        log->push_back(name + " after reset");  // a member read after the last owner went
+    }
+};
+struct Viewed {
+    std::shared_ptr<Viewed>* slot = nullptr;
+    std::vector<std::string>* log = nullptr;
+    std::string name = "viewed";
+    std::weak_ptr<const void> lineOfLife;
+    std::weak_ptr<const void> lifeline() const { return lineOfLife; }
+    void onFire() {
+        slot->reset();
+        log->push_back(name + " after reset");
+    }
+};
+
+TEST(Signal, AnObjectAddingItselfStaysAliveThroughItsOwnCall) {
+    rt::Signal<> sig;
+    std::vector<std::string> log;
+    // Owned before the add.
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    shared->slot = &shared;
+    shared->log = &log;
+    sig.add(shared.get(), &Shared::onFire);
+    // Its own ownership, known only after the add.
+    std::shared_ptr<Viewed> viewed;
+    auto* bare = new Viewed;
+    bare->slot = &viewed;
+    bare->log = &log;
+    sig.addOnce(bare, &Viewed::onFire);
+    viewed.reset(bare);
+    bare->lineOfLife = viewed;
+
+    sig.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"shared after reset", "viewed after reset"}));
+    EXPECT_FALSE(shared);
+    EXPECT_FALSE(viewed);
+    // A listener whose owner is gone is not called.
+    log.clear();
+    sig.dispatch();
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

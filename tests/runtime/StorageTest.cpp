@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/AppFolders.h"
+#include "runtime/JsonValue.h"
 #include "runtime/PersistentStore.h"
 #include "runtime/StorageFile.h"
 #include "runtime/StorageSecret.h"

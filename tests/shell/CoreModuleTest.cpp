@@ -109,6 +109,14 @@ protected:
         Context::getInsance().coreDispatcher().dispatchEvent(event);
     }
     // The models of the registry, as the injector holds them.
+    // The same models held weakly: a freed model's address may come back for
+    // a new one, its expired handle never does.
+    std::vector<std::weak_ptr<const void>> modelHandles() const {
+        auto& injector = Context::getInsance().inject();
+        return {injector.getInstance<net::TimerModel>(), injector.getInstance<models::UserModel>(),
+                injector.getInstance<models::NvpuModel>(), injector.getInstance<models::UserTreeModel>(),
+                injector.getInstance<models::ItemModel>()};
+    }
     std::vector<const void*> models() const {
         return {Context::getInjectInstance<net::TimerModel>(),
                 Context::getInjectInstance<models::UserModel>(),
@@ -356,14 +364,15 @@ TEST_F(CoreModuleTest, ARefreshLoadsTheModuleAgainAndAsksForThePlayerBehindItsVi
     ui::TopTip::getInstance().setLayer(top);
     load();
     initReplyOnly(shellPlayer());
-    const auto before = models();
+    const auto before = modelHandles();
 
     view::GameRefreshControl::refresh();
     EXPECT_TRUE(ModuleManager::getInstance().checkLoad(shell::CoreConfig::NAME));
-    const auto after = models();
+    const auto after = modelHandles();
     for (std::size_t i = 0; i < after.size(); ++i) {
-        EXPECT_TRUE(after[i]);
-        EXPECT_NE(after[i], before[i]);  // new models
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(before[i].expired());  // the old models are gone
+        EXPECT_FALSE(after[i].expired());  // and new ones took their place
     }
     EXPECT_EQ(sent(), (std::vector<std::string>{"GetUserInitHandler"}));
     ASSERT_EQ(top->numChildren(), 1);

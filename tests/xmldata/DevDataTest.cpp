@@ -10,7 +10,7 @@
 
 #include "DevDataSet.h"
 #include "devserver/GameServer.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/support/TempDataDir.h"
 #include "xmldata/XmlTableSource.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 
 using namespace xmldata;
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "xmldata/FieldValue.h"
 
 namespace xmldata::test {

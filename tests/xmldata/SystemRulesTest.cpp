@@ -139,7 +139,7 @@ TEST_F(PushTest, MissingMinutesAndSecondsCountAsZero) {
     for (const auto& c : cases) EXPECT_EQ(pushTimeOfDay(c.time), c.at) << c.time;
 }
 
-TEST_F(PushTest, RemindersFireTodayAtTheirTimesAndTheLastIdBoundsTheWithdrawal) {
+TEST_F(PushTest, RemindersFireTodayAtTheirTimesAndTheHighestIdBoundsTheWithdrawal) {
     auto rows = rowsOf<Node_push>({{{"id", "1"}, {"time", "08:30"}, {"language", "早"}},
                                    {{"id", "3"}, {"time", "20"}, {"language", "晚"}}});
     const std::int64_t now = 1709287200250;  // 2024-03-01 18:00:00.250 in Shanghai
@@ -150,6 +150,10 @@ TEST_F(PushTest, RemindersFireTodayAtTheirTimesAndTheLastIdBoundsTheWithdrawal) 
     EXPECT_EQ(schedule.reminders[1], (PushReminder{3, 1709294400000, "晚"}));  // 20:00:00 that day
     EXPECT_EQ(PushSchedule::kRepeatSeconds, 86400);
     EXPECT_EQ(pushSchedule(*rowsOf<Node_push>({}), now).withdrawUpTo, -1);
+    // Rows out of id order: the highest id, not the last row's, bounds it.
+    auto unordered = rowsOf<Node_push>({{{"id", "9"}, {"time", "08:30"}, {"language", "早"}},
+                                        {{"id", "2"}, {"time", "20"}, {"language", "晚"}}});
+    EXPECT_EQ(pushSchedule(*unordered, now).withdrawUpTo, 9);
 }
 
 TEST(ContactNumber, CountsTheRowsOfThePlatformUpToTheServerId) {

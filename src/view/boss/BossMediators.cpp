@@ -32,7 +32,7 @@
 #include "util/GameTime.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonControlFun.h"
-#include "view/monvta/MonsterKapai.h"
+#include "view/common/MonsterKapai.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CampaignTables.h"

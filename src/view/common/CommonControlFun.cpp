@@ -18,12 +18,13 @@
 #include "models/FriendModel.h"
 #include "models/ItemModel.h"
 #include "models/MapModel.h"
+#include "models/RewardsPackDataNew.h"
 #include "models/ShoujiModel.h"
 #include "models/UserModel.h"
 #include "models/XuanxiuModel_V2.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/ListenerKey.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/TopTip.h"
@@ -32,7 +33,6 @@
 #include "ui/Wnd_Gonglve.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/FeatureLinks.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/Util.h"
 #include "view/common/ViewControl.h"
 #include "view/common/WindowLinks.h"
@@ -224,9 +224,9 @@ void CommonControlFun::proccessCardUpgradeGuide() {
 }
 
 void CommonControlFun::showJibanSendCard() {
-    auto pack = std::make_shared<RewardsPackDataNew>();
-    pack->bouns_kapais =
-        RewardKindMap{{constOrZero("jiban_zhengsong_kapai1"), 1}, {constOrZero("jiban_zhengsong_kapai2"), 1}};
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
+    pack->bouns_kapais = models::RewardKindMap{{constOrZero("jiban_zhengsong_kapai1"), 1},
+                                               {constOrZero("jiban_zhengsong_kapai2"), 1}};
     CommonRewardWindow::CallBack close = [](const CommonRewardWindow::Args&) { showLevelUpGuide(); };
     ui::WindowManager::getWindowByClass<CommonRewardWindow>(
         ui::WindowParams({{ui::WindowParams::DATA, pack}, {CommonRewardWindow::CALLBACK, close}}))

@@ -27,13 +27,13 @@ std::string times(std::int32_t n) {
 }
 
 // "N x n" always.
-std::string withCount(const std::string& name, const RewardRow& row) {
+std::string withCount(const std::string& name, const models::RewardRow& row) {
     return name + " " + times(row.num);
 }
 
 // "N x n" when n is above 1, else the name alone (a row without a count
 // carries 0).
-std::string withCountAbove1(const std::string& name, const RewardRow& row) {
+std::string withCountAbove1(const std::string& name, const models::RewardRow& row) {
     return row.num > 1 ? name + " " + times(row.num) : name;
 }
 
@@ -50,10 +50,10 @@ JiangliMc::JiangliMc() : _proxy(std::make_unique<util::ListenerAddProxy>()) {
 JiangliMc::~JiangliMc() = default;
 
 void JiangliMc::loadData(const std::any& row) {
-    if (const auto* reward = std::any_cast<RewardRow>(&row)) load(*reward);
+    if (const auto* reward = std::any_cast<models::RewardRow>(&row)) load(*reward);
 }
 
-JiangliMc& JiangliMc::load(const RewardRow& row) {
+JiangliMc& JiangliMc::load(const models::RewardRow& row) {
     if (!_fnt_jiangli) return *this;
     data_ = row;
     const std::string& key = row.key;

@@ -6,9 +6,9 @@
 #include <any>
 #include <memory>
 
+#include "models/RewardRow.h"
 #include "ui/IGridItemMax.h"
 #include "ui/_McBase.h"
-#include "view/common/RewardRow.h"
 
 namespace rt {
 class MouseEvent;
@@ -34,7 +34,7 @@ public:
     // known kinds changes nothing; an id without a table row shows an empty
     // caption and no icon.
     void loadData(const std::any& row) override;
-    JiangliMc& load(const RewardRow& row);
+    JiangliMc& load(const models::RewardRow& row);
     const std::any& data() const override { return data_; }
 
     bool enable() const override { return true; }

@@ -2,21 +2,22 @@
 
 #include "core/QorEvent.h"
 #include "global/LevelGuideManager.h"
+#include "models/RewardsPackData.h"
+#include "models/RewardsPackDataNew.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
 #include "view/common/CommonControlFun.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardsPackData.h"
-#include "view/common/RewardsPackDataNew.h"
 
 namespace view {
 
 namespace {
 
 bool isContent(const std::any& value) {
-    return std::any_cast<RewardRows>(&value) || std::any_cast<std::shared_ptr<RewardsPackData>>(&value) ||
-           std::any_cast<std::shared_ptr<RewardsPackDataNew>>(&value);
+    return std::any_cast<models::RewardRows>(&value) ||
+           std::any_cast<std::shared_ptr<models::RewardsPackData>>(&value) ||
+           std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&value);
 }
 
 }  // namespace
@@ -26,10 +27,11 @@ void MDI_CommonReward::initialize(const std::any&) {
     if (isContent(params.value())) {
         content_ = params.value();
     } else if (params.isObject()) {
-        if (const auto* rows = params.get<RewardRows>(ui::WindowParams::DATA)) content_ = *rows;
-        if (const auto* pack = params.get<std::shared_ptr<RewardsPackData>>(ui::WindowParams::DATA))
+        if (const auto* rows = params.get<models::RewardRows>(ui::WindowParams::DATA)) content_ = *rows;
+        if (const auto* pack = params.get<std::shared_ptr<models::RewardsPackData>>(ui::WindowParams::DATA))
             content_ = *pack;
-        if (const auto* pack = params.get<std::shared_ptr<RewardsPackDataNew>>(ui::WindowParams::DATA))
+        if (const auto* pack =
+                params.get<std::shared_ptr<models::RewardsPackDataNew>>(ui::WindowParams::DATA))
             content_ = *pack;
         if (const auto* fn = params.get<CommonRewardWindow::CallBack>(CommonRewardWindow::CALLBACK))
             callBack_ = *fn;
@@ -44,11 +46,11 @@ void MDI_CommonReward::initialize(const std::any&) {
 }
 
 void MDI_CommonReward::show() {
-    if (const auto* rows = std::any_cast<RewardRows>(&content_)) {
+    if (const auto* rows = std::any_cast<models::RewardRows>(&content_)) {
         showRows(*rows);
-    } else if (const auto* pack = std::any_cast<std::shared_ptr<RewardsPackDataNew>>(&content_)) {
+    } else if (const auto* pack = std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&content_)) {
         if (*pack) showRows((*pack)->createItemDatas());
-    } else if (const auto* bundle = std::any_cast<std::shared_ptr<RewardsPackData>>(&content_)) {
+    } else if (const auto* bundle = std::any_cast<std::shared_ptr<models::RewardsPackData>>(&content_)) {
         if (!*bundle) return;
         (*bundle)->fillMissingItemFields();
         // A bundle that needs more rows than slots goes into the list whole,
@@ -57,7 +59,7 @@ void MDI_CommonReward::show() {
     }
 }
 
-void MDI_CommonReward::showRows(const RewardRows& rows) {
+void MDI_CommonReward::showRows(const models::RewardRows& rows) {
     if (rows.size() > static_cast<std::size_t>(CommonRewardWindow::SlotCount)) {
         window->scroller()->setData(std::vector<std::any>(rows.begin(), rows.end()));
         return;

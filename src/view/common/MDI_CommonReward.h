@@ -10,8 +10,8 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "models/RewardRow.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardRow.h"
 
 namespace view {
 
@@ -28,7 +28,7 @@ public:
 
 private:
     void show();
-    void showRows(const RewardRows& rows);
+    void showRows(const models::RewardRows& rows);
     void onButton(rt::Event& e);
 
     std::any content_;

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "core/QorEvent.h"
+#include "models/RewardsPackData.h"
 #include "ui/Button.h"
 #include "ui/ScrollControllerMax.h"
 #include "util/ResourceConst.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardsPackData.h"
 
 namespace view {
 
@@ -17,7 +17,7 @@ using util::ResourceConst;
 
 }  // namespace
 
-RewardRows MDI_YijianReward::mergeBundles(const YijianRewardWindow::Bundles& bundles) {
+models::RewardRows MDI_YijianReward::mergeBundles(const YijianRewardWindow::Bundles& bundles) {
     std::map<std::int32_t, std::int32_t> items, equips, cards, skills, pets;
     std::int64_t cash = 0;
     std::int64_t money = 0;
@@ -31,7 +31,7 @@ RewardRows MDI_YijianReward::mergeBundles(const YijianRewardWindow::Bundles& bun
         cash += bundle->bouns_cash;
         money += bundle->bonus_money;
     }
-    RewardRows rows;
+    models::RewardRows rows;
     if (cash > 0) rows.push_back({ResourceConst::R_cash, 0, static_cast<std::int32_t>(cash)});
     if (money > 0) rows.push_back({ResourceConst::R_money, 0, static_cast<std::int32_t>(money)});
     const auto kind = [&rows](const std::string& key, const std::map<std::int32_t, std::int32_t>& tally) {
@@ -48,7 +48,7 @@ RewardRows MDI_YijianReward::mergeBundles(const YijianRewardWindow::Bundles& bun
 void MDI_YijianReward::initialize(const std::any&) {
     window->scroller()->initClass(ui::GridItemMaxClass::of<JiangliMc>());
     if (const auto* bundles = window->_params.as<YijianRewardWindow::Bundles>()) {
-        const RewardRows rows = mergeBundles(*bundles);
+        const models::RewardRows rows = mergeBundles(*bundles);
         window->scroller()->setData(std::vector<std::any>(rows.begin(), rows.end()));
     }
     addViewListener(*window->closeButton()->container(), core::QorEvent::BUTTON_CLICK,

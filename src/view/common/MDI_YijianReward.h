@@ -6,7 +6,7 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
-#include "view/common/RewardRow.h"
+#include "models/RewardRow.h"
 #include "view/common/YijianRewardWindow.h"
 
 namespace view {
@@ -20,7 +20,7 @@ public:
     // The rows of the claimable bundles: cash, money, then items (counts
     // summed), equipment, cards, skills and mounts (one per bundle giving
     // it), each kind in rising id order.
-    static RewardRows mergeBundles(const YijianRewardWindow::Bundles& bundles);
+    static models::RewardRows mergeBundles(const YijianRewardWindow::Bundles& bundles);
 
     void initialize(const std::any& data) override;
 

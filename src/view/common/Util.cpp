@@ -2,6 +2,7 @@
 
 #include "lightmvc/Context.h"
 #include "models/ItemModel.h"
+#include "models/RewardsPackData.h"
 #include "models/UserModel.h"
 #include "ui/ImageBitmap.h"
 #include "ui/Position.h"
@@ -9,7 +10,6 @@
 #include "view/common/FeatureLinks.h"
 #include "view/common/ItemMc.h"
 #include "view/common/KapaiTouxiangMC.h"
-#include "view/common/RewardsPackData.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace view {
@@ -104,8 +104,8 @@ std::string Util::createJiangliDesc(const std::string& kind, std::int32_t count,
     return name + "x" + std::to_string(count);
 }
 
-std::shared_ptr<RewardsPackData> Util::createPackData(std::int32_t giftPackId) {
-    auto bundle = std::make_shared<RewardsPackData>();
+std::shared_ptr<models::RewardsPackData> Util::createPackData(std::int32_t giftPackId) {
+    auto bundle = std::make_shared<models::RewardsPackData>();
     const auto pack = XMLDataManager::getChongzhilibaoById(giftPackId);
     if (!pack) return bundle;
     bundle->bonus_money = pack->bonus_money;

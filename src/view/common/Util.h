@@ -21,9 +21,11 @@ namespace ui {
 class Position;
 }
 
-namespace view {
-
+namespace models {
 class RewardsPackData;
+}  // namespace models
+
+namespace view {
 
 class Util : public global::Util {
 public:
@@ -43,7 +45,7 @@ public:
     static std::string createJiangliDesc(const std::string& kind, std::int32_t count, std::int32_t id = 0);
     // The bundle of a gift pack row: money, cash, item id and count, card
     // and mount; an empty bundle for an id without a row.
-    static std::shared_ptr<RewardsPackData> createPackData(std::int32_t giftPackId);
+    static std::shared_ptr<models::RewardsPackData> createPackData(std::int32_t giftPackId);
     // When the player model has a level change not shown yet: opens the
     // level-up window, or has the open one refresh itself.
     static void showLevelUpWindow();

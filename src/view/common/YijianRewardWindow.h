@@ -13,14 +13,16 @@ class Button;
 class ScrollControllerMax;
 }  // namespace ui
 
-namespace view {
-
+namespace models {
 class RewardsPackData;
+}  // namespace models
+
+namespace view {
 
 class YijianRewardWindow : public ui::_WindowBase {
 public:
     static constexpr const char* ART_CLASS = "WindowYijian_reward";
-    using Bundles = std::vector<std::shared_ptr<RewardsPackData>>;
+    using Bundles = std::vector<std::shared_ptr<models::RewardsPackData>>;
 
     explicit YijianRewardWindow(ui::WindowParams params = {});
     ~YijianRewardWindow() override;

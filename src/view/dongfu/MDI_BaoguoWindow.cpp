@@ -12,17 +12,17 @@
 #include "messages/VossaC2SProto.h"
 #include "models/ItemData.h"
 #include "models/ItemModel.h"
+#include "models/RewardsPackDataNew.h"
 #include "models/ZuoqiModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonControlFun.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BaoguoItem.h"
@@ -44,19 +44,19 @@ constexpr int JinhuaTab = 1;
 
 using ItemModel = models::ItemModel;
 
-void openReward(std::shared_ptr<RewardsPackDataNew> pack) {
+void openReward(std::shared_ptr<models::RewardsPackDataNew> pack) {
     ui::WindowManager::getWindowByClass<CommonRewardWindow>(ui::WindowParams::whole(std::move(pack)))->open();
 }
 
 // The content of `count` packs of the gift-pack row: every amount of one
 // pack times the count.
-std::shared_ptr<RewardsPackDataNew> packTimes(const xmldata::Node_libao& row, std::int32_t count) {
-    auto pack = std::make_shared<RewardsPackDataNew>();
+std::shared_ptr<models::RewardsPackDataNew> packTimes(const xmldata::Node_libao& row, std::int32_t count) {
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
     pack->bonus_money = row.bonus_money * count;
     pack->bouns_cash = row.bouns_cash * count;
-    pack->bouns_itmes = RewardKindMap{{row.bouns_item_id, row.bouns_item_num * count}};
-    pack->bouns_kapais = RewardKindMap{{row.bouns_kapai_id, row.bouns_kapai_num * count}};
-    pack->bouns_pets = RewardKindMap{{row.bouns_pet_id, count}};
+    pack->bouns_itmes = models::RewardKindMap{{row.bouns_item_id, row.bouns_item_num * count}};
+    pack->bouns_kapais = models::RewardKindMap{{row.bouns_kapai_id, row.bouns_kapai_num * count}};
+    pack->bouns_pets = models::RewardKindMap{{row.bouns_pet_id, count}};
     return pack;
 }
 
@@ -79,7 +79,7 @@ void reportShenmi(std::int32_t xid) {
     if (indexes.empty()) return;
     const auto chest = xmldata::XMLDataManager::getHuodong_shenmibaoxiangById(xid);
     if (!chest) return;
-    auto pack = std::make_shared<RewardsPackDataNew>();
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
     pack->itemObjArray = xmldata::baoxiangPrizes(*chest, indexes);
     openReward(std::move(pack));
 }

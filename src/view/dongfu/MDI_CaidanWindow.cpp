@@ -6,9 +6,6 @@
 #include "global/KWBaseData.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
-#include "login/LoginControl.h"
-#include "login/PlatformManager.h"
-#include "login/SystemMD.h"
 #include "models/ZhanyouModel.h"
 #include "net/C2SEmitter.h"
 #include "runtime/MovieClip.h"
@@ -22,6 +19,7 @@
 #include "view/common/Util.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/SystemMenuLinks.h"
 #include "view/dongfu/ZhanyouzhaomuWindow.h"
 
 namespace view {
@@ -37,11 +35,10 @@ void MDI_CaidanWindow::declareInjections(lightmvc::InjectDecl<MDI_CaidanWindow>&
 }
 
 void MDI_CaidanWindow::initialize(const std::any&) {
-    // Either may be absent (the settings store lives with the login road's
-    // module); the menu then leaves its part out.
-    systemMD = lightmvc::Context::getInjectInstance<login::SystemMD>();
+    // The recruitment model and the settings store (which lives with the
+    // login road's module) may be absent; the menu then leaves its part out.
     zhanyouModel = lightmvc::Context::getInjectInstance<models::ZhanyouModel>();
-    auto& platform = login::PlatformManager::getInstance();
+    SystemMenuLinks& platform = SystemMenuLinks::instance();
     if (platform.supportSwitchAccount()) view->setSwitchLabel(global::Util::getLanguage("切换账号"));
     const bool forum = platform.supportLuntan();
     if (forum) view->setForumLabel(global::Util::getLanguage("游戏论坛"));
@@ -56,11 +53,8 @@ void MDI_CaidanWindow::initialize(const std::any&) {
                     &MDI_CaidanWindow::onButton);
     for (const auto* b : {&view->_btn_close, &view->_btn_yinyue, &view->_btn_yinxiao, &view->_btn_tuisong})
         addViewListener(*(*b)->container(), core::QorEvent::BUTTON_CLICK, &MDI_CaidanWindow::onButton);
-    if (systemMD) {
-        addSignalListener(systemMD->_YinyueSigal, &MDI_CaidanWindow::refreshToggles);
-        addSignalListener(systemMD->_YinxiaoSigal, &MDI_CaidanWindow::refreshToggles);
-        addSignalListener(systemMD->_PushSignal, &MDI_CaidanWindow::refreshToggles);
-    }
+    for (rt::Signal<int>* setting : platform.settingSignals())
+        addSignalListener(*setting, &MDI_CaidanWindow::refreshToggles);
     fill();
     view->layoutGrid();
     if (zhanyouModel) addSignalListener(zhanyouModel->modelUpdata_SN, &MDI_CaidanWindow::onZhanyouUpdate);
@@ -68,14 +62,14 @@ void MDI_CaidanWindow::initialize(const std::any&) {
 }
 
 void MDI_CaidanWindow::fill() {
-    auto& platform = login::PlatformManager::getInstance();
+    SystemMenuLinks& platform = SystemMenuLinks::instance();
     const auto& switches = util::SwitchManager::getInstance();
     refreshToggles();
     view->_mc_shanshuo->stop();
     view->_mc_shanshuo->setVisible(false);
     view->gridButton(Luntan)->setIsEnabled(!global::KWBaseData::hasBindAccount &&
                                            platform.supportBindAccount());
-    view->_fnt_fuliqun->setText(platform.getFuliQQ());
+    view->_fnt_fuliqun->setText(platform.fuliQQ());
     view->showGridButton(Libao, switches.Switch_CDKey);
     view->_fnt_fuliqun->setVisible(switches.Switch_QQqun);
     view->_mc_shezhi_fuli->setVisible(switches.Switch_QQqun);
@@ -87,25 +81,26 @@ void MDI_CaidanWindow::fill() {
 }
 
 void MDI_CaidanWindow::refreshToggles(int) {
-    if (!systemMD || !view) return;
-    view->_btn_yinyue->setIsSelected(systemMD->yinyueSwitch() == 1);
-    view->_btn_yinxiao->setIsSelected(systemMD->yinxiaoSwitch() == 1);
-    view->_btn_tuisong->setIsSelected(systemMD->pushSwitch() == 1);
+    SystemMenuLinks& settings = SystemMenuLinks::instance();
+    if (!settings.hasSettings() || !view) return;
+    view->_btn_yinyue->setIsSelected(settings.yinyueSwitch() == 1);
+    view->_btn_yinxiao->setIsSelected(settings.yinxiaoSwitch() == 1);
+    view->_btn_tuisong->setIsSelected(settings.pushSwitch() == 1);
 }
 
 void MDI_CaidanWindow::onButton(core::QorEvent& e) {
     const auto* name = std::any_cast<std::string>(&e.data);
     // A disabled button's click carries no name: only the forum listens for one.
     const std::string button = name ? *name : std::string(CaidanWindow::GRID[Luntan]);
-    auto& platform = login::PlatformManager::getInstance();
+    SystemMenuLinks& platform = SystemMenuLinks::instance();
     if (button == "btn_close") {
         view->close();
     } else if (button == "btn_yinyue") {
-        if (systemMD) systemMD->changeYinyue();
+        if (platform.hasSettings()) platform.changeYinyue();
     } else if (button == "btn_yinxiao") {
-        if (systemMD) systemMD->changeYinxiao();
+        if (platform.hasSettings()) platform.changeYinxiao();
     } else if (button == "btn_tuisong") {
-        if (systemMD) systemMD->changePushNotification();
+        if (platform.hasSettings()) platform.changePushNotification();
     } else if (button == "btn_bangdingzhanghao") {
         platform.enterLuntan();
     } else if (button == "btn_qiehuanzhanghao") {
@@ -137,14 +132,14 @@ void MDI_CaidanWindow::onButton(core::QorEvent& e) {
 }
 
 void MDI_CaidanWindow::logout() {
-    auto& platform = login::PlatformManager::getInstance();
+    SystemMenuLinks& platform = SystemMenuLinks::instance();
     if (platform.supportPlatAccount()) {
         if (!platform.supportLogout()) return;
         platform.logout();
         if (view) view->close();
         return;
     }
-    login::LoginControl::getInstance().clearCache();
+    platform.clearLoginCache();
     Util::exitGame();
     platform.showWaitAfterLogout();
 }

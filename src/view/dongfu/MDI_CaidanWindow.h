@@ -13,9 +13,6 @@
 namespace core {
 class QorEvent;
 }
-namespace login {
-class SystemMD;
-}
 namespace models {
 class ZhanyouModel;
 }
@@ -37,7 +34,6 @@ public:
     bool zhanyouWanted() const { return wanted_; }
 
     CaidanWindow* view = nullptr;
-    login::SystemMD* systemMD = nullptr;
     models::ZhanyouModel* zhanyouModel = nullptr;
 
 private:

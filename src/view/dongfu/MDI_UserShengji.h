@@ -61,7 +61,7 @@ private:
 
 // Installs the level-up window's openers into the shared views' feature
 // links (whether one is open, opening one, refreshing the open one) and the
-// stamina and war-flag windows into the window links.
+// stamina, war-flag, VIP and friends windows into the window links.
 void installDongfuLinks();
 
 }  // namespace view

@@ -5,16 +5,16 @@
 #include "gamevo/GameVOManager.h"
 #include "global/Util.h"
 #include "messages/VossaC2SProto.h"
+#include "models/RewardsPackDataNew.h"
 #include "net/C2SEmitter.h"
 #include "net/RequestTexts.h"
 #include "net/S2CHanlder.h"
 #include "runtime/Clipboard.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/dongfu/CdKeyWindow.h"
 
 namespace view {
@@ -90,15 +90,15 @@ std::string Mdi_Cdkey::refusalText(std::int32_t code) {
     }
 }
 
-std::shared_ptr<RewardsPackDataNew> Mdi_Cdkey::packOf(const std::string& rewards) {
-    auto pack = std::make_shared<RewardsPackDataNew>();
+std::shared_ptr<models::RewardsPackDataNew> Mdi_Cdkey::packOf(const std::string& rewards) {
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
     const rt::JsonParseResult parsed = rt::parseJson(rewards);
     if (!parsed || !parsed.value->is_object()) return pack;
     const rt::Json& object = *parsed.value;
     const auto kind = [&object](const char* key) {
         const auto it = object.find(key);
-        return it != object.end() && it->is_object() ? RewardKindMap::json(rt::dumpJson(*it))
-                                                     : RewardKindMap();
+        return it != object.end() && it->is_object() ? models::RewardKindMap::json(rt::dumpJson(*it))
+                                                     : models::RewardKindMap();
     };
     if (const auto it = object.find("money"); it != object.end()) pack->bonus_money = amountOf(*it);
     if (const auto it = object.find("cash"); it != object.end()) pack->bouns_cash = amountOf(*it);

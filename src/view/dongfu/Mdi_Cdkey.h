@@ -21,10 +21,13 @@ namespace msg {
 struct VossaC2SProto;
 }
 
+namespace models {
+class RewardsPackDataNew;
+}  // namespace models
+
 namespace view {
 
 class CdKeyWindow;
-class RewardsPackDataNew;
 
 class Mdi_Cdkey : public lightmvc::Mediator {
 public:
@@ -40,7 +43,7 @@ public:
     // The bundle of a redeemed pack's rewards text (a JSON object of money,
     // cash and id-to-count objects per kind); text that is not JSON gives an
     // empty bundle.
-    static std::shared_ptr<RewardsPackDataNew> packOf(const std::string& rewards);
+    static std::shared_ptr<models::RewardsPackDataNew> packOf(const std::string& rewards);
     // The refusal text of a result code, empty for the codes not refused here.
     static std::string refusalText(std::int32_t code);
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "models/JinkuangModel.h"
+#include "models/RewardRow.h"
 #include "ui/WindowManager.h"
 #include "util/ResourceConst.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardRow.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
@@ -25,7 +25,7 @@ void installJinkuangWindows() {
         WindowLinks::open("JinkuangWindow", ui::WindowParams({{"type", areaType}}));
     };
     display.showMoneyReward = [](int money) {
-        RewardRows rows{{util::ResourceConst::R_money, 0, money}};
+        models::RewardRows rows{{util::ResourceConst::R_money, 0, money}};
         ui::WindowManager::getWindowByClass<CommonRewardWindow>(
             ui::WindowParams({{ui::WindowParams::DATA, rows}}))
             ->open();

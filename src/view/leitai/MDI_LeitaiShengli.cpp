@@ -7,6 +7,7 @@
 #include "gamevo/MaoxianVO.h"
 #include "lightmvc/Context.h"
 #include "models/LueduoModel.h"
+#include "models/RewardRow.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
 #include "ui/Button.h"
@@ -14,7 +15,6 @@
 #include "ui/ScrollControllerMax.h"
 #include "util/ResourceConst.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardRow.h"
 #include "view/common/Util.h"
 #include "view/leitai/LeitaiResultKind.h"
 #include "view/leitai/LeitaiResultLinks.h"
@@ -29,7 +29,7 @@ using util::ResourceConst;
 
 // The reward of an adventure victory by the record's box type; another type
 // gives a row without a key, an empty cell.
-RewardRow maoxianVictoryRow(const xmldata::Node_copy_maoxian& row, int boxType, int itemXid) {
+models::RewardRow maoxianVictoryRow(const xmldata::Node_copy_maoxian& row, int boxType, int itemXid) {
     switch (boxType) {
         case 1:
             return {ResourceConst::R_cash, 0, row.drop_cash};
@@ -60,7 +60,7 @@ void MDI_LeitaiShengli::initialize(const std::any& data) {
     type = kind.type;
     int exp = 0;
     int money = 0;
-    std::vector<RewardRow> rows;
+    std::vector<models::RewardRow> rows;
     bool showStrip = true;
     if (kind.rank) {
         exp = kind.rank->reward_exp;

@@ -26,7 +26,7 @@
 #include "ui/WindowManager_New.h"
 #include "ui/Wnd_Base.h"
 #include "util/SwitchManager.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/common/WindowLinks.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/tables/ItemShopTables.h"
 
@@ -243,7 +243,7 @@ void MDI_UiLayer::refreshStatusBar() {
 }
 
 void MDI_UiLayer::onVipTap(rt::Event&) {
-    ui::WindowManager::getWindowByClass<VipWindow>()->open();
+    WindowLinks::open("VipWindow");
 }
 
 }  // namespace view

@@ -25,7 +25,7 @@
 #include "ui/WindowManager.h"
 #include "util/GameTime.h"
 #include "view/common/ChongzhiTishiWindow.h"
-#include "view/dongfu/EntranceWindows.h"
+#include "view/common/WindowLinks.h"
 #include "xmldata/ConstReader.h"
 
 namespace view {
@@ -146,7 +146,7 @@ void AddYongqiWindow::onFriends(rt::Event&) {
         return;
     }
     close();
-    ui::WindowManager::getWindowByClass<HaoyouWindow>()->open();
+    WindowLinks::open("HaoyouWindow");
 }
 
 void AddYongqiWindow::onClose(rt::Event&) {

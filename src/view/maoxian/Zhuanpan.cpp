@@ -11,6 +11,7 @@
 #include "lightmvc/Context.h"
 #include "lightmvc/ILogger.h"
 #include "models/MaoxianModel.h"
+#include "models/RewardsPackData.h"
 #include "runtime/DelayedCall.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
@@ -20,7 +21,6 @@
 #include "ui/FontField.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardsPackData.h"
 #include "view/maoxian/Maoxian2Window.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -88,9 +88,9 @@ double Zhuanpan::normalise(double angle) {
     return r;
 }
 
-std::shared_ptr<RewardsPackData> Zhuanpan::chestOf(const xmldata::Node_copy_maoxian& row,
-                                                   std::int32_t boxType, std::int32_t itemXid) {
-    auto pack = std::make_shared<RewardsPackData>();
+std::shared_ptr<models::RewardsPackData> Zhuanpan::chestOf(const xmldata::Node_copy_maoxian& row,
+                                                           std::int32_t boxType, std::int32_t itemXid) {
+    auto pack = std::make_shared<models::RewardsPackData>();
     if (boxType == 1) {
         pack->bouns_cash = row.drop_cash;
     } else if (boxType == 2) {

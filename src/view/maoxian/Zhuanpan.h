@@ -24,9 +24,11 @@ namespace xmldata {
 struct Node_copy_maoxian;
 }
 
-namespace view {
-
+namespace models {
 class RewardsPackData;
+}  // namespace models
+
+namespace view {
 
 class Zhuanpan {
 public:
@@ -49,8 +51,8 @@ public:
     static double normalise(double angle);
     // The chest of an outcome 4 by the record's `boxType`: cash, a card, or
     // one item (the record's when above 0, else the row's).
-    static std::shared_ptr<RewardsPackData> chestOf(const xmldata::Node_copy_maoxian& row,
-                                                    std::int32_t boxType, std::int32_t itemXid);
+    static std::shared_ptr<models::RewardsPackData> chestOf(const xmldata::Node_copy_maoxian& row,
+                                                            std::int32_t boxType, std::int32_t itemXid);
 
     // Shows the wheel and spins it for the first record of a challenge
     // reply; a spin still pending (its hide or chest) is cancelled first.

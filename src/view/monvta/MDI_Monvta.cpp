@@ -24,7 +24,7 @@
 #include "ui/Position.h"
 #include "ui/WindowManager.h"
 #include "util/GameTime.h"
-#include "view/monvta/MonsterKapai.h"
+#include "view/common/MonsterKapai.h"
 #include "view/monvta/MonvSideWindows.h"
 #include "view/monvta/MonvtaWindow.h"
 #include "xmldata/XMLDataManager.h"

@@ -11,6 +11,7 @@
 #include "gamevo/MonvpersionVO.h"
 #include "global/Util.h"
 #include "models/MonvModel.h"
+#include "models/RewardRow.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
 #include "runtime/TextField.h"
@@ -20,7 +21,6 @@
 #include "ui/ScrollControllerMax.h"
 #include "util/ResourceConst.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardRow.h"
 #include "view/monvta/MonvRows.h"
 #include "view/monvta/MonvSideWindows.h"
 #include "xmldata/XMLDataManager.h"
@@ -103,7 +103,7 @@ void MDI_MonvLibao::initialize(const std::any& data) {
     addViewListener(*view->okButton()->container(), core::QorEvent::BUTTON_CLICK, &MDI_MonvLibao::onClaim);
     view->scroller()->initClass(ui::GridItemMaxClass::of<JiangliMc>());
 
-    RewardRows items;
+    models::RewardRows items;
     std::int64_t money = 0;
     auto add = [&items](std::int32_t item, std::int32_t count) {
         if (item <= 0 || count <= 0) return;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "view/common/WindowLinks.h"
-#include "view/maoxian/MaoxianWindows.h"
 #include "view/qiyu/QiyuWindow.h"
 
 namespace view {
@@ -13,7 +12,6 @@ ShoujiDuihuanWindow::ShoujiDuihuanWindow(ui::WindowParams params)
 
 void installQiyuWindows() {
     WindowLinks::add<QiyuWindow>("QiyuWindow");
-    installMaoxianWindows();
     WindowLinks::add<ShoujiDuihuanWindow>("ShoujiDuihuanWindow");
 }
 

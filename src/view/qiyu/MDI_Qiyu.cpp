@@ -9,6 +9,7 @@
 #include "global/Util.h"
 #include "models/CardModel.h"
 #include "models/CopyBoxModel.h"
+#include "models/RewardsPackData.h"
 #include "models/UserModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
@@ -24,7 +25,6 @@
 #include "view/common/CommonControlFun.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardsPackData.h"
 #include "view/common/Util.h"
 #include "view/qiyu/QiyuChushouWindow.h"
 #include "view/qiyu/QiyuWindow.h"
@@ -85,7 +85,7 @@ bool MDI_Qiyu::isBuy() const {
 }
 
 void MDI_Qiyu::showRewards() {
-    std::vector<RewardRow> rows;
+    std::vector<models::RewardRow> rows;
     if (box_ && box_->copyBoxXml) {
         const xmldata::Node_copy_box& row = *box_->copyBoxXml;
         if (row.reward_item > 0)
@@ -191,7 +191,7 @@ void MDI_Qiyu::onMessage(const std::string& handler) {
         ui::WindowManager::getWindowByClass<QiyuChushouWindow>(ui::WindowParams::whole(box->itemXml))->open();
     } else if (box->copyBoxXml) {
         const xmldata::Node_copy_box& row = *box->copyBoxXml;
-        auto pack = std::make_shared<RewardsPackData>();
+        auto pack = std::make_shared<models::RewardsPackData>();
         pack->bonus_money = row.reward_money;
         pack->bouns_cash = row.reward_cash;
         pack->bouns_item_id = row.reward_item;

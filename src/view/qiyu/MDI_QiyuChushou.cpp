@@ -13,7 +13,7 @@
 #include "models/ItemModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/MovieClip.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"

@@ -41,7 +41,8 @@ void MDI_Shengli::initialize(const std::any& data) {
     view->moneyText()->setText(std::to_string(row ? row->reward_money : 0));
     view->victoryClip()->gotoAndStop(1);
     // An empty list leaves the strip empty; the strip itself stays shown.
-    const std::vector<RewardRow> rows = stage ? models::getCopyDropList(*stage) : std::vector<RewardRow>{};
+    const std::vector<models::RewardRow> rows =
+        stage ? models::getCopyDropList(*stage) : std::vector<models::RewardRow>{};
     view->scroller()->setData(std::vector<std::any>(rows.begin(), rows.end()));
     view->victoryClip()->gotoAndPlay(1);
     const auto& couldShare = QiyuResultLinks::instance().couldShare;

@@ -5,6 +5,7 @@
 #include "core/QorEvent.h"
 #include "global/Util.h"
 #include "models/CardCountModel.h"
+#include "models/RewardsPackData.h"
 #include "models/TujianData.h"
 #include "models/TujianModel.h"
 #include "net/C2SEmitter.h"
@@ -20,7 +21,6 @@
 #include "util/ResourceConst.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/JiangliMc.h"
-#include "view/common/RewardsPackData.h"
 #include "view/tujian/TujianItems.h"
 #include "view/tujian/TujianWindow.h"
 #include "xmldata/tables/CardTables.h"
@@ -53,8 +53,8 @@ void MDI_TujianXiangqing::declareInjections(lightmvc::InjectDecl<MDI_TujianXiang
     d.field("tujianXiangxingWindow", &MDI_TujianXiangqing::tujianXiangxingWindow);
 }
 
-RewardRows MDI_TujianXiangqing::rewardsOf(const xmldata::Node_tujian& row) {
-    RewardRows out;
+models::RewardRows MDI_TujianXiangqing::rewardsOf(const xmldata::Node_tujian& row) {
+    models::RewardRows out;
     if (row.reward_money > 0) out.push_back({util::ResourceConst::R_money, 0, row.reward_money});
     if (row.reward_cash > 0) out.push_back({util::ResourceConst::R_cash, 0, row.reward_cash});
     if (row.reward_item_ids > 0 && row.reward_item_nums > 0)
@@ -89,7 +89,7 @@ void MDI_TujianXiangqing::initialize(const std::any& data) {
     window->_marks->changeToMark(0);
 
     // Up to three reward cells, then the box and the claim button.
-    const RewardRows rewards = rewardsOf(row);
+    const models::RewardRows rewards = rewardsOf(row);
     for (std::size_t i = 0; i < TujianXiangxingWindow::RewardCells; ++i) {
         if (i >= rewards.size()) {
             window->_pos_jiangli[i]->fillWithObject(nullptr);
@@ -135,7 +135,7 @@ void MDI_TujianXiangqing::onOptMessage(const std::string& handler, std::int32_t 
     if (handler != net::C2SEmitter::REQ_LingquTujianHandler || code != 1 || !entry_ || !entry_->tujianXml)
         return;
     const auto& row = *entry_->tujianXml;
-    auto pack = std::make_shared<RewardsPackData>();
+    auto pack = std::make_shared<models::RewardsPackData>();
     pack->bonus_money = row.reward_money;
     pack->bouns_cash = row.reward_cash;
     pack->bouns_item_id = row.reward_item_ids;

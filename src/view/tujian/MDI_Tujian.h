@@ -14,7 +14,7 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
-#include "view/common/RewardRow.h"
+#include "models/RewardRow.h"
 
 namespace rt {
 class Event;
@@ -56,7 +56,7 @@ public:
 
     // The rewards of the row in the cells' order: copper, cash, item, card,
     // mount, skill (each only when given).
-    static RewardRows rewardsOf(const xmldata::Node_tujian& row);
+    static models::RewardRows rewardsOf(const xmldata::Node_tujian& row);
 
     TujianXiangxingWindow* tujianXiangxingWindow = nullptr;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "runtime/LocalTime.h"
 #include "xmldata/FieldValue.h"
 
@@ -72,9 +72,10 @@ TimeOfDay pushTimeOfDay(std::string_view time) {
 
 PushSchedule pushSchedule(const RowList<Node_push>& rows, std::int64_t nowMs) {
     PushSchedule schedule;
-    if (rows.empty()) return schedule;
-    schedule.withdrawUpTo = rows.back()->id;
     for (const auto& row : rows) {
+        // Every id the table holds is withdrawn, whatever the rows' order, so
+        // no reminder of an earlier start stays registered twice.
+        schedule.withdrawUpTo = std::max(schedule.withdrawUpTo, row->id);
         TimeOfDay at = pushTimeOfDay(row->time);
         schedule.reminders.push_back(
             {row->id, rt::LocalTime::timeOfDayOn(nowMs, at.hour, at.minute, at.second), row->language});

@@ -59,9 +59,9 @@ struct TimeOfDay {
 TimeOfDay pushTimeOfDay(std::string_view time);
 
 // The daily reminders as the notification service applies them: first the
-// ids 0 to `withdrawUpTo` are withdrawn (the last row's id, -1 without rows),
-// then, when reminders are on, each row is registered at its time on the
-// local day of `nowMs`, repeating every day.
+// ids 0 to `withdrawUpTo` are withdrawn (the highest id of the rows, -1
+// without rows), then, when reminders are on, each row is registered at its
+// time on the local day of `nowMs`, repeating every day.
 struct PushReminder {
     int id = 0;
     std::int64_t fireMs = 0;

@@ -6,6 +6,7 @@
 
 #include "ViewFixture.h"
 #include "core/QORTouchEvent.h"
+#include "models/RewardsPackData.h"
 #include "runtime/MouseEvent.h"
 #include "ui/FontField.h"
 #include "ui/ImageBitmap.h"
@@ -13,12 +14,11 @@
 #include "view/common/ItemMc.h"
 #include "view/common/JiangliMc.h"
 #include "view/common/KapaiTouxiangMC.h"
-#include "view/common/RewardsPackData.h"
 #include "view/common/Util.h"
 
 namespace {
 
-using view::RewardRow;
+using models::RewardRow;
 
 std::string pictureName(const std::shared_ptr<rt::DisplayObject>& shown) {
     const auto* picture = dynamic_cast<const ui::ImageBitmap*>(shown.get());
@@ -48,7 +48,7 @@ class RewardIconsTest : public ViewTest {};
 
 TEST_F(RewardIconsTest, CaptionAndIconByKind) {
     const struct {
-        RewardRow row;
+        models::RewardRow row;
         std::string caption, icon;
     } cases[] = {
         {{"cash", 0, 100}, kCashText + " x100", "picture image_cash"},
@@ -75,7 +75,7 @@ TEST_F(RewardIconsTest, CaptionAndIconByKind) {
         icon->load(c.row);
         EXPECT_EQ(icon->caption()->text(), c.caption);
         EXPECT_EQ(iconOf(*icon->iconPosition()), c.icon);
-        EXPECT_EQ(std::any_cast<RewardRow>(icon->data()), c.row);
+        EXPECT_EQ(std::any_cast<models::RewardRow>(icon->data()), c.row);
         icon->destory();
     }
 }
@@ -149,7 +149,7 @@ TEST_F(RewardIconsTest, JiangliIconFillsOrLeavesThePlaceholder) {
 TEST_F(RewardIconsTest, PackDataCopiesTheGiftPackRow) {
     const auto pack = view::Util::createPackData(41);
     EXPECT_EQ(pack->slotRows(),
-              (view::RewardRows{
+              (models::RewardRows{
                   {"money", 0, 500}, {"cash", 0, 60}, {"item", 1001, 3}, {"card", 101}, {"pet", 11}}));
     EXPECT_TRUE(view::Util::createPackData(999)->slotRows().empty());
 }

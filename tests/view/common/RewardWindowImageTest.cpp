@@ -7,6 +7,7 @@
 
 #include "ViewFixture.h"
 #include "lightmvc/Context.h"
+#include "models/RewardsPackDataNew.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Renderer.h"
@@ -17,7 +18,6 @@
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/PlainFrameWindow.h"
 #include "view/common/Registration.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/Util.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
     test::expectMatchesGolden(*renderer, "reward_slots");
     slots->close();
 
-    auto pack = std::make_shared<view::RewardsPackDataNew>();
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
     pack->bonus_money = 5000;
     pack->bouns_cash = 120;
     pack->bouns_tili = 30;

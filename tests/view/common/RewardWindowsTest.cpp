@@ -9,6 +9,8 @@
 #include "core/QorEvent.h"
 #include "lightmvc/Context.h"
 #include "models/MapModel.h"
+#include "models/RewardsPackData.h"
+#include "models/RewardsPackDataNew.h"
 #include "runtime/MovieClip.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
@@ -22,15 +24,13 @@
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/Registration.h"
-#include "view/common/RewardsPackData.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/YijianRewardWindow.h"
 
 namespace {
 
+using models::RewardRow;
+using models::RewardRows;
 using view::CommonRewardWindow;
-using view::RewardRow;
-using view::RewardRows;
 
 void press(ui::Button& button) {
     core::QorEvent click(core::QorEvent::BUTTON_CLICK, std::string(button.view()->name()), true, true);
@@ -53,12 +53,12 @@ protected:
     }
 
     // The rows shown in the slots, up to the first empty one.
-    static RewardRows slotRows(const CommonRewardWindow& window) {
-        RewardRows rows;
+    static models::RewardRows slotRows(const CommonRewardWindow& window) {
+        models::RewardRows rows;
         for (int i = 1; i <= CommonRewardWindow::SlotCount; ++i) {
             auto* icon = dynamic_cast<view::JiangliMc*>(window.slot(i)->child().get());
             if (!icon) break;
-            rows.push_back(std::any_cast<RewardRow>(icon->data()));
+            rows.push_back(std::any_cast<models::RewardRow>(icon->data()));
         }
         return rows;
     }
@@ -79,8 +79,8 @@ protected:
     }
 };
 
-RewardRows rowsOf(int n) {
-    RewardRows rows;
+models::RewardRows rowsOf(int n) {
+    models::RewardRows rows;
     for (int i = 0; i < n; ++i) rows.push_back({"money", 0, 10 + i});
     return rows;
 }
@@ -101,30 +101,30 @@ TEST_F(RewardWindowsTest, FiveRowsFillTheSlotsAndMoreGoIntoTheList) {
     six->close();
 
     // A flattened bundle, and a ready-made list shown as it is (a count of 0 too).
-    auto pack = std::make_shared<view::RewardsPackDataNew>();
+    auto pack = std::make_shared<models::RewardsPackDataNew>();
     pack->bonus_money = 100;
-    pack->bouns_itmes = view::RewardKindMap::json(R"({"1001": 2})");
+    pack->bouns_itmes = models::RewardKindMap::json(R"({"1001": 2})");
     auto flat = openReward(ui::WindowParams::whole(pack));
-    EXPECT_EQ(slotRows(*flat), (RewardRows{{"money", 0, 100}, {"item", 1001, 2}}));
+    EXPECT_EQ(slotRows(*flat), (models::RewardRows{{"money", 0, 100}, {"item", 1001, 2}}));
     flat->close();
-    pack->itemObjArray = RewardRows{{"item", 1002, 0}};
+    pack->itemObjArray = models::RewardRows{{"item", 1002, 0}};
     auto ready = openReward(ui::WindowParams({{"data", pack}}));
-    EXPECT_EQ(slotRows(*ready), (RewardRows{{"item", 1002, 0}}));
+    EXPECT_EQ(slotRows(*ready), (models::RewardRows{{"item", 1002, 0}}));
     ready->close();
 }
 
 TEST_F(RewardWindowsTest, ABundleFillsItsSlotOrderAndGetsItsMissingItemFieldsSet) {
-    auto bundle = std::make_shared<view::RewardsPackData>();
+    auto bundle = std::make_shared<models::RewardsPackData>();
     bundle->bouns_kapai_id = 101;
     bundle->bouns_cash = 5;
     auto window = openReward(ui::WindowParams::whole(bundle));
-    EXPECT_EQ(slotRows(*window), (RewardRows{{"cash", 0, 5}, {"card", 101}}));
+    EXPECT_EQ(slotRows(*window), (models::RewardRows{{"cash", 0, 5}, {"card", 101}}));
     EXPECT_FALSE(bundle->bouns_item_id.missing());
     EXPECT_FALSE(bundle->bouns_item_num.missing());
     window->close();
 
     // A bundle that needs a sixth row shows all of them in the list.
-    auto big = std::make_shared<view::RewardsPackData>();
+    auto big = std::make_shared<models::RewardsPackData>();
     big->bouns_item_id = std::string("1001,1002,3001");
     big->bouns_item_num = std::string("1,2,3");
     big->bouns_kapai_id = 101;
@@ -201,7 +201,7 @@ TEST_F(RewardWindowsTest, TheOneClickWindowListsTheMergedBundlesAndItsButtonsOnl
     lightmvc::Context::getInjectInstance<models::MapModel>()->isNeedShowTongguanTishi = true;
     view::YijianRewardWindow::Bundles bundles;
     for (int i = 0; i < 2; ++i) {
-        auto pack = std::make_shared<view::RewardsPackData>();
+        auto pack = std::make_shared<models::RewardsPackData>();
         pack->couldLinqu = true;
         pack->bouns_cash = 3;
         pack->bouns_pet_id = 11 + i;

@@ -30,6 +30,7 @@
 #include "models/ItemModel.h"
 #include "models/MaoxianModel.h"
 #include "models/MapModel.h"
+#include "models/RewardsPackDataNew.h"
 #include "models/ShoujiModel.h"
 #include "models/UserModel.h"
 #include "models/XuanxiuModel_V2.h"
@@ -56,7 +57,6 @@
 #include "view/common/FeatureLinks.h"
 #include "view/common/LevelGuideSource.h"
 #include "view/common/PlainFrameWindow.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/SharedDebugCommands.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
@@ -493,7 +493,7 @@ TEST_F(SharedOperationsTest, TheBondGiftCardsShowOneOfEachAndTheirCloseOffersThe
     CommonControlFun::showJibanSendCard();
     auto window = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
     ASSERT_NE(window, nullptr);
-    const auto* pack = window->_params.get<std::shared_ptr<view::RewardsPackDataNew>>("data");
+    const auto* pack = window->_params.get<std::shared_ptr<models::RewardsPackDataNew>>("data");
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ((*pack)->bouns_kapais.positiveEntries(),
               (std::vector<std::pair<std::int32_t, std::int32_t>>{{101, 1}, {102, 1}}));

@@ -18,6 +18,7 @@
 #include "models/ItemData.h"
 #include "models/ItemModel.h"
 #include "models/ModelFixture.h"
+#include "models/RewardsPackDataNew.h"
 #include "net/C2SEmitter.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
@@ -26,7 +27,6 @@
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BaoguoItem.h"
 #include "view/dongfu/BaoguoWindow.h"
@@ -158,12 +158,12 @@ protected:
         return {request.req, request.items.front().xid, request.items.front().num};
     }
     // The reward rows of the open reward window; none without one.
-    static view::RewardRows rewardRows() {
+    static models::RewardRows rewardRows() {
         auto reward = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
         if (!reward) return {};
         const auto* bundle =
-            std::any_cast<std::shared_ptr<view::RewardsPackDataNew>>(&reward->_params.value());
-        return bundle && *bundle ? (*bundle)->createItemDatas() : view::RewardRows{};
+            std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&reward->_params.value());
+        return bundle && *bundle ? (*bundle)->createItemDatas() : models::RewardRows{};
     }
     // Answers the last request with success; `fill` adds parts.
     void succeed(const std::function<void(msg::VossaS2CProto&)>& fill = {}) {
@@ -251,7 +251,7 @@ TEST_F(BaoguoWindowTest, PillsAndPacksSendTheWholeCountAndReportEveryOneUsed) {
     // Two packs: every kind twice over.
     net::C2SEmitter::useItem(1101, 2);
     succeed();
-    const view::RewardRows rows = rewardRows();
+    const models::RewardRows rows = rewardRows();
     ASSERT_EQ(rows.size(), 5u);
     const std::vector<std::tuple<std::string, int, int>> expected = {
         {"money", 0, 20000}, {"cash", 0, 100}, {"item", 1001, 10}, {"card", 301, 2}, {"pet", 2, 2}};

@@ -19,6 +19,7 @@
 #include "models/ZhanyouModel.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
+#include "shell/StartupHooks.h"
 #include "ui/Button.h"
 #include "ui/WindowManager.h"
 #include "util/SwitchManager.h"
@@ -26,6 +27,7 @@
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/Mdi_Cdkey.h"
+#include "view/dongfu/SystemMenuLinks.h"
 #include "view/dongfu/ZhanyouzhaomuWindow.h"
 
 namespace {
@@ -47,6 +49,7 @@ protected:
         DongfuTest::SetUp();
         channel = std::make_shared<Channel>();
         login::PlatformManager::reset(channel);
+        shell::installSystemMenuLinks();  // the menu reaches the login road as in the game
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<login::SystemMD>();
         context.modelMap().map<models::ZhanyouModel>();
@@ -55,6 +58,7 @@ protected:
         enterHome();
     }
     void TearDown() override {
+        view::SystemMenuLinks::install(nullptr);
         login::PlatformManager::reset();
         DongfuTest::TearDown();
     }

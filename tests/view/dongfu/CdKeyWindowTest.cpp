@@ -12,6 +12,7 @@
 #include "gamevo/GameVOManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
+#include "models/RewardsPackDataNew.h"
 #include "runtime/Clipboard.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
@@ -20,7 +21,6 @@
 #include "ui/InputField.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/common/RewardsPackDataNew.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 
@@ -140,9 +140,9 @@ TEST_F(CdKeyWindowTest, SuccessFloatsThePackNameOpensItsRewardsAndCloses) {
     EXPECT_FALSE(isOpen());
     auto reward = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
     ASSERT_TRUE(reward);
-    const auto* bundle = std::any_cast<std::shared_ptr<view::RewardsPackDataNew>>(&reward->_params.value());
+    const auto* bundle = std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&reward->_params.value());
     ASSERT_TRUE(bundle && *bundle);
-    const view::RewardRows rows = (*bundle)->createItemDatas();
+    const models::RewardRows rows = (*bundle)->createItemDatas();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].key, "money");
     EXPECT_EQ(rows[0].num, 500);

@@ -33,6 +33,7 @@
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
+#include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/tujian/TujianWindow.h"
@@ -64,6 +65,7 @@ void DongfuTest::SetUp() {
     view::installMeirenWindows();
     view::installTujianWindows();
     view::installQiyuWindows();
+    view::installMaoxianWindows();
     view::installBossWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });

@@ -21,6 +21,7 @@
 #include "ui/UserBarScene.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
+#include "view/common/WindowLinks.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/meiren/Material_MeirenScene.h"
@@ -267,6 +268,7 @@ TEST_F(MDI_UiLayerTest, WithTheVipSwitchOffEveryVipPartStaysHidden) {
 }
 
 TEST_F(MDI_UiLayerTest, ATapOnTheVipClipOpensTheVipWindowItsButtonClosesIt) {
+    view::WindowLinks::add<view::VipWindow>("VipWindow");  // as home installs it
     enterGame();
     tap(*layer().user_bar()->_mc_vip);
     auto vip = ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
@@ -275,6 +277,7 @@ TEST_F(MDI_UiLayerTest, ATapOnTheVipClipOpensTheVipWindowItsButtonClosesIt) {
     tap(*vip->closeButton());
     EXPECT_TRUE(vip->closed());
     EXPECT_FALSE(ui::WindowManager::hasWindowOpen());
+    view::WindowLinks::reset();
 }
 
 TEST_F(MDI_UiLayerTest, HomeOpensOnceUntilTheFlagIsSetAgain) {

@@ -8,7 +8,7 @@
 #include "ui/ImageBitmap.h"
 #include "ui/Position.h"
 #include "ui/support/UiFixture.h"
-#include "view/monvta/MonsterKapai.h"
+#include "view/common/MonsterKapai.h"
 #include "view/monvta/TowerTables.h"
 #include "xmldata/XMLDataManager.h"
 

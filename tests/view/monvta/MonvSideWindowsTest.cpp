@@ -152,8 +152,8 @@ TEST_F(MonvSideWindowsTest, TheRewardWindowSumsTheSweptFloorsAndBothButtonsClaim
         auto* first = row<view::JiangliMc>(*window->scroller(), 0);
         auto* second = row<view::JiangliMc>(*window->scroller(), 1);
         ASSERT_TRUE(first && second);
-        EXPECT_EQ(std::any_cast<view::RewardRow>(first->data()), (view::RewardRow{"item", 1001, 5}));
-        EXPECT_EQ(std::any_cast<view::RewardRow>(second->data()), (view::RewardRow{"item", 1002, 1}));
+        EXPECT_EQ(std::any_cast<models::RewardRow>(first->data()), (models::RewardRow{"item", 1001, 5}));
+        EXPECT_EQ(std::any_cast<models::RewardRow>(second->data()), (models::RewardRow{"item", 1002, 1}));
         EXPECT_EQ(rowCount(*window->scroller()), 2u);
         const std::size_t before = exchanges->size();
         tap(byOk ? *window->okButton() : *window->closeButton());
@@ -174,7 +174,7 @@ TEST_F(MonvSideWindowsTest, TheFloorRewardsListEveryFloorWithDrops) {
     EXPECT_EQ(two->moneyText()->text(), "200");
     const auto* drop = dynamic_cast<const view::JiangliMc*>(two->item1()->child().get());
     ASSERT_NE(drop, nullptr);
-    EXPECT_EQ(std::any_cast<view::RewardRow>(drop->data()), (view::RewardRow{"item", 1001, 2}));
+    EXPECT_EQ(std::any_cast<models::RewardRow>(drop->data()), (models::RewardRow{"item", 1001, 2}));
     EXPECT_EQ(two->item2()->child(), nullptr);  // no second drop: the place is empty
     EXPECT_NE(four->item2()->child(), nullptr);
     tap(*window->closeButton());

@@ -123,7 +123,7 @@ protected:
         std::vector<std::string> keys;
         for (const auto& cell : w._pos_jiangli) {
             const auto icon = std::dynamic_pointer_cast<view::JiangliMc>(cell->child());
-            keys.push_back(icon ? std::any_cast<view::RewardRow>(icon->data()).key : "-");
+            keys.push_back(icon ? std::any_cast<models::RewardRow>(icon->data()).key : "-");
         }
         return keys;
     }

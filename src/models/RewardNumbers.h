@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-namespace view::reward {
+namespace models::reward {
 
 std::optional<std::int32_t> readInt(std::string_view text);
 // The text split at every ","; an empty text gives one empty piece.
 std::vector<std::string> splitComma(std::string_view text);
 
-}  // namespace view::reward
+}  // namespace models::reward

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "view/common/RewardRow.h"
+#include "models/RewardRow.h"
 
-namespace view {
+namespace models {
 
 // Ids to counts of one kind: the entries of an object as written (decimal
 // ids, counts as texts or numbers), or the JSON text of such an object.
@@ -61,4 +61,4 @@ public:
     RewardRows createItemDatas() const;
 };
 
-}  // namespace view
+}  // namespace models

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "view/common/RewardRow.h"
+#include "models/RewardRow.h"
 
-namespace view {
+namespace models {
 
 class RewardsPackData {
 public:
@@ -67,4 +67,4 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> itemPairs() const;
 };
 
-}  // namespace view
+}  // namespace models

@@ -1,21 +1,16 @@
 // Reward bundles flattened into rows: the ready-made list, the amounts and
-// kind maps (as entries or JSON text), the slot order of a one-kind bundle,
-// and the one-click merge.
+// kind maps (as entries or JSON text), and the slot order of a one-kind bundle.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "view/common/MDI_YijianReward.h"
-#include "view/common/RewardsPackData.h"
-#include "view/common/RewardsPackDataNew.h"
+#include "models/RewardsPackData.h"
+#include "models/RewardsPackDataNew.h"
 
 namespace {
 
-using view::RewardRow;
-using view::RewardRows;
+using namespace models;
 
 TEST(RewardsPackDataNew, AReadyMadeListIsTheContentUnchanged) {
-    view::RewardsPackDataNew pack;
+    RewardsPackDataNew pack;
     pack.bonus_money = 100;
     pack.bouns_itmes = {{7, 3}};
     pack.itemObjArray = RewardRows{{"item", 5, 0}, {"card", 101}};
@@ -23,22 +18,22 @@ TEST(RewardsPackDataNew, AReadyMadeListIsTheContentUnchanged) {
 }
 
 TEST(RewardsPackDataNew, AmountsThenKindsKeepingPositiveIntegerEntries) {
-    view::RewardsPackDataNew pack;
+    RewardsPackDataNew pack;
     pack.bonus_money = 100;
-    pack.bouns_itmes = view::RewardKindMap::json(R"({"0": 5, "12": 0, "7": 3})");
+    pack.bouns_itmes = RewardKindMap::json(R"({"0": 5, "12": 0, "7": 3})");
     EXPECT_EQ(pack.createItemDatas(), (RewardRows{{"money", 0, 100}, {"item", 7, 3}}));
 
-    view::RewardsPackDataNew all;
+    RewardsPackDataNew all;
     all.bouns_shengwang = 4;
     all.bouns_yongqi = 3;
     all.bouns_tili = 2;
     all.bouns_cash = 1;
     all.bonus_money = -5;  // not above 0
     all.bouns_skills = {{21, 1}};
-    all.bouns_pets = view::RewardKindMap::json(R"({"11": "2", "x": 1, "12": "abc", "13": 1.5})");
+    all.bouns_pets = RewardKindMap::json(R"({"11": "2", "x": 1, "12": "abc", "13": 1.5})");
     all.bouns_kapais = {{101, 1}};
-    all.bouns_equips = view::RewardKindMap(view::RewardKindMap::Entries{{"31", "2"}, {"-3", "1"}});
-    all.bouns_itmes = view::RewardKindMap::json("{not json");  // adds nothing, the rest still shows
+    all.bouns_equips = RewardKindMap(RewardKindMap::Entries{{"31", "2"}, {"-3", "1"}});
+    all.bouns_itmes = RewardKindMap::json("{not json");  // adds nothing, the rest still shows
     EXPECT_EQ(all.createItemDatas(), (RewardRows{{"cash", 0, 1},
                                                  {"tili", 0, 2},
                                                  {"yongqi", 0, 3},
@@ -48,47 +43,47 @@ TEST(RewardsPackDataNew, AmountsThenKindsKeepingPositiveIntegerEntries) {
                                                  {"pet", 11, 2},
                                                  {"pet", 13, 1},
                                                  {"skill", 21, 1}}));
-    EXPECT_TRUE(view::RewardsPackDataNew{}.createItemDatas().empty());
+    EXPECT_TRUE(RewardsPackDataNew{}.createItemDatas().empty());
     // A JSON text that is not an object adds nothing either.
-    view::RewardsPackDataNew array;
-    array.bouns_itmes = view::RewardKindMap::json("[1, 2]");
+    RewardsPackDataNew array;
+    array.bouns_itmes = RewardKindMap::json("[1, 2]");
     EXPECT_TRUE(array.createItemDatas().empty());
 }
 
 TEST(RewardsPackData, SlotRowsPairItemsByPositionInTheirOrder) {
-    using Set = void (*)(view::RewardsPackData&);
+    using Set = void (*)(RewardsPackData&);
     const struct {
         const char* what;
         Set set;
         std::vector<std::pair<int, int>> pairs;
     } cases[] = {
         {"comma texts",
-         [](view::RewardsPackData& p) {
+         [](RewardsPackData& p) {
              p.bouns_item_id = std::string("11,12");
              p.bouns_item_num = std::string("2,5");
          },
          {{11, 2}, {12, 5}}},
         {"one id",
-         [](view::RewardsPackData& p) {
+         [](RewardsPackData& p) {
              p.bouns_item_id = 11;
              p.bouns_item_num = 2;
          },
          {{11, 2}}},
         {"arrays",
-         [](view::RewardsPackData& p) {
+         [](RewardsPackData& p) {
              p.bouns_item_id = std::vector<std::int32_t>{11, 0, 13};
              p.bouns_item_num = std::vector<std::int32_t>{2, 9, 4};
          },
          {{11, 2}, {13, 4}}},
         {"a count missing at its position",
-         [](view::RewardsPackData& p) {
+         [](RewardsPackData& p) {
              p.bouns_item_id = std::string("11,12");
              p.bouns_item_num = std::string("2");
          },
          {{11, 2}}},
-        {"missing fields", [](view::RewardsPackData&) {}, {}},
+        {"missing fields", [](RewardsPackData&) {}, {}},
         {"not numbers",
-         [](view::RewardsPackData& p) {
+         [](RewardsPackData& p) {
              p.bouns_item_id = std::string("a,12");
              p.bouns_item_num = std::string("3,x");
          },
@@ -96,7 +91,7 @@ TEST(RewardsPackData, SlotRowsPairItemsByPositionInTheirOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        view::RewardsPackData pack;
+        RewardsPackData pack;
         c.set(pack);
         RewardRows expected;
         for (const auto& [id, n] : c.pairs) expected.push_back({"item", id, n});
@@ -105,7 +100,7 @@ TEST(RewardsPackData, SlotRowsPairItemsByPositionInTheirOrder) {
 }
 
 TEST(RewardsPackData, SlotOrderAndTheCardCountOnlyAbove0) {
-    view::RewardsPackData pack;
+    RewardsPackData pack;
     pack.bouns_equip_id = 31;
     pack.bouns_skill_id = 21;
     pack.bouns_pet_id = 11;
@@ -124,36 +119,6 @@ TEST(RewardsPackData, SlotOrderAndTheCardCountOnlyAbove0) {
                                            {"equip", 31}}));
     pack.bouns_kapai_num = 2;
     EXPECT_EQ(pack.slotRows()[3], (RewardRow{"card", 101, 2}));
-}
-
-TEST(MDI_YijianReward, MergesClaimableBundlesByKind) {
-    view::YijianRewardWindow::Bundles bundles;
-    for (int i = 0; i < 4; ++i) {
-        auto pack = std::make_shared<view::RewardsPackData>();
-        pack->couldLinqu = i < 3;
-        pack->bouns_kapai_id = 101;
-        pack->bouns_kapai_num = 7;  // not read: one card per bundle
-        pack->bonus_money = 10;
-        bundles.push_back(pack);
-    }
-    EXPECT_EQ(view::MDI_YijianReward::mergeBundles(bundles),
-              (RewardRows{{"money", 0, 30}, {"card", 101, 3}}));
-
-    // Cash before money, then items (summed), equipment, cards, skills, mounts.
-    auto a = std::make_shared<view::RewardsPackData>();
-    a->couldLinqu = true;
-    a->bouns_cash = 5;
-    a->bouns_item_id = 1001;
-    a->bouns_item_num = 2;
-    a->bouns_pet_id = 11;
-    a->bouns_skill_id = 21;
-    auto b = std::make_shared<view::RewardsPackData>(*a);
-    b->bouns_item_num = 4;
-    b->bouns_equip_id = 31;
-    b->bouns_cash = 0;
-    EXPECT_EQ(
-        view::MDI_YijianReward::mergeBundles({a, b, nullptr}),
-        (RewardRows{{"cash", 0, 5}, {"item", 1001, 6}, {"equip", 31, 1}, {"skill", 21, 2}, {"pet", 11, 2}}));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "view/common/RewardsPackData.h"
+#include "models/RewardsPackData.h"
 
 #include <string>
 
+#include "models/RewardNumbers.h"
 #include "util/ResourceConst.h"
-#include "view/common/RewardNumbers.h"
 
-namespace view {
+namespace models {
 
 namespace {
 
@@ -67,4 +67,4 @@ RewardRows RewardsPackData::slotRows() const {
     return rows;
 }
 
-}  // namespace view
+}  // namespace models

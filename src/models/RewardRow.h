@@ -8,9 +8,9 @@
 
 #include "xmldata/tables/TableRules.h"
 
-namespace view {
+namespace models {
 
 using RewardRow = xmldata::RewardRow;
 using RewardRows = std::vector<RewardRow>;
 
-}  // namespace view
+}  // namespace models

@@ -1,11 +1,11 @@
-#include "view/common/RewardNumbers.h"
+#include "models/RewardNumbers.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace view::reward {
+namespace models::reward {
 
 std::optional<std::int32_t> readInt(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -35,4 +35,4 @@ std::vector<std::string> splitComma(std::string_view text) {
     return pieces;
 }
 
-}  // namespace view::reward
+}  // namespace models::reward

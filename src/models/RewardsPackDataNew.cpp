@@ -1,10 +1,10 @@
-#include "view/common/RewardsPackDataNew.h"
+#include "models/RewardsPackDataNew.h"
 
-#include "runtime/Json.h"
+#include "models/RewardNumbers.h"
+#include "runtime/JsonValue.h"
 #include "util/ResourceConst.h"
-#include "view/common/RewardNumbers.h"
 
-namespace view {
+namespace models {
 
 namespace {
 
@@ -76,4 +76,4 @@ RewardRows RewardsPackDataNew::createItemDatas() const {
     return rows;
 }
 
-}  // namespace view
+}  // namespace models

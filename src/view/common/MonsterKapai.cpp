@@ -1,4 +1,4 @@
-#include "view/monvta/MonsterKapai.h"
+#include "view/common/MonsterKapai.h"
 
 #include <string>
 
