@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/Json.h"
+#include "runtime/JsonValue.h"
 #include "xmldata/FieldValue.h"
 
 namespace xmldata {
