@@ -161,10 +161,12 @@ Bytes encodeToBytes(const MessageTable& table, const void* message) {
 }
 
 void decodeIntoBytes(const MessageTable& table, void* message, ByteView bytes) {
-    if (!table.reuse()) throw std::logic_error(std::string(table.className()) + ": table made without reuse");
-    table.reuse()(message);
-    mergeFromBytes(table, message, bytes);
-    table.settle()(message);
+    const MessageTable::FastParse into = table.generated().parseInto;
+    if (!into)
+        throw std::logic_error(std::string(table.className()) +
+                               ": table made without a decoder into a used message");
+    Reader reader(bytes);
+    into(message, reader);
 }
 
 void mergeFromBytes(const MessageTable& table, void* message, ByteView bytes) {
