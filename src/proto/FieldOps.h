@@ -251,7 +251,7 @@ struct Value<std::string> {
         v.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     static std::size_t size(const std::string& v) { return varintSize(v.size()) + v.size(); }
-    static std::uint8_t* put(std::uint8_t* p, const std::string& v) {
+    [[gnu::always_inline]] static std::uint8_t* put(std::uint8_t* p, const std::string& v) {
         return putBytes(putVarint(p, v.size()), v.data(), v.size());
     }
     static void print(TextWriter& t, const FieldInfo& f, const std::string& v) {
@@ -759,6 +759,15 @@ struct FastParser {
                 F::H::each(member, [&](const auto& v) { n += keyBytes + F::V::size(v, cache); });
             }
         } else {
+            if constexpr (Outer && MessageType<typename F::H::Item>) {
+                // A part whose fields are all values: sized by its bound, as
+                // a list of one.
+                if (!F::H::present(member)) return;
+                if (const GeneratedOps::ListBoundOp bound = F::V::table().generated().listBound) {
+                    F::H::each(member, [&](const auto& v) { n += bound(&v, 1, keyBytes); });
+                    return;
+                }
+            }
             F::H::each(member, [&](const auto& v) {
                 if constexpr (MessageType<typename F::H::Item>)
                     n += keyBytes + F::V::size(v, cache);
@@ -805,6 +814,13 @@ struct FastParser {
                 F::H::each(member, [&](const auto& v) { p = F::V::put(putKey<F::key>(p), v, cache); });
             }
         } else {
+            if constexpr (Outer && MessageType<typename F::H::Item>) {
+                if (!F::H::present(member)) return p;
+                if (const GeneratedOps::ListWriteOp put = F::V::table().generated().listWrite) {
+                    F::H::each(member, [&](const auto& v) { p = put(&v, 1, F::key, p); });
+                    return p;
+                }
+            }
             F::H::each(member, [&](const auto& v) {
                 if constexpr (MessageType<typename F::H::Item>)
                     p = F::V::put(putKey<F::key>(p), v, cache);
@@ -813,6 +829,30 @@ struct FastParser {
             });
         }
         return p;
+    }
+
+    // The outermost message in one pass over its fields (GeneratedOps::outerWrite).
+    static std::uint8_t* writeOuter(const void* message, GrowingRoom& room, SizeCache& cache) {
+        const C& m = *static_cast<const C*>(message);
+        std::uint8_t* p = room.ensure(room.begin(), 0);
+        p = writeOuterFields(m, p, room, cache, std::index_sequence_for<D...>{});
+        if (!m.unknownFields.empty()) p = m.unknownFields.writeTo(room.ensure(p, m.unknownFields.byteSize()));
+        return p;
+    }
+    template <std::size_t... R>
+    [[gnu::always_inline]] static std::uint8_t* writeOuterFields(const C& m, std::uint8_t* p,
+                                                                 GrowingRoom& room, SizeCache& cache,
+                                                                 std::index_sequence<R...>) {
+        ((p = outerField<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p, room, cache)), ...);
+        return p;
+    }
+    template <class F>
+    [[gnu::always_inline]] static std::uint8_t* outerField(const C& m, std::uint8_t* p, GrowingRoom& room,
+                                                           SizeCache& cache) {
+        if (!F::H::present(m.*(MemberOfDef<F>::pointer))) return p;
+        std::size_t n = 0;
+        fieldSize<F, true>(m, n, cache);
+        return fieldWrite<F, true>(m, room.ensure(p, n), cache);
     }
 
     // The list a repeated part's member holds (present: engaged).
@@ -907,8 +947,7 @@ MessageTable makeTable(const char* className, const D&... fields) {
     static_assert(sizeof...(D) <= MessageTable::kMaxFields, "too many fields for one message table");
     using P = FastParser<C, D...>;
     GeneratedOps ops{&P::parse, &P::parseInto, &P::template size<false>, &P::template write<false>};
-    ops.outerBound = &P::template size<true>;
-    ops.outerWrite = &P::template write<true>;
+    ops.outerWrite = &P::writeOuter;
     if constexpr (P::kValuesOnly) {
         ops.listBound = &P::listBound;
         ops.listWrite = &P::listWrite;

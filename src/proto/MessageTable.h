@@ -13,6 +13,7 @@
 namespace proto {
 
 class MessageTable;
+class GrowingRoom;
 class Reader;
 class SizeCache;
 class TextWriter;
@@ -63,12 +64,13 @@ struct GeneratedOps {
     FastParse parseInto = nullptr;
     SizeOp size = nullptr;
     WriteOp write = nullptr;
-    // The outermost message's passes (proto::encodeMessage): as size and
-    // write, but a list of parts whose fields are all values goes through its
-    // element type's list functions, sized by a bound and written in one loop
-    // without a cached count; the room is then at least what is written.
-    SizeOp outerBound = nullptr;
-    WriteOp outerWrite = nullptr;
+    // The outermost message's encoder (proto::encodeMessage): one pass that
+    // makes room for each present field, then writes it, from the room's
+    // beginning; returns the end. A part or a list of parts whose fields are
+    // all values goes through its type's list functions, sized by a bound
+    // and written in one loop without a cached count.
+    using OuterWriteOp = std::uint8_t* (*)(const void* message, GrowingRoom& room, SizeCache& cache);
+    OuterWriteOp outerWrite = nullptr;
     ListBoundOp listBound = nullptr;
     ListWriteOp listWrite = nullptr;
 };
