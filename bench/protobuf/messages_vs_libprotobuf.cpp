@@ -3,12 +3,12 @@
 // 300 cards, 200 items, 100 equipment pieces, 50 skills and every single part,
 // each part with every field) decoded and encoded by both, and the request
 // envelope encoded by both, with a new buffer per encode and with one buffer
-// kept from encode to encode. The reply comes in two shapes: "live", values
-// spread as a live game's are (bench/LiveValues.h), and "small", every number
-// below 10000 and every text a short JSON list. Repetitions are interleaved;
-// the closing table gives each pair's medians, their spread (min..max over
-// the repetitions) and the speed ratio libprotobuf time / codec time (above
-// 1: the codec is faster).
+// kept from encode to encode; beside them, what entering the game costs the
+// client: the reply decoded and merged into a cleared value-object store. The reply comes in two shapes:
+// "live", values spread as a live game's are (bench/LiveValues.h), and "small", every number below 10000 and
+// every text a short JSON list. Repetitions are interleaved; the closing table gives each pair's medians,
+// their spread (min..max over the repetitions) and the speed ratio libprotobuf time / codec time (above 1:
+// the codec is faster).
 //
 // With --instructions, run under valgrind --tool=callgrind
 // --collect-atstart=no, each operation is run ten times after a warm-up with
@@ -32,6 +32,7 @@
 #endif
 
 #include "../LiveValues.h"
+#include "gamevo/GameVOManager.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
 #include "proto/MessageTable.h"
@@ -282,6 +283,18 @@ Operation encodeLibprotobufRequestReused(Shape) {
     }};
 }
 
+// Entering the game: the reply decoded and merged into a cleared store, so
+// that every value object is created.
+Operation decodeAndMergeIntoClearedStore(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    return {[&bytes] {
+                gamevo::GameVOManager& store = gamevo::GameVOManager::getInstance();
+                store.reset();
+                store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+            },
+            bytes.size()};
+}
+
 #define OPERATION(fn) \
     { #fn, fn }
 const std::vector<std::pair<std::string, MakeOperation>> kOperations{
@@ -298,6 +311,7 @@ const std::vector<std::pair<std::string, MakeOperation>> kOperations{
     OPERATION(encodeCodecRequestReused),
     OPERATION(encodeLibprotobufRequest),
     OPERATION(encodeLibprotobufRequestReused),
+    OPERATION(decodeAndMergeIntoClearedStore),
 };
 #undef OPERATION
 
@@ -353,6 +367,13 @@ public:
             }
         }
         std::printf("(times in us; ratio = libprotobuf median / codec median)\n");
+        for (const Shape shape : {Shape::Live, Shape::Small}) {
+            const std::string name = std::string("decodeAndMergeIntoClearedStore/") + shapeName(shape);
+            auto& a = figures_[name];
+            if (a.count("median"))
+                std::printf("%-30s %8.3f [%6.3f..%6.3f] us\n", name.c_str(), a["median"] / 1000,
+                            a["min"] / 1000, a["max"] / 1000);
+        }
     }
 
 private:
