@@ -21,6 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         msg::VossaS2CProto used = env;
         proto::decodeInto(used, again);
         if (used != env) __builtin_trap();
+        // The input read into an envelope that held another reply (its
+        // second half, when that decodes) reads as into a fresh one.
+        msg::VossaS2CProto other;
+        try {
+            other = proto::decode<msg::VossaS2CProto>(proto::ByteView(data + size / 2, size - size / 2));
+        } catch (const proto::DecodeError&) {
+            other = env;
+            other.rce += "x";
+        }
+        try {
+            proto::decodeInto(other, proto::ByteView(data, size));
+        } catch (const proto::DecodeError&) {
+            __builtin_trap();  // bytes that decode into a fresh envelope
+        }
+        if (other != env) __builtin_trap();
     } catch (const proto::DecodeError&) {
     }
     return 0;

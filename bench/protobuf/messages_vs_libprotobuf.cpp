@@ -2,19 +2,37 @@
 // test schemas, on the same bytes in one run: the initial-state reply (player,
 // 300 cards, 200 items, 100 equipment pieces, 50 skills and every single part,
 // each part with every field) decoded and encoded by both, and the request
-// envelope encoded by both. Repetitions are interleaved; the closing table
-// gives each pair's medians, their spread (min..max over the repetitions) and
-// the speed ratio libprotobuf time / codec time (above 1: the codec is faster).
+// envelope encoded by both, with a new buffer per encode and with one buffer
+// kept from encode to encode; beside them, what entering the game costs the
+// client: the reply decoded and merged into a cleared value-object store. The reply comes in two shapes:
+// "live", values spread as a live game's are (bench/LiveValues.h), and "small", every number below 10000 and
+// every text a short JSON list. Repetitions are interleaved; the closing table gives each pair's medians,
+// their spread (min..max over the repetitions) and the speed ratio libprotobuf time / codec time (above 1:
+// the codec is faster).
+//
+// With --instructions, run under valgrind --tool=callgrind
+// --collect-atstart=no, each operation is run ten times after a warm-up with
+// collection on, and the counts are dumped once per operation (the dump's
+// trigger names it): `callgrind_annotate` or the "totals:" line of each
+// callgrind.out.*.N file gives the instructions of ten runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_CALLGRIND 1
+#endif
+
+#include "../LiveValues.h"
+#include "gamevo/GameVOManager.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
 #include "proto/MessageTable.h"
@@ -26,42 +44,54 @@ namespace {
 
 namespace pb = com::bramel::qor;
 
+enum class Shape { Small, Live };
+
+const char* shapeName(Shape shape) {
+    return shape == Shape::Live ? "live" : "small";
+}
+
 // Writes one value into every field of a message of this table, `count(field)`
 // elements for a list, each value distinct per element.
-void fillFields(const proto::MessageTable& table, proto::Writer& w, int seed,
-                const std::function<int(const proto::FieldInfo&)>& count) {
+void fillFields(const proto::MessageTable& table, proto::Writer& w, int seed, Shape shape,
+                bench::LiveValues& live, const std::function<int(const proto::FieldInfo&)>& count) {
     for (const proto::FieldInfo& f : table.fields()) {
         const int n = count(f);
         for (int i = 0; i < n; ++i) {
             const int s = seed + i * 31 + static_cast<int>(f.number);
+            const bool small = shape == Shape::Small;
             switch (f.type) {
                 case proto::FieldType::Int32:
                     w.tag(f.number, proto::WireType::Varint);
-                    w.varint(static_cast<std::uint64_t>(100 + s % 9000));
+                    w.varint(small
+                                 ? static_cast<std::uint64_t>(100 + s % 9000)
+                                 : static_cast<std::uint64_t>(static_cast<std::int64_t>(live.int32(f.name))));
                     break;
                 case proto::FieldType::Int64:
                     w.tag(f.number, proto::WireType::Varint);
-                    w.varint(static_cast<std::uint64_t>(100000000 + s));
+                    w.varint(small ? static_cast<std::uint64_t>(100000000 + s)
+                                   : static_cast<std::uint64_t>(live.id64()));
                     break;
                 case proto::FieldType::Fixed64:
                     w.tag(f.number, proto::WireType::Fixed64);
-                    w.fixed64(1700000000000ull + static_cast<std::uint64_t>(s));
+                    w.fixed64(small ? 1700000000000ull + static_cast<std::uint64_t>(s) : live.timeMs());
                     break;
                 case proto::FieldType::Double:
                     w.tag(f.number, proto::WireType::Fixed64);
-                    w.fixed64(std::bit_cast<std::uint64_t>(1700000000000.0 + s));
+                    w.fixed64(std::bit_cast<std::uint64_t>(small ? 1700000000000.0 + s
+                                                                 : static_cast<double>(live.timeMs())));
                     break;
                 case proto::FieldType::String: {
                     w.tag(f.number, proto::WireType::LengthDelimited);
                     const std::string text =
-                        "[" + std::to_string(s) + "," + std::to_string(s * 7 % 1000) + "]";
+                        small ? "[" + std::to_string(s) + "," + std::to_string(s * 7 % 1000) + "]"
+                              : live.text();
                     w.lengthDelimited(text);
                     break;
                 }
                 case proto::FieldType::Message: {
                     w.tag(f.number, proto::WireType::LengthDelimited);
                     const std::size_t mark = w.beginNested();
-                    fillFields(f.nested(), w, s, [](const proto::FieldInfo&) { return 1; });
+                    fillFields(f.nested(), w, s, shape, live, [](const proto::FieldInfo&) { return 1; });
                     w.endNested(mark);
                     break;
                 }
@@ -73,12 +103,13 @@ void fillFields(const proto::MessageTable& table, proto::Writer& w, int seed,
 // The reply's bytes as the codec writes them. Lists other than the four big
 // ones stay absent; a single part joins when the libprotobuf schema knows it,
 // so that neither side meets a field it must keep as unknown.
-proto::Bytes initReplyBytes() {
+proto::Bytes initReplyBytes(Shape shape) {
     const std::map<std::string, int> lists{{"cards", 300}, {"items", 200}, {"equips", 100}, {"skills", 50}};
     const auto* descriptor = pb::S2C::VossaS2CProto::descriptor();
     proto::Bytes raw;
     proto::Writer w(raw);
-    fillFields(msg::VossaS2CProto::table(), w, 1, [&](const proto::FieldInfo& f) {
+    bench::LiveValues live(1);
+    fillFields(msg::VossaS2CProto::table(), w, 1, shape, live, [&](const proto::FieldInfo& f) {
         if (f.rule == proto::Rule::Repeated) {
             const auto it = lists.find(f.wireName);
             return it == lists.end() ? 0 : it->second;
@@ -88,9 +119,10 @@ proto::Bytes initReplyBytes() {
     return proto::encode(proto::decode<msg::VossaS2CProto>(raw));
 }
 
-const proto::Bytes& replyBytes() {
-    static const proto::Bytes bytes = initReplyBytes();
-    return bytes;
+const proto::Bytes& replyBytes(Shape shape) {
+    static const proto::Bytes small = initReplyBytes(Shape::Small);
+    static const proto::Bytes live = initReplyBytes(Shape::Live);
+    return shape == Shape::Live ? live : small;
 }
 
 msg::VossaC2SProto itemRequest() {
@@ -106,98 +138,198 @@ msg::VossaC2SProto itemRequest() {
     return env;
 }
 
-void setBytes(benchmark::State& state, std::size_t size) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+// One operation measured: made once with everything it needs, then run per
+// iteration. `bytes` is the size of the reply it reads or writes (0 for the
+// request).
+struct Operation {
+    std::function<void()> run;
+    std::size_t bytes = 0;
+};
+using MakeOperation = std::function<Operation(Shape)>;
+
+Operation decodeCodecFresh(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    return {[&bytes] {
+                msg::VossaS2CProto env = proto::decode<msg::VossaS2CProto>(bytes);
+                benchmark::DoNotOptimize(env);
+            },
+            bytes.size()};
 }
 
-void decodeCodecFresh(benchmark::State& state) {
-    const proto::Bytes& bytes = replyBytes();
-    for (auto _ : state) {
-        msg::VossaS2CProto env = proto::decode<msg::VossaS2CProto>(bytes);
-        benchmark::DoNotOptimize(env);
-    }
-    setBytes(state, bytes.size());
+Operation decodeCodecReused(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    auto env = std::make_shared<msg::VossaS2CProto>();
+    return {[&bytes, env] {
+                proto::decodeInto(*env, bytes);
+                benchmark::DoNotOptimize(*env);
+            },
+            bytes.size()};
 }
 
-void decodeCodecReused(benchmark::State& state) {
-    const proto::Bytes& bytes = replyBytes();
-    msg::VossaS2CProto env;
-    for (auto _ : state) {
-        proto::decodeInto(env, bytes);
-        benchmark::DoNotOptimize(env);
-    }
-    setBytes(state, bytes.size());
+Operation decodeLibprotobufFresh(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    return {[&bytes] {
+                pb::S2C::VossaS2CProto env;
+                benchmark::DoNotOptimize(env.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+            },
+            bytes.size()};
 }
 
-void decodeLibprotobufFresh(benchmark::State& state) {
-    const proto::Bytes& bytes = replyBytes();
-    for (auto _ : state) {
-        pb::S2C::VossaS2CProto env;
-        benchmark::DoNotOptimize(env.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-    }
-    setBytes(state, bytes.size());
+Operation decodeLibprotobufReused(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    auto env = std::make_shared<pb::S2C::VossaS2CProto>();
+    return {[&bytes, env] {
+                benchmark::DoNotOptimize(env->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+            },
+            bytes.size()};
 }
 
-void decodeLibprotobufReused(benchmark::State& state) {
-    const proto::Bytes& bytes = replyBytes();
-    pb::S2C::VossaS2CProto env;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(env.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-    setBytes(state, bytes.size());
+Operation decodeLibprotobufArena(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    return {[&bytes] {
+                google::protobuf::Arena arena;
+                auto* env = google::protobuf::Arena::CreateMessage<pb::S2C::VossaS2CProto>(&arena);
+                benchmark::DoNotOptimize(env->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+            },
+            bytes.size()};
 }
 
-void decodeLibprotobufArena(benchmark::State& state) {
-    const proto::Bytes& bytes = replyBytes();
-    for (auto _ : state) {
-        google::protobuf::Arena arena;
-        auto* env = google::protobuf::Arena::CreateMessage<pb::S2C::VossaS2CProto>(&arena);
-        benchmark::DoNotOptimize(env->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
-    }
-    setBytes(state, bytes.size());
+Operation encodeCodecReply(Shape shape) {
+    auto env = std::make_shared<msg::VossaS2CProto>(proto::decode<msg::VossaS2CProto>(replyBytes(shape)));
+    return {[env] {
+                proto::Bytes out = proto::encode(*env);
+                benchmark::DoNotOptimize(out);
+            },
+            replyBytes(shape).size()};
 }
 
-void encodeCodecReply(benchmark::State& state) {
-    const auto env = proto::decode<msg::VossaS2CProto>(replyBytes());
-    for (auto _ : state) {
-        proto::Bytes out = proto::encode(env);
+Operation encodeCodecReplyReused(Shape shape) {
+    auto env = std::make_shared<msg::VossaS2CProto>(proto::decode<msg::VossaS2CProto>(replyBytes(shape)));
+    auto out = std::make_shared<proto::Bytes>();
+    return {[env, out] {
+                out->clear();
+                proto::Writer w(*out);
+                proto::encodeMessage(msg::VossaS2CProto::table(), env.get(), w);
+                benchmark::DoNotOptimize(*out);
+            },
+            replyBytes(shape).size()};
+}
+
+std::shared_ptr<pb::S2C::VossaS2CProto> libprotobufReply(Shape shape) {
+    auto env = std::make_shared<pb::S2C::VossaS2CProto>();
+    env->ParseFromArray(replyBytes(shape).data(), static_cast<int>(replyBytes(shape).size()));
+    return env;
+}
+
+Operation encodeLibprotobufReply(Shape shape) {
+    auto env = libprotobufReply(shape);
+    return {[env] {
+                std::string out = env->SerializeAsString();
+                benchmark::DoNotOptimize(out);
+            },
+            replyBytes(shape).size()};
+}
+
+Operation encodeLibprotobufReplyReused(Shape shape) {
+    auto env = libprotobufReply(shape);
+    auto out = std::make_shared<std::string>();
+    return {[env, out] {
+                env->SerializeToString(out.get());
+                benchmark::DoNotOptimize(*out);
+            },
+            replyBytes(shape).size()};
+}
+
+Operation encodeCodecRequest(Shape) {
+    auto env = std::make_shared<msg::VossaC2SProto>(itemRequest());
+    return {[env] {
+        proto::Bytes out = env->write();
         benchmark::DoNotOptimize(out);
-    }
-    setBytes(state, replyBytes().size());
+    }};
 }
 
-void encodeLibprotobufReply(benchmark::State& state) {
-    pb::S2C::VossaS2CProto env;
-    env.ParseFromArray(replyBytes().data(), static_cast<int>(replyBytes().size()));
-    for (auto _ : state) {
-        std::string out = env.SerializeAsString();
-        benchmark::DoNotOptimize(out);
-    }
-    setBytes(state, replyBytes().size());
+Operation encodeCodecRequestReused(Shape) {
+    auto env = std::make_shared<msg::VossaC2SProto>(itemRequest());
+    auto out = std::make_shared<proto::Bytes>();
+    return {[env, out] {
+        out->clear();
+        proto::Writer w(*out);
+        proto::encodeMessage(msg::VossaC2SProto::table(), env.get(), w);
+        benchmark::DoNotOptimize(*out);
+    }};
 }
 
-void encodeCodecRequest(benchmark::State& state) {
-    const msg::VossaC2SProto env = itemRequest();
-    for (auto _ : state) {
-        proto::Bytes out = proto::encode(env);
-        benchmark::DoNotOptimize(out);
-    }
-}
-
-void encodeLibprotobufRequest(benchmark::State& state) {
+std::shared_ptr<pb::VossaC2SProto> libprotobufRequest() {
     const proto::Bytes bytes = proto::encode(itemRequest());
-    pb::VossaC2SProto env;
-    env.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-    for (auto _ : state) {
-        std::string out = env.SerializeAsString();
+    auto env = std::make_shared<pb::VossaC2SProto>();
+    env->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    return env;
+}
+
+Operation encodeLibprotobufRequest(Shape) {
+    auto env = libprotobufRequest();
+    return {[env] {
+        std::string out = env->SerializeAsString();
         benchmark::DoNotOptimize(out);
-    }
+    }};
+}
+
+Operation encodeLibprotobufRequestReused(Shape) {
+    auto env = libprotobufRequest();
+    auto out = std::make_shared<std::string>();
+    return {[env, out] {
+        env->SerializeToString(out.get());
+        benchmark::DoNotOptimize(*out);
+    }};
+}
+
+// Entering the game: the reply decoded and merged into a cleared store, so
+// that every value object is created.
+Operation decodeAndMergeIntoClearedStore(Shape shape) {
+    const proto::Bytes& bytes = replyBytes(shape);
+    return {[&bytes] {
+                gamevo::GameVOManager& store = gamevo::GameVOManager::getInstance();
+                store.reset();
+                store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+            },
+            bytes.size()};
+}
+
+#define OPERATION(fn) \
+    { #fn, fn }
+const std::vector<std::pair<std::string, MakeOperation>> kOperations{
+    OPERATION(decodeCodecFresh),
+    OPERATION(decodeCodecReused),
+    OPERATION(decodeLibprotobufFresh),
+    OPERATION(decodeLibprotobufReused),
+    OPERATION(decodeLibprotobufArena),
+    OPERATION(encodeCodecReply),
+    OPERATION(encodeCodecReplyReused),
+    OPERATION(encodeLibprotobufReply),
+    OPERATION(encodeLibprotobufReplyReused),
+    OPERATION(encodeCodecRequest),
+    OPERATION(encodeCodecRequestReused),
+    OPERATION(encodeLibprotobufRequest),
+    OPERATION(encodeLibprotobufRequestReused),
+    OPERATION(decodeAndMergeIntoClearedStore),
+};
+#undef OPERATION
+
+// The request is the same in both shapes: it is measured once, under "live".
+bool measured(const std::string& name, Shape shape) {
+    return shape == Shape::Live || name.find("Request") == std::string::npos;
 }
 
 // The pairs the closing table compares: codec, libprotobuf.
 const std::vector<std::pair<std::string, std::string>> kPairs{
-    {"decodeCodecReused", "decodeLibprotobufReused"}, {"decodeCodecFresh", "decodeLibprotobufReused"},
-    {"decodeCodecFresh", "decodeLibprotobufFresh"},   {"decodeCodecFresh", "decodeLibprotobufArena"},
-    {"encodeCodecReply", "encodeLibprotobufReply"},   {"encodeCodecRequest", "encodeLibprotobufRequest"},
+    {"decodeCodecReused", "decodeLibprotobufReused"},
+    {"decodeCodecFresh", "decodeLibprotobufReused"},
+    {"decodeCodecFresh", "decodeLibprotobufFresh"},
+    {"decodeCodecFresh", "decodeLibprotobufArena"},
+    {"encodeCodecReply", "encodeLibprotobufReply"},
+    {"encodeCodecReplyReused", "encodeLibprotobufReplyReused"},
+    {"encodeCodecRequest", "encodeLibprotobufRequest"},
+    {"encodeCodecRequestReused", "encodeLibprotobufRequestReused"},
 };
 
 double minOf(const std::vector<double>& v) {
@@ -220,41 +352,81 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %-26s %25s %25s %7s\n", "codec", "libprotobuf", "codec median [min..max]",
+        std::printf("\n%-30s %-34s %25s %25s %7s\n", "codec", "libprotobuf", "codec median [min..max]",
                     "libprotobuf", "ratio");
-        for (const auto& [ours, theirs] : kPairs) {
-            auto& a = figures_[ours];
-            auto& b = figures_[theirs];
-            if (!a.count("median") || !b.count("median")) continue;
-            std::printf("%-22s %-26s %8.3f [%6.3f..%6.3f] %8.3f [%6.3f..%6.3f] %6.2fx\n", ours.c_str(),
-                        theirs.c_str(), a["median"] / 1000, a["min"] / 1000, a["max"] / 1000,
-                        b["median"] / 1000, b["min"] / 1000, b["max"] / 1000, b["median"] / a["median"]);
+        for (const Shape shape : {Shape::Live, Shape::Small}) {
+            for (const auto& [oursName, theirsName] : kPairs) {
+                const std::string ours = oursName + "/" + shapeName(shape);
+                const std::string theirs = theirsName + "/" + shapeName(shape);
+                auto& a = figures_[ours];
+                auto& b = figures_[theirs];
+                if (!a.count("median") || !b.count("median")) continue;
+                std::printf("%-30s %-34s %8.3f [%6.3f..%6.3f] %8.3f [%6.3f..%6.3f] %6.2fx\n", ours.c_str(),
+                            theirs.c_str(), a["median"] / 1000, a["min"] / 1000, a["max"] / 1000,
+                            b["median"] / 1000, b["min"] / 1000, b["max"] / 1000, b["median"] / a["median"]);
+            }
         }
         std::printf("(times in us; ratio = libprotobuf median / codec median)\n");
+        for (const Shape shape : {Shape::Live, Shape::Small}) {
+            const std::string name = std::string("decodeAndMergeIntoClearedStore/") + shapeName(shape);
+            auto& a = figures_[name];
+            if (a.count("median"))
+                std::printf("%-30s %8.3f [%6.3f..%6.3f] us\n", name.c_str(), a["median"] / 1000,
+                            a["min"] / 1000, a["max"] / 1000);
+        }
     }
 
 private:
     std::map<std::string, std::map<std::string, double>> figures_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Both sides must read the same fields: libprotobuf keeps nothing unknown
-    // and writes the very bytes back.
+// Both sides must read the same fields: libprotobuf keeps nothing unknown
+// and writes the very bytes back.
+bool sameReading(Shape shape) {
     pb::S2C::VossaS2CProto check;
-    const proto::Bytes& bytes = replyBytes();
+    const proto::Bytes& bytes = replyBytes(shape);
     if (!check.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) ||
         check.SerializeAsString() != std::string(bytes.begin(), bytes.end())) {
-        std::fprintf(stderr, "libprotobuf does not read the reply as the codec writes it\n");
-        return 1;
+        std::fprintf(stderr, "libprotobuf does not read the %s reply as the codec writes it\n",
+                     shapeName(shape));
+        return false;
     }
     // Every line of the text form but a closing brace is one tag.
     const std::string text = proto::toText(proto::decode<msg::VossaS2CProto>(bytes));
     const auto lines = std::count(text.begin(), text.end(), '\n');
     std::size_t closing = 0;
     for (std::size_t at = text.find("}\n"); at != std::string::npos; at = text.find("}\n", at + 1)) ++closing;
-    std::printf("init reply: %zu bytes, %zu tags\n", bytes.size(), static_cast<std::size_t>(lines) - closing);
+    std::printf("init reply (%s): %zu bytes, %zu tags\n", shapeName(shape), bytes.size(),
+                static_cast<std::size_t>(lines) - closing);
+    return true;
+}
+
+int countInstructions() {
+#ifdef BENCH_CALLGRIND
+    for (const Shape shape : {Shape::Live, Shape::Small}) {
+        for (const auto& [name, make] : kOperations) {
+            if (!measured(name, shape)) continue;
+            const Operation op = make(shape);
+            op.run();
+            CALLGRIND_TOGGLE_COLLECT;
+            for (int i = 0; i < 10; ++i) op.run();
+            CALLGRIND_TOGGLE_COLLECT;
+            const std::string dump = name + "/" + shapeName(shape);
+            CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        }
+    }
+    return 0;
+#else
+    std::fprintf(stderr, "built without valgrind/callgrind.h\n");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!sameReading(Shape::Live) || !sameReading(Shape::Small)) return 1;
+    if (argc > 1 && std::strcmp(argv[1], "--instructions") == 0) return countInstructions();
 
     std::vector<char*> args(argv, argv + argc);
     std::string reps = "--benchmark_repetitions=10";
@@ -265,20 +437,20 @@ int main(int argc, char** argv) {
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
 
-#define ADD(fn)                                                                           \
-    benchmark::RegisterBenchmark(#fn, fn)                                                 \
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return minOf(v); }) \
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return maxOf(v); })
-    ADD(decodeCodecFresh);
-    ADD(decodeCodecReused);
-    ADD(decodeLibprotobufFresh);
-    ADD(decodeLibprotobufReused);
-    ADD(decodeLibprotobufArena);
-    ADD(encodeCodecReply);
-    ADD(encodeLibprotobufReply);
-    ADD(encodeCodecRequest);
-    ADD(encodeLibprotobufRequest);
-#undef ADD
+    for (const Shape shape : {Shape::Live, Shape::Small}) {
+        for (const auto& [name, make] : kOperations) {
+            if (!measured(name, shape)) continue;
+            benchmark::RegisterBenchmark(
+                (name + "/" + shapeName(shape)).c_str(),
+                [make, shape](benchmark::State& state) {
+                    const Operation op = make(shape);
+                    for (auto _ : state) op.run();
+                    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * op.bytes));
+                })
+                ->ComputeStatistics("min", [](const std::vector<double>& v) { return minOf(v); })
+                ->ComputeStatistics("max", [](const std::vector<double>& v) { return maxOf(v); });
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -17,10 +17,10 @@ namespace proto {
 
 void encodeMessage(const MessageTable& table, const void* message, Writer& out) {
     if (const MessageTable::Generated& g = table.generated(); g.size) {
-        // One size pass, then one write through a pointer into room that
-        // size. The cache of part sizes keeps its room from one encode to the
+        // The cache of part sizes keeps its room from one encode to the
         // next; an encode begun while it is in use (a part without generated
-        // functions encoding its own parts) takes one of its own.
+        // functions encoding its own parts) takes one of its own, and then
+        // one size pass and one write through a pointer into room that size.
         thread_local SizeCache shared;
         thread_local bool sharedInUse = false;
         struct Claim {
@@ -34,28 +34,19 @@ void encodeMessage(const MessageTable& table, const void* message, Writer& out) 
         SizeCache& cache = claim.held ? shared : own;
         cache.clear();
         if (claim.held) {
-            // The lists of value-only parts (cards, items) are written without
-            // a size pass over their elements, into scratch room of a bound on
-            // their size that is kept from one encode to the next, and copied
-            // out at their exact size. A message too big for the scratch room
-            // takes the exact passes, so the room kept stays small.
+            // The fields are written in one pass into scratch room kept from
+            // one encode to the next, then copied out at their exact size.
+            // Room grown past the limit is given back, so the room kept
+            // stays small.
             constexpr std::size_t kScratchLimit = std::size_t{1} << 20;
-            const std::size_t bound = g.outerBound(message, cache);
-            if (bound <= kScratchLimit) {
-                thread_local std::unique_ptr<std::uint8_t[]> scratch;
-                thread_local std::size_t room = 0;
-                if (room < bound) {
-                    room = std::max(bound, 2 * room);
-                    scratch.reset(new std::uint8_t[room]);
-                }
-                const std::uint8_t* const end = g.outerWrite(message, scratch.get(), cache);
-                const auto n = static_cast<std::size_t>(end - scratch.get());
-                if (n > bound)
-                    throw std::logic_error(std::string(table.className()) + ": written past its bound");
-                out.append(scratch.get(), n);
-                return;
-            }
-            cache.clear();
+            thread_local GrowingRoom scratch;
+            const std::uint8_t* const end = g.outerWrite(message, scratch, cache);
+            const auto n = static_cast<std::size_t>(end - scratch.begin());
+            if (n > scratch.capacity())
+                throw std::logic_error(std::string(table.className()) + ": written past its room");
+            out.append(scratch.begin(), n);
+            if (scratch.capacity() > kScratchLimit) scratch.release();
+            return;
         }
         const std::size_t n = g.size(message, cache);
         g.write(message, out.grow(n), cache);
@@ -161,10 +152,12 @@ Bytes encodeToBytes(const MessageTable& table, const void* message) {
 }
 
 void decodeIntoBytes(const MessageTable& table, void* message, ByteView bytes) {
-    if (!table.reuse()) throw std::logic_error(std::string(table.className()) + ": table made without reuse");
-    table.reuse()(message);
-    mergeFromBytes(table, message, bytes);
-    table.settle()(message);
+    const MessageTable::FastParse into = table.generated().parseInto;
+    if (!into)
+        throw std::logic_error(std::string(table.className()) +
+                               ": table made without a decoder into a used message");
+    Reader reader(bytes);
+    into(message, reader);
 }
 
 void mergeFromBytes(const MessageTable& table, void* message, ByteView bytes) {

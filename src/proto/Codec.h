@@ -70,8 +70,10 @@ void merge(T& message, ByteView bytes) {
 }
 
 // Decodes into a message used before, as decode does into a fresh one, but
-// keeping the room its lists had: the allocations of the previous decode
-// serve again. Throws as merge does; the message must then be dropped.
+// keeping the room it had: list elements are filled anew where they stand and
+// texts are written into the room of the ones they replace, so that the
+// allocations of the previous decode serve again. Throws as merge does; the
+// message must then be dropped.
 void decodeIntoBytes(const MessageTable& table, void* message, ByteView bytes);
 template <class T>
 void decodeInto(T& message, ByteView bytes) {

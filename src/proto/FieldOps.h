@@ -3,10 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,8 @@ namespace proto::detail {
 
 // Cursor reads for the generated decoders: the cursor lives in the caller's
 // locals (no Reader object whose address escapes), with the one- and two-byte
-// varints inline. Same checks and errors as Reader.
+// varints inline and the longer ones read without a loop (readVarintAt).
+// Same checks and errors as Reader.
 [[gnu::always_inline]] inline std::uint64_t varintAt(const std::uint8_t*& p, const std::uint8_t* end) {
     if (end - p >= 2) [[likely]] {
         const std::uint64_t b0 = p[0];
@@ -42,29 +45,6 @@ namespace proto::detail {
         if (b1 < 0x80) {
             p += 2;
             return (b0 & 0x7f) | (b1 << 7);
-        }
-    }
-    const VarintRead r = readVarintAt(p, end);
-    p = r.next;
-    return r.value;
-}
-
-// The same with values of up to five bytes inline: what 64-bit ids take.
-[[gnu::always_inline]] inline std::uint64_t longVarintAt(const std::uint8_t*& p, const std::uint8_t* end) {
-    if (end - p >= 5) [[likely]] {
-        std::uint64_t v = p[0];
-        if (v < 0x80) {
-            p += 1;
-            return v;
-        }
-        v &= 0x7f;
-        for (int i = 1; i < 5; ++i) {
-            const std::uint64_t b = p[i];
-            v |= (b & 0x7f) << (7 * i);
-            if (b < 0x80) {
-                p += i + 1;
-                return v;
-            }
         }
     }
     const VarintRead r = readVarintAt(p, end);
@@ -141,6 +121,18 @@ struct Value {
         else
             decodeMessage(nested, &v, body);
     }
+    // Into a part used before, as into a fresh one: what it held is
+    // overwritten, keeping the room of its texts and lists.
+    static void parseInto(const std::uint8_t*& p, const std::uint8_t* end, T& v) {
+        Reader body(lengthDelimitedAt(p, end));
+        const MessageTable& nested = table();
+        if (const MessageTable::FastParse into = nested.generated().parseInto) {
+            into(&v, body);
+        } else {
+            v = T{};
+            decodeMessage(nested, &v, body);
+        }
+    }
     // The size pass keeps the part's byte count in the cache, in the order the
     // write pass meets the part, so that the count is written ahead of the
     // part without measuring or moving it again.
@@ -199,7 +191,7 @@ struct Value<Int64> {
     static void write(Writer& w, const Int64& v) { w.varint(static_cast<std::uint64_t>(v.value())); }
     static void read(Reader& r, Int64& v) { v = Int64::fromValue(static_cast<std::int64_t>(r.readVarint())); }
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, Int64& v) {
-        const std::uint64_t bits = longVarintAt(p, end);
+        const std::uint64_t bits = varintAt(p, end);
         v.low = static_cast<std::uint32_t>(bits);
         v.high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
     }
@@ -259,7 +251,7 @@ struct Value<std::string> {
         v.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     static std::size_t size(const std::string& v) { return varintSize(v.size()) + v.size(); }
-    static std::uint8_t* put(std::uint8_t* p, const std::string& v) {
+    [[gnu::always_inline]] static std::uint8_t* put(std::uint8_t* p, const std::string& v) {
         return putBytes(putVarint(p, v.size()), v.data(), v.size());
     }
     static void print(TextWriter& t, const FieldInfo& f, const std::string& v) {
@@ -275,6 +267,16 @@ void reserveList(std::vector<T>& list, std::size_t more) {
     if (want > list.capacity()) list.reserve(std::max(want, list.capacity() * 2));
 }
 
+// Reads a value over the one `v` holds: a part as a fresh one, keeping its
+// room; a text into the room of the one it replaces.
+template <class T>
+[[gnu::always_inline]] inline void parseOver(const std::uint8_t*& p, const std::uint8_t* end, T& v) {
+    if constexpr (MessageType<T>)
+        Value<T>::parseInto(p, end, v);
+    else
+        Value<T>::parse(p, end, v);
+}
+
 // How a member holds its values. The primary template is a required field: a
 // plain value, always present.
 template <class M>
@@ -287,10 +289,13 @@ struct Holder {
         f(m);
     }
     static void readOne(M& m, Reader& r) { Value<M>::read(r, m); }
-    static void parseOne(M& m, const std::uint8_t*& p, const std::uint8_t* end) {
-        Value<M>::parse(p, end, m);
+    static void parseOne(M& m, const std::uint8_t*& p, const std::uint8_t* end) { parseOver(p, end, m); }
+    static void reuse(M& m) {
+        if constexpr (std::is_same_v<M, std::string>)
+            m.clear();
+        else
+            m = M{};
     }
-    static void reuse(M& m) { m = M{}; }
     static void settle(M&) {}
 };
 
@@ -311,7 +316,7 @@ struct Holder<Required<T>> {
     static void reuse(Required<T>& m) { m = Required<T>{}; }
     static void settle(Required<T>&) {}
     static void parseOne(Required<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
-        Value<T>::parse(p, end, static_cast<T&>(m));
+        parseOver(p, end, static_cast<T&>(m));
         m.markPresent();
     }
 };
@@ -341,7 +346,7 @@ struct Holder<Flagged<T>> {
 };
 
 // An optional string, 64-bit value or part: present when it holds a value. A
-// part that arrives is a fresh object filled from its own bytes.
+// part that arrives is filled from its own bytes alone, as a fresh object is.
 template <class T>
 struct Holder<std::optional<T>> {
     using Item = T;
@@ -355,7 +360,10 @@ struct Holder<std::optional<T>> {
     static void reuse(std::optional<T>& m) { m.reset(); }
     static void settle(std::optional<T>&) {}
     static void parseOne(std::optional<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
-        Value<T>::parse(p, end, m.emplace());
+        if (m)
+            parseOver(p, end, *m);
+        else
+            Value<T>::parse(p, end, m.emplace());
     }
 };
 
@@ -373,7 +381,8 @@ struct Holder<std::vector<T>> {
     static void reserve(std::vector<T>& m, std::size_t more) { reserveList(m, more); }
     static std::size_t spare(const std::vector<T>& m) { return m.capacity() - m.size(); }
     static std::vector<T>& engage(std::vector<T>& m) { return m; }
-    static void reuse(std::vector<T>& m) { m.clear(); }
+    static std::vector<T>* held(std::vector<T>& m) { return &m; }
+    static std::size_t size(const std::vector<T>& m) { return m.size(); }
     static void settle(std::vector<T>&) {}
     static void parseOne(std::vector<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
         Value<T>::parse(p, end, m.emplace_back());
@@ -396,12 +405,8 @@ struct Holder<std::optional<std::vector<T>>> {
         if (!m) m.emplace();
         Value<T>::read(r, m->emplace_back());
     }
-    // A list kept for reuse stays engaged while the decode runs; one that
-    // received nothing is absent again afterwards (a decode never makes an
-    // empty list).
-    static void reuse(std::optional<std::vector<T>>& m) {
-        if (m) m->clear();
-    }
+    // After a decode into a used message: a list that received nothing is
+    // absent again (a decode never makes an empty list).
     static void settle(std::optional<std::vector<T>>& m) {
         if (m && m->empty()) m.reset();
     }
@@ -409,6 +414,8 @@ struct Holder<std::optional<std::vector<T>>> {
         if (!m) m.emplace();
         return *m;
     }
+    static std::vector<T>* held(std::optional<std::vector<T>>& m) { return m ? &*m : nullptr; }
+    static std::size_t size(const std::optional<std::vector<T>>& m) { return m ? m->size() : 0; }
     static std::size_t spare(const std::optional<std::vector<T>>& m) {
         return m ? m->capacity() - m->size() : 0;
     }
@@ -498,16 +505,23 @@ FieldDef<Number, P> secretField(FieldDef<Number, P> field) {
 template <class C, class... D>
 struct FastParser {
     static constexpr std::size_t kWords = sizeof...(D) / 64 + 1;
+    static constexpr std::size_t kLists = ((D::H::rule == Rule::Repeated ? 1 : 0) + ... + 0);
 
+    // Into: a decode into a message used before (parseInto). Each list then
+    // counts the elements this decode filled; those beyond are what the
+    // message held before, overwritten in turn and dropped at the end.
+    template <bool Into>
     struct State {
         const std::uint8_t* p;
         const std::uint8_t* end;
         std::uint64_t key;
         bool more;
         std::uint64_t seen[kWords];
+        std::array<std::size_t, Into ? kLists : 0> filled;
     };
 
-    [[gnu::always_inline]] static void next(State& s) {
+    template <bool Into>
+    [[gnu::always_inline]] static void next(State<Into>& s) {
         s.more = s.p != s.end;
         if (s.more) s.key = varintAt(s.p, s.end);
     }
@@ -522,18 +536,60 @@ struct FastParser {
             if (n < numbers[I]) ++below;
         return below;
     }
+    // The index of list field I among the lists, in declaration order.
+    template <std::size_t I>
+    static constexpr std::size_t listRank() {
+        constexpr bool lists[] = {D::H::rule == Rule::Repeated...};
+        std::size_t below = 0;
+        for (std::size_t i = 0; i < I; ++i)
+            if (lists[i]) ++below;
+        return below;
+    }
 
-    template <std::size_t I, class F>
-    [[gnu::always_inline]] static void step(C& m, State& s) {
+    template <std::size_t I, class F, bool Into>
+    [[gnu::always_inline]] static void step(C& m, State<Into>& s) {
         if (!s.more || s.key != F::key) return;
         auto& member = m.*(MemberOfDef<F>::pointer);
         using H = typename F::H;
-        if constexpr (H::rule == Rule::Repeated) {
+        using Item = typename H::Item;
+        if constexpr (H::rule == Rule::Repeated && Into) {
+            auto& list = H::engage(member);
+            std::size_t& filled = s.filled[listRank<I>()];
+            if constexpr (F::V::wire == WireType::LengthDelimited)
+                if (filled >= list.size() && list.size() == list.capacity())
+                    reserveList(list, countRun(s.p, s.end, F::key));
+            if constexpr (MessageType<Item>) {
+                const MessageTable& nested = F::V::table();
+                const MessageTable::FastParse fast = nested.fastParse();
+                const MessageTable::FastParse into = nested.generated().parseInto;
+                do {
+                    const bool used = filled < list.size();
+                    Item& part = used ? list[filled] : list.emplace_back();
+                    Reader body(lengthDelimitedAt(s.p, s.end));
+                    if (used && into)
+                        into(&part, body);
+                    else if (used)
+                        decodeMessage(nested, &(part = Item{}), body);
+                    else if (fast)
+                        fast(&part, body);
+                    else
+                        decodeMessage(nested, &part, body);
+                    ++filled;
+                    next(s);
+                } while (s.more && s.key == F::key);
+            } else {
+                do {
+                    Value<Item>::parse(s.p, s.end, filled < list.size() ? list[filled] : list.emplace_back());
+                    ++filled;
+                    next(s);
+                } while (s.more && s.key == F::key);
+            }
+        } else if constexpr (H::rule == Rule::Repeated) {
             // A list kept from an earlier decode has its room: the run is
             // counted only when the list is full.
             if constexpr (F::V::wire == WireType::LengthDelimited)
                 if (H::spare(member) == 0) H::reserve(member, countRun(s.p, s.end, F::key));
-            if constexpr (MessageType<typename H::Item>) {
+            if constexpr (MessageType<Item>) {
                 // The list, the part's table and its decoder are found once
                 // for the whole run.
                 auto& list = H::engage(member);
@@ -564,14 +620,69 @@ struct FastParser {
         }
     }
 
-    template <std::size_t... I>
-    [[gnu::always_inline]] static void pass(C& m, State& s, std::index_sequence<I...>) {
+    template <bool Into, std::size_t... I>
+    [[gnu::always_inline]] static void pass(C& m, State<Into>& s, std::index_sequence<I...>) {
         (step<I, D>(m, s), ...);
     }
 
-    static void parse(void* message, Reader& in) {
+    // The lists of an Into decode cut to the elements it filled, and the
+    // counts of what they hold: around a field read by the table path, which
+    // appends to a list.
+    template <std::size_t... I>
+    static void cutLists(C& m, State<true>& s, std::index_sequence<I...>) {
+        (cutList<I, D>(m, s), ...);
+    }
+    template <std::size_t I, class F>
+    [[gnu::always_inline]] static void cutList(C& m, State<true>& s) {
+        if constexpr (F::H::rule == Rule::Repeated) {
+            auto* list = F::H::held(m.*(MemberOfDef<F>::pointer));
+            const std::size_t filled = s.filled[listRank<I>()];
+            if (list && filled < list->size())
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(filled), list->end());
+        }
+    }
+    template <std::size_t... I>
+    static void countLists(C& m, State<true>& s, std::index_sequence<I...>) {
+        (countList<I, D>(m, s), ...);
+    }
+    template <std::size_t I, class F>
+    [[gnu::always_inline]] static void countList(C& m, State<true>& s) {
+        if constexpr (F::H::rule == Rule::Repeated) {
+            const auto& member = m.*(MemberOfDef<F>::pointer);
+            s.filled[listRank<I>()] = F::H::size(member);
+        }
+    }
+
+    // After an Into decode: a single field it did not read is reset, a list
+    // keeps only what it filled and is absent again when that is nothing.
+    template <std::size_t... I>
+    static void finish(C& m, State<true>& s, std::index_sequence<I...>) {
+        cutLists(m, s, std::index_sequence_for<D...>{});
+        (finishField<I, D>(m, s), ...);
+    }
+    template <std::size_t I, class F>
+    [[gnu::always_inline]] static void finishField(C& m, State<true>& s) {
+        auto& member = m.*(MemberOfDef<F>::pointer);
+        if constexpr (F::H::rule == Rule::Repeated) {
+            F::H::settle(member);
+        } else {
+            constexpr std::size_t at = rank<I>();
+            if (!(s.seen[at / 64] & (std::uint64_t{1} << (at % 64)))) F::H::reuse(member);
+        }
+    }
+
+    // Whether the key names a list of this message.
+    static bool isListKey(std::uint64_t key) {
+        if (key > std::numeric_limits<std::uint32_t>::max()) return false;
+        const FieldInfo* field = C::table().find(tagNumber(static_cast<std::uint32_t>(key)));
+        return field && field->rule == Rule::Repeated;
+    }
+
+    template <bool Into>
+    static void parseWith(void* message, Reader& in) {
         C& m = *static_cast<C*>(message);
-        State s{in.position(), in.end(), 0, false, {}};
+        if constexpr (Into) m.unknownFields.clear();
+        State<Into> s{in.position(), in.end(), 0, false, {}, {}};
         next(s);
         while (s.more) {
             pass(m, s, std::index_sequence_for<D...>{});
@@ -579,13 +690,23 @@ struct FastParser {
             std::uint64_t seen[MessageTable::kSeenWords] = {};
             for (std::size_t w = 0; w < kWords; ++w) seen[w] = s.seen[w];
             Reader rest(s.p, s.end);
-            decodeField(C::table(), &m, s.key, rest, seen);
+            if constexpr (Into && kLists > 0) {
+                const bool list = isListKey(s.key);
+                if (list) cutLists(m, s, std::index_sequence_for<D...>{});
+                decodeField(C::table(), &m, s.key, rest, seen);
+                if (list) countLists(m, s, std::index_sequence_for<D...>{});
+            } else {
+                decodeField(C::table(), &m, s.key, rest, seen);
+            }
             for (std::size_t w = 0; w < kWords; ++w) s.seen[w] = seen[w];
             s.p = rest.position();
             next(s);
         }
+        if constexpr (Into) finish(m, s, std::index_sequence_for<D...>{});
         in.skip(in.remaining());
     }
+    static void parse(void* message, Reader& in) { parseWith<false>(message, in); }
+    static void parseInto(void* message, Reader& in) { parseWith<true>(message, in); }
 
     // The field declared at position I whose number comes R-th.
     template <std::size_t R>
@@ -638,6 +759,15 @@ struct FastParser {
                 F::H::each(member, [&](const auto& v) { n += keyBytes + F::V::size(v, cache); });
             }
         } else {
+            if constexpr (Outer && MessageType<typename F::H::Item>) {
+                // A part whose fields are all values: sized by its bound, as
+                // a list of one.
+                if (!F::H::present(member)) return;
+                if (const GeneratedOps::ListBoundOp bound = F::V::table().generated().listBound) {
+                    F::H::each(member, [&](const auto& v) { n += bound(&v, 1, keyBytes); });
+                    return;
+                }
+            }
             F::H::each(member, [&](const auto& v) {
                 if constexpr (MessageType<typename F::H::Item>)
                     n += keyBytes + F::V::size(v, cache);
@@ -684,6 +814,13 @@ struct FastParser {
                 F::H::each(member, [&](const auto& v) { p = F::V::put(putKey<F::key>(p), v, cache); });
             }
         } else {
+            if constexpr (Outer && MessageType<typename F::H::Item>) {
+                if (!F::H::present(member)) return p;
+                if (const GeneratedOps::ListWriteOp put = F::V::table().generated().listWrite) {
+                    F::H::each(member, [&](const auto& v) { p = put(&v, 1, F::key, p); });
+                    return p;
+                }
+            }
             F::H::each(member, [&](const auto& v) {
                 if constexpr (MessageType<typename F::H::Item>)
                     p = F::V::put(putKey<F::key>(p), v, cache);
@@ -692,6 +829,30 @@ struct FastParser {
             });
         }
         return p;
+    }
+
+    // The outermost message in one pass over its fields (GeneratedOps::outerWrite).
+    static std::uint8_t* writeOuter(const void* message, GrowingRoom& room, SizeCache& cache) {
+        const C& m = *static_cast<const C*>(message);
+        std::uint8_t* p = room.ensure(room.begin(), 0);
+        p = writeOuterFields(m, p, room, cache, std::index_sequence_for<D...>{});
+        if (!m.unknownFields.empty()) p = m.unknownFields.writeTo(room.ensure(p, m.unknownFields.byteSize()));
+        return p;
+    }
+    template <std::size_t... R>
+    [[gnu::always_inline]] static std::uint8_t* writeOuterFields(const C& m, std::uint8_t* p,
+                                                                 GrowingRoom& room, SizeCache& cache,
+                                                                 std::index_sequence<R...>) {
+        ((p = outerField<std::tuple_element_t<atRank<R>(), std::tuple<D...>>>(m, p, room, cache)), ...);
+        return p;
+    }
+    template <class F>
+    [[gnu::always_inline]] static std::uint8_t* outerField(const C& m, std::uint8_t* p, GrowingRoom& room,
+                                                           SizeCache& cache) {
+        if (!F::H::present(m.*(MemberOfDef<F>::pointer))) return p;
+        std::size_t n = 0;
+        fieldSize<F, true>(m, n, cache);
+        return fieldWrite<F, true>(m, room.ensure(p, n), cache);
     }
 
     // The list a repeated part's member holds (present: engaged).
@@ -770,18 +931,6 @@ struct FastParser {
         return p;
     }
 
-    // Empties the message for a decode into it, keeping the room of its lists.
-    static void reuse(void* message) {
-        C& m = *static_cast<C*>(message);
-        (D::H::reuse(m.*(MemberOfDef<D>::pointer)), ...);
-        m.unknownFields.clear();
-    }
-    // After that decode: lists that received nothing are absent again.
-    static void settle(void* message) {
-        C& m = *static_cast<C*>(message);
-        (D::H::settle(m.*(MemberOfDef<D>::pointer)), ...);
-    }
-
     template <class F>
     struct MemberOfDef;
     template <std::uint32_t N, auto P>
@@ -797,9 +946,8 @@ template <class C, class... D>
 MessageTable makeTable(const char* className, const D&... fields) {
     static_assert(sizeof...(D) <= MessageTable::kMaxFields, "too many fields for one message table");
     using P = FastParser<C, D...>;
-    GeneratedOps ops{&P::parse, &P::reuse, &P::settle, &P::template size<false>, &P::template write<false>};
-    ops.outerBound = &P::template size<true>;
-    ops.outerWrite = &P::template write<true>;
+    GeneratedOps ops{&P::parse, &P::parseInto, &P::template size<false>, &P::template write<false>};
+    ops.outerWrite = &P::writeOuter;
     if constexpr (P::kValuesOnly) {
         ops.listBound = &P::listBound;
         ops.listWrite = &P::listWrite;

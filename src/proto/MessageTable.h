@@ -13,6 +13,7 @@
 namespace proto {
 
 class MessageTable;
+class GrowingRoom;
 class Reader;
 class SizeCache;
 class TextWriter;
@@ -41,9 +42,6 @@ struct GeneratedOps {
     // arriving in table order without looking anything up and hands every
     // other field to the table path (decodeField). Same results, same errors.
     using FastParse = void (*)(void* message, Reader& in);
-    // What a decode into a used message does before and after it (see
-    // proto::decodeInto).
-    using MessageOp = void (*)(void* message);
     // The encoder made from the field list: the bytes a message takes, and
     // writing them through a pointer into room of that size (returns the end).
     // The size pass notes the byte count of every generated part in the cache;
@@ -58,16 +56,21 @@ struct GeneratedOps {
     using ListWriteOp = std::uint8_t* (*)(const void* first, std::size_t count, std::uint64_t key,
                                           std::uint8_t* p);
     FastParse parse = nullptr;
-    MessageOp reuse = nullptr;
-    MessageOp settle = nullptr;
+    // The same decode into a message used before, as into a fresh one: the
+    // fields it holds are overwritten in place (texts keep their room, list
+    // elements are filled anew where they stand), what the bytes do not hold
+    // is reset, list elements beyond the last read are dropped (see
+    // proto::decodeInto).
+    FastParse parseInto = nullptr;
     SizeOp size = nullptr;
     WriteOp write = nullptr;
-    // The outermost message's passes (proto::encodeMessage): as size and
-    // write, but a list of parts whose fields are all values goes through its
-    // element type's list functions, sized by a bound and written in one loop
-    // without a cached count; the room is then at least what is written.
-    SizeOp outerBound = nullptr;
-    WriteOp outerWrite = nullptr;
+    // The outermost message's encoder (proto::encodeMessage): one pass that
+    // makes room for each present field, then writes it, from the room's
+    // beginning; returns the end. A part or a list of parts whose fields are
+    // all values goes through its type's list functions, sized by a bound
+    // and written in one loop without a cached count.
+    using OuterWriteOp = std::uint8_t* (*)(const void* message, GrowingRoom& room, SizeCache& cache);
+    OuterWriteOp outerWrite = nullptr;
     ListBoundOp listBound = nullptr;
     ListWriteOp listWrite = nullptr;
 };
@@ -76,7 +79,6 @@ class MessageTable {
 public:
     using UnknownAccess = UnknownFields& (*)(void* message);
     using FastParse = GeneratedOps::FastParse;
-    using MessageOp = GeneratedOps::MessageOp;
     using Generated = GeneratedOps;
 
     // Sorts the fields by number once, so declaration order does not matter.
@@ -107,8 +109,6 @@ public:
     }
     UnknownFields& unknown(void* message) const { return unknown_(message); }
     FastParse fastParse() const { return generated_.parse; }
-    MessageOp reuse() const { return generated_.reuse; }
-    MessageOp settle() const { return generated_.settle; }
     const Generated& generated() const { return generated_; }
     const UnknownFields& unknown(const void* message) const { return unknown_(const_cast<void*>(message)); }
 

@@ -17,7 +17,9 @@ namespace proto {
 constexpr std::size_t varintSize(std::uint64_t v) {
     return (static_cast<std::size_t>(std::bit_width(v | 1)) * 9 + 64) / 64;
 }
-// The one- and two-byte values, most of what a message holds, without a loop.
+// Values of three bytes and more, without a loop.
+std::uint8_t* putLongVarint(std::uint8_t* p, std::uint64_t v);
+// The one- and two-byte values, most of what a message holds, inline.
 inline std::uint8_t* putVarint(std::uint8_t* p, std::uint64_t v) {
     if (v < 0x80) {
         *p = static_cast<std::uint8_t>(v);
@@ -28,12 +30,7 @@ inline std::uint8_t* putVarint(std::uint8_t* p, std::uint64_t v) {
         p[1] = static_cast<std::uint8_t>(v >> 7);
         return p + 2;
     }
-    while (v >= 0x80) {
-        *p++ = static_cast<std::uint8_t>(v | 0x80);
-        v >>= 7;
-    }
-    *p++ = static_cast<std::uint8_t>(v);
-    return p;
+    return putLongVarint(p, v);
 }
 inline std::uint8_t* putFixed64(std::uint8_t* p, std::uint64_t v) {
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
@@ -49,6 +46,33 @@ inline std::uint8_t* putBytes(std::uint8_t* p, const void* bytes, std::size_t n)
     if (n) std::memcpy(p, bytes, n);
     return p + n;
 }
+
+// Room written through a pointer that grows on demand: a writer makes room
+// for the most bytes a field may take before writing it. Keeps its bytes
+// from one use to the next.
+class GrowingRoom {
+public:
+    std::uint8_t* begin() const { return bytes_; }
+    // A cursor at which n bytes may be written: p itself, or where p stands
+    // once the room has grown (the bytes before it moved along).
+    [[gnu::always_inline]] std::uint8_t* ensure(std::uint8_t* p, std::size_t n) {
+        return static_cast<std::size_t>(limit_ - p) >= n ? p : grow(p, n);
+    }
+    std::size_t capacity() const { return static_cast<std::size_t>(limit_ - bytes_); }
+    // Gives the bytes back.
+    void release();
+
+    GrowingRoom() = default;
+    GrowingRoom(const GrowingRoom&) = delete;
+    GrowingRoom& operator=(const GrowingRoom&) = delete;
+    ~GrowingRoom() { release(); }
+
+private:
+    std::uint8_t* grow(std::uint8_t* p, std::size_t n);
+
+    std::uint8_t* bytes_ = nullptr;
+    std::uint8_t* limit_ = nullptr;
+};
 
 class Writer {
 public:

@@ -299,6 +299,44 @@ TEST(Codec, DecodeIntoAUsedMessageKeepsListRoom) {
     EXPECT_FALSE(s.replyList.has_value()) << "a list the bytes do not hold is absent again";
     EXPECT_FALSE(s.hasOptText());
     EXPECT_TRUE(s.unknownFields.empty());
+
+    // A text written over a text keeps its room.
+    std::string bytes = "3a 28";
+    for (int i = 0; i < 40; ++i) bytes += " 61";
+    proto::decodeInto(s, hex(bytes));
+    const char* text = s.optText->data();
+    bytes = "3a 1e";
+    for (int i = 0; i < 30; ++i) bytes += " 62";
+    proto::decodeInto(s, hex(bytes));
+    EXPECT_EQ(*s.optText, std::string(30, 'b'));
+    EXPECT_EQ(s.optText->data(), text);
+}
+
+// Whatever a used message held, a decode into it gives what a decode into a
+// fresh one gives: elements overwritten, added or dropped, fields and unknown
+// fields the bytes do not hold reset, lists read partly by the table path.
+TEST(Codec, DecodeIntoAUsedMessageReadsAsIntoAFreshOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"4a 02 08 01 4a 02 08 02 4a 02 08 03 52 02 08 09", "4a 02 08 07"},  // fewer elements
+        {"4a 00", "4a 02 08 01 4a 00 4a 02 08 03"},                          // more elements
+        {"4a 05 08 01 98 01 07 3a 05 68 65 6c 6c 6f 42 02 08 05 18 03", "4a 00 3a 01 41"},
+        {"4a 02 08 01 4a 02 08 02 4a 02 08 03", "4a 02 08 04 08 01 4a 02 08 05 12 01 41 4a 02 08 06"},
+        // field 9 under a varint key: read by the table path between runs
+        {"4a 02 08 01 4a 02 08 02 4a 02 08 03 52 02 08 01",
+         "4a 02 08 04 48 02 08 05 4a 02 08 06 50 02 08 02"},
+        {"4a 02 08 01 4a 02 08 02 4a 02 08 03", "48 02 08 05"},
+        {"12 05 68 65 6c 6c 6f 08 05 20 80 80 80 80 10 29 01 00 00 00 00 00 00 00", ""},
+        {"42 05 08 05 98 01 01", "42 00"},
+        {"52 02 08 01 52 02 08 02", "5a 01 41 98 01 07"},
+    };
+    for (const auto& [before, after] : cases) {
+        Sample s = proto::decode<Sample>(hex(before));
+        proto::decodeInto(s, hex(after));
+        const Sample fresh = proto::decode<Sample>(hex(after));
+        EXPECT_EQ(s, fresh) << before << " then " << after;
+        EXPECT_EQ(s.replyList.has_value(), fresh.replyList.has_value()) << before << " then " << after;
+        EXPECT_EQ(encodeHex(s), encodeHex(fresh)) << before << " then " << after;
+    }
 }
 
 TEST(Codec, GeneratedEncoderWritesWhatTheTablePathWrites) {
