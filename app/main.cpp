@@ -27,6 +27,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "ScreenShots.h"
+#include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
 #include "core/AnimateManager.h"
@@ -122,6 +123,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
     if (auto card = cardWindowsScreen(screen)) return card;
+    if (auto skill = skillsScreen(screen)) return skill;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -151,7 +153,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = adventureScreens();
+    std::vector<ScreenShots::Screen> screens = skillsScreens();
+    for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardWindowsScreens()) screens.push_back(std::move(screen));
@@ -299,6 +302,7 @@ int run(const Options& o) {
         for (auto& step : towerBossWalk()) steps.push_back(std::move(step));
         for (auto& step : adventureWalk()) steps.push_back(std::move(step));
         for (auto& step : cardWindowsWalk()) steps.push_back(std::move(step));
+        for (auto& step : skillsWalk()) steps.push_back(std::move(step));
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
@@ -366,6 +370,9 @@ int run(const Options& o) {
         "a sweep target refused, a sweep cancelled, its rewards, a reset; boss list, heroines, damage "
         "ranking, rank reward, "
         "attack window, a boost, a challenge's battle, the clearing dialog\n");
+    std::printf(
+        "skills walked: a card's slot, its choice, a spare skill armed; the list, a sale, an upgrade by "
+        "devouring, a failed upgrade\n");
     return 0;
 }
 

@@ -206,7 +206,28 @@ void sell(const SkillRules& rules, const msg::VossaC2SProto& request, PlayerStat
     reply.user.emplace().userMoney = player.user.userMoney;
 }
 
+msg::SkillS2C spareSkill(std::int32_t id, std::int32_t xid) {
+    msg::SkillS2C s;
+    s.id = id;
+    s.xid = xid;
+    s.level = 1;
+    s.exp = 0;
+    s.posId = 0;
+    s.modifyType = 0;
+    return s;
+}
+
 }  // namespace
+
+void addSkillsWalkState(PlayerState& player) {
+    constexpr std::pair<std::int32_t, std::int32_t> spares[] = {
+        {5, 1004}, {6, 1101}, {7, 1005}, {8, 1006}, {9, 1101}};
+    for (const auto& [id, xid] : spares)
+        if (std::none_of(player.skills.begin(), player.skills.end(),
+                         [id](const auto& s) { return s.id.value() == id; }))
+            player.skills.push_back(spareSkill(id, xid));
+    player.growth.skillUpgradeFails = {false, true};
+}
 
 void addSkillOps(HandlerTable<GameOp>& ops, SkillRules rules) {
     const auto shared = std::make_shared<const SkillRules>(std::move(rules));

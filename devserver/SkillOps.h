@@ -27,4 +27,9 @@ inline constexpr std::int32_t kSkillMoneyLowCode = -4;
 // "SkillSellhandler": the skill is deleted for its kind's sale price.
 void addSkillOps(HandlerTable<GameOp>& ops, SkillRules rules = devSkillRules());
 
+// What the client's skills walk needs beside the established player's
+// skills: spare skills to arm (7, 回春 1005) and sell (8, 破军 1006), fodder
+// (5, 天雷 1004; 6 and 9, 经验书 1101) and a second upgrade that fails.
+void addSkillsWalkState(PlayerState& player);
+
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "devserver/SkillOps.h"
 
 namespace devserver {
 
@@ -42,6 +43,8 @@ void applyWalkScript(GameServer& game, WalkScript script) {
                 player.secondChestOnWin = kWalkFreeChest;
                 player.levelOnWin = kWalkLevel;
                 player.stageWins = {true, false};
+                // The skills walk comes later on the same road.
+                addSkillsWalkState(player);
             });
             if (!game.hasOp("ItemSellHandler")) game.setOp("ItemSellHandler", plainSale);
             return;

@@ -3,7 +3,8 @@
 // with every kind of drop, a chest for sale, a free chest beside it and the
 // level the sweep needs; the fight after it is lost. The chest's item is sold
 // (through the bag's sale handler, or a plain one that takes the stack's
-// items while the server has none).
+// items while the server has none). The skills walk's spare skills and its
+// failing second upgrade come with it (addSkillsWalkState).
 #pragma once
 
 #include <optional>

@@ -100,4 +100,12 @@ for screen in adventure-chapters adventure-stages adventure-wheel-spinning adven
     adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The skills: a card's slot, its choice with the toggle, a spare skill armed;
+# the list, a sale, an upgrade with three fodder skills (the bar mid-way, the
+# redraw) and a second upgrade that the stand-in fails.
+grep -q "^skills walked: " "$work/client.out"
+for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-list skill-sell-confirm skill-sold \
+    skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 echo "main job ok ($mode): $(grep '^player:' "$work/client.out")"
