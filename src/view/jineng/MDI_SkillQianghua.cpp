@@ -186,10 +186,9 @@ void MDI_SkillQianghua::onShengji(rt::Event&) {
 void MDI_SkillQianghua::onSkillsChanged() {
     if (!sent_ || !skillModel) return;
     sent_ = false;
-    const auto found = skillModel->getSkillDataById(mainId_);
-    // A main skill gone: the display stays as it is.
-    if (!found) return;
-    main_ = found;
+    main_ = skillModel->getSkillDataById(mainId_);
+    // A main skill gone: the display stays as it is and the upgrade does nothing.
+    if (!main_) return;
     input_ = false;
     stopPlaying();
     const double target = main_->totalExp();
@@ -257,7 +256,7 @@ void MDI_SkillQianghua::onOptMessage(const std::string& handler, std::int32_t co
     if (code != models::SkillModel::ErrorCode_SKILL_UPGRADE_FAILED || !skillModel) return;
     // The change's play, if it started, ends here: the new total shows at once.
     stopPlaying();
-    if (const auto found = skillModel->getSkillDataById(mainId_)) main_ = found;
+    main_ = skillModel->getSkillDataById(mainId_);
     global::Util::flow(FailedTip);
     input_ = true;
     redraw();

@@ -132,7 +132,8 @@ TEST_F(SkillSlotWindowsTest, TheChoiceListsNonExpSkillsAndTheToggleHidesTheArmed
 TEST_F(SkillSlotWindowsTest, ArmingSendsTheCardsOpenSlotsWithTheChosenSkillInTheCachedOne) {
     enterSkills(skillEntry());
     auto choice = openChoice(1, 2);
-    tap(*row(*choice, 4)->_btn_choose->container());  // 23, spare: no question
+    tap(*choice->_btn_xianshi->container());          // spare skills only: 27, 26, 23
+    tap(*row(*choice, 2)->_btn_choose->container());  // 23: no question
     ASSERT_EQ(sent(), (std::vector<std::string>{"SkillArmHandler"}));
     EXPECT_EQ(sentPlacement(0), R"({"21":"1","23":"2"})");
     EXPECT_EQ(exchanges->request(0).cards.front().id.toNumber(), 1);
@@ -184,7 +185,8 @@ TEST_F(SkillSlotWindowsTest, ACardWithOneOpenSlotSendsOneEntryWhatEverItsOtherFi
     enterSkills(skillEntry());
     cardById(2)->cardVo->setSkillId3(26);  // a field of a locked slot
     auto choice = openChoice(2, 1);
-    tap(*row(*choice, 4)->_btn_choose->container());
+    tap(*choice->_btn_xianshi->container());
+    tap(*row(*choice, 2)->_btn_choose->container());
     EXPECT_EQ(sentPlacement(0), R"({"23":"1"})");
 }
 

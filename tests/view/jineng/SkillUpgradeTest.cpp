@@ -145,15 +145,17 @@ TEST_F(SkillUpgradeTest, FiveAtMostTheRestDisabledUntilOneLeaves) {
     enterSkills(e);
     auto window = openUpgrade(23);
     tap(*window->_mc_tunshi[0]);
-    for (int i = 0; i < 5; ++i) tap(*row(i)->_btn_choose->container());
+    // Four rows show at once; the fifth and sixth offered are chosen through the mediator.
+    for (int i = 0; i < 3; ++i) tap(*row(i)->_btn_choose->container());
+    for (const int i : {4, 5}) chooser()->onChooseFunc(chooser()->offered()[static_cast<std::size_t>(i)]);
     EXPECT_FALSE(chooser()->couldSelect());
-    EXPECT_FALSE(row(5)->_btn_choose->isEnabled());
+    EXPECT_FALSE(row(3)->_btn_choose->isEnabled());
     EXPECT_TRUE(row(0)->_btn_choose->isEnabled());
-    chooser()->onChooseFunc(row(5)->skill());
+    chooser()->onChooseFunc(row(3)->skill());
     EXPECT_EQ(flowTexts().back(), "已经达到最大升级数量");
     EXPECT_EQ(chooser()->chosen().size(), 5u);
     tap(*row(0)->_btn_choose->container());
-    EXPECT_TRUE(row(5)->_btn_choose->isEnabled());
+    EXPECT_TRUE(row(3)->_btn_choose->isEnabled());
 }
 
 TEST_F(SkillUpgradeTest, TooLittleCopperSendsNothingEnoughSendsTheIdsInOrder) {
@@ -226,6 +228,21 @@ TEST_F(SkillUpgradeTest, SameLevelTellsTheExperienceGained) {
     tap(*window->_btn_shengji->container());
     answerSkills(0, 1001, {skillAt(24, 1101, 1, 0), skillAt(23, 1003, 1, 40)});
     EXPECT_EQ(flowTexts().back(), "疾风增加40点经验");
+}
+
+TEST_F(SkillUpgradeTest, AMainSkillGoneAfterAChangeKeepsTheDisplayAndTheUpgradeDoesNothing) {
+    enterSkills(skillEntry());
+    auto window = openUpgrade(23);
+    pick(*window, {2});
+    tap(*window->_btn_shengji->container());
+    msg::SkillS2C gone = skillAt(23, 1003, 1, 0);
+    gone.modifyType = -1;
+    answerSkills(0, 1001, {skillAt(24, 1101, 1, 0), gone});
+    EXPECT_EQ(window->_fnt_name->text(), "疾风");
+    EXPECT_TRUE(upgrade().takesInput());
+    pick(*window, {1});
+    tap(*window->_btn_shengji->container());
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 // Known fault mended: a failure that changed the records used to leave the
