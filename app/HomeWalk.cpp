@@ -20,6 +20,7 @@
 #include "view/dongfu/Material_DongfuScene.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/tujian/TujianWindow.h"

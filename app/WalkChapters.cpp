@@ -10,6 +10,7 @@
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "MeirenWalk.h"
+#include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
 
@@ -25,6 +26,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"tower-bosses", &towerBossWalk},
         {"adventure", &adventureWalk},
         {"card-windows", &cardWindowsWalk},
+        {"skills", &skillsWalk},
     };
     return chapters;
 }

@@ -1,10 +1,12 @@
 #include "devserver/Chapters.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
+#include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
 
 namespace devserver {
@@ -118,6 +120,9 @@ std::vector<Chapter> walkChapters() {
         // the line-up and evolves.
         {"card-windows",
          {levelUp, lineup("CardXiexiaHandlerV2", R"({"1001":"1"})"), withCard("CardJinhuaHandler", 1001)}},
+        // Spare skills to arm, sell and devour, and a second upgrade that
+        // fails; the chapter's arm, sale and upgrades change them.
+        {"skills", {}, &addSkillsChapterState},
     };
 }
 
@@ -145,8 +150,11 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
         player.userId = userId;
     });
     applyWalkScript(game, WalkScript::StoryMap);
-    for (auto chapter = list.begin(); chapter != found; ++chapter)
+    for (auto chapter = list.begin(); chapter != std::next(found); ++chapter) {
+        if (chapter->preset) game.editPlayer(chapter->preset);
+        if (chapter == found) break;
         for (const msg::VossaC2SProto& request : chapter->sends) game.run(request);
+    }
     return true;
 }
 

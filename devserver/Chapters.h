@@ -4,7 +4,7 @@
 // chapter's starting state is the established player's first state with the
 // story map's walk script, the road's clock, and every request that the
 // earlier chapters' steps send to change the player run again through the
-// handlers, in the walk's order. A later feature's walk appends its chapter
+// handlers, in the walk's order, after each chapter's preset. A later feature's walk appends its chapter
 // with the requests its steps send.
 #pragma once
 
@@ -20,6 +20,7 @@
 namespace devserver {
 
 class GameServer;
+struct PlayerState;
 
 // The local time the road's clock starts at: inside the first world boss's
 // daily window.
@@ -29,11 +30,15 @@ struct Chapter {
     std::string name;
     // The requests the chapter's steps send that change the player's state, in order.
     std::vector<msg::VossaC2SProto> sends;
+    // What the chapter adds to the player before its steps (and keeps for
+    // the chapters after it), where the earlier chapters' requests do not
+    // give it: records to act on, scripted outcomes; none when empty.
+    void (*preset)(PlayerState&) = nullptr;
 };
 
 // The chapters in the walk's order: "main-shell", "heroines", "home",
 // "home-windows", "home-services", "codex", "story-map", "tower-bosses",
-// "adventure", "card-windows".
+// "adventure", "card-windows", "skills".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

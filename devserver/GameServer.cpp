@@ -15,6 +15,7 @@
 #include "devserver/LineupOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
+#include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
 #include "devserver/ZhanyouOps.h"
@@ -87,6 +88,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addCardGrowthOps(*this);
     addLineupOps(*this);
     addGearOps(*this);
+    addSkillOps(*this);
     addZhanyouOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);

@@ -24,12 +24,6 @@ msg::EquipS2C* findEquip(PlayerState& player, std::int32_t id) {
     return nullptr;
 }
 
-msg::SkillS2C* findSkill(PlayerState& player, std::int32_t id) {
-    for (auto& s : player.skills)
-        if (s.id.value() == id) return s.modifyType.value() < 0 ? nullptr : &s;
-    return nullptr;
-}
-
 msg::PetS2C* findPet(PlayerState& player, std::int32_t id) {
     for (auto& p : player.pets)
         if (p.id.value() == id) return p.modifyType.value() < 0 ? nullptr : &p;
@@ -54,11 +48,6 @@ std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
 // Worn, armed, or off: a card id of 0 names no card.
 void setOwner(msg::EquipS2C& e, double cardId) {
     e.cardId = proto::Int64::fromNumber(cardId);
-}
-
-void setOwner(msg::SkillS2C& s, double cardId, std::int32_t posId) {
-    s.cardId = proto::Int64::fromNumber(cardId);
-    s.posId = posId;
 }
 
 void answerMoney(const PlayerState& player, msg::VossaS2CProto& reply) {
@@ -116,72 +105,6 @@ void removeEquip(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
     reply.equips.emplace().push_back(*piece);
 }
 
-std::int32_t openSkillPositions(const PlayerState& player, std::int32_t cardLevel) {
-    std::int32_t open = 0;
-    for (const std::int32_t need : player.growth.skillOpenLevels)
-        if (cardLevel >= need) ++open;
-    return open;
-}
-
-void armSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const msg::CardS2C* c = requestCard(request, player, reply);
-    if (!c) return;
-    const auto& part = request.cards.front();
-    const auto members = part.buzhenSkills ? readLineup(*part.buzhenSkills) : std::nullopt;
-    if (!members || members->empty()) {
-        reply.retCode = kGrowthRuleCode;
-        return;
-    }
-    const std::int32_t open = openSkillPositions(player, c->level.value());
-    std::set<std::int32_t> positions;
-    std::set<std::int32_t> kinds;
-    std::vector<msg::SkillS2C*> placed;
-    for (const auto& m : *members) {
-        msg::SkillS2C* s = findSkill(player, static_cast<std::int32_t>(m.cardId));
-        if (!s) {
-            reply.retCode = kGrowthSkillMissingCode;
-            return;
-        }
-        if (m.slot > open || !positions.insert(m.slot).second || !kinds.insert(s->xid.value()).second) {
-            reply.retCode = kGrowthRuleCode;
-            return;
-        }
-        placed.push_back(s);
-    }
-    const double cardId = static_cast<double>(c->id->value());
-    auto& changed = reply.skills.emplace();
-    // Skills of the card that the text leaves out come off first.
-    for (auto& s : player.skills) {
-        if (s.modifyType.value() < 0 || cardIdOf(s.cardId) != cardId) continue;
-        if (std::find(placed.begin(), placed.end(), &s) != placed.end()) continue;
-        setOwner(s, 0, 0);
-        changed.push_back(s);
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        msg::SkillS2C& s = *placed[i];
-        if (cardIdOf(s.cardId) == cardId && s.posId.value() == (*members)[i].slot) continue;
-        setOwner(s, cardId, (*members)[i].slot);
-        changed.push_back(s);
-    }
-}
-
-void removeSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const msg::CardS2C* c = requestCard(request, player, reply);
-    if (!c) return;
-    const auto& part = request.cards.front();
-    msg::SkillS2C* s = part.removeSkillId ? findSkill(player, part.removeSkillId.value()) : nullptr;
-    if (!s) {
-        reply.retCode = kGrowthSkillMissingCode;
-        return;
-    }
-    if (cardIdOf(s->cardId) != static_cast<double>(c->id->value())) {
-        reply.retCode = kGrowthInUseCode;
-        return;
-    }
-    setOwner(*s, 0, 0);
-    reply.skills.emplace().push_back(*s);
-}
-
 std::int32_t nextSkillId(const PlayerState& player) {
     std::int32_t top = 0;
     for (const auto& s : player.skills) top = std::max(top, s.id.value());
@@ -210,69 +133,6 @@ void composeSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::V
     made.modifyType = 1;
     player.skills.push_back(made);
     reply.skills.emplace().push_back(made);
-}
-
-void upgradeSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::SkillS2C* main =
-        request.skill && request.skill->skillId ? findSkill(player, request.skill->skillId.value()) : nullptr;
-    if (!main) {
-        reply.retCode = kGrowthSkillMissingCode;
-        return;
-    }
-    if (main->level.value() >= player.growth.skillMaxLevel) {
-        reply.retCode = kGrowthTopCode;
-        return;
-    }
-    const nlohmann::json ids =
-        nlohmann::json::parse(request.skill->skillIndexes.value_or(""), nullptr, false);
-    if (!ids.is_array() || ids.empty()) {
-        reply.retCode = kGrowthRuleCode;
-        return;
-    }
-    std::vector<msg::SkillS2C*> fodder;
-    for (const auto& id : ids) {
-        msg::SkillS2C* s = id.is_number_integer() ? findSkill(player, id.get<std::int32_t>()) : nullptr;
-        if (!s || s == main || std::find(fodder.begin(), fodder.end(), s) != fodder.end()) {
-            reply.retCode = kGrowthSkillMissingCode;
-            return;
-        }
-        if (cardIdOf(s->cardId) > 0) {
-            reply.retCode = kGrowthInUseCode;
-            return;
-        }
-        fodder.push_back(s);
-    }
-    auto& changed = reply.skills.emplace();
-    for (msg::SkillS2C* s : fodder) {
-        s->modifyType = -1;
-        changed.push_back(*s);
-    }
-    if (std::exchange(player.growth.failNextSkillUpgrade, false)) {
-        reply.retCode = kSkillUpgradeFailed;
-        return;
-    }
-    main->level = main->level.value() + 1;
-    main->exp = 0;
-    main->modifyType = 0;
-    changed.push_back(*main);
-    reply.retCode = kSkillUpgradeSuccess;
-}
-
-void sellSkill(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::SkillS2C* s =
-        request.skill && request.skill->skillId ? findSkill(player, request.skill->skillId.value()) : nullptr;
-    if (!s) {
-        reply.retCode = kGrowthSkillMissingCode;
-        return;
-    }
-    if (cardIdOf(s->cardId) > 0) {
-        reply.retCode = kGrowthInUseCode;
-        return;
-    }
-    s->modifyType = -1;
-    reply.skills.emplace().push_back(*s);
-    player.user.userMoney = player.user.userMoney.value() + player.growth.skillSellPrice;
-    answerMoney(player, reply);
 }
 
 msg::PetS2C* requestPet(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -391,11 +251,7 @@ void removePet(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 void addGearOps(GameServer& server) {
     server.setOp("CardArmEquiphandler", armEquip);
     server.setOp("CardRemoveEquipHandler", removeEquip);
-    server.setOp("SkillArmHandler", armSkill);
-    server.setOp("SkillRemoveHandler", removeSkill);
     server.setOp("SkillComposeUpgradeHandler", composeSkill);
-    server.setOp("SkillUpgradeHandler", upgradeSkill);
-    server.setOp("SkillSellhandler", sellSkill);
     server.setOp("PetLevelUpHandler", levelUpPet);
     server.setOp("PetFangShengHandler", releasePet);
     server.setOp("PetBuzhenHandler", placePet);

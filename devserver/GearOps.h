@@ -1,7 +1,7 @@
-// The equipment, skill and mount handlers of the card family: arm and remove
-// equipment and skills, compose, upgrade and sell skills, level up, release,
-// place and remove mounts. Each answers the records that changed and the
-// player's changed money, or refuses.
+// The equipment, skill compose and mount handlers of the card family: arm and
+// remove equipment, compose skills, level up, release, place and remove
+// mounts (the skills' arm, remove, upgrade and sale are SkillOps'). Each
+// answers the records that changed and the player's changed money, or refuses.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +29,7 @@ inline constexpr std::int32_t kGrowthFragmentsShortCode = refusal::kNotResource;
 inline constexpr std::int32_t kGrowthPillsShortCode = refusal::kSoulPillsShort;
 inline constexpr std::int32_t kGrowthMoneyShortCode = refusal::kUserMoneyLow;
 inline constexpr std::int32_t kGrowthTopCode = refusal::kInvalidOper;
-// The results of a skill upgrade and a mount level-up, either way.
-inline constexpr std::int32_t kSkillUpgradeSuccess = 1001;
-inline constexpr std::int32_t kSkillUpgradeFailed = 1002;
+// The results of a mount level-up, either way.
 inline constexpr std::int32_t kPetLevelUpSuccess = 1101;
 inline constexpr std::int32_t kPetLevelUpFailed = 1102;
 

@@ -1,6 +1,7 @@
 #include "models/SkillModel.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,9 @@ void SkillModel::destory() {
     skills_.clear();
     cacheSkillNode.reset();
     stale_ = true;
+    maxLevel_ = 0;
+    // A new login's tables build their own.
+    SkillData::resetExpTable();
     BaseModel::destory();
 }
 
@@ -217,10 +221,11 @@ std::string SkillModel::getSkillDescByXidAndLevel(std::int32_t kind, std::int32_
 }
 
 std::int32_t SkillModel::computeTunshiTotalExp(const SkillList& fodder) {
-    std::uint32_t sum = 0;
+    std::int64_t sum = 0;
     for (const auto& view : fodder)
-        if (view) sum += static_cast<std::uint32_t>(view->tunshiExp);
-    return static_cast<std::int32_t>(sum);
+        if (view) sum += view->tunshiExp;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 double SkillModel::computeTotalPro(std::int32_t mainId, const SkillList& fodder) {

@@ -70,6 +70,10 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/jineng/MDI_SkillChakan.h"
+#include "view/jineng/MDI_SkillGenghuan.h"
+#include "view/jineng/MDI_SkillQianghua.h"
+#include "view/jineng/SkillWindows.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
@@ -239,6 +243,13 @@ using HomeWindows =
                WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
                WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
 
+// The skill windows: a card slot's, its choice, the upgrade and its fodder choice, the list.
+using SkillWindows = WindowList<WindowPair<view::SkillGenghuanWindow, view::MDI_SkillGenghuan>,
+                                WindowPair<view::SkillGenghuanChooseWindow, view::MDI_SkillGenghuanChoose>,
+                                WindowPair<view::SkillQianghuaWindow, view::MDI_SkillQianghua>,
+                                WindowPair<view::ChooseSkillTunshiWindow, view::MDI_ChooseSkillTunshi>,
+                                WindowPair<view::SkillChakanWindow, view::MDI_SkillChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -246,6 +257,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     QiyuResultWindows::collect(classes);
     AdventureWindows::collect(classes);
     HomeWindows::collect(classes);
+    SkillWindows::collect(classes);
     return classes;
 }
 
@@ -255,6 +267,7 @@ void CoreConfig::registerWindow() {
     QiyuResultWindows::map(*mediatorMap);
     AdventureWindows::map(*mediatorMap);
     HomeWindows::map(*mediatorMap);
+    SkillWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -276,6 +289,7 @@ void CoreConfig::unRegisterMediator() {
     QiyuResultWindows::unmap(*mediatorMap);
     AdventureWindows::unmap(*mediatorMap);
     HomeWindows::unmap(*mediatorMap);
+    SkillWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

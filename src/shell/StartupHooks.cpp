@@ -31,6 +31,7 @@
 #include "view/common/ViewControl.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
@@ -64,6 +65,7 @@ void installStartupHooks() {
     view::installQiyuLinks();
     view::installMeirenWindows();
     view::installWishAndMountWindows();
+    view::installJinengWindows();
     view::installTujianWindows();
     view::installJishiWindows();
     view::installQiyuWindows();

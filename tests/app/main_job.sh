@@ -119,6 +119,13 @@ for screen in adventure-chapters adventure-stages adventure-wheel-spinning adven
     adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The skills: a card's slot, its choice with the toggle, a spare skill armed;
+# the list, a sale, an upgrade with three fodder skills (the bar mid-way, the
+# redraw) and a second upgrade that the stand-in fails.
+for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-list skill-sell-confirm skill-sold \
+    skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

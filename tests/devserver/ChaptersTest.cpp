@@ -4,8 +4,10 @@
 #include "devserver/Chapters.h"
 
 #include <gtest/gtest.h>
+
 #include <httplib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "devserver/GameServer.h"
@@ -46,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\n");
+              "adventure\ncard-windows\nskills\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -118,6 +120,18 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(card(p, 1001)->modifyType.value(), 0);
     ASSERT_TRUE(card(p, 4294967297.0));
     EXPECT_EQ(p.monv.resetCount.value(), 1);
+    EXPECT_TRUE(p.skillUpgradeFails.empty()) << "the skills' preset is theirs";
+
+    // The skills find their spare skills beside the established player's and
+    // a second upgrade scripted to fail.
+    p = at("skills");
+    for (const std::int32_t id : {3, 5, 6, 7, 8, 9}) {
+        const auto s = std::find_if(p.skills.begin(), p.skills.end(),
+                                    [id](const msg::SkillS2C& skill) { return skill.id.value() == id; });
+        ASSERT_NE(s, p.skills.end()) << id;
+        EXPECT_FALSE(s->cardId && s->cardId->toNumber() > 0) << id << " is spare";
+    }
+    EXPECT_EQ(p.skillUpgradeFails, (std::deque<bool>{false, true}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "CardLineFixture.h"
 #include "devserver/GameServer.h"
-#include "devserver/GearOps.h"
+#include "devserver/SkillOps.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
 #include "gamevo/EquipVO.h"
@@ -162,7 +162,7 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     // Position 3 is closed below level 40; the server refuses it too.
     net::C2SEmitter::equipSkill(1001, R"({"4":"3"})");
     settle();
-    EXPECT_EQ(lastCode().second, devserver::kGrowthRuleCode);
+    EXPECT_EQ(lastCode().second, devserver::kSkillInvalidCode);
 
     net::C2SEmitter::removeSkill(1001, 3);
     settle();
@@ -180,10 +180,12 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     skills->upgradeSkill(3, {5});
     settle();
     EXPECT_EQ(lastCode().second, models::SkillModel::ErrorCode_SKILL_UPGRADE_Success);
-    EXPECT_EQ(skills->getSkillDataById(3)->skillVo->level(), 2);
+    // A composed level-1 skill gives int(0 x 0.8) + 60: short of level 1's 100.
+    EXPECT_EQ(skills->getSkillDataById(3)->skillVo->level(), 1);
+    EXPECT_EQ(skills->getSkillDataById(3)->totalExp(), 60);
     EXPECT_EQ(skills->getSkillDataById(5), nullptr) << "the fodder is gone";
 
-    game->editPlayer([](devserver::PlayerState& p) { p.growth.failNextSkillUpgrade = true; });
+    game->editPlayer([](devserver::PlayerState& p) { p.failNextSkillUpgrade = true; });
     skills->upgradeSkill(1, {4});
     settle();
     EXPECT_EQ(lastCode().second, models::SkillModel::ErrorCode_SKILL_UPGRADE_FAILED);
@@ -194,7 +196,7 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     EXPECT_EQ(skills->couldSellSkill(1).code, models::JudgeResult::CD_IsOnUsing);
     skills->sellSkill(1);
     settle();
-    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kSkillInvalidCode);
     const auto copper = money();
     skills->sellSkill(3);
     settle();

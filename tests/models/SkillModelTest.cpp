@@ -11,6 +11,7 @@
 #include "gamevo/SkillVO.h"
 #include "models/CardModel.h"
 #include "models/SkillData.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
@@ -117,6 +118,55 @@ TEST_F(SkillModelTest, FollowedSkillsMoveTheCardFieldsAfterEveryFill) {
     skillsReply({skillOf(6, 1004, 1, 1, 1, -1)});
     skillsReply({skillOf(6, 1004, 1, 1, 3, -1)});
     EXPECT_EQ(c->skillId3(), -1);
+}
+
+// The fixture's levels need 100, 200 and 300: C = 0, 100, 300, 600.
+TEST_F(SkillModelTest, ALevelOfATotalReadsTheCumulativeTable) {
+    enterWith({});
+    using models::SkillData;
+    using L = models::SkillLevelExp;
+    const std::pair<std::int64_t, L> cases[] = {
+        {0, {1, 0, 100}},     {99, {1, 99, 100}}, {100, {2, 0, 200}},          {300, {3, 0, 300}},
+        {599, {3, 299, 300}}, {600, {4, 0, 0}},   {10'000'000'000, {4, 0, 0}}, {-5, {1, 0, 100}},
+    };
+    for (const auto& [total, at] : cases) EXPECT_EQ(SkillData::getLevelOnTotalExp(total), at) << total;
+    EXPECT_EQ(SkillData::getTotalExpOnLevel(1, 0), 0);
+    EXPECT_EQ(SkillData::getTotalExpOnLevel(3, 40), 340);
+    EXPECT_EQ(SkillData::getTotalExpOnLevel(0, 5), 5) << "no entry before the first";
+    EXPECT_EQ(SkillData::getTotalExpOnLevel(9, 0), 600) << "the table's end past the top";
+    EXPECT_EQ(SkillData::getTotalExpOnLevel(3, 2'147'483'500), 2'147'483'647) << "held to 32 bits";
+}
+
+TEST_F(SkillModelTest, DevourExperienceAndCostOfTheFodder) {
+    const auto skill = [](const char* id, const char* type, const char* cost) {
+        return xmldata::test::Row{{"id", id}, {"type", type}, {"base_pro", "30"}, {"cost_money", cost}};
+    };
+    xmldata::XMLDataManager::parseXml(
+        xmldata::test::FixtureTable({skill("1001", "attack", "600"), skill("1101", "exp", "400")}), "skill");
+    enterWith({.skills = {skillOf(1, 1001, 3), skillOf(2, 1101, 1), skillOf(3, 1101, 2)}});
+    auto main = skills->getSkillDataById(1);
+    main->skillVo->setExp(40);
+    EXPECT_EQ(main->totalExp(), 340);
+    EXPECT_EQ(models::SkillData::make(main->skillVo)->tunshiExp, 200) << "int(340 x 0.5) + 30";
+    EXPECT_EQ(skills->getSkillDataById(2)->tunshiExp, 30) << "level 1 without experience: base_pro";
+    EXPECT_EQ(models::SkillData::calcalTunshiCost({}), 0);
+    EXPECT_EQ(models::SkillData::calcalTunshiCost({skills->getSkillDataById(2), skills->getSkillDataById(3)}),
+              800)
+        << "the kinds' cost, whatever their levels";
+    EXPECT_DOUBLE_EQ(models::SkillData::TunshiModulus(), 0.5);
+}
+
+TEST_F(SkillModelTest, TheCumulativeTableGoesWithTheModel) {
+    enterWith({});
+    EXPECT_EQ(models::SkillData::getLevelOnTotalExp(150).level, 2);
+    xmldata::XMLDataManager::parseXml(
+        xmldata::test::FixtureTable(std::vector<xmldata::test::Row>{{{"id", "1"}, {"need_pro", "50"}},
+                                                                    {{"id", "2"}, {"need_pro", "50"}}}),
+        "skill_upgrade");
+    EXPECT_EQ(models::SkillData::getLevelOnTotalExp(150).level, 2) << "kept for the run";
+    skills->destory();
+    EXPECT_EQ(models::SkillData::getLevelOnTotalExp(150), (models::SkillLevelExp{3, 0, 0}));
+    EXPECT_EQ(skills->getMaxSkillLevel(), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "DevDataSet.h"
 #include "devserver/GameServer.h"
+#include "devserver/SkillRules.h"
 #include "runtime/JsonValue.h"
 #include "runtime/support/TempDataDir.h"
 #include "xmldata/XmlTableSource.h"
@@ -406,6 +407,36 @@ std::string cell(const TextTables& tables, const std::string& table, const std::
 }
 int number(const std::string& text) {
     return text.empty() ? 0 : std::stoi(text);
+}
+
+// The devserver's skill handlers apply the dev data's skill rows, level rows and constants.
+TEST_F(DevDataTest, TheSkillRulesAreTheDevDatas) {
+    const TextTables tables = loadDevData(devdataDir());
+    const devserver::SkillRules rules = devserver::devSkillRules();
+    const TextTable& skills = tables.at("skill");
+    std::set<int> kinds;
+    for (const auto& row : skills.rows) {
+        const auto field = [&](const char* name) {
+            return number(row[static_cast<std::size_t>(skills.columnOf(name))]);
+        };
+        const int id = field("id");
+        kinds.insert(id);
+        ASSERT_TRUE(rules.kinds.count(id)) << id;
+        const auto& kind = rules.kinds.at(id);
+        EXPECT_EQ(kind.costMoney, field("cost_money")) << id;
+        EXPECT_EQ(kind.baseExp, field("base_pro")) << id;
+        EXPECT_EQ(kind.sellPrice, field("sell_price")) << id;
+    }
+    EXPECT_EQ(kinds.size(), rules.kinds.size());
+    const TextTable& levels = tables.at("skill_upgrade");
+    std::vector<std::int32_t> need;
+    for (const auto& row : levels.rows)
+        need.push_back(number(row[static_cast<std::size_t>(levels.columnOf("need_pro"))]));
+    EXPECT_EQ(need, rules.needExp);
+    EXPECT_DOUBLE_EQ(std::stod(cell(tables, "const", "skill_exp_percent", "value")), rules.expPercent);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(number(cell(tables, "const", "skill_unlock_lv" + std::to_string(slot + 1), "value")),
+                  rules.openLevels[static_cast<std::size_t>(slot)]);
 }
 
 // The player the walk starts with has what the design promises its screens:

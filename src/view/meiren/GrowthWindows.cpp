@@ -14,15 +14,12 @@ ZhuangbeiWindow::ZhuangbeiWindow(ui::WindowParams params) : PlainFrameWindow(std
 SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "技能合成") {}
 
-SkillChakanWindow::SkillChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "技能") {}
-
 ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
 
 void installMeirenWindows() {
     WindowLinks::add<DazaoWindow>("DazaoWindow");
     WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
-    WindowLinks::add<SkillChakanWindow>("SkillChakanWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
     // The line-up window, opened by name from the get-stronger window.
     WindowLinks::add<BuzhenWindow>("BuzhenWindow");

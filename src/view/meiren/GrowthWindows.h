@@ -1,5 +1,5 @@
 // The card growth windows that the shared openers name (forge, equipment,
-// skill compose, skill list, mount list), each a plain frame
+// skill compose, mount list), each a plain frame
 // with its title and a close button until its feature fills it.
 #pragma once
 
@@ -20,11 +20,6 @@ public:
 class SkillHechengWindow : public PlainFrameWindow {
 public:
     explicit SkillHechengWindow(ui::WindowParams params = {});
-};
-
-class SkillChakanWindow : public PlainFrameWindow {
-public:
-    explicit SkillChakanWindow(ui::WindowParams params = {});
 };
 
 class ZuoqiChakanWindow : public PlainFrameWindow {

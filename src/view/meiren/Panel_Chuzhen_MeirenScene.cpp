@@ -30,6 +30,7 @@
 #include "ui/ViewBuild.h"
 #include "ui/WindowManager.h"
 #include "view/common/KapaiMc.h"
+#include "view/common/WindowLinks.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/CardFrameWindows.h"
@@ -412,14 +413,14 @@ void Panel_Chuzhen_MeirenScene::skillTap(int n) {
     if (cards) cards->cacheCardData = currentCardData_;
     if (skills) skills->cachePosId = n;
     const std::int32_t id = skillFieldOf(*currentCardData_->cardVo, n);
+    // The skill windows are another feature's, opened by name.
     if (id >= 0) {
-        ui::WindowManager::getWindowByClass<SkillGenghuanWindow>(ui::WindowParams::whole(id))->open();
+        WindowLinks::open("SkillGenghuanWindow", ui::WindowParams::whole(id));
         return;
     }
     if (skills && !skills->getSkillsArray().empty()) {
-        ui::WindowManager::getWindowByClass<SkillGenghuanChooseWindow>(
-            ui::WindowParams({{"type", id}, {"card", currentCardData_}}))
-            ->open();
+        WindowLinks::open("SkillGenghuanChooseWindow",
+                          ui::WindowParams({{"type", id}, {"card", currentCardData_}}));
         return;
     }
     global::Util::flow(NoSkillTip);

@@ -17,6 +17,7 @@
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
 #include "view/common/KapaiMc.h"
+#include "view/common/WindowLinks.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/CardFrameWindows.h"
@@ -148,6 +149,14 @@ TEST_F(LineUpPanelTest, EquipmentSlotsShowTheCanAddMarkOnlyForAnUnwornPieceYetOp
 }
 
 TEST_F(LineUpPanelTest, SkillSlotsOpenByTheCardsLevelAndALockedSlotRefusesEvenWhenEmpty) {
+    // The skill windows are another feature's: the panel opens them by name.
+    std::vector<std::string> opened;
+    struct Unlink {
+        ~Unlink() { view::WindowLinks::reset(); }
+    } unlink;
+    for (const char* name : {"SkillGenghuanWindow", "SkillGenghuanChooseWindow"})
+        view::WindowLinks::add(name, {[&opened, name](ui::WindowParams) { opened.push_back(name); },
+                                      [] { return false; }, [] {}});
     enter(standard());
     const auto p = panel();
     // Card 1 (level 12) has every slot open, skill 21 in slot 1, and an unarmed kind to arm.
@@ -167,10 +176,10 @@ TEST_F(LineUpPanelTest, SkillSlotsOpenByTheCardsLevelAndALockedSlotRefusesEvenWh
     }
     tap(*p->_mc_skill3);
     EXPECT_EQ(flowTexts().back(), "卡牌10级解锁技能槽位");
-    EXPECT_FALSE(ui::WindowManager::getCurrentOpenedWindowByClass<view::SkillGenghuanChooseWindow>());
+    EXPECT_TRUE(opened.empty());
 
     tap(*p->_mc_skill1);
-    EXPECT_TRUE(ui::WindowManager::getCurrentOpenedWindowByClass<view::SkillGenghuanChooseWindow>());
+    EXPECT_EQ(opened, (std::vector<std::string>{"SkillGenghuanChooseWindow"}));
     EXPECT_EQ(lightmvc::Context::getInjectInstance<models::SkillModel>()->cachePosId, 1);
     EXPECT_EQ(cards().cacheCardData->cid, 2);
     EXPECT_EQ(stageClicks.back(), "level:pos_skill1");
