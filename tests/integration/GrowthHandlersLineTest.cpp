@@ -12,6 +12,7 @@
 
 #include "CardLineFixture.h"
 #include "devserver/GameServer.h"
+#include "devserver/GearOps.h"
 #include "devserver/SkillOps.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
