@@ -7,6 +7,7 @@
 #include "devserver/ItemOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
+#include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
 
 #include <algorithm>
@@ -725,6 +726,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addCardOps(state_->ops);
     addCardGrowthOps(state_->ops);
     addZhanyouOps(state_->ops);
+    addXuanxiuOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);
     state_->ops.set("CardArmEquiphandler", armEquip);

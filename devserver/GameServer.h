@@ -25,6 +25,7 @@
 #include "devserver/Handlers.h"
 #include "devserver/ItemRules.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/XuanxiuOps.h"
 #include "messages/VossaC2SProto.h"
 #include "messages/VossaS2CProto.h"
 
@@ -166,6 +167,8 @@ struct PlayerState {
     // Each boss's daily window as seconds of the local day, both ends inside
     // (the dev data's boss rows); a boss without one is never out of time.
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> bossWindows = defaultBossWindows();
+    // The card draw (XuanxiuOps).
+    XuanxiuState xuanxiu;
 };
 
 // The established player the walk starts with, on the dev data: level 9,

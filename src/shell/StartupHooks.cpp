@@ -43,6 +43,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/xuanxiu/XuanxiuWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -64,6 +65,7 @@ void installStartupHooks() {
     view::installWishAndMountWindows();
     view::installTujianWindows();
     view::installJishiWindows();
+    view::installXuanxiuWindows();
     view::installQiyuWindows();
     view::installMonvtaWindows();
     view::installBossWindows();
