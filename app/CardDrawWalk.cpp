@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "core/AnimateManager.h"
+#include "lightmvc/Context.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/Timeline.h"
 #include "ui/Position.h"
 #include "ui/WindowManager.h"
 #include "view/common/ChongzhiTishiWindow.h"
 #include "view/meiren/HuodeKapaiWindow.h"
+#include "view/xuanxiu/XuanxiuMediators.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
 
 std::vector<MainShellWalk::Step> cardDrawWalk() {
@@ -67,6 +71,17 @@ std::vector<MainShellWalk::Step> cardDrawWalk() {
     };
 }
 
+namespace {
+
+// The card views stand still: no frame animation runs and no ten-draw reveal is under way.
+bool settled() {
+    if (core::AnimateManager::activeCount() != 0) return false;
+    const auto* ten = lightmvc::Context::getInjectInstance<view::MDI_NewShilianchou>();
+    return !ten || !ten->timeline();
+}
+
+}  // namespace
+
 std::shared_ptr<rt::DisplayObject> cardDrawScreen(const std::string& screen) {
     using ui::WindowManager;
     const auto pick = WindowManager::getCurrentOpenedWindowByClass<view::NewXuanxiuWindow>();
@@ -86,8 +101,8 @@ std::shared_ptr<rt::DisplayObject> cardDrawScreen(const std::string& screen) {
         return WindowManager::getCurrentOpenedWindowByClass<view::NewShilianchouWindow>();
     // The pick's later moments are named only while the walk waits for them.
     if (screen == "draw-pick-picked" || screen == "draw-pick-new-batch")
-        return MainShellWalk::awaited() == screen ? pick : nullptr;
-    if (screen == "draw-pick") return pick;
+        return MainShellWalk::awaited() == screen && settled() ? pick : nullptr;
+    if (screen == "draw-pick") return settled() ? pick : nullptr;
     if (screen == "draw-hub")
         return WindowManager::getCurrentOpenedWindowByClass<view::NewXuanxiuxuanzeWindow>();
     return nullptr;

@@ -149,11 +149,13 @@ void OwnAnimations::delay(double seconds, std::function<void()> then) {
 }
 
 void OwnAnimations::stopAll() {
-    for (auto& animation : animations_) {
-        if (!animation->done()) core::AnimateManager::remove(animation.get(), true);
-        animation->destory();
-    }
+    // The waiting ones first, so that none starts when a running one leaves.
+    auto animations = std::move(animations_);
     animations_.clear();
+    for (const bool running : {false, true})
+        for (auto& animation : animations)
+            if (animation->running() == running) core::AnimateManager::remove(animation.get(), true);
+    for (auto& animation : animations) animation->destory();
     for (auto& timer : timers_) {
         core::TimerManager::removeTimer(timer);
         timer->destory();
