@@ -119,8 +119,9 @@ void XuanxiuModel_V2::init() {
 }
 
 void XuanxiuModel_V2::onMessage(const std::string& handler) {
+    // The store makes its records with its first reply, which may come after the binding.
+    if (!xuanxiuVo) xuanxiuVo = gamevo::GameVOManager::getInstance().newxuanxiu();
     if (handler != net::C2SEmitter::REQ_XuanxiuInitHandler_V2) return;
-    xuanxiuVo = gamevo::GameVOManager::getInstance().newxuanxiu();
     initComplete_SN.dispatch();
     if (!watching_) {
         if (net::TimerModel* clock = lightmvc::Context::getInjectInstance<net::TimerModel>()) {
