@@ -73,11 +73,22 @@ std::vector<MainShellWalk::Step> cardDrawWalk() {
 
 namespace {
 
-// The card views stand still: no frame animation runs and no ten-draw reveal is under way.
+// The card views stand still: no frame animation runs, and an open ten-draw has revealed its cards.
 bool settled() {
     if (core::AnimateManager::activeCount() != 0) return false;
     const auto* ten = lightmvc::Context::getInjectInstance<view::MDI_NewShilianchou>();
-    return !ten || !ten->timeline();
+    return !ten || (!ten->timeline() && !ten->cardViews().empty());
+}
+
+// A window named once its cards have first stood still, and from then on while it stays open,
+// so that the hub beneath keeps its name while they first move.
+std::shared_ptr<rt::DisplayObject> onceSettled(const std::shared_ptr<rt::DisplayObject>& window) {
+    static std::weak_ptr<rt::DisplayObject> latched;
+    if (!window) return nullptr;
+    if (latched.lock() == window) return window;
+    if (!settled()) return nullptr;
+    latched = window;
+    return window;
 }
 
 }  // namespace
@@ -102,7 +113,7 @@ std::shared_ptr<rt::DisplayObject> cardDrawScreen(const std::string& screen) {
     // The pick's later moments are named only while the walk waits for them.
     if (screen == "draw-pick-picked" || screen == "draw-pick-new-batch")
         return MainShellWalk::awaited() == screen && settled() ? pick : nullptr;
-    if (screen == "draw-pick") return settled() ? pick : nullptr;
+    if (screen == "draw-pick") return onceSettled(pick);
     if (screen == "draw-hub")
         return WindowManager::getCurrentOpenedWindowByClass<view::NewXuanxiuxuanzeWindow>();
     return nullptr;
