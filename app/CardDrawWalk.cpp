@@ -3,14 +3,15 @@
 #include <cstdlib>
 
 #include "core/AnimateManager.h"
-#include "lightmvc/Context.h"
 #include "runtime/DisplayObject.h"
-#include "runtime/Timeline.h"
+#include "ui/LayerController.h"
 #include "ui/Position.h"
+#include "ui/WaitLayer.h"
+#include "ui/WebWaitLayer.h"
 #include "ui/WindowManager.h"
 #include "view/common/ChongzhiTishiWindow.h"
+#include "view/common/KapaiChouquView.h"
 #include "view/meiren/HuodeKapaiWindow.h"
-#include "view/xuanxiu/XuanxiuMediators.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
 
 std::vector<MainShellWalk::Step> cardDrawWalk() {
@@ -73,11 +74,26 @@ std::vector<MainShellWalk::Step> cardDrawWalk() {
 
 namespace {
 
-// The card views stand still: no frame animation runs, and an open ten-draw has revealed its cards.
+// The card views stand still: no frame animation runs, no request or download is out, and an open ten-draw
+// has its cards in place and face up.
 bool settled() {
-    if (core::AnimateManager::activeCount() != 0) return false;
-    const auto* ten = lightmvc::Context::getInjectInstance<view::MDI_NewShilianchou>();
-    return !ten || (!ten->timeline() && !ten->cardViews().empty());
+    const auto& layers = ui::LayerController::instance();
+    const auto& busy = layers.webWaiterLayer();
+    const auto& downloads = layers.waitLayer();
+    if (core::AnimateManager::activeCount() != 0 || (busy && busy->isWaiting()) ||
+        (downloads && downloads->isLoading()))
+        return false;
+    const auto ten = ui::WindowManager::getCurrentOpenedWindowByClass<view::NewShilianchouWindow>();
+    if (!ten) return true;
+    bool shown = false;
+    for (int k = 1; k <= view::NewShilianchouWindow::Places; ++k) {
+        const auto place = ten->getPosByIndex(k);
+        const auto card = place ? std::dynamic_pointer_cast<view::KapaiChouquView>(place->child()) : nullptr;
+        if (!card) continue;
+        if (card->angle() != 0 || card->x() != place->rect().x) return false;
+        shown = true;
+    }
+    return shown;
 }
 
 // A window named once its cards have first stood still, and from then on while it stays open,
