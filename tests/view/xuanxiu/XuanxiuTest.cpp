@@ -395,6 +395,10 @@ TEST_F(XuanxiuTest, TenDrawRevealsTenCardsOverTwoSecondsAndClearsOnClose) {
     EXPECT_EQ(mediator->timeline(), nullptr) << "dropped once complete";
     EXPECT_NEAR(mediator->cardViews()[9]->angle(), 0, 1e-9);
     EXPECT_DOUBLE_EQ(mediator->cardViews()[9]->x(), ten->_pos[9]->rect().x);
+    const auto& shown = mediator->cardViews()[0];
+    EXPECT_NE(shown->stage(), nullptr);
+    EXPECT_TRUE(shown->front()->visible());
+    EXPECT_GT(shown->width(), 100);
 
     ten->close();
     frames(1);
