@@ -125,7 +125,7 @@ std::shared_ptr<rt::DisplayObject> cardDrawScreen(const std::string& screen) {
                    : nullptr;
     if (screen == "draw-premium") return premium;
     if (screen == "draw-ten")
-        return WindowManager::getCurrentOpenedWindowByClass<view::NewShilianchouWindow>();
+        return onceSettled(WindowManager::getCurrentOpenedWindowByClass<view::NewShilianchouWindow>());
     // The pick's later moments are named only while the walk waits for them.
     if (screen == "draw-pick-picked" || screen == "draw-pick-new-batch")
         return MainShellWalk::awaited() == screen && settled() ? pick : nullptr;
