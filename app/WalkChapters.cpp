@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AdventureWalk.h"
+#include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeServiceWalk.h"
@@ -25,6 +26,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"tower-bosses", &towerBossWalk},
         {"adventure", &adventureWalk},
         {"card-windows", &cardWindowsWalk},
+        {"card-draw", &cardDrawWalk},
     };
     return chapters;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdventureWalk.h"
+#include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeServiceWalk.h"
@@ -130,6 +131,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
     if (auto card = cardWindowsScreen(screen)) return card;
+    if (auto draw = cardDrawScreen(screen)) return draw;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -159,7 +161,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = adventureScreens();
+    std::vector<ScreenShots::Screen> screens = cardDrawScreens();
+    for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardWindowsScreens()) screens.push_back(std::move(screen));

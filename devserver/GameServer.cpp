@@ -17,6 +17,7 @@
 #include "devserver/NvpuOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
@@ -88,6 +89,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addLineupOps(*this);
     addGearOps(*this);
     addZhanyouOps(*this);
+    addXuanxiuOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

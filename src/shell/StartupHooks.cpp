@@ -44,6 +44,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/xuanxiu/XuanxiuWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -66,6 +67,7 @@ void installStartupHooks() {
     view::installWishAndMountWindows();
     view::installTujianWindows();
     view::installJishiWindows();
+    view::installXuanxiuWindows();
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installMonvtaWindows();

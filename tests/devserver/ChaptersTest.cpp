@@ -46,7 +46,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\n");
+              "adventure\ncard-windows\ncard-draw\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -118,6 +118,16 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(card(p, 1001)->modifyType.value(), 0);
     ASSERT_TRUE(card(p, 4294967297.0));
     EXPECT_EQ(p.monv.resetCount.value(), 1);
+
+    // The card draw finds no pick and the free premium draw due, copper for a
+    // new batch at its level and the open-audition ten-draw, and cash short of
+    // the premium ten-draw's constant (2580).
+    p = at("card-draw");
+    EXPECT_EQ(p.newxuanxiu.haixuanChosenid.value(), -1);
+    EXPECT_EQ(p.newxuanxiu.jingxuanFreshTime.value().value(), 0u);
+    EXPECT_GE(p.user.userMoney.value(), p.haixuanFeePerLevel * p.user.userLevel.value() +
+                                            p.newxuanxiu.haixuanLianxuanCost.value());
+    EXPECT_LT(p.user.userCash.value(), 2580);
 }
 
 }  // namespace
