@@ -53,7 +53,8 @@ void newBatch(XuanxiuState& draw) {
 
 // A picked batch whose free time has come is replaced before any answer.
 void renew(XuanxiuState& draw, std::uint64_t now) {
-    if (draw.newxuanxiu.haixuanChosenid.value() >= 0 && draw.newxuanxiu.haixuanFreshTime.value().value() <= now)
+    if (draw.newxuanxiu.haixuanChosenid.value() >= 0 &&
+        draw.newxuanxiu.haixuanFreshTime.value().value() <= now)
         newBatch(draw);
 }
 
@@ -97,7 +98,8 @@ void choose(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
 
 void refresh(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     XuanxiuState& draw = player;
-    const std::int64_t fee = static_cast<std::int64_t>(draw.haixuanFeePerLevel) * player.user.userLevel.value();
+    const std::int64_t fee =
+        static_cast<std::int64_t>(draw.haixuanFeePerLevel) * player.user.userLevel.value();
     if (player.user.userMoney.value() < fee) return void(refuse(reply, kXuanxiuCopperShortCode));
     player.user.userMoney = static_cast<std::int32_t>(player.user.userMoney.value() - fee);
     newBatch(draw);

@@ -17,7 +17,7 @@ class GameServer;
 // Refusals of the draw's requests.
 constexpr std::int32_t kXuanxiuCopperShortCode = refusal::kUserMoneyLow;
 constexpr std::int32_t kXuanxiuCashShortCode = refusal::kUserCashLow;
-constexpr std::int32_t kXuanxiuNotDueCode = refusal::kTimeNotAchieved;       // a free draw not due yet
+constexpr std::int32_t kXuanxiuNotDueCode = refusal::kTimeNotAchieved;        // a free draw not due yet
 constexpr std::int32_t kXuanxiuCapacityCode = refusal::kCardCapacityReached;  // the card capacity reached
 constexpr std::int32_t kXuanxiuIndexCode = refusal::kIndexWrong;              // an index outside the batch
 constexpr std::int32_t kXuanxiuRepeatedCode = refusal::kRepeatedOper;         // a second pick of one batch

@@ -125,8 +125,8 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     p = at("card-draw");
     EXPECT_EQ(p.newxuanxiu.haixuanChosenid.value(), -1);
     EXPECT_EQ(p.newxuanxiu.jingxuanFreshTime.value().value(), 0u);
-    EXPECT_GE(p.user.userMoney.value(), p.haixuanFeePerLevel * p.user.userLevel.value() +
-                                            p.newxuanxiu.haixuanLianxuanCost.value());
+    EXPECT_GE(p.user.userMoney.value(),
+              p.haixuanFeePerLevel * p.user.userLevel.value() + p.newxuanxiu.haixuanLianxuanCost.value());
     EXPECT_LT(p.user.userCash.value(), 2580);
 }
 
