@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AdventureWalk.h"
+#include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeServiceWalk.h"
@@ -27,6 +28,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"adventure", &adventureWalk},
         {"card-windows", &cardWindowsWalk},
         {"skills", &skillsWalk},
+        {"card-draw", &cardDrawWalk},
     };
     return chapters;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdventureWalk.h"
+#include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "HomeServiceWalk.h"
@@ -132,6 +133,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto window = homeServiceScreen(screen)) return window;
     if (auto card = cardWindowsScreen(screen)) return card;
     if (auto skill = skillsScreen(screen)) return skill;
+    if (auto draw = cardDrawScreen(screen)) return draw;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -162,6 +164,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = skillsScreens();
+    for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
     for (auto& screen : storyMapScreens()) screens.push_back(std::move(screen));

@@ -77,6 +77,14 @@ msg::VossaC2SProto adventure(std::string handler, std::int32_t xid) {
     return request;
 }
 
+msg::VossaC2SProto draw(std::string handler, std::int32_t choosenId, std::int32_t useCash) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    msg::XuanXiuC2S& part = request.xuanxiu.emplace();
+    if (choosenId >= 0) part.choosenId = choosenId;
+    if (useCash >= 0) part.useCash = useCash;
+    return request;
+}
+
 std::vector<Chapter> walkChapters() {
     msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
     giftCode.yunying.emplace().cdkey = "vossa2026";
@@ -123,6 +131,12 @@ std::vector<Chapter> walkChapters() {
         // Spare skills to arm, sell and devour, and a second upgrade that
         // fails; the chapter's arm, sale and upgrades change them.
         {"skills", {}, &addSkillsChapterState},
+        // The card draw finds the default record (no pick, the free premium draw due), copper for a new
+        // batch and the open-audition ten-draw, and cash below the premium ten-draw's: the second card
+        // picked, a new batch, the ten-draw, the free premium draw.
+        {"card-draw",
+         {draw("HaixuanChooseHandler_V2", 1, -1), send("HaixuanRefreshHandler_V2"),
+          send("HaixuanBatchChooseHandler_V2"), draw("JingxuanChooseHandler_V2", -1, 0)}},
     };
 }
 

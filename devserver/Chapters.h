@@ -38,7 +38,8 @@ struct Chapter {
 
 // The chapters in the walk's order: "main-shell", "heroines", "home",
 // "home-windows", "home-services", "codex", "story-map", "tower-bosses",
-// "adventure", "card-windows", "skills".
+// "adventure", "card-windows", "skills",
+// "card-draw".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

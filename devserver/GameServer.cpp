@@ -18,6 +18,7 @@
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
@@ -90,6 +91,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addGearOps(*this);
     addSkillOps(*this);
     addZhanyouOps(*this);
+    addXuanxiuOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

@@ -17,6 +17,7 @@
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/XuanxiuOps.h"
 #include "messages/VossaS2CProto.h"
 
 namespace devserver {
@@ -30,7 +31,7 @@ struct TreeRules {
     std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
-struct PlayerState : CardState, SkillState, ItemState, StageState, AdventureState, TowerState, BossState {
+struct PlayerState : CardState, SkillState, ItemState, StageState, AdventureState, TowerState, BossState, XuanxiuState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -111,6 +111,8 @@
 #include "view/qiyu/ShibaiWindow.h"
 #include "view/tujian/MDI_Tujian.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/xuanxiu/XuanxiuMediators.h"
+#include "view/xuanxiu/XuanxiuWindows.h"
 
 namespace shell {
 
@@ -149,6 +151,8 @@ using Models = ModelList<net::TimerModel,        // 1
                          >;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
+// The first draw version's model, after the core list.
+using XuanxiuModels = ModelList<models::XuanxiuModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -214,11 +218,13 @@ CoreConfig::CoreConfig() : ModuleCofig(NAME) {}
 void CoreConfig::clearModel() {
     Models::unmap(lightmvc::Context::getInsance().modelMap());
     CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
+    XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
     Models::map(*modelMap);
     CodexModels::map(*modelMap);
+    XuanxiuModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -249,6 +255,11 @@ using SkillWindows = WindowList<WindowPair<view::SkillGenghuanWindow, view::MDI_
                                 WindowPair<view::SkillQianghuaWindow, view::MDI_SkillQianghua>,
                                 WindowPair<view::ChooseSkillTunshiWindow, view::MDI_ChooseSkillTunshi>,
                                 WindowPair<view::SkillChakanWindow, view::MDI_SkillChakan>>;
+// The card draw's hub, pick, premium draw and ten-draw.
+using XuanxiuWindows = WindowList<WindowPair<view::NewXuanxiuxuanzeWindow, view::MDI_NewXuanxiuxuanze>,
+                                  WindowPair<view::NewXuanxiuWindow, view::MDI_NewXuanxiu>,
+                                  WindowPair<view::JingxuanWindow, view::MDI_JingXuan>,
+                                  WindowPair<view::NewShilianchouWindow, view::MDI_NewShilianchou>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -258,11 +269,13 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     AdventureWindows::collect(classes);
     HomeWindows::collect(classes);
     SkillWindows::collect(classes);
+    XuanxiuWindows::collect(classes);
     return classes;
 }
 
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
+    XuanxiuWindows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
     AdventureWindows::map(*mediatorMap);
@@ -285,6 +298,7 @@ void CoreConfig::unRegisterCommand() {
 
 void CoreConfig::unRegisterMediator() {
     Windows::unmap(*mediatorMap);
+    XuanxiuWindows::unmap(*mediatorMap);
     CardWindows::unmap(*mediatorMap);
     QiyuResultWindows::unmap(*mediatorMap);
     AdventureWindows::unmap(*mediatorMap);

@@ -45,6 +45,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/xuanxiu/XuanxiuWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -68,6 +69,7 @@ void installStartupHooks() {
     view::installJinengWindows();
     view::installTujianWindows();
     view::installJishiWindows();
+    view::installXuanxiuWindows();
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installMonvtaWindows();

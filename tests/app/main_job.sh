@@ -86,6 +86,12 @@ for screen in card-details card-view heroines-levelup fodder-choice fodder-chose
     evolve-choice heroines-evolve evolve-unload card-obtained evolve-overview; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# Then the card draw: the hub, the six-card pick through a pick and a new batch, the
+# open-audition ten-draw, the premium draw free, its card and its ten-draw short of cash.
+for screen in draw-hub draw-pick draw-pick-card draw-pick-picked draw-pick-new-batch draw-ten draw-premium \
+    draw-premium-card draw-premium-ten-prompt; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The home windows' walk: the gift code pasted and redeemed through the menu.
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac

@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\n");
+              "adventure\ncard-windows\nskills\ncard-draw\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -132,6 +132,16 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
         EXPECT_FALSE(s->cardId && s->cardId->toNumber() > 0) << id << " is spare";
     }
     EXPECT_EQ(p.skillUpgradeFails, (std::deque<bool>{false, true}));
+
+    // The card draw finds no pick and the free premium draw due, copper for a
+    // new batch at its level and the open-audition ten-draw, and cash short of
+    // the premium ten-draw's constant (2580).
+    p = at("card-draw");
+    EXPECT_EQ(p.newxuanxiu.haixuanChosenid.value(), -1);
+    EXPECT_EQ(p.newxuanxiu.jingxuanFreshTime.value().value(), 0u);
+    EXPECT_GE(p.user.userMoney.value(),
+              p.haixuanFeePerLevel * p.user.userLevel.value() + p.newxuanxiu.haixuanLianxuanCost.value());
+    EXPECT_LT(p.user.userCash.value(), 2580);
 }
 
 }  // namespace

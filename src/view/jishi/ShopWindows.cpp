@@ -6,13 +6,9 @@
 
 namespace view {
 
-NewXuanxiuxuanzeWindow::NewXuanxiuxuanzeWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "选秀") {}
-
 NewChongzhiWindow::NewChongzhiWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "充值") {}
 
 void installJishiWindows() {
-    WindowLinks::add<NewXuanxiuxuanzeWindow>("NewXuanxiuxuanzeWindow");
     WindowLinks::add<NewChongzhiWindow>("NewChongzhiWindow");
 }
 

@@ -1,16 +1,10 @@
-// The card-draw hub and the recharge window that the shared openers name,
-// each a plain frame with its title and a close button until its feature
-// fills it.
+// The recharge window that the shared openers name, a plain frame with its title and a close button until its
+// feature fills it.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class NewXuanxiuxuanzeWindow : public PlainFrameWindow {
-public:
-    explicit NewXuanxiuxuanzeWindow(ui::WindowParams params = {});
-};
 
 class NewChongzhiWindow : public PlainFrameWindow {
 public:

@@ -86,7 +86,9 @@ void shellConstants() {
                                                           {"lvup_tili", "10"},
                                                           {"lvup_yongqi", "5"},
                                                           {"jiban_yindao_level", "15"},
-                                                          {"shilian_unlock_level", "12"}})
+                                                          {"shilian_unlock_level", "12"},
+                                                          {"jingxuan_cishu_all", "10.9"},
+                                                          {"cash_shilianchou", "2580"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},
