@@ -31,7 +31,14 @@ struct TreeRules {
     std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
-struct PlayerState : CardState, SkillState, ItemState, StageState, AdventureState, TowerState, BossState, XuanxiuState {
+struct PlayerState : CardState,
+                     SkillState,
+                     ItemState,
+                     StageState,
+                     AdventureState,
+                     TowerState,
+                     BossState,
+                     XuanxiuState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
