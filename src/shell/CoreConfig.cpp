@@ -106,6 +106,12 @@
 #include "view/qiyu/ShibaiWindow.h"
 #include "view/tujian/MDI_Tujian.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/zhuangbei/EquipLianhuaWindow.h"
+#include "view/zhuangbei/MDI_EquipLianhua.h"
+#include "view/zhuangbei/MDI_Qianghua.h"
+#include "view/zhuangbei/MDI_Zhuangbei.h"
+#include "view/zhuangbei/QianghuaWindow.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 
 namespace shell {
 
@@ -232,12 +238,19 @@ using HomeWindows =
                WindowPair<view::NvpushengjiWindow, view::MDI_NvpushengjiWindow>,
                WindowPair<view::TiliWindow, view::MDI_Tili>, WindowPair<view::QizhiWindow, view::MDI_Qizhi>>;
 
+// The equipment list, strengthening and refining windows.
+using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhuangbei>,
+                                WindowPair<view::QianghuaWindow, view::MDI_Qianghua>,
+                                WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
+                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
+
 void CoreConfig::registerWindow() {
     Windows::map(*mediatorMap);
     CardWindows::map(*mediatorMap);
     QiyuResultWindows::map(*mediatorMap);
     AdventureWindows::map(*mediatorMap);
     HomeWindows::map(*mediatorMap);
+    EquipWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -259,6 +272,7 @@ void CoreConfig::unRegisterMediator() {
     QiyuResultWindows::unmap(*mediatorMap);
     AdventureWindows::unmap(*mediatorMap);
     HomeWindows::unmap(*mediatorMap);
+    EquipWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -43,6 +43,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -63,6 +64,7 @@ void installStartupHooks() {
     view::installMeirenWindows();
     view::installWishAndMountWindows();
     view::installTujianWindows();
+    view::installZhuangbeiWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
     view::installMonvtaWindows();
