@@ -2,6 +2,7 @@
 
 #include "devserver/CardGrowthOps.h"
 #include "devserver/CardOps.h"
+#include "devserver/EquipOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
@@ -686,6 +687,7 @@ PlayerState defaultPlayer() {
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
     p.cardRules.kinds = devCardKinds();
+    p.equipRules = devEquipRules();
     p.cardRules.tujian = {{1, {{101, 102}, 5000, 50}},
                           {2, {{}, 1000, 10}},
                           {3, {{401, 402, 403, 404}, 10000, 100}},
@@ -724,6 +726,7 @@ GameServer::GameServer(PlayerState state) : state_(std::make_shared<State>()) {
     addNvpuOps(state_->ops);
     addCardOps(state_->ops);
     addCardGrowthOps(state_->ops);
+    addEquipOps(state_->ops);
     addZhanyouOps(state_->ops);
     state_->ops.set("CardBuzhenHandlerV2", buzhen);
     state_->ops.set("CardXiexiaHandlerV2", xiexia);

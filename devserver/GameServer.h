@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "devserver/CardRules.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/HandlerTable.h"
 #include "devserver/Handlers.h"
@@ -149,6 +150,8 @@ struct PlayerState {
     bool merchantOpen = false;
     // The card sale and codex rules (CardOps).
     CardRules cardRules;
+    // The strengthen and refining rules and the scripted outcomes (EquipOps).
+    EquipRules equipRules;
     // A second chest a won stage fight adds in the same reply, once (0:
     // none), and whether every chest claim is refused.
     std::int32_t secondChestOnWin = 0;
