@@ -656,8 +656,11 @@ PlayerState defaultPlayer() {
                item(1007, 5), item(1008, 1), item(1011, 1),  item(1101, 1),  item(3001, 1), item(3002, 1),
                item(3003, 1), item(3101, 5), item(3201, 12), item(4001, 3),  item(4002, 2)};
     // Worn and spare pieces of each type; card 1002's weapon slot is empty.
+    // The spare pieces 7 and 8 are the refining's (listed before 4, which the
+    // heroines' walk puts on); the weapon 1's next strengthens succeed, then crit by six.
     p.equips = {equip(1, 2001, 3, 1001), equip(2, 2002, 2, 1001), equip(3, 2003, 1, 1002),
-                equip(4, 2004, 1, 0),    equip(5, 2005, 1, 0),    equip(6, 2006, 1, 0)};
+                equip(7, 2007, 1, 0),    equip(8, 2008, 1, 0),    equip(4, 2004, 1, 0),
+                equip(5, 2005, 1, 0),    equip(6, 2006, 1, 0)};
     p.skills = {skill(1, 1001, 2, 1001, 1), skill(2, 1002, 1, 1002, 1), skill(3, 1003, 1, 0, 0),
                 skill(4, 1101, 1, 0, 0)};
     p.pets = {pet(1, 1, 2, 1, 0.3), pet(2, 2, 1, 0, 0)};
@@ -688,6 +691,7 @@ PlayerState defaultPlayer() {
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
     p.cardRules.kinds = devCardKinds();
     p.equipRules = devEquipRules();
+    p.equipRules.outcomes = {{12, 1}, {13, 6}};
     p.cardRules.tujian = {{1, {{101, 102}, 5000, 50}},
                           {2, {{}, 1000, 10}},
                           {3, {{401, 402, 403, 404}, 10000, 100}},
