@@ -102,8 +102,13 @@ TEST_F(LianhuaWindowsTest, TheChoiceListsEveryPieceTogglesTheWornAndLimitsToThre
     EXPECT_EQ(row(14)->face.owner->text(), "貂蝉装备中");
     EXPECT_EQ(row(11)->name(), "item_lianhua_11");
 
+    // The worn piece stands last, below the list's window.
+    choice()->_scroll->moveToIndex(4);
+    frames(1);
     tap(*row(14)->_btn_choose);
     EXPECT_EQ(floats(), std::vector<std::string>{"装备正在使用中，不能炼化"});
+    choice()->_scroll->moveToIndex(0);
+    frames(1);
     EXPECT_TRUE(chooser()->selection().empty());
 
     tap(*choice()->_btn_yizhuangbei);
