@@ -6,6 +6,7 @@
 #include "AdventureWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
+#include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -27,6 +28,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"adventure", &adventureWalk},
         {"card-windows", &cardWindowsWalk},
         {"skills", &skillsWalk},
+        {"equipment", &equipmentWalk},
     };
     return chapters;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
@@ -123,6 +124,9 @@ std::vector<Chapter> walkChapters() {
         // Spare skills to arm, sell and devour, and a second upgrade that
         // fails; the chapter's arm, sale and upgrades change them.
         {"skills", {}, &addSkillsChapterState},
+        // The spare level-1 pieces 7 and 8 to refine; the weapon's next
+        // strengthens succeed, then crit by six levels.
+        {"equipment", {}, &addEquipmentChapterState},
     };
 }
 

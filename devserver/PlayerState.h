@@ -11,6 +11,7 @@
 
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MaoxianOps.h"
@@ -30,7 +31,14 @@ struct TreeRules {
     std::uint64_t cooldownMs = 10 * 60 * 1000;
 };
 
-struct PlayerState : CardState, SkillState, ItemState, StageState, AdventureState, TowerState, BossState {
+struct PlayerState : CardState,
+                     EquipState,
+                     SkillState,
+                     ItemState,
+                     StageState,
+                     AdventureState,
+                     TowerState,
+                     BossState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -111,6 +111,12 @@
 #include "view/qiyu/ShibaiWindow.h"
 #include "view/tujian/MDI_Tujian.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/zhuangbei/EquipLianhuaWindow.h"
+#include "view/zhuangbei/MDI_EquipLianhua.h"
+#include "view/zhuangbei/MDI_Qianghua.h"
+#include "view/zhuangbei/MDI_Zhuangbei.h"
+#include "view/zhuangbei/QianghuaWindow.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 
 namespace shell {
 
@@ -250,6 +256,12 @@ using SkillWindows = WindowList<WindowPair<view::SkillGenghuanWindow, view::MDI_
                                 WindowPair<view::ChooseSkillTunshiWindow, view::MDI_ChooseSkillTunshi>,
                                 WindowPair<view::SkillChakanWindow, view::MDI_SkillChakan>>;
 
+// The equipment list, strengthening and refining windows.
+using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhuangbei>,
+                                WindowPair<view::QianghuaWindow, view::MDI_Qianghua>,
+                                WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
+                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -258,6 +270,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     AdventureWindows::collect(classes);
     HomeWindows::collect(classes);
     SkillWindows::collect(classes);
+    EquipWindows::collect(classes);
     return classes;
 }
 
@@ -268,6 +281,7 @@ void CoreConfig::registerWindow() {
     AdventureWindows::map(*mediatorMap);
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
+    EquipWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -290,6 +304,7 @@ void CoreConfig::unRegisterMediator() {
     AdventureWindows::unmap(*mediatorMap);
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
+    EquipWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

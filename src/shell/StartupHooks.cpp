@@ -45,6 +45,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -67,6 +68,7 @@ void installStartupHooks() {
     view::installWishAndMountWindows();
     view::installJinengWindows();
     view::installTujianWindows();
+    view::installZhuangbeiWindows();
     view::installJishiWindows();
     view::installQiyuWindows();
     view::installMaoxianWindows();
