@@ -203,10 +203,16 @@ void MainShellWalk::press(const std::string& name, double dragX, double dragY) {
             if (!container) continue;
             std::vector<std::shared_ptr<rt::DisplayObject>> children;
             collectNamed(*container, name.substr(dot + 1), children);
-            if (!children.empty()) {
-                target = children.front();
-                break;
-            }
+            if (children.empty()) continue;
+            // Of two children of one name (a drawer's handle and a button
+            // named like it), the one a tap reaches.
+            target = children.front();
+            for (const auto& child : children)
+                if (reachable(stage, child)) {
+                    target = child;
+                    break;
+                }
+            break;
         }
     } else {
         target = tapTarget(stage, name);

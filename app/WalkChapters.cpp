@@ -7,6 +7,7 @@
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
+#include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -29,6 +30,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"card-windows", &cardWindowsWalk},
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
+        {"equipment", &equipmentWalk},
     };
     return chapters;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
@@ -137,6 +138,9 @@ std::vector<Chapter> walkChapters() {
         {"card-draw",
          {draw("HaixuanChooseHandler_V2", 1, -1), send("HaixuanRefreshHandler_V2"),
           send("HaixuanBatchChooseHandler_V2"), draw("JingxuanChooseHandler_V2", -1, 0)}},
+        // The spare level-1 pieces 7 and 8 to refine; the weapon's next
+        // strengthens succeed, then crit by six levels.
+        {"equipment", {}, &addEquipmentChapterState},
     };
 }
 

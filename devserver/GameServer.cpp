@@ -8,6 +8,7 @@
 #include "devserver/CardGrowthOps.h"
 #include "devserver/CardOps.h"
 #include "devserver/CopyBoxHandlers.h"
+#include "devserver/EquipOps.h"
 #include "devserver/GearOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
@@ -89,6 +90,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addCardGrowthOps(*this);
     addLineupOps(*this);
     addGearOps(*this);
+    addEquipOps(*this);
     addSkillOps(*this);
     addZhanyouOps(*this);
     addXuanxiuOps(*this);

@@ -14,16 +14,6 @@ namespace devserver {
 
 namespace {
 
-double cardIdOf(const std::optional<proto::Int64>& id) {
-    return id ? static_cast<double>(id->value()) : 0;
-}
-
-msg::EquipS2C* findEquip(PlayerState& player, std::int32_t id) {
-    for (auto& e : player.equips)
-        if (e.id.value() == id) return e.modifyType.value() < 0 ? nullptr : &e;
-    return nullptr;
-}
-
 msg::PetS2C* findPet(PlayerState& player, std::int32_t id) {
     for (auto& p : player.pets)
         if (p.id.value() == id) return p.modifyType.value() < 0 ? nullptr : &p;
@@ -45,64 +35,8 @@ std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
     return 0;
 }
 
-// Worn, armed, or off: a card id of 0 names no card.
-void setOwner(msg::EquipS2C& e, double cardId) {
-    e.cardId = proto::Int64::fromNumber(cardId);
-}
-
 void answerMoney(const PlayerState& player, msg::VossaS2CProto& reply) {
     reply.user.emplace().userMoney = player.user.userMoney;
-}
-
-// A refusal, or the card of the request's first `cards` entry.
-const msg::CardS2C* requestCard(const msg::VossaC2SProto& request, const PlayerState& player,
-                                msg::VossaS2CProto& reply) {
-    const msg::CardS2C* c =
-        request.cards.empty() ? nullptr : ownedCard(player, request.cards.front().id.value());
-    if (!c) reply.retCode = kGrowthCardCode;
-    return c;
-}
-
-void armEquip(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const msg::CardS2C* c = requestCard(request, player, reply);
-    if (!c) return;
-    msg::EquipS2C* piece =
-        request.equip.empty() ? nullptr : findEquip(player, request.equip.front().id.value());
-    const auto type =
-        piece ? player.growth.equipTypes.find(piece->xid.value()) : player.growth.equipTypes.end();
-    if (!piece || type == player.growth.equipTypes.end()) {
-        reply.retCode = kGrowthEquipMissingCode;
-        return;
-    }
-    const double cardId = static_cast<double>(c->id->value());
-    auto& changed = reply.equips.emplace();
-    // The card's piece of that type comes off first, so the wire order leaves the new one on.
-    for (auto& other : player.equips) {
-        if (&other == piece || other.modifyType.value() < 0 || cardIdOf(other.cardId) != cardId) continue;
-        const auto otherType = player.growth.equipTypes.find(other.xid.value());
-        if (otherType == player.growth.equipTypes.end() || otherType->second != type->second) continue;
-        setOwner(other, 0);
-        changed.push_back(other);
-    }
-    setOwner(*piece, cardId);
-    changed.push_back(*piece);
-}
-
-void removeEquip(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const msg::CardS2C* c = requestCard(request, player, reply);
-    if (!c) return;
-    msg::EquipS2C* piece =
-        request.equip.empty() ? nullptr : findEquip(player, request.equip.front().id.value());
-    if (!piece) {
-        reply.retCode = kGrowthEquipMissingCode;
-        return;
-    }
-    if (cardIdOf(piece->cardId) != static_cast<double>(c->id->value())) {
-        reply.retCode = kGrowthInUseCode;
-        return;
-    }
-    setOwner(*piece, 0);
-    reply.equips.emplace().push_back(*piece);
 }
 
 std::int32_t nextSkillId(const PlayerState& player) {
@@ -249,8 +183,6 @@ void removePet(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 }  // namespace
 
 void addGearOps(GameServer& server) {
-    server.setOp("CardArmEquiphandler", armEquip);
-    server.setOp("CardRemoveEquipHandler", removeEquip);
     server.setOp("SkillComposeUpgradeHandler", composeSkill);
     server.setOp("PetLevelUpHandler", levelUpPet);
     server.setOp("PetFangShengHandler", releasePet);

@@ -1,6 +1,6 @@
-// The equipment, skill compose and mount handlers of the card family: arm and
-// remove equipment, compose skills, level up, release, place and remove
-// mounts (the skills' arm, remove, upgrade and sale are SkillOps'). Each
+// The skill compose and mount handlers of the card family: compose skills,
+// level up, release, place and remove mounts (the skills' arm, remove,
+// upgrade and sale are SkillOps', the equipment's EquipOps'). Each
 // answers the records that changed and the player's changed money, or refuses.
 #pragma once
 
@@ -12,13 +12,10 @@ namespace devserver {
 
 class GameServer;
 
-// Refusals: the card is not owned or deleted; the piece, skill or mount is
-// missing or deleted; it is worn, armed or stabled where that forbids the
-// request, or a mount to take out is not stabled; a position that is closed,
+// Refusals: the skill or mount is missing or deleted; a mount is stabled
+// where that forbids the request, or a mount to take out is not stabled; a position that is closed,
 // a second of a kind, or a text that names nothing; a stable slot locked;
 // fragments, soul pills or copper short; the top level reached.
-inline constexpr std::int32_t kGrowthCardCode = refusal::kInvalidOper;
-inline constexpr std::int32_t kGrowthEquipMissingCode = refusal::kInvalidOper;
 inline constexpr std::int32_t kGrowthSkillMissingCode = refusal::kSkillNotExists;
 inline constexpr std::int32_t kGrowthPetMissingCode = refusal::kPetNotExists;
 inline constexpr std::int32_t kGrowthInUseCode = refusal::kInvalidOper;

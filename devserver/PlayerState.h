@@ -11,6 +11,7 @@
 
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MaoxianOps.h"
@@ -32,6 +33,7 @@ struct TreeRules {
 };
 
 struct PlayerState : CardState,
+                     EquipState,
                      SkillState,
                      ItemState,
                      StageState,

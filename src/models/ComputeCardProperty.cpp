@@ -1,6 +1,8 @@
 #include "models/ComputeCardProperty.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "gamevo/CardVO.h"
 #include "gamevo/EquipVO.h"
@@ -38,6 +40,19 @@ std::int32_t truncate(double value) {
     const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
     const auto low = static_cast<std::int64_t>(wrapped);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(low));
+}
+
+std::int32_t hold(std::int64_t value) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, low, high));
+}
+
+std::int32_t holdTruncate(double value) {
+    if (!std::isfinite(value)) return 0;
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), low, high));
 }
 
 std::int32_t atLevel(std::int32_t base, std::int32_t growth, std::int32_t level) {

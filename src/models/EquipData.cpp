@@ -44,4 +44,30 @@ bool EquipData::isWorn() const {
     return equipVO && equipVO->cardId() > 0;
 }
 
+std::string_view EquipData::mainStat() const {
+    if (!equipXml) return {};
+    if (equipXml->atk > 0) return "atk";
+    if (equipXml->hp > 0) return "hp";
+    if (equipXml->def > 0) return "def";
+    if (equipXml->speed > 0) return "speed";
+    return {};
+}
+
+std::int32_t EquipData::statValue(std::string_view stat) const {
+    if (stat == "atk") return atk;
+    if (stat == "hp") return hp;
+    if (stat == "def") return def;
+    if (stat == "speed") return speed;
+    return 0;
+}
+
+std::int32_t EquipData::statIncrement(std::string_view stat) const {
+    if (!equipXml) return 0;
+    if (stat == "atk") return equipXml->atk_up;
+    if (stat == "hp") return equipXml->hp_up;
+    if (stat == "def") return equipXml->def_up;
+    if (stat == "speed") return equipXml->speed_up;
+    return 0;
+}
+
 }  // namespace models

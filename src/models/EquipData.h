@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace gamevo {
 class EquipVO;
@@ -32,6 +33,15 @@ public:
     std::int32_t star() const;
     // Worn when the record names a card id above 0.
     bool isWorn() const;
+    // The main stat: the first of atk, hp, def, speed whose base in the equip
+    // row is above 0; empty when the row has none (or there is no row).
+    std::string_view mainStat() const;
+    // The stat of that name ("atk", "hp", "def", "speed") at the view's
+    // level; 0 for another name.
+    std::int32_t statValue(std::string_view stat) const;
+    // The equip row's per-level increment of the stat; 0 for another name or
+    // without a row.
+    std::int32_t statIncrement(std::string_view stat) const;
 
     std::shared_ptr<gamevo::EquipVO> equipVO;
     std::shared_ptr<const xmldata::Node_equip> equipXml;

@@ -230,7 +230,7 @@ JudgeResult EquipModel::couldQianghua(std::int32_t id) {
         return refuse(JudgeResult::ERROR_DATA);
     }
     const auto& enhance = *view->equipEnhanceXml;
-    const auto cost = stat_math::truncate(starMultiplier(*view) * enhance.money_price);
+    const auto cost = computeQianghuaCost(*view);
     const UserModel* user = lightmvc::Context::getInjectInstance<UserModel>();
     if (!user || !user->couldUseMoneyBuy(cost)) return refuse(JudgeResult::CD_UserMoneyNotEnough, "铜币不足");
     const std::int32_t level = user->userVo ? user->userVo->userLevel() : 0;
@@ -246,7 +246,12 @@ JudgeResult EquipModel::couldQianghua(std::int32_t id) {
 
 std::int32_t EquipModel::computeSellPrice(const EquipData& view) {
     if (!view.equipEnhanceXml) return 0;
-    return stat_math::truncate(std::floor(view.equipEnhanceXml->sell_price * starMultiplier(view)));
+    return stat_math::holdTruncate(std::floor(view.equipEnhanceXml->sell_price * starMultiplier(view)));
+}
+
+std::int32_t EquipModel::computeQianghuaCost(const EquipData& view) {
+    if (!view.equipEnhanceXml) return 0;
+    return stat_math::holdTruncate(starMultiplier(view) * view.equipEnhanceXml->money_price);
 }
 
 std::vector<std::string> EquipModel::getAttachedAtrArray(const EquipData& view) {

@@ -64,8 +64,13 @@ public:
     JudgeResult couldSellEquip(std::int32_t id);
     JudgeResult couldQianghua(std::int32_t id);
 
-    // floor(sell_price x the star multiplier) of the view's enhance row.
+    // floor(sell_price x the star multiplier) of the view's enhance row, held
+    // to the 32-bit range.
     static std::int32_t computeSellPrice(const EquipData& view);
+    // The copper of the next strengthen step: int(the star multiplier x
+    // money_price) of the view's enhance row, held to the 32-bit range; 0
+    // without a row.
+    static std::int32_t computeQianghuaCost(const EquipData& view);
     // The three stats other than the main one, in AtrArray order.
     static std::vector<std::string> getAttachedAtrArray(const EquipData& view);
     // shangxian + (level - 1) x shangxian_up of the re-roll row of the piece's star.

@@ -113,6 +113,12 @@
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuMediators.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/zhuangbei/EquipLianhuaWindow.h"
+#include "view/zhuangbei/MDI_EquipLianhua.h"
+#include "view/zhuangbei/MDI_Qianghua.h"
+#include "view/zhuangbei/MDI_Zhuangbei.h"
+#include "view/zhuangbei/QianghuaWindow.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 
 namespace shell {
 
@@ -261,6 +267,12 @@ using XuanxiuWindows = WindowList<WindowPair<view::NewXuanxiuxuanzeWindow, view:
                                   WindowPair<view::JingxuanWindow, view::MDI_JingXuan>,
                                   WindowPair<view::NewShilianchouWindow, view::MDI_NewShilianchou>>;
 
+// The equipment list, strengthening and refining windows.
+using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhuangbei>,
+                                WindowPair<view::QianghuaWindow, view::MDI_Qianghua>,
+                                WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
+                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -270,6 +282,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     HomeWindows::collect(classes);
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
+    EquipWindows::collect(classes);
     return classes;
 }
 
@@ -281,6 +294,7 @@ void CoreConfig::registerWindow() {
     AdventureWindows::map(*mediatorMap);
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
+    EquipWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -304,6 +318,7 @@ void CoreConfig::unRegisterMediator() {
     AdventureWindows::unmap(*mediatorMap);
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
+    EquipWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -46,6 +46,7 @@
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -68,6 +69,7 @@ void installStartupHooks() {
     view::installWishAndMountWindows();
     view::installJinengWindows();
     view::installTujianWindows();
+    view::installZhuangbeiWindows();
     view::installJishiWindows();
     view::installXuanxiuWindows();
     view::installQiyuWindows();

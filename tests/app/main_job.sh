@@ -125,6 +125,14 @@ for screen in adventure-chapters adventure-stages adventure-wheel-spinning adven
     adventure-courage adventure-courage-confirm adventure-courage-bought adventure-battle adventure-boss-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The equipment from the home's drawer: the list and its clothes, the dodge
+# cloak's refused strengthen, a weapon's success and six-level crit, the
+# re-roll window into the refining, two spare pieces chosen and refined.
+for screen in equipment-list equipment-list-clothes equipment-no-strengthen equipment-strengthen \
+    equipment-strengthened equipment-crit equipment-reroll equipment-refining refining-choice refining-chosen \
+    refining-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The skills: a card's slot, its choice with the toggle, a spare skill armed;
 # the list, a sale, an upgrade with three fodder skills (the bar mid-way, the
 # redraw) and a second upgrade that the stand-in fails.

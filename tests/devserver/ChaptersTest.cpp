@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -142,6 +142,30 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_GE(p.user.userMoney.value(),
               p.haixuanFeePerLevel * p.user.userLevel.value() + p.newxuanxiu.haixuanLianxuanCost.value());
     EXPECT_LT(p.user.userCash.value(), 2580);
+    EXPECT_TRUE(p.equipRules.outcomes.empty()) << "the equipment's preset is theirs";
+
+    // The equipment finds the weapon worn at level 3, the spare level-1
+    // pieces 2007 and 2008, and a success then a six-level crit scripted.
+    p = at("equipment");
+    const auto piece = [&p](std::int32_t id) {
+        const auto e = std::find_if(p.equips.begin(), p.equips.end(),
+                                    [id](const msg::EquipS2C& equip) { return equip.id.value() == id; });
+        return e == p.equips.end() ? nullptr : &*e;
+    };
+    ASSERT_TRUE(piece(1) && piece(7) && piece(8));
+    EXPECT_EQ(piece(1)->level.value(), 3);
+    EXPECT_EQ(piece(1)->cardId->toNumber(), 1001);
+    for (const std::int32_t id : {7, 8}) {
+        EXPECT_EQ(piece(id)->level.value(), 1) << id;
+        EXPECT_FALSE(piece(id)->cardId && piece(id)->cardId->toNumber() > 0) << id << " is spare";
+    }
+    EXPECT_EQ(piece(7)->xid.value(), 2007);
+    EXPECT_EQ(piece(8)->xid.value(), 2008);
+    ASSERT_EQ(p.equipRules.outcomes.size(), 2u);
+    EXPECT_EQ(p.equipRules.outcomes[0].modifyType, 12);
+    EXPECT_EQ(p.equipRules.outcomes[1].modifyType, 13);
+    EXPECT_EQ(p.equipRules.outcomes[1].levels, 6);
+    EXPECT_GE(p.user.userMoney.value(), 2250) << "copper for the first step";
 }
 
 }  // namespace

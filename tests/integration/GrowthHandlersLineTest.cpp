@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CardLineFixture.h"
+#include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/GearOps.h"
 #include "devserver/SkillOps.h"
@@ -140,10 +141,10 @@ TEST_F(GrowthHandlersLineTest, PiecesMoveBetweenCardsAndTheStatsFollowTheSlots) 
     // Refused: a piece the card does not wear, a card not owned.
     net::C2SEmitter::xiezaiEquip(1001, 4);
     settle();
-    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kEquipInvalidCode);
     net::C2SEmitter::zhuanbeiEquip(777, 1);
     settle();
-    EXPECT_EQ(lastCode().second, devserver::kGrowthCardCode);
+    EXPECT_EQ(lastCode().second, devserver::kEquipInvalidCode);
     EXPECT_EQ(card(1002)->wuqiId(), 4);
     EXPECT_TRUE(errors.empty());
 }

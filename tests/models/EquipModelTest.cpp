@@ -11,6 +11,9 @@
 #include "gamevo/GameVOManager.h"
 #include "models/EquipData.h"
 #include "models/EquipXilianCostData.h"
+#include "xmldata/FixtureTable.h"
+#include "xmldata/TableSource.h"
+#include "xmldata/XMLDataManager.h"
 
 namespace {
 
@@ -101,6 +104,22 @@ TEST_F(EquipModelTest, StrengthenLevelAndTopLevelRefusals) {
     EXPECT_EQ(level.code, JudgeResult::CD_UserLevelNotEnough);
     EXPECT_EQ(std::any_cast<std::int32_t>(level.data), 6);
     EXPECT_EQ(equips->couldQianghua(4).desc, "装备已强化至最高等级");
+}
+
+TEST_F(EquipModelTest, AStepCostBeyondThirtyTwoBitsIsHeldNotWrapped) {
+    // 4 x 2e9 would wrap to a negative cost that any copper passes.
+    xmldata::XMLDataManager::parseXml(xmldata::test::FixtureTable({{{"id", "1"},
+                                                                    {"money_price", "2000000000"},
+                                                                    {"sell_price", "2000000000"},
+                                                                    {"star5", "4"},
+                                                                    {"need_lv", "1"}},
+                                                                   {{"id", "2"}, {"need_lv", "1"}}}),
+                                      "equipEnhance");
+    enterWith({.cards = {card(1, 501, 1)}, .equips = {piece(1, 2002, 1)}, .money = 5000});
+    const auto view = equips->getEquipDataById(1);
+    EXPECT_EQ(EquipModel::computeQianghuaCost(*view), 2147483647);
+    EXPECT_EQ(EquipModel::computeSellPrice(*view), 2147483647);
+    EXPECT_EQ(equips->couldQianghua(1).desc, "铜币不足");
 }
 
 TEST_F(EquipModelTest, RerollTouchesTheThreeOtherStatsWithItsCapAndCosts) {

@@ -10,8 +10,6 @@ namespace view {
 
 DazaoWindow::DazaoWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "打造") {}
 
-ZhuangbeiWindow::ZhuangbeiWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "装备") {}
-
 SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "技能合成") {}
 
@@ -19,7 +17,6 @@ ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow
 
 void installMeirenWindows() {
     WindowLinks::add<DazaoWindow>("DazaoWindow");
-    WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
     // The line-up window, opened by name from the get-stronger window.

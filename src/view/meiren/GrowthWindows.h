@@ -1,5 +1,5 @@
-// The card growth windows that the shared openers name (forge, equipment,
-// skill compose, mount list), each a plain frame
+// The card growth windows that the shared openers name (forge, skill
+// compose, mount list), each a plain frame
 // with its title and a close button until its feature fills it.
 #pragma once
 
@@ -10,11 +10,6 @@ namespace view {
 class DazaoWindow : public PlainFrameWindow {
 public:
     explicit DazaoWindow(ui::WindowParams params = {});
-};
-
-class ZhuangbeiWindow : public PlainFrameWindow {
-public:
-    explicit ZhuangbeiWindow(ui::WindowParams params = {});
 };
 
 class SkillHechengWindow : public PlainFrameWindow {

@@ -1,5 +1,6 @@
 // A row of the choose-equipment list ("ItemZhuangbeiChoose"): one piece's
-// name, description, level text, main stat, wearer and icon. Its choose
+// face (name, description, level text, main stat, wearer and icon), named
+// "item_genghuan_<piece id>". Its choose
 // button puts the piece on the card the card model has cached, asking first
 // when another card (or that card) wears it.
 #pragma once
@@ -11,15 +12,14 @@
 
 #include "ui/IGridItem.h"
 #include "ui/_ItemBase.h"
+#include "view/common/EquipRowFace.h"
 
 namespace rt {
 class Event;
-class TextField;
-}  // namespace rt
+}
 namespace ui {
 class Button;
-class Position;
-}  // namespace ui
+}
 namespace models {
 class EquipData;
 }
@@ -29,7 +29,6 @@ namespace view {
 class ZhuangbeiChooseItem : public ui::_ItemBase, public ui::IGridItem {
 public:
     static constexpr const char* ART_CLASS = "ItemZhuangbeiChoose";
-    static constexpr const char* WornText = "卡牌装备中";
     static constexpr const char* ChangeAsk = "正在装备中，是否更换";
 
     ZhuangbeiChooseItem();
@@ -43,12 +42,8 @@ public:
     // The name of the wearing card's kind; empty for an unworn piece.
     std::string wearerName() const;
 
-    std::shared_ptr<rt::TextField> _fnt_name;
-    std::shared_ptr<rt::TextField> _fnt_desc;
-    std::shared_ptr<rt::TextField> _fnt_lv;
-    std::shared_ptr<rt::TextField> _fnt_shuxing;
-    std::shared_ptr<rt::TextField> _fnt_kapai;
-    std::shared_ptr<ui::Position> _pos_zhuangbei;
+    // fnt_name, fnt_desc, fnt_lv, fnt_shuxing, fnt_kapai, pos_zhuangbei.
+    EquipRowFace face;
     std::shared_ptr<ui::Button> btn_choose;
 
 private:

@@ -48,11 +48,11 @@ TEST_F(EquipChooseTest, TheWindowListsThePiecesOfItsTypeForTheCardItCaches) {
     ASSERT_EQ(window->scroller()->getItemLength(), 2);
     const auto worn = row(*window, 0);
     EXPECT_EQ(worn->equipData()->id, 11);
-    EXPECT_EQ(worn->_fnt_name->text(), "青锋剑");
-    EXPECT_EQ(worn->_fnt_lv->text(), "强化1级");
-    EXPECT_EQ(worn->_fnt_shuxing->text(), "攻击+" + std::to_string(worn->equipData()->atk));
-    EXPECT_EQ(worn->_fnt_kapai->text(), "貂蝉装备中");
-    EXPECT_EQ(row(*window, 1)->_fnt_kapai->text(), "");
+    EXPECT_EQ(worn->face.name->text(), "青锋剑");
+    EXPECT_EQ(worn->face.level->text(), "强化1级");
+    EXPECT_EQ(worn->face.stat->text(), "攻击+" + std::to_string(worn->equipData()->atk));
+    EXPECT_EQ(worn->face.owner->text(), "貂蝉装备中");
+    EXPECT_EQ(row(*window, 1)->face.owner->text(), "");
     EXPECT_EQ(worn->btn_choose->name(), "btn_choose");
 }
 

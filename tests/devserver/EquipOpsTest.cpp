@@ -1,0 +1,142 @@
+// The devserver's equipment: a strengthen takes its step's copper and
+// applies the scripted outcomes in turn (a crit capped at the top level);
+// refining deletes up to three spare pieces for their copper and stones;
+// each refusal has its code of the client's table.
+#include "devserver/EquipOps.h"
+
+#include "devserver/GameServer.h"
+#include "devserver/PlayerState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "proto/Codec.h"
+
+namespace {
+
+msg::VossaS2CProto send(const devserver::GameServer& game, const std::string& handler,
+                        const std::vector<std::int32_t>& ids) {
+    msg::VossaC2SProto request;
+    request.protoId = 10001;
+    request.req = handler;
+    request.authkey = "key";
+    for (const std::int32_t id : ids) request.equip.push_back(msg::EquipC2S{.id = id, .xid = 0});
+    const proto::Bytes bytes = proto::encode(request);
+    const devserver::BinaryReply answer = game.handle(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(answer.status, 200);
+    return proto::decode<msg::VossaS2CProto>(proto::asBytes(answer.body));
+}
+
+msg::EquipS2C piece(std::int32_t id, std::int32_t xid, std::int32_t level, double cardId = 0) {
+    msg::EquipS2C e;
+    e.id = id;
+    e.xid = xid;
+    e.level = level;
+    if (cardId > 0) e.cardId = proto::Int64::fromNumber(cardId);
+    e.modifyType = 0;
+    return e;
+}
+
+// Level 9 with 10000 copper and 2 stones; the weapon 1 (3 stars) at level 3
+// on card 1001, spare pieces 7 (2007, 1 star) and 8 (2008, 3 stars) at level
+// 1, a deleted piece 9 and a weapon 10 at the top level.
+devserver::PlayerState equipPlayer() {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    player.user.userLevel = 9;
+    player.user.userMoney = 10000;
+    player.items = {};
+    msg::ItemS2C stones;
+    stones.xid = 1004;
+    stones.num = 2;
+    player.items.push_back(stones);
+    player.equips = {piece(1, 2001, 3, 1001), piece(7, 2007, 1), piece(8, 2008, 1), piece(9, 2007, 1),
+                     piece(10, 2001, 20)};
+    player.equips[3].modifyType = -1;
+    return player;
+}
+
+TEST(EquipOpsTest, AStrengthenTakesItsCostAndAppliesTheScriptedOutcomesInTurn) {
+    devserver::PlayerState player = equipPlayer();
+    player.equipRules.outcomes = {{11, 0}, {12, 1}, {13, 6}, {13, 30}};
+    const devserver::GameServer game(player);
+    struct Step {
+        std::int32_t modifyType, level, money;
+    };
+    // int(1.5 x 1500) = 2250 at level 3, 2250 again after the failure, 3000 at level 4.
+    for (const Step& s : std::vector<Step>{{11, 3, 7750}, {12, 4, 5500}, {13, 10, 2500}}) {
+        const auto reply = send(game, "EquipIntensifyHandler", {1});
+        ASSERT_EQ(reply.retCode, 1);
+        ASSERT_TRUE(reply.equips && reply.equips->size() == 1);
+        EXPECT_EQ((*reply.equips)[0].modifyType.value(), s.modifyType);
+        EXPECT_EQ((*reply.equips)[0].level.value(), s.level);
+        EXPECT_EQ(reply.user->userMoney.value(), s.money);
+    }
+    // Copper short at level 10 (7500), then a crit of 30 capped at 20 once it is rich.
+    EXPECT_EQ(send(game, "EquipIntensifyHandler", {1}).retCode, devserver::kEquipMoneyLowCode);
+    const_cast<devserver::GameServer&>(game).editPlayer([](devserver::PlayerState& p) {
+        p.user.userMoney = 100000;
+        p.user.userLevel = 30;
+    });
+    const auto crit = send(game, "EquipIntensifyHandler", {1});
+    ASSERT_EQ(crit.retCode, 1);
+    EXPECT_EQ((*crit.equips)[0].level.value(), 20);
+    EXPECT_EQ(send(game, "EquipIntensifyHandler", {1}).retCode, devserver::kEquipInvalidCode) << "the top";
+    // With no outcome left a strengthen is a plain success.
+    const auto plain = send(game, "EquipIntensifyHandler", {7});
+    EXPECT_EQ((*plain.equips)[0].modifyType.value(), 12);
+    EXPECT_EQ((*plain.equips)[0].level.value(), 2);
+}
+
+TEST(EquipOpsTest, AStrengthenRefusesWithTheClientsCodes) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> ids;
+        std::int32_t money, level, code;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"copper short (and level low): the copper", {1}, 2249, 1, devserver::kEquipMoneyLowCode},
+             {"copper equal to the cost passes", {1}, 2250, 9, 1},
+             {"level below the row's", {1}, 10000, 2, devserver::kEquipLevelLowCode},
+             {"the top level", {10}, 1000000, 30, devserver::kEquipInvalidCode},
+             {"a deleted piece", {9}, 10000, 9, devserver::kEquipInvalidCode},
+             {"a missing piece", {99}, 10000, 9, devserver::kEquipInvalidCode},
+             {"no piece", {}, 10000, 9, devserver::kEquipInvalidCode}}) {
+        SCOPED_TRACE(c.what);
+        devserver::PlayerState player = equipPlayer();
+        player.user.userMoney = c.money;
+        player.user.userLevel = c.level;
+        const devserver::GameServer game(player);
+        EXPECT_EQ(send(game, "EquipIntensifyHandler", c.ids).retCode, c.code);
+    }
+}
+
+TEST(EquipOpsTest, RefiningDeletesThePiecesForTheirCopperAndStones) {
+    const devserver::GameServer game(equipPlayer());
+    const auto reply = send(game, "EquipLianhuaHandler", {7, 8});
+    ASSERT_EQ(reply.retCode, 1);
+    ASSERT_TRUE(reply.equips && reply.equips->size() == 2);
+    for (const auto& record : *reply.equips) EXPECT_EQ(record.modifyType.value(), -1);
+    EXPECT_EQ(reply.user->userMoney.value(), 10250) << "100 x 1 + floor(100 x 1.5)";
+    ASSERT_TRUE(reply.items && reply.items->size() == 1);
+    EXPECT_EQ((*reply.items)[0].xid.value(), 1004);
+    EXPECT_EQ((*reply.items)[0].num.value(), 2 + 6);
+    EXPECT_EQ(send(game, "EquipLianhuaHandler", {7}).retCode, devserver::kEquipInvalidCode) << "melted";
+}
+
+TEST(EquipOpsTest, RefiningRefusesWornRepeatedMissingAndTooManyPieces) {
+    devserver::PlayerState player = equipPlayer();
+    player.equips.push_back(piece(11, 2007, 1));
+    player.equips.push_back(piece(12, 2007, 1));
+    const devserver::GameServer game(player);
+    for (const auto& ids :
+         std::vector<std::vector<std::int32_t>>{{1}, {7, 7}, {7, 99}, {9}, {}, {7, 8, 11, 12}}) {
+        SCOPED_TRACE(ids.size());
+        EXPECT_EQ(send(game, "EquipLianhuaHandler", ids).retCode, devserver::kEquipInvalidCode);
+    }
+    // Nothing of a refused request changed.
+    EXPECT_EQ(send(game, "EquipLianhuaHandler", {7, 8, 11}).retCode, 1);
+}
+
+}  // namespace
