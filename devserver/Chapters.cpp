@@ -6,6 +6,7 @@
 
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/MailOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -17,6 +18,14 @@ namespace {
 msg::VossaC2SProto send(std::string handler) {
     msg::VossaC2SProto request;
     request.req = std::move(handler);
+    return request;
+}
+
+msg::VossaC2SProto handleMail(std::int32_t id) {
+    msg::VossaC2SProto request = send("HandleMailHandler");
+    msg::MailHandleC2S& part = request.mailHandle.emplace();
+    part.mailId = id;
+    part.hanleStatus = 1;
     return request;
 }
 
@@ -141,6 +150,8 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // The scripted mailbox; the system and reward mails handled.
+        {"mail", {handleMail(9), handleMail(10)}, &addMailChapterState},
     };
 }
 

@@ -20,6 +20,7 @@
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
 #include "devserver/XuanxiuOps.h"
+#include "devserver/MailOps.h"
 #include "devserver/ZhanyouOps.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
@@ -94,6 +95,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addSkillOps(*this);
     addZhanyouOps(*this);
     addXuanxiuOps(*this);
+    addMailOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

@@ -14,6 +14,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
+#include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
@@ -40,7 +41,8 @@ struct PlayerState : CardState,
                      AdventureState,
                      TowerState,
                      BossState,
-                     XuanxiuState {
+                     XuanxiuState,
+                     MailState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

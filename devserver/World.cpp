@@ -70,7 +70,7 @@ std::int32_t World::unreadMail(std::int32_t userId) const {
 void World::sendMail(std::int32_t from, std::int32_t to, std::string title, std::string body) {
     std::int32_t id = 0;
     for (const Mail& m : mails) id = std::max(id, m.id);
-    mails.push_back(Mail{id + 1, from, to, std::move(title), std::move(body), false});
+    mails.push_back(Mail{id + 1, from, to, std::move(title), std::move(body), false, 0, {}});
 }
 
 void World::say(std::int32_t from, std::string line, std::uint64_t time) {
@@ -122,8 +122,14 @@ World readWorld(const std::filesystem::path& rosterFile) {
             g.level = rowNumber(row, "level", 1);
             g.leader = rowNumber(row, "leader");
         } else if (kind == "mail") {
-            world.mails.push_back(Mail{rowNumber(row, "id"), rowNumber(row, "from"), rowNumber(row, "to"),
-                                       text(row, "title"), text(row, "text"), false});
+            world.mails.push_back(Mail{rowNumber(row, "id"),
+                                       rowNumber(row, "from"),
+                                       rowNumber(row, "to"),
+                                       text(row, "title"),
+                                       text(row, "text"),
+                                       false,
+                                       0,
+                                       {}});
         } else if (kind == "friend") {
             world.befriend(rowNumber(row, "a"), rowNumber(row, "b"));
         }

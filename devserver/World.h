@@ -54,6 +54,10 @@ struct Mail {
     std::string title;
     std::string text;
     bool read = false;
+    // When it was sent (server milliseconds; 0 for the roster's) and the
+    // sender's name when the sender is an account rather than a roster player.
+    std::uint64_t time = 0;
+    std::string fromName;
 };
 
 struct World {

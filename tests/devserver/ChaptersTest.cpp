@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -70,16 +70,18 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(stateOf(game).user.userLevel.value(), 30) << "an unknown name changes nothing";
 }
 
-// Each chapter's requests are taken by the handlers from the state the
-// chapters before leave, so every preset is what the whole walk finds.
+// Each chapter's requests are taken by the handlers from the state its preset
+// and the chapters before leave, so every preset is what the whole walk finds.
 TEST(ChaptersTest, EveryChaptersRequestsAreAcceptedOnTheStateBeforeIt) {
     GameServer game;
     ASSERT_TRUE(devserver::startChapter(game, "main-shell", fixedNow));
-    for (const devserver::Chapter& chapter : devserver::chapters())
+    for (const devserver::Chapter& chapter : devserver::chapters()) {
+        if (chapter.preset) game.editPlayer(chapter.preset);
         for (const msg::VossaC2SProto& request : chapter.sends) {
             SCOPED_TRACE(chapter.name + " " + request.req);
             EXPECT_GT(game.run(request).retCode, 0);
         }
+    }
 }
 
 TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
