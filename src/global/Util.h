@@ -83,6 +83,9 @@ public:
     // times give the same number exactly when they fall on one local day,
     // and a later day always gives a larger number.
     static double getDatesByTimestate(double time);
+    // "某月某日" with the two-digit month and day, a blank, then the 24-hour
+    // "HH:MM", on the local calendar of `time` (epoch milliseconds).
+    static std::string timeToMRHM(double time);
     // The price of skipping a remaining time: one unit per "chanmian_time_unit"
     // seconds, rounded up. Throws std::runtime_error when the constant is
     // absent or not above 0 (the data are incomplete).

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "global/GlobalRef.h"
@@ -52,6 +53,19 @@ bool Util::isBetweenTheTime(double time, std::string_view start, std::string_vie
 
 std::int32_t Util::contrastTime(double time, std::string_view timeOfDay) {
     return static_cast<std::int32_t>(time - static_cast<double>(onDayOf(time, timeOfDay)));
+}
+
+std::string Util::timeToMRHM(double time) {
+    // Held to the calendar's range (a time from the wire may be any number).
+    constexpr double kLimit = 8.64e15;
+    const double held = std::isnan(time) ? 0 : std::clamp(time, -kLimit, kLimit);
+    const rt::LocalDateTime t = rt::LocalTime::breakdown(static_cast<std::int64_t>(held));
+    const auto two = [](int value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d", value);
+        return std::string(text);
+    };
+    return getLanguage("某月某日", two(t.month), two(t.day)) + " " + two(t.hour) + ":" + two(t.minute);
 }
 
 double Util::getDatesByTimestate(double time) {

@@ -60,9 +60,7 @@ std::string CommonControlFun::timeToYMR(double ms) {
 }
 
 std::string CommonControlFun::timeToMRHM(double ms) {
-    const auto t = local(ms);
-    return global::Util::getLanguage("某月某日", twoDigits(t.month), twoDigits(t.day)) + " " +
-           twoDigits(t.hour) + ":" + twoDigits(t.minute);
+    return global::Util::timeToMRHM(ms);
 }
 
 void CommonControlFun::setBreathEffect(const std::shared_ptr<rt::DisplayObject>& object) {
