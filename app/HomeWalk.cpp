@@ -56,7 +56,6 @@ const std::vector<Entrance>& entrances() {
         {"home-chests", "mc_baibaoxiang", windowOf<view::BaibaoxiangWindow>()},
         {"home-furnace", "mc_lianhua", windowOf<view::LianhuaWindow>()},
         {"home-daily", "mc_meirirenwu", windowOf<view::DailyTaskWindow>()},
-        {"home-mail", "mc_youjian", windowOf<view::YoujianWindow>()},
         {"home-stable", "mc_zuoqi.btn_2", windowOf<view::ShoulanWindow>(), "mc_zuoqi.btn_1"},
         {"home-skills", "mc_dazao.btn_3", windowOf<view::SkillChakanWindow>(), "mc_dazao.btn_1"},
     };

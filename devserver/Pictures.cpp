@@ -195,6 +195,10 @@ constexpr Drawing kDrawings[] = {
     {"equip_2006", Shape::Bracelet, 0xc8d0d8, 0x40a8e8},
     {"equip_2007", Shape::Sword, 0xc09060, 0x7a5030},
     {"equip_2008", Shape::Cape, 0xe8e8f4, 0xd07030},
+    // mail kinds
+    {"icon_mail_system", Shape::Scroll, 0xe8d8a8, 0x8a5a30},
+    {"icon_mail_reward", Shape::Gift, 0xe8b030, 0xd03030},
+    {"icon_mail_player", Shape::Book, 0x5a8ad0, 0xf0e0c0},
     // skills
     {"skill_icon_0", Shape::SkillSlash, 0x8090a8},
     {"skill_icon_1", Shape::SkillBurst, 0xd03030},

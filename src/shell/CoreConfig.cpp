@@ -113,6 +113,8 @@
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuMediators.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/youjian/MailMediators.h"
+#include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/EquipLianhuaWindow.h"
 #include "view/zhuangbei/MDI_EquipLianhua.h"
 #include "view/zhuangbei/MDI_Qianghua.h"
@@ -273,6 +275,11 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The mailbox, one mail and a message to a player.
+using MailWindows = WindowList<WindowPair<view::YoujianWindow, view::MDI_Youjian>,
+                               WindowPair<view::YoujianChakanWindow, view::MDI_YoujianChakan>,
+                               WindowPair<view::HaoyouLiuyanWindow, view::MDI_HaoyouLiuyan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +290,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    MailWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +303,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    MailWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +328,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    MailWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

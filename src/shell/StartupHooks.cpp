@@ -46,6 +46,7 @@
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -72,6 +73,7 @@ void installStartupHooks() {
     view::installZhuangbeiWindows();
     view::installJishiWindows();
     view::installXuanxiuWindows();
+    view::installYoujianWindows();
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installMonvtaWindows();

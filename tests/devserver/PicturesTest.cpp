@@ -131,6 +131,7 @@ TEST(PicturesOfTheDevData, EveryIconNameHasAPicture) {
         {"kapai", "kapai_dikuang", true},
         {"kapai", "fight_dikuang"},
         {"wuxing", "image"},
+        {"mail", "image"},
         {"story", "Pic"},
         {"cloth", "image_1"},
         {"cloth", "image_2"},

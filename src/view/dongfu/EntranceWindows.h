@@ -44,12 +44,6 @@ public:
     explicit DailyTaskWindow(ui::WindowParams params = {});
 };
 
-// The mailbox.
-class YoujianWindow : public PlainFrameWindow {
-public:
-    explicit YoujianWindow(ui::WindowParams params = {});
-};
-
 // The stable.
 class ShoulanWindow : public PlainFrameWindow {
 public:

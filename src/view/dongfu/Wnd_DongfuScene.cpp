@@ -447,7 +447,7 @@ void Wnd_DongfuScene::onMeirirenwu(rt::MouseEvent&) {
 }
 
 void Wnd_DongfuScene::onYoujian(rt::MouseEvent&) {
-    showWindow<YoujianWindow>();
+    WindowLinks::open("YoujianWindow");
 }
 
 void Wnd_DongfuScene::onShoulan(rt::MouseEvent&) {
