@@ -11,6 +11,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"mail", &mailWalk},
     };
     return chapters;
 }

@@ -33,7 +33,10 @@ msg::MailS2C mail(std::int64_t id, std::int32_t type, std::string title, std::st
 // A world mail as the receiver's mailbox lists it.
 msg::MailS2C worldRecord(const Mail& m, const World& world) {
     const RosterPlayer* sender = world.rosterPlayer(m.from);
-    msg::MailS2C record = mail(kWorldMailIdBase + m.id, kPlayerMail, m.title, m.text, m.time);
+    // The roster's mails carry no time: a day before the scripted mailbox's.
+    constexpr std::uint64_t kRosterMailTime = 1798450200000ull;
+    msg::MailS2C record =
+        mail(kWorldMailIdBase + m.id, kPlayerMail, m.title, m.text, m.time ? m.time : kRosterMailTime);
     record.sender = sender ? sender->name : m.fromName;
     record.senderUid = m.from;
     record.modifyType = m.read ? 0 : 1;
@@ -182,9 +185,8 @@ std::vector<msg::MailS2C> scriptedMails() {
     msg::MailS2C reward = mail(10, kRewardMail, "维护补偿", "维护补偿已送达，请查收附件。", sent + 60000);
     reward.rewards = R"({"money":5000,"cash":50,"item":"{\"1001\":2,\"4003\":1}","kapai":"{\"102\":1}"})";
     box.push_back(reward);
-    msg::MailS2C player =
-        mail(11, kPlayerMail, "", "<b>明日擂台</b>，<font color='#ff0000'>不见不散</font>！", sent + 120000);
-    player.sender = "<font color='#00ff00'>红衣</font>";
+    msg::MailS2C player = mail(11, kPlayerMail, "", "<b>明日擂台</b>，<i>不见不散</i>！", sent + 120000);
+    player.sender = "<b>红衣</b>";
     player.senderUid = 20002;
     box.push_back(player);
     msg::MailS2C handled = mail(12, kSystemMail, "旧公告", "这封邮件已经处理过了。", sent - 86400000);

@@ -140,6 +140,12 @@ for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-lis
     skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The mail from the home's mail button: the mailbox, the system and reward
+# mails confirmed, the player's mail answered, a mail past 32 bits refused.
+for screen in mailbox mail-system mail-reward mail-reward-received mail-player mail-message mail-message-empty \
+    mail-message-sent mail-not-handled; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -91,9 +91,9 @@ void MDI_YoujianChakan::fill() {
     if (mail_->checkIfSenderIsUser()) {
         window.Btn_liuyan_huifu->container()->setVisible(true);
     } else {
-        // The art's origin is the button's corner, so it centres by half its width.
+        // A button stands at its centre.
         window.Btn_liuyan_huifu->container()->setVisible(false);
-        confirm->setX(CentreX - confirm->width() / 2);
+        window.Btn_queding->setX(CentreX);
     }
     confirm->setVisible(true);
     if (mail_->checkIfHasRewards()) {

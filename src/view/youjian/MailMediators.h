@@ -46,7 +46,7 @@ public:
     static constexpr const char* NotUserTip = "不能回复系统邮件";
     // A mail whose id the handle request cannot carry (past 32 bits).
     static constexpr const char* CannotHandleTip = "邮件暂时无法处理";
-    // Half the design width: where the confirm button centres when alone.
+    // Half the design width: where the confirm button stands when alone.
     static constexpr double CentreX = 320;
 
     static void declareInjections(lightmvc::InjectDecl<MDI_YoujianChakan>& d);

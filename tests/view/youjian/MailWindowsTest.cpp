@@ -172,7 +172,7 @@ TEST_F(MailWindowsTest, ASystemMailIsConfirmedAloneAndClosesOnItsOwnReply) {
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->Btn_liuyan_huifu->container()->visible());
     const auto& confirm = *view->Btn_queding->container();
-    EXPECT_DOUBLE_EQ(confirm.x() + confirm.width() / 2, 320);
+    EXPECT_DOUBLE_EQ(view->Btn_queding->x(), 320) << "a button stands at its centre";
     EXPECT_TRUE(view->_fnt_wu->visible());
 
     tap(confirm);
