@@ -37,6 +37,7 @@
 #include "view/meiren/GrowthWindows.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/youjian/YoujianWindows.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void DongfuTest::SetUp() {
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installBossWindows();
+    view::installYoujianWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(
