@@ -12,6 +12,7 @@
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "MeirenWalk.h"
+#include "MountsWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"mounts", &mountsWalk},
     };
     return chapters;
 }

@@ -6,6 +6,7 @@
 
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/PetOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -141,6 +142,10 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // Level 30 with cash for slot 3, slots 1 and 2 open, 赤兔 at level 2
+        // in slot 1, 白马 spare, 绝影 free at level 3; a failed then a
+        // successful level-up scripted.
+        {"mounts", {}, &addMountsChapterState},
     };
 }
 

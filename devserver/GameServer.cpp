@@ -10,6 +10,7 @@
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/GearOps.h"
+#include "devserver/PetOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
@@ -94,6 +95,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addSkillOps(*this);
     addZhanyouOps(*this);
     addXuanxiuOps(*this);
+    addPetOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

@@ -15,6 +15,7 @@
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/PetRules.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -40,7 +41,8 @@ struct PlayerState : CardState,
                      AdventureState,
                      TowerState,
                      BossState,
-                     XuanxiuState {
+                     XuanxiuState,
+                     PetState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

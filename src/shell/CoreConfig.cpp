@@ -119,6 +119,8 @@
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "view/zuoqi/ZuoqiMediators.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 
 namespace shell {
 
@@ -273,6 +275,12 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The stable, the mount list and choice, and the mount level-up.
+using ZuoqiWindows = WindowList<WindowPair<view::ShoulanWindow, view::MDI_Shoulan>,
+                                WindowPair<view::ZuoqiChakanWindow, view::MDI_ZuoqiChakan>,
+                                WindowPair<view::ZuoqiChooseWindow, view::MDI_ZuoqiChoose>,
+                                WindowPair<view::ZuoqiLevelUpWindow, view::MDI_ZuoqiLevelUp>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +291,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    ZuoqiWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +304,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    ZuoqiWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +329,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    ZuoqiWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

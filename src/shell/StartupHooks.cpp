@@ -47,6 +47,7 @@
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -77,6 +78,7 @@ void installStartupHooks() {
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();
+    view::installZuoqiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -17,8 +17,6 @@ DailyTaskWindow::DailyTaskWindow(ui::WindowParams params) : PlainFrameWindow(std
 
 YoujianWindow::YoujianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "邮件") {}
 
-ShoulanWindow::ShoulanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "兽栏") {}
-
 HuodongNewWindow::HuodongNewWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "活动") {}
 
 }  // namespace view

@@ -50,12 +50,6 @@ public:
     explicit YoujianWindow(ui::WindowParams params = {});
 };
 
-// The stable.
-class ShoulanWindow : public PlainFrameWindow {
-public:
-    explicit ShoulanWindow(ui::WindowParams params = {});
-};
-
 // The event hub.
 class HuodongNewWindow : public PlainFrameWindow {
 public:
