@@ -16,11 +16,13 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {
-    "mount-release-confirm", "mount-released",      "mount-release-refused", "mount-list",
-    "mount-levelup-success", "mount-levelup-failed", "mount-levelup",        "mount-choice",
-    "stable-unlock-confirm", "stable-unlocked",      "stable-unlock-refused", "stable-slot2-filled",
-    "stable-slot2",          "stable"};
+constexpr const char* kScreens[] = {"mount-release-confirm", "mount-released",
+                                    "mount-release-refused", "mount-list",
+                                    "mount-levelup-success", "mount-levelup-failed",
+                                    "mount-levelup",         "mount-choice",
+                                    "stable-unlock-confirm", "stable-unlocked",
+                                    "stable-unlock-refused", "stable-slot2-filled",
+                                    "stable-slot2",          "stable"};
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -142,7 +144,7 @@ std::shared_ptr<rt::DisplayObject> mountsScreen(const std::string& screen) {
         // The effect once its burst has grown.
         if (screen == "mount-levelup-success")
             return level == 3 && window->_mc_shengjie && window->_mc_shengjie->currentFrame() >= 4 ? window
-                                                                                                  : nullptr;
+                                                                                                   : nullptr;
         return nullptr;
     }
     const auto list = opened<view::ZuoqiChakanWindow>();

@@ -59,7 +59,8 @@ std::string slotsText(const std::set<std::int32_t>& open) {
 
 // A refusal, or the live mount the request's `petId` names.
 msg::PetS2C* requestPet(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::PetS2C* p = request.pet && request.pet->petId ? livePet(player, request.pet->petId.value()) : nullptr;
+    msg::PetS2C* p =
+        request.pet && request.pet->petId ? livePet(player, request.pet->petId.value()) : nullptr;
     if (!p) reply.retCode = kPetMissingCode;
     return p;
 }
@@ -178,8 +179,8 @@ void place(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
     // One stabled mount per kind; a stabled mount may move.
     if (p->posId.value() <= 0)
         for (const auto& other : player.pets)
-            if (other.modifyType.value() >= 0 && other.posId.value() > 0 && other.xid.value() == p->xid.value() &&
-                other.id.value() != p->id.value()) {
+            if (other.modifyType.value() >= 0 && other.posId.value() > 0 &&
+                other.xid.value() == p->xid.value() && other.id.value() != p->id.value()) {
                 reply.retCode = kPetInvalidCode;
                 return;
             }
@@ -208,7 +209,8 @@ void takeOut(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
 
 std::int64_t petReleaseRefund(const PetRules& rules, std::int32_t kind, std::int32_t level) {
     std::int64_t spent = 0;
-    for (std::int32_t below = 1; below < level && static_cast<std::size_t>(below) <= rules.levels.size(); ++below)
+    for (std::int32_t below = 1; below < level && static_cast<std::size_t>(below) <= rules.levels.size();
+         ++below)
         spent += rules.levels[static_cast<std::size_t>(below) - 1].itemNum;
     const auto base = rules.fangsheng.find(kind);
     return (base == rules.fangsheng.end() ? 0 : base->second) + 2 * spent;

@@ -103,16 +103,20 @@ TEST(PetOpsTest, RequestsRefuseWithTheClientsCodes) {
         std::int32_t code;
     };
     for (const Case& c : std::vector<Case>{
-             {"level-up of no mount", "PetLevelUpHandler", petId(9), 10000, 150, 30, devserver::kPetMissingCode},
+             {"level-up of no mount", "PetLevelUpHandler", petId(9), 10000, 150, 30,
+              devserver::kPetMissingCode},
              {"level-up of a deleted mount", "PetLevelUpHandler", petId(5), 10000, 150, 30,
               devserver::kPetMissingCode},
-             {"level-up at the top", "PetLevelUpHandler", petId(6), 10000, 150, 30, devserver::kPetInvalidCode},
+             {"level-up at the top", "PetLevelUpHandler", petId(6), 10000, 150, 30,
+              devserver::kPetInvalidCode},
              {"level-up short of copper", "PetLevelUpHandler", petId(1), 1999, 150, 30,
               devserver::kPetMoneyShortCode},
              {"unlock below the slot's level, cash enough", "UnlockPetHandler", slot(3), 10000, 150, 24,
               devserver::kPetLevelLowCode},
-             {"unlock short of cash", "UnlockPetHandler", slot(3), 10000, 99, 30, devserver::kPetCashShortCode},
-             {"unlock of an open slot", "UnlockPetHandler", slot(2), 10000, 150, 30, devserver::kPetSlotOpenCode},
+             {"unlock short of cash", "UnlockPetHandler", slot(3), 10000, 99, 30,
+              devserver::kPetCashShortCode},
+             {"unlock of an open slot", "UnlockPetHandler", slot(2), 10000, 150, 30,
+              devserver::kPetSlotOpenCode},
              {"unlock of no slot", "UnlockPetHandler", slot(7), 10000, 150, 30, devserver::kPetInvalidCode},
              {"release of a slotted mount", "PetFangShengHandler", petId(1), 10000, 150, 30,
               devserver::kPetInvalidCode},
@@ -153,7 +157,8 @@ TEST(PetOpsTest, AReleaseRefundsTheTableAndPlacementMovesTheSlotsMountOut) {
     ASSERT_EQ(released.retCode, 1);
     EXPECT_EQ(pills(released), 6 + 11);
     EXPECT_EQ((*released.pets)[0].modifyType.value(), -1);
-    EXPECT_EQ(devserver::petReleaseRefund(devserver::devPetRules(), 1, 1), 5) << "level 1: fangsheng_num alone";
+    EXPECT_EQ(devserver::petReleaseRefund(devserver::devPetRules(), 1, 1), 5)
+        << "level 1: fangsheng_num alone";
 
     // 白马 into slot 1 moves 赤兔 out; take-out empties the slot.
     const auto placed = send(game, "PetBuzhenHandler", placement(R"({"2":"1"})"));

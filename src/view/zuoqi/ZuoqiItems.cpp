@@ -120,7 +120,8 @@ void Item_Shoulan_ShoulanWindow::registerEvent() {
     addTargetEvent(*_mc_dianjizhuangpei, core::QORTouchEvent::TOUCH_TAP, &Item_Shoulan_ShoulanWindow::onFit);
     addTargetEvent(*_btn_shengjie->container(), core::QorEvent::BUTTON_CLICK,
                    &Item_Shoulan_ShoulanWindow::onLevelUp);
-    addTargetEvent(*_btn_tihuan->container(), core::QorEvent::BUTTON_CLICK, &Item_Shoulan_ShoulanWindow::onSwap);
+    addTargetEvent(*_btn_tihuan->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Shoulan_ShoulanWindow::onSwap);
     addTargetEvent(*_btn_jiesuo->container(), core::QorEvent::BUTTON_CLICK,
                    &Item_Shoulan_ShoulanWindow::onUnlock);
 }
@@ -244,8 +245,9 @@ void ZuoqiRowFace::destory() {
 Item_Zuoqi_ZuoqiChakan::~Item_Zuoqi_ZuoqiChakan() = default;
 
 ui::GridItemClass Item_Zuoqi_ZuoqiChakan::cellClass() {
-    return {ui::gridClassName(typeid(Item_Zuoqi_ZuoqiChakan)),
-            [] { return std::static_pointer_cast<rt::DisplayObject>(ui::newView<Item_Zuoqi_ZuoqiChakan>()); }};
+    return {ui::gridClassName(typeid(Item_Zuoqi_ZuoqiChakan)), [] {
+                return std::static_pointer_cast<rt::DisplayObject>(ui::newView<Item_Zuoqi_ZuoqiChakan>());
+            }};
 }
 
 std::string Item_Zuoqi_ZuoqiChakan::itemClassName() const {
@@ -259,8 +261,10 @@ void Item_Zuoqi_ZuoqiChakan::initModule() {
 }
 
 void Item_Zuoqi_ZuoqiChakan::registerEvent() {
-    addTargetEvent(*_btn_shengjie->container(), core::QorEvent::BUTTON_CLICK, &Item_Zuoqi_ZuoqiChakan::onLevelUp);
-    addTargetEvent(*_btn_fangsheng->container(), core::QorEvent::BUTTON_CLICK, &Item_Zuoqi_ZuoqiChakan::onRelease);
+    addTargetEvent(*_btn_shengjie->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Zuoqi_ZuoqiChakan::onLevelUp);
+    addTargetEvent(*_btn_fangsheng->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Zuoqi_ZuoqiChakan::onRelease);
 }
 
 void Item_Zuoqi_ZuoqiChakan::loadData(const std::any& mount) {

@@ -165,8 +165,8 @@ void MDI_Shoulan::drawDesc() {
     auto* window = shoulanWindow;
     if (!window || !userModel || !zuoqiModel) return;
     const auto slot = userModel->getLanweiDataByPosId(currentShoulanId_);
-    const auto mount = slot && slot->lockStatus && slot->petId > 0 ? zuoqiModel->getZuoqiDataById(slot->petId)
-                                                                     : nullptr;
+    const auto mount =
+        slot && slot->lockStatus && slot->petId > 0 ? zuoqiModel->getZuoqiDataById(slot->petId) : nullptr;
     if (!slot || !slot->lockStatus) {
         window->_fnt_desc->setText(lang(ZuoqiTexts::LockedDesc));
         window->jiacheng.hideAll();
@@ -330,7 +330,8 @@ void MDI_ZuoqiChoose::initialize(const std::any& data) {
     if (!window || !zuoqiModel) return;
     if (const auto* held = window->_params.as<std::shared_ptr<models::LanweiData>>()) slot_ = *held;
     addSignalListener(net::S2CHanlder::instance().message_SN, &MDI_ZuoqiChoose::onMessage);
-    addViewListener(*window->_btn_xiexia->container(), core::QorEvent::BUTTON_CLICK, &MDI_ZuoqiChoose::onRemove);
+    addViewListener(*window->_btn_xiexia->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_ZuoqiChoose::onRemove);
     window->_scroll->initItemClass(Item_ZuoqiChoose::cellClass());
     std::vector<std::any> rows;
     for (const auto& mount : zuoqiModel->zuoqidataArray()) rows.emplace_back(mount);
@@ -342,7 +343,8 @@ void MDI_ZuoqiChoose::destroy() {
     Mediator::destroy();
 }
 
-void MDI_ZuoqiChoose::place(const models::ZuoqiData& mount, const std::shared_ptr<models::LanweiData>& fallback) {
+void MDI_ZuoqiChoose::place(const models::ZuoqiData& mount,
+                            const std::shared_ptr<models::LanweiData>& fallback) {
     auto* model = lightmvc::Context::getInjectInstance<models::ZuoqiModel>();
     if (!model) return;
     if (models::ZuoqiModel::checkIfHasSameZuoqi(mount)) {
@@ -415,7 +417,8 @@ void MDI_ZuoqiLevelUp::initialize(const std::any& data) {
     addSignalListener(zuoqiModel->modelUpdata_SN, &MDI_ZuoqiLevelUp::onMounts);
     addViewListener(*window->_btn_shengjie->container(), core::QorEvent::BUTTON_CLICK,
                     &MDI_ZuoqiLevelUp::onLevelUp);
-    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_ZuoqiLevelUp::onClose);
+    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_ZuoqiLevelUp::onClose);
     updateShow();
 }
 
@@ -449,7 +452,8 @@ void MDI_ZuoqiLevelUp::updateShow() {
     window->_fnt_name->setText(pet.name);
     window->_fnt_qinmidu->setText(intimacyText(data_->petVo->rate(), row.base));
     playRate(ratePercent(data_->petVo->rate()));
-    window->_fnt_zhuangbeizhong->setText(data_->petVo->posId() > 0 ? lang(ZuoqiRowFace::OnUsing) : std::string());
+    window->_fnt_zhuangbeizhong->setText(data_->petVo->posId() > 0 ? lang(ZuoqiRowFace::OnUsing)
+                                                                   : std::string());
     picture_.show(pet.image);
     window->jiacheng.show(*data_, *zuoqiModel);
 }
@@ -506,7 +510,8 @@ void MDI_ZuoqiLevelUp::playEffect() {
     vars.ease = rt::Ease::linear;
     vars.onComplete = [this] {
         // It rests on its first frame again.
-        if (zuoqiLevelUpWindow && zuoqiLevelUpWindow->_mc_shengjie) zuoqiLevelUpWindow->_mc_shengjie->gotoAndStop(1);
+        if (zuoqiLevelUpWindow && zuoqiLevelUpWindow->_mc_shengjie)
+            zuoqiLevelUpWindow->_mc_shengjie->gotoAndStop(1);
         effect_.reset();
     };
     effect_ = rt::Tween::to(
@@ -518,7 +523,8 @@ void MDI_ZuoqiLevelUp::playEffect() {
 void MDI_ZuoqiLevelUp::stopEffect() {
     if (effect_) effect_->kill();
     effect_.reset();
-    if (zuoqiLevelUpWindow && zuoqiLevelUpWindow->_mc_shengjie) zuoqiLevelUpWindow->_mc_shengjie->gotoAndStop(1);
+    if (zuoqiLevelUpWindow && zuoqiLevelUpWindow->_mc_shengjie)
+        zuoqiLevelUpWindow->_mc_shengjie->gotoAndStop(1);
 }
 
 void MDI_ZuoqiLevelUp::onLevelUp(rt::Event&) {

@@ -256,8 +256,9 @@ void ZuoqiLevelUpWindow::destory() {
     drop(_btn_shengjie);
     drop(_pos_pet);
     jiacheng.destory();
-    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_sdesc, &_fnt_desc_up, &_fnt_cost_money, &_fnt_cost_shouhundan,
-                       &_fnt_own_shouhundan, &_fnt_qinmidu, &_fnt_prg_chenggonglv, &_fnt_zhuangbeizhong})
+    for (auto* text :
+         {&_fnt_name, &_fnt_lv, &_fnt_sdesc, &_fnt_desc_up, &_fnt_cost_money, &_fnt_cost_shouhundan,
+          &_fnt_own_shouhundan, &_fnt_qinmidu, &_fnt_prg_chenggonglv, &_fnt_zhuangbeizhong})
         text->reset();
     _prg_chenggonglv.reset();
     _mc_shengjie.reset();

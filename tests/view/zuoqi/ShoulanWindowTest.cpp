@@ -42,7 +42,9 @@ protected:
         return WindowManager::getCurrentOpenedWindowByClass<ShoulanWindow>();
     }
     static MDI_Shoulan* mediator() { return lightmvc::Context::getInjectInstance<MDI_Shoulan>(); }
-    static std::shared_ptr<Item_Shoulan_ShoulanWindow> row(std::size_t page) { return mediator()->rows().at(page); }
+    static std::shared_ptr<Item_Shoulan_ShoulanWindow> row(std::size_t page) {
+        return mediator()->rows().at(page);
+    }
     std::vector<std::int32_t> pageOrder() const {
         std::vector<std::int32_t> ids;
         for (const auto& slot : MDI_Shoulan::sortedSlots(user().lanweiDataArray())) ids.push_back(slot->id);
@@ -56,7 +58,8 @@ protected:
         }
     }
     static std::string imageIn(const ui::Position& place) {
-        if (const auto image = std::dynamic_pointer_cast<ui::ImageBitmap>(place.child())) return image->name();
+        if (const auto image = std::dynamic_pointer_cast<ui::ImageBitmap>(place.child()))
+            return image->name();
         return {};
     }
 };
@@ -66,10 +69,8 @@ TEST_F(ShoulanWindowTest, SlotsRunUnlockedThenCashPricedThenLevelOnlyEachById) {
         const char* open;
         std::vector<std::int32_t> order;
     };
-    for (const Case& c : std::vector<Case>{{"[]", {3, 4, 1, 2}},
-                                           {"[1,2]", {1, 2, 3, 4}},
-                                           {"[4,2]", {2, 4, 3, 1}},
-                                           {"[3]", {3, 4, 1, 2}}}) {
+    for (const Case& c : std::vector<Case>{
+             {"[]", {3, 4, 1, 2}}, {"[1,2]", {1, 2, 3, 4}}, {"[4,2]", {2, 4, 3, 1}}, {"[3]", {3, 4, 1, 2}}}) {
         enterWith({}, 30, 150, c.open);
         EXPECT_EQ(pageOrder(), c.order) << c.open;
         TearDown();

@@ -15,19 +15,46 @@
 
 void ZuoqiTest::SetUp() {
     MeirenTest::SetUp();
-    parseTable("pet",
-               {{{"id", "1"}, {"name", "赤兔"}, {"image", "pet_1"}, {"icon", "pet_icon_1"}, {"star", "4"},
-                 {"desc", "金、火属性卡牌攻击提高n%"}, {"wuxing", "[1,4]"}, {"atk", "0.05"}, {"atk_up", "0.01"},
-                 {"fangsheng_num", "5"}},
-                {{"id", "2"}, {"name", "白马"}, {"image", "pet_2"}, {"icon", "pet_icon_2"}, {"star", "3"},
-                 {"desc", "木、水、土属性卡牌生命提高n%"}, {"wuxing", "[2,3,5]"}, {"hp", "0.08"}, {"hp_up", "0.01"},
-                 {"fangsheng_num", "3"}},
-                {{"id", "3"}, {"name", "的卢"}, {"image", "pet_3"}, {"icon", "pet_icon_3"}, {"star", "5"},
-                 {"desc", "所有属性卡牌防御提高n%"}, {"wuxing", "[1,2,3,4,5]"}, {"def", "0.06"}, {"def_up", "0.01"},
-                 {"fangsheng_num", "8"}},
-                {{"id", "4"}, {"name", "绝影"}, {"image", "pet_4"}, {"icon", "pet_icon_4"}, {"star", "2"},
-                 {"desc", "土属性卡牌速度提高n%"}, {"wuxing", "[5]"}, {"speed", "0.04"}, {"speed_up", "0.005"},
-                 {"fangsheng_num", "2"}}});
+    parseTable("pet", {{{"id", "1"},
+                        {"name", "赤兔"},
+                        {"image", "pet_1"},
+                        {"icon", "pet_icon_1"},
+                        {"star", "4"},
+                        {"desc", "金、火属性卡牌攻击提高n%"},
+                        {"wuxing", "[1,4]"},
+                        {"atk", "0.05"},
+                        {"atk_up", "0.01"},
+                        {"fangsheng_num", "5"}},
+                       {{"id", "2"},
+                        {"name", "白马"},
+                        {"image", "pet_2"},
+                        {"icon", "pet_icon_2"},
+                        {"star", "3"},
+                        {"desc", "木、水、土属性卡牌生命提高n%"},
+                        {"wuxing", "[2,3,5]"},
+                        {"hp", "0.08"},
+                        {"hp_up", "0.01"},
+                        {"fangsheng_num", "3"}},
+                       {{"id", "3"},
+                        {"name", "的卢"},
+                        {"image", "pet_3"},
+                        {"icon", "pet_icon_3"},
+                        {"star", "5"},
+                        {"desc", "所有属性卡牌防御提高n%"},
+                        {"wuxing", "[1,2,3,4,5]"},
+                        {"def", "0.06"},
+                        {"def_up", "0.01"},
+                        {"fangsheng_num", "8"}},
+                       {{"id", "4"},
+                        {"name", "绝影"},
+                        {"image", "pet_4"},
+                        {"icon", "pet_icon_4"},
+                        {"star", "2"},
+                        {"desc", "土属性卡牌速度提高n%"},
+                        {"wuxing", "[5]"},
+                        {"speed", "0.04"},
+                        {"speed_up", "0.005"},
+                        {"fangsheng_num", "2"}}});
     std::vector<Row> levels;
     for (int level = 1; level <= 10; ++level)
         levels.push_back({{"id", std::to_string(level)},
@@ -43,16 +70,20 @@ void ZuoqiTest::SetUp() {
                            {{"id", "4"}, {"level", "35"}, {"cash", "300"}}});
     std::vector<Row> elements;
     for (int id = 0; id <= 5; ++id)
-        elements.push_back({{"id", std::to_string(id)}, {"desc", "五行"}, {"image", "wuxing_" + std::to_string(id)}});
+        elements.push_back(
+            {{"id", std::to_string(id)}, {"desc", "五行"}, {"image", "wuxing_" + std::to_string(id)}});
     parseTable("wuxing", std::move(elements));
-    parseTable("item", {{{"id", "3101"}, {"name", "兽魂丹"}, {"icon", "item_3101"}, {"star", "3"}, {"tag", "shouhun"}}});
+    parseTable(
+        "item",
+        {{{"id", "3101"}, {"name", "兽魂丹"}, {"icon", "item_3101"}, {"star", "3"}, {"tag", "shouhun"}}});
     parseTable("language", {{{"id", "确定花费元宝解锁栏位"}, {"value", "确定花费{0}元宝解锁栏位？"}},
                             {{"id", "需要达到级解锁"}, {"value", "需要达到{0}级解锁"}},
                             {{"id", "放生坐骑"}, {"value", "确定放生{0}？可获得{1}个兽魂丹"}},
                             {{"id", "放生成功，获得"}, {"value", "放生成功，获得{0}个兽魂丹"}}});
 }
 
-msg::PetS2C ZuoqiTest::pet(std::int32_t id, std::int32_t xid, std::int32_t level, std::int32_t posId, double rate) {
+msg::PetS2C ZuoqiTest::pet(std::int32_t id, std::int32_t xid, std::int32_t level, std::int32_t posId,
+                           double rate) {
     msg::PetS2C p;
     p.id = id;
     p.xid = xid;

@@ -27,7 +27,8 @@ using view::ZuoqiLevelUpWindow;
 class ZuoqiLevelUpTest : public ZuoqiTest {
 protected:
     std::shared_ptr<ZuoqiLevelUpWindow> open(std::optional<std::int32_t> id) {
-        WindowManager::getWindowByClass<ZuoqiLevelUpWindow>(id ? ui::WindowParams::whole(*id) : ui::WindowParams())
+        WindowManager::getWindowByClass<ZuoqiLevelUpWindow>(id ? ui::WindowParams::whole(*id)
+                                                               : ui::WindowParams())
             ->open();
         frames(1);
         return WindowManager::getCurrentOpenedWindowByClass<ZuoqiLevelUpWindow>();
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(ZuoqiLevelUpTest, WithoutAParameterItShowsTheFirstMountWithItsCostsAndEffects) {
     enterWith(standardPets(), 30, 150, "[1,2]", 7);
-    for (const std::optional<std::int32_t> id : {std::optional<std::int32_t>(), std::optional<std::int32_t>(0)}) {
+    for (const std::optional<std::int32_t> id :
+         {std::optional<std::int32_t>(), std::optional<std::int32_t>(0)}) {
         const auto window = open(id);
         ASSERT_TRUE(window);
         ASSERT_TRUE(mediator()->mount());
@@ -130,10 +132,11 @@ TEST_F(ZuoqiLevelUpTest, TheButtonChecksTheTopThenThePillsThenTheCopper) {
         std::int32_t level, pills, money;
         std::vector<std::string> floats;
     };
-    for (const Case& c : std::vector<Case>{{"the top level", 10, 0, 0, {"已经升至最高等级"}},
-                                           {"pills and copper short: the pills", 2, 1, 1999, {"兽魂丹数量不足"}},
-                                           {"copper short", 2, 2, 1999, {"铜币不足"}},
-                                           {"both enough", 2, 2, 2000, {}}}) {
+    for (const Case& c :
+         std::vector<Case>{{"the top level", 10, 0, 0, {"已经升至最高等级"}},
+                           {"pills and copper short: the pills", 2, 1, 1999, {"兽魂丹数量不足"}},
+                           {"copper short", 2, 2, 1999, {"铜币不足"}},
+                           {"both enough", 2, 2, 2000, {}}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();

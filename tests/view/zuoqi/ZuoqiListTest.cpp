@@ -147,7 +147,8 @@ TEST_F(ZuoqiListTest, TheChoiceListsEveryMountOnceAndPlacesTheChosenOne) {
     tap(*alert()->_btn_queding);
     frames(1);
     ASSERT_EQ(sent().size(), 2u);
-    EXPECT_EQ(exchanges->request(1).pet->buzhenIndexes.value(), R"({"1":"2"})") << "no kind test for a slotted mount";
+    EXPECT_EQ(exchanges->request(1).pet->buzhenIndexes.value(), R"({"1":"2"})")
+        << "no kind test for a slotted mount";
 
     // A model change does not refill the choice; its reply floats and closes it.
     mergePets({pet(4, 2, 1)});
