@@ -49,14 +49,14 @@ std::shared_ptr<rt::DisplayObject> stableScreen(const std::string& screen, bool 
     const std::int32_t current = mediator->currentShoulanId();
     const bool alert = opened<ui::JinggaoWindow>() != nullptr;
     if (screen == "stable-unlock-confirm") return alert && current == 3 ? stable : nullptr;
-    if (alert || !awaited) return nullptr;
     const auto slot = slotOf(current);
-    if (!slot) return nullptr;
-    if (screen == "stable") return current == 1 && !floating() ? stable : nullptr;
+    if (alert || !slot) return nullptr;
+    // The pages show as themselves; the refusal's floating text only while the walk asks for it.
+    if (screen == "stable-unlock-refused") return awaited && current == 4 && floating() ? stable : nullptr;
+    if (screen == "stable") return current == 1 ? stable : nullptr;
     if (screen == "stable-slot2") return current == 2 && slot->petId == 0 ? stable : nullptr;
     if (screen == "stable-slot2-filled") return current == 2 && slot->petId > 0 ? stable : nullptr;
-    if (screen == "stable-unlocked") return current == 3 && slot->lockStatus && floating() ? stable : nullptr;
-    if (screen == "stable-unlock-refused") return current == 4 && floating() ? stable : nullptr;
+    if (screen == "stable-unlocked") return current == 3 && slot->lockStatus ? stable : nullptr;
     return nullptr;
 }
 
@@ -76,8 +76,8 @@ std::vector<MainShellWalk::Step> mountsWalk() {
         {K::WaitShown, "stable", "stable", 0},
         {K::WaitFrames, "stable shown", "", settle},
         {K::Tap, "to slot 2", "WindowShoulan.btn_right", 0},
-        {K::WaitFrames, "slot 2 paged in", "", page},
         {K::WaitShown, "slot 2", "stable-slot2", 0},
+        {K::WaitFrames, "slot 2 shown", "", page},
         {K::Tap, "fit slot 2", "item_shoulan_2.mc_dianjizhuangpei", 0},
         {K::WaitShown, "mount choice", "mount-choice", 0},
         {K::WaitFrames, "mount choice shown", "", settle},
@@ -114,6 +114,9 @@ std::vector<MainShellWalk::Step> mountsWalk() {
         {K::WaitFrames, "the success shown", "", 45},
         {K::Tap, "close the level-up", "WindowZuoqi.btn_close", 0},
         {K::WaitFrames, "level-up closed", "", 15},
+        // The level-up's opening closed the drawer.
+        {K::Tap, "open the mount drawer again", "mc_zuoqi.btn_1", 0},
+        {K::WaitFrames, "mount drawer open again", "", 20},
         {K::Tap, "open the mount list", "mc_zuoqi.btn_3", 0},
         {K::WaitShown, "mount list", "mount-list", 0},
         {K::WaitFrames, "mount list shown", "", settle},
@@ -137,9 +140,10 @@ std::shared_ptr<rt::DisplayObject> mountsScreen(const std::string& screen) {
     if (screen.rfind("mount-levelup", 0) == 0) {
         const auto window = opened<view::ZuoqiLevelUpWindow>();
         const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_ZuoqiLevelUp>();
-        if (!window || !mediator || !mediator->mount() || !awaited) return nullptr;
+        if (!window || !mediator || !mediator->mount()) return nullptr;
         const std::int32_t level = mediator->mount()->petVo->level();
-        if (screen == "mount-levelup") return !floating() ? window : nullptr;
+        if (screen == "mount-levelup") return window;
+        if (!awaited) return nullptr;
         if (screen == "mount-levelup-failed") return level == 2 && floating() ? window : nullptr;
         // The effect once its burst has grown.
         if (screen == "mount-levelup-success")
@@ -151,10 +155,11 @@ std::shared_ptr<rt::DisplayObject> mountsScreen(const std::string& screen) {
     if (!list) return nullptr;
     const bool alert = opened<ui::JinggaoWindow>() != nullptr;
     if (screen == "mount-release-confirm") return alert ? list : nullptr;
-    if (alert || !awaited) return nullptr;
+    if (alert) return nullptr;
+    if (screen == "mount-list") return list;
+    if (!awaited) return nullptr;
     auto* mounts = lightmvc::Context::getInjectInstance<models::ZuoqiModel>();
     const std::size_t count = mounts ? mounts->zuoqidataArray().size() : 0;
-    if (screen == "mount-list") return !floating() ? list : nullptr;
     if (screen == "mount-release-refused") return floating() && count == 3 ? list : nullptr;
     if (screen == "mount-released") return floating() && count == 2 ? list : nullptr;
     return nullptr;
