@@ -24,6 +24,7 @@
 #include "view/jishi/ShopWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/tujian/TujianWindow.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "HomeWindowsWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
+#include "MountsWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
@@ -33,6 +34,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
         {"mail", &mailWalk},
+        {"mounts", &mountsWalk},
     };
     return chapters;
 }

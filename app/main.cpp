@@ -27,6 +27,7 @@
 #include "MailWalk.h"
 #include "MainShellWalk.h"
 #include "MeirenWalk.h"
+#include "MountsWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "RunEnd.h"
@@ -138,6 +139,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto skill = skillsScreen(screen)) return skill;
     if (auto draw = cardDrawScreen(screen)) return draw;
     if (auto mail = mailScreen(screen)) return mail;
+    if (auto mount = mountsScreen(screen)) return mount;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -177,6 +179,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : equipmentScreens()) screens.push_back(std::move(screen));
     for (auto& screen : mailScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : mountsScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

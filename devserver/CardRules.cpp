@@ -61,7 +61,6 @@ void addCardRules(CardState& p) {
                            {2005, "yishan"}, {2006, "shoushi"}, {2007, "wuqi"},    {2008, "yishan"}};
     p.growth.skillFragments = {
         {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
-    p.growth.petFangsheng = {{1, 5}, {2, 3}, {3, 8}, {4, 2}};
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
     p.cardRules.kinds = devCardKinds();

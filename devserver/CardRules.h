@@ -52,19 +52,12 @@ struct CardRules {
     bool jinhuaAddsNoCard = false;
 };
 
-// The dev data's growth rules the equipment, skill compose and mount handlers apply.
+// The dev data's growth rules the equipment and skill compose handlers apply.
 struct GrowthRules {
     // Slot type of each equipment kind ("wuqi", "yishan", "shoushi").
     std::map<std::int32_t, std::string> equipTypes;
     // The three fragment items of each composable skill kind.
     std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragments;
-    // Leaving mount level L costs L soul pills and 1000 x L copper.
-    std::int32_t petPillItem = 3101;
-    std::int32_t petMaxLevel = 10;
-    // Soul pills a release gives before the level refund, by mount kind.
-    std::map<std::int32_t, std::int32_t> petFangsheng;
-    // The next mount level-up fails (1102) while set.
-    bool failNextPetLevelUp = false;
 };
 
 struct CardState {

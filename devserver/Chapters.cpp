@@ -7,6 +7,7 @@
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/MailOps.h"
+#include "devserver/PetOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -152,6 +153,10 @@ std::vector<Chapter> walkChapters() {
         {"equipment", {}, &addEquipmentChapterState},
         // The scripted mailbox; the system and reward mails handled.
         {"mail", {handleMail(9), handleMail(10)}, &addMailChapterState},
+        // Level 30 with cash for slot 3, slots 1 and 2 open, 赤兔 at level 2
+        // in slot 1, 白马 spare, 绝影 free at level 3; a failed then a
+        // successful level-up scripted.
+        {"mounts", {}, &addMountsChapterState},
     };
 }
 

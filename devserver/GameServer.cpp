@@ -17,6 +17,7 @@
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
+#include "devserver/PetOps.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -96,6 +97,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addZhanyouOps(*this);
     addXuanxiuOps(*this);
     addMailOps(*this);
+    addPetOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

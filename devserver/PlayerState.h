@@ -16,6 +16,7 @@
 #include "devserver/ItemRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/PetRules.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -42,7 +43,8 @@ struct PlayerState : CardState,
                      TowerState,
                      BossState,
                      XuanxiuState,
-                     MailState {
+                     MailState,
+                     PetState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

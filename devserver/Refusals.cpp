@@ -41,6 +41,7 @@ std::span<const Refusal> all() {
         Refusal{kBossOutOfTime, "general", "BOSS_OUTOFTIME"},
         Refusal{kBossCooldown, "general", "BOSS_TIAOZANCD"},
         Refusal{kBossBoostFailed, "general", "BOSS_GUWUFAIL"},
+        Refusal{kAlreadyUnlocked, "general", "ALREADY_UNLOCK"},
         Refusal{kNoGuild, "guild", "没有帮会"},
     };
     return table;

@@ -121,6 +121,8 @@
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "view/zuoqi/ZuoqiMediators.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 
 namespace shell {
 
@@ -279,6 +281,11 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
 using MailWindows = WindowList<WindowPair<view::YoujianWindow, view::MDI_Youjian>,
                                WindowPair<view::YoujianChakanWindow, view::MDI_YoujianChakan>,
                                WindowPair<view::HaoyouLiuyanWindow, view::MDI_HaoyouLiuyan>>;
+// The stable, the mount list and choice, and the mount level-up.
+using ZuoqiWindows = WindowList<WindowPair<view::ShoulanWindow, view::MDI_Shoulan>,
+                                WindowPair<view::ZuoqiChakanWindow, view::MDI_ZuoqiChakan>,
+                                WindowPair<view::ZuoqiChooseWindow, view::MDI_ZuoqiChoose>,
+                                WindowPair<view::ZuoqiLevelUpWindow, view::MDI_ZuoqiLevelUp>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -291,6 +298,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
     MailWindows::collect(classes);
+    ZuoqiWindows::collect(classes);
     return classes;
 }
 
@@ -304,6 +312,7 @@ void CoreConfig::registerWindow() {
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
     MailWindows::map(*mediatorMap);
+    ZuoqiWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -329,6 +338,7 @@ void CoreConfig::unRegisterMediator() {
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
     MailWindows::unmap(*mediatorMap);
+    ZuoqiWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -48,6 +48,7 @@
 #include "view/xuanxiu/XuanxiuWindows.h"
 #include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -79,6 +80,7 @@ void installStartupHooks() {
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();
+    view::installZuoqiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -168,6 +168,28 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(p.equipRules.outcomes[1].modifyType, 13);
     EXPECT_EQ(p.equipRules.outcomes[1].levels, 6);
     EXPECT_GE(p.user.userMoney.value(), 2250) << "copper for the first step";
+    EXPECT_TRUE(p.petRules.levelUpOutcomes.empty()) << "the mounts' preset is theirs";
+
+    // The mounts find 赤兔 in slot 1, 白马 and 绝影 spare, slots 1 and 2
+    // open, cash for slot 3, and a failure then a success scripted.
+    p = at("mounts");
+    EXPECT_EQ(p.user.userLevel.value(), 30);
+    EXPECT_GE(p.user.userCash.value(), 100);
+    EXPECT_EQ(p.user.jieshuoLanwei.value(), "[1,2]");
+    ASSERT_GE(p.pets.size(), 3u);
+    const auto pet = [&p](std::int32_t id) {
+        const auto m = std::find_if(p.pets.begin(), p.pets.end(),
+                                    [id](const msg::PetS2C& record) { return record.id.value() == id; });
+        return m == p.pets.end() ? nullptr : &*m;
+    };
+    ASSERT_TRUE(pet(1) && pet(2) && pet(3));
+    EXPECT_EQ(pet(1)->posId.value(), 1);
+    EXPECT_EQ(pet(1)->level.value(), 2);
+    EXPECT_EQ(pet(2)->posId.value(), 0);
+    EXPECT_EQ(pet(3)->xid.value(), 4);
+    EXPECT_EQ(pet(3)->level.value(), 3);
+    EXPECT_EQ(pet(3)->posId.value(), 0);
+    EXPECT_EQ(p.petRules.levelUpOutcomes, (std::deque<bool>{false, true}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "CardLineFixture.h"
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
-#include "devserver/GearOps.h"
+#include "devserver/PetOps.h"
 #include "devserver/SkillOps.h"
 #include "gamevo/CardVO.h"
 #include "gamevo/ChuzhenVO.h"
@@ -224,7 +224,7 @@ TEST_F(GrowthHandlersLineTest, MountsLevelUpMoveAndLeaveAndTheStatsFollowTheStab
     EXPECT_EQ(itemNum(3101), 3);
     EXPECT_GE(models::CardModel::ComputeCardProperty(101, 20, -1, -1, -1, 1).attack, withMount.attack);
 
-    game->editPlayer([](devserver::PlayerState& p) { p.growth.failNextPetLevelUp = true; });
+    game->editPlayer([](devserver::PlayerState& p) { p.petRules.levelUpOutcomes = {false}; });
     zuoqi->levelUppet(1);
     settle();
     EXPECT_EQ(lastCode().second, models::ZuoqiModel::LevelUpCode_Failed);
@@ -245,7 +245,7 @@ TEST_F(GrowthHandlersLineTest, MountsLevelUpMoveAndLeaveAndTheStatsFollowTheStab
     EXPECT_EQ(zuoqi->couldSellZuoqi(1).desc, "正在栏位中，不能出售");
     zuoqi->fangshengPet(1);
     settle();
-    EXPECT_EQ(lastCode().second, devserver::kGrowthInUseCode);
+    EXPECT_EQ(lastCode().second, devserver::kPetInvalidCode);
     zuoqi->zuoqiRemove(1);
     settle();
     EXPECT_EQ(stable().front(), 0);

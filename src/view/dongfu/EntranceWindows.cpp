@@ -15,8 +15,6 @@ LianhuaWindow::LianhuaWindow(ui::WindowParams params) : PlainFrameWindow(std::mo
 
 DailyTaskWindow::DailyTaskWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "每日任务") {}
 
-ShoulanWindow::ShoulanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "兽栏") {}
-
 HuodongNewWindow::HuodongNewWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "活动") {}
 
 }  // namespace view

@@ -44,12 +44,6 @@ public:
     explicit DailyTaskWindow(ui::WindowParams params = {});
 };
 
-// The stable.
-class ShoulanWindow : public PlainFrameWindow {
-public:
-    explicit ShoulanWindow(ui::WindowParams params = {});
-};
-
 // The event hub.
 class HuodongNewWindow : public PlainFrameWindow {
 public:

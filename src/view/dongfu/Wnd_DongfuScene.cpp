@@ -451,7 +451,7 @@ void Wnd_DongfuScene::onYoujian(rt::MouseEvent&) {
 }
 
 void Wnd_DongfuScene::onShoulan(rt::MouseEvent&) {
-    showWindow<ShoulanWindow>();
+    WindowLinks::open("ShoulanWindow");
 }
 
 void Wnd_DongfuScene::onZuoqiChakan(rt::MouseEvent&) {

@@ -13,12 +13,9 @@ DazaoWindow::DazaoWindow(ui::WindowParams params) : PlainFrameWindow(std::move(p
 SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "技能合成") {}
 
-ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
-
 void installMeirenWindows() {
     WindowLinks::add<DazaoWindow>("DazaoWindow");
     WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
-    WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
     // The line-up window, opened by name from the get-stronger window.
     WindowLinks::add<BuzhenWindow>("BuzhenWindow");
     // The card-obtained window, opened by name from the card draw.

@@ -1,5 +1,5 @@
 // The card growth windows that the shared openers name (forge, skill
-// compose, mount list), each a plain frame
+// compose), each a plain frame
 // with its title and a close button until its feature fills it.
 #pragma once
 
@@ -15,11 +15,6 @@ public:
 class SkillHechengWindow : public PlainFrameWindow {
 public:
     explicit SkillHechengWindow(ui::WindowParams params = {});
-};
-
-class ZuoqiChakanWindow : public PlainFrameWindow {
-public:
-    explicit ZuoqiChakanWindow(ui::WindowParams params = {});
 };
 
 // Adds these windows to the shared operations' window links.

@@ -6,12 +6,8 @@ namespace view {
 
 QiyuanWindow::QiyuanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "祈愿") {}
 
-ZuoqiLevelUpWindow::ZuoqiLevelUpWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "坐骑升级") {}
-
 void installWishAndMountWindows() {
     WindowLinks::add<QiyuanWindow>("QiyuanWindow");
-    WindowLinks::add<ZuoqiLevelUpWindow>("ZuoqiLevelUpWindow");
 }
 
 }  // namespace view

@@ -1,5 +1,5 @@
-// The wish window and the mount level-up window that the bag opens, each a
-// plain frame with its title and a close button until its feature fills it.
+// The wish window that the bag opens, a plain frame with its title and a
+// close button until its feature fills it.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
@@ -12,13 +12,7 @@ public:
     explicit QiyuanWindow(ui::WindowParams params = {});
 };
 
-// A mount's level-up; opened without a mount from the bag.
-class ZuoqiLevelUpWindow : public PlainFrameWindow {
-public:
-    explicit ZuoqiLevelUpWindow(ui::WindowParams params = {});
-};
-
-// Adds both to the shared views' window links under their class names.
+// Adds it to the shared views' window links under its class name.
 void installWishAndMountWindows();
 
 }  // namespace view

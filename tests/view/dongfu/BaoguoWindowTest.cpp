@@ -35,6 +35,7 @@
 #include "view/dongfu/TiliWindow.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/meiren/WishAndMountWindows.h"
+#include "view/zuoqi/ZuoqiWindows.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
@@ -67,6 +68,7 @@ protected:
         DongfuTest::SetUp();
         lightmvc::Context::getInsance().mediatorMap().map<view::BaoguoWindow, view::MDI_BaoguoWindow>();
         view::installWishAndMountWindows();
+        view::installZuoqiWindows();
         view::WindowLinks::add<view::TiliWindow>("TiliWindow");
         enterHome();
         base = exchanges->size();
