@@ -144,6 +144,8 @@ done
 # mails confirmed, the player's mail answered, a mail past 32 bits refused.
 for screen in mailbox mail-system mail-reward mail-reward-received mail-player mail-message mail-message-empty \
     mail-message-sent mail-not-handled; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The mounts: the stable's pages, slot 2 fitted through the choice, slot 3
 # unlocked and slot 4 refused, slot 1's level-up failed then succeeded; the
 # mount list's refused and confirmed releases.
