@@ -59,7 +59,7 @@ void guildList(const msg::VossaC2SProto&, PlayerState& player, World& world, msg
 
 msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
     msg::ExtrdataS2C extras;
-    extras.hasNewChat = world.chat.size() > player.chatRead ? 1 : 0;
+    extras.hasNewChat = hasUnreadChat(player, world) ? 1 : 0;
     extras.mailCount = world.unreadMail(player.userId);
     return extras;
 }

@@ -113,6 +113,7 @@
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuMediators.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/liaotian/LiaotianWindow.h"
 #include "view/zhuangbei/EquipLianhuaWindow.h"
 #include "view/zhuangbei/MDI_EquipLianhua.h"
 #include "view/zhuangbei/MDI_Qianghua.h"
@@ -273,6 +274,9 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The chat window.
+using ChatWindows = WindowList<WindowPair<view::LiaotianWindow, view::MDI_Liaotian>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +287,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    ChatWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +300,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    ChatWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +325,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    ChatWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}
