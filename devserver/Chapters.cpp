@@ -38,6 +38,12 @@ msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t 
     return request;
 }
 
+msg::VossaC2SProto chatLine(std::string text) {
+    msg::VossaC2SProto request = send("ActionChatHandler");
+    request.chat = msg::ChatC2S{.info = std::move(text)};
+    return request;
+}
+
 msg::VossaC2SProto stage(std::int32_t xid) {
     msg::VossaC2SProto request = send("ChallengeCopyHandler");
     request.copy.emplace().xid = xid;
@@ -141,6 +147,9 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // No guild, chat items and a friend among the speakers, as every
+        // player starts; the line the chapter says.
+        {"chat", {chatLine("大家好，一起打魔女塔吧")}},
     };
 }
 

@@ -133,6 +133,11 @@ for screen in equipment-list equipment-list-clothes equipment-no-strengthen equi
     refining-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The chat from the home's chat button: the world panel, the guild tab
+# refused, a banned word refused, a line sent, a stranger added, the help.
+for screen in chat-world chat-guild-refused chat-banned-word chat-sent chat-friend-added chat-help; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The skills: a card's slot, its choice with the toggle, a spare skill armed;
 # the list, a sale, an upgrade with three fodder skills (the bar mid-way, the
 # redraw) and a second upgrade that the stand-in fails.

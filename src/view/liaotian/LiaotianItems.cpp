@@ -62,6 +62,8 @@ bool Item_Liaotian::showsPost(const models::ChatData&) const {
 void Item_Liaotian::setShow() {
     const models::ChatData* line = record();
     if (!line || !_fnt_name) return;
+    // Named by the line, so that a row can be found among the rows.
+    setName("item_liaotian_" + std::to_string(static_cast<long long>(line->id)));
     // Other players' texts: plain text, never markup.
     _fnt_name->setText(line->userName);
     _fnt_lv->setText(std::to_string(line->userLevel));

@@ -50,6 +50,10 @@ LiaotianWindow::LiaotianWindow(ui::WindowParams params) : _WindowBase(std::move(
     _btn_shijie = namedButton(*art, "btn_shijie");
     _btn_banghui = namedButton(*art, "btn_banghui");
     _pos_item = position(*art, "pos_item");
+    // The tab switch puts the panel into the placeholder as it is: the
+    // placeholder stands where the art drew it.
+    _pos_item->setX(_pos_item->rect().x);
+    _pos_item->setY(_pos_item->rect().y);
     _fnt_num = field(*art, "fnt_num");
 }
 
