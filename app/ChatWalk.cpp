@@ -4,9 +4,9 @@
 #include "models/ChatModel.h"
 #include "runtime/DisplayObject.h"
 #include "ui/InputField.h"
-#include "ui/ScrollControllerMax.h"
 #include "ui/LayerController.h"
 #include "ui/Panel_Base.h"
+#include "ui/ScrollControllerMax.h"
 #include "ui/WebWaitLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/Wnd_Gonglve.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"chat-help",   "chat-friend-added", "chat-sent",
+constexpr const char* kScreens[] = {"chat-help",        "chat-friend-added",  "chat-sent",
                                     "chat-banned-word", "chat-guild-refused", "chat-world"};
 
 // The floating text over the windows, while one shows.
@@ -89,7 +89,8 @@ std::shared_ptr<rt::DisplayObject> chatScreen(const std::string& screen) {
         auto* chat = lightmvc::Context::getInjectInstance<models::ChatModel>();
         if (!chat) return nullptr;
         for (const auto& line : chat->chatDataArray())
-            if (line->id == kWalkStrangerLine) return models::ChatModel::checkCouldAddFriend(*line) ? nullptr : window;
+            if (line->id == kWalkStrangerLine)
+                return models::ChatModel::checkCouldAddFriend(*line) ? nullptr : window;
     }
     return nullptr;
 }

@@ -36,14 +36,15 @@ struct Speaker {
 Speaker speakerOf(std::int32_t userId, const PlayerState& player, const World& world) {
     if (userId == player.userId)
         return {player.name, player.user.userLevel.value(), player.user.vipLevel.value()};
-    if (const RosterPlayer* other = world.rosterPlayer(userId)) return {other->name, other->level, other->vip};
+    if (const RosterPlayer* other = world.rosterPlayer(userId))
+        return {other->name, other->level, other->vip};
     return {"", 1, 0};
 }
 
 std::string infoOf(const ChatLine& line, const PlayerState& player, World& world) {
     const Speaker speaker = speakerOf(line.from, player, world);
-    nlohmann::json info = {{"level", speaker.level}, {"name", speaker.name},   {"time", line.time},
-                           {"uid", line.from},       {"vip", speaker.vip},     {"info", line.text},
+    nlohmann::json info = {{"level", speaker.level}, {"name", speaker.name}, {"time", line.time},
+                           {"uid", line.from},       {"vip", speaker.vip},   {"info", line.text},
                            {"zoneId", kZoneId}};
     if (line.guild > 0) {
         const Guild* guild = world.guild(line.guild);

@@ -16,9 +16,9 @@ struct PlayerState;
 struct World;
 
 // Refusals of the chat's requests.
-constexpr std::int32_t kChatMutedCode = refusal::kCannotChat;     // a line while the ban runs
+constexpr std::int32_t kChatMutedCode = refusal::kCannotChat;        // a line while the ban runs
 constexpr std::int32_t kChatItemsShortCode = refusal::kNotResource;  // fewer chat items than the cost
-constexpr std::int32_t kChatNoGuildCode = refusal::kNoGuild;       // the guild's channel without a guild
+constexpr std::int32_t kChatNoGuildCode = refusal::kNoGuild;         // the guild's channel without a guild
 
 // The chat family of the player state.
 struct ChatState {

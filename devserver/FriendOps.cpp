@@ -19,7 +19,8 @@ msg::FriendS2C entryOf(const RosterPlayer& other) {
 
 void addFriend(const msg::VossaC2SProto& request, PlayerState& player, World& world,
                msg::VossaS2CProto& reply) {
-    const std::string name = request.friend_ && request.friend_->name ? *request.friend_->name : std::string();
+    const std::string name =
+        request.friend_ && request.friend_->name ? *request.friend_->name : std::string();
     for (const RosterPlayer& other : world.roster) {
         if (other.name != name || other.userId == player.userId) continue;
         world.befriend(player.userId, other.userId);

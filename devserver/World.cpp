@@ -135,11 +135,11 @@ World readWorld(const std::filesystem::path& rosterFile) {
         } else if (kind == "friend") {
             world.befriend(rowNumber(row, "a"), rowNumber(row, "b"));
         } else if (kind == "chat") {
-            world.chat.push_back(ChatLine{rowNumber(row, "from"), text(row, "text"),
-                                          static_cast<std::uint64_t>(rowNumber(row, "minute")) * 60000 +
-                                              kChatDay,
-                                          static_cast<std::uint64_t>(rowNumber(row, "id")), rowNumber(row, "guild"),
-                                          rowNumber(row, "deleted") != 0});
+            world.chat.push_back(
+                ChatLine{rowNumber(row, "from"), text(row, "text"),
+                         static_cast<std::uint64_t>(rowNumber(row, "minute")) * 60000 + kChatDay,
+                         static_cast<std::uint64_t>(rowNumber(row, "id")), rowNumber(row, "guild"),
+                         rowNumber(row, "deleted") != 0});
         }
     }
     // The members of each guild, its leader first.

@@ -35,6 +35,17 @@ void rebuild(std::vector<std::shared_ptr<Record>>& out, const std::vector<std::s
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
 }
 
+// A chat constant of the table; a table without it leaves the chat at 0
+// (logged) rather than failing the whole game start.
+std::int32_t chatConstant(const std::string& key) {
+    try {
+        return xmldata::ConstReader::intValue(key);
+    } catch (const xmldata::MissingConstError&) {
+        lightmvc::Logger().warn("chat constant {0} missing: 0 used", {key});
+        return 0;
+    }
+}
+
 }  // namespace
 
 ChatModel::ChatModel() = default;
@@ -50,9 +61,9 @@ void ChatModel::stopListening() {
 }
 
 void ChatModel::onGameInitComplete() {
-    chatCostItemId_ = xmldata::ConstReader::intValue("liaotian_costItemId");
-    chatCostItemNum_ = xmldata::ConstReader::intValue("liaotian_cost");
-    banghuiChatCostItemNum_ = xmldata::ConstReader::intValue("Banghui_liaotian_hongchun");
+    chatCostItemId_ = chatConstant("liaotian_costItemId");
+    chatCostItemNum_ = chatConstant("liaotian_cost");
+    banghuiChatCostItemNum_ = chatConstant("Banghui_liaotian_hongchun");
     if (listening_) return;
     gamevo::GameVOManager::getInstance().arrayVoOP_SN.add(this, &ChatModel::onArrayVoOP);
     listening_ = true;

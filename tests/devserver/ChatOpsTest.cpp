@@ -127,7 +127,8 @@ TEST(ChatOpsTest, ABanRunningRefusesWithItsRecord) {
 
 TEST(ChatOpsTest, TheGuildsChannelNeedsAGuildAndMarksItsLeader) {
     devserver::GameServer none = serverWith(chatPlayer(5));
-    for (const char* handler : {"BanghuiFirstChatHandler", "BanghuiRefreshChatHandler", "BanghuiActionChatHandler"})
+    for (const char* handler :
+         {"BanghuiFirstChatHandler", "BanghuiRefreshChatHandler", "BanghuiActionChatHandler"})
         EXPECT_EQ(send(none, handler, "x").retCode, devserver::kChatNoGuildCode) << handler;
 
     devserver::GameServer member = serverWith(chatPlayer(5, 11));

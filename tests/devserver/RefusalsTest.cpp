@@ -97,7 +97,8 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
         } else if (r.table == "chat") {
             const std::string model =
                 readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiModel.h");
-            EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"), std::string::npos);
+            EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
+                      std::string::npos);
         } else {
             EXPECT_EQ(r.table, "guild");
             EXPECT_NE(guild.find("{" + std::to_string(r.code) + ", \"" + std::string(r.name) + "\"}"),

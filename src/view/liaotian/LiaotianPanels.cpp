@@ -72,7 +72,8 @@ void LiaotianPanel::initModule() {
 
 void LiaotianPanel::registerEvent() {
     auto* chat = chatModel();
-    if (net::TimerModel::instance) net::TimerModel::instance->secondTimer_SN.add(this, &LiaotianPanel::onSecond);
+    if (net::TimerModel::instance)
+        net::TimerModel::instance->secondTimer_SN.add(this, &LiaotianPanel::onSecond);
     net::S2CHanlder::instance().Opt_Message_SN.add(this, &LiaotianPanel::onReply);
     if (chat) {
         if (guild())
@@ -85,7 +86,8 @@ void LiaotianPanel::registerEvent() {
     addTargetEvent(*_btn_fasong, core::QorEvent::BUTTON_CLICK, &LiaotianPanel::onSend);
     if (global::Util::isAndroid()) {
         if (rt::Stage* stage = stageOf()) {
-            addTargetEvent(*stage, rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, &LiaotianPanel::onKeyboardOpen);
+            addTargetEvent(*stage, rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
+                           &LiaotianPanel::onKeyboardOpen);
             addTargetEvent(*stage, rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
                            &LiaotianPanel::onKeyboardClose);
         }

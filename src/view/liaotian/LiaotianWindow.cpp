@@ -95,11 +95,10 @@ void MDI_Liaotian::initialize(const std::any& data) {
         if (auto tab = worldTab.lock()) tab->setIsSelected(true);
         return false;
     };
-    switch_ = std::make_shared<ui::LabelSwitch>(view->_pos_item,
-                                                std::vector<std::shared_ptr<ui::Button>>{view->_btn_shijie,
-                                                                                         view->_btn_banghui},
-                                                std::vector<ui::LabelSwitch::PanelClass>{world, guild},
-                                                std::vector<ui::LabelSwitch::Check>{nullptr, guildCheck});
+    switch_ = std::make_shared<ui::LabelSwitch>(
+        view->_pos_item, std::vector<std::shared_ptr<ui::Button>>{view->_btn_shijie, view->_btn_banghui},
+        std::vector<ui::LabelSwitch::PanelClass>{world, guild},
+        std::vector<ui::LabelSwitch::Check>{nullptr, guildCheck});
     view->_labelSwitch = switch_;
     if (itemModel) addSignalListener(itemModel->modelUpdata_SN, &MDI_Liaotian::showCount);
     addViewListener(*view->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_Liaotian::onClose);
@@ -120,7 +119,8 @@ void MDI_Liaotian::destroy() {
 
 void MDI_Liaotian::showCount() {
     if (!view || !chatModel || !view->_fnt_num) return;
-    view->_fnt_num->setText("x" + std::to_string(models::ItemModel::getItemNumByItemId(chatModel->ChatCostItemId())));
+    view->_fnt_num->setText(
+        "x" + std::to_string(models::ItemModel::getItemNumByItemId(chatModel->ChatCostItemId())));
 }
 
 void MDI_Liaotian::onClose(rt::Event&) {

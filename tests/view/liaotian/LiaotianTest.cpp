@@ -180,7 +180,9 @@ protected:
         runtime->textInput(text);
         frames(1);
     }
-    static ui::JinggaoWindow* alert() { return dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert); }
+    static ui::JinggaoWindow* alert() {
+        return dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert);
+    }
     std::string lastFlow() const { return flows->texts.empty() ? std::string() : flows->texts.back(); }
     template <class Row = view::Item_Liaotian>
     static std::shared_ptr<Row> row(const LiaotianPanel& panel, int i) {
@@ -234,7 +236,7 @@ TEST_F(LiaotianTest, OneFirstCallServesBothChannels) {
     chat().refreshChatInfo();
     chat().refreshBanghuiChatInfo();
     EXPECT_EQ(sentSince(base), (std::vector<std::string>{"FirstChatHandler", "BanghuiRefreshChatHandler",
-                                                          "RefreshChatHandler", "BanghuiRefreshChatHandler"}));
+                                                         "RefreshChatHandler", "BanghuiRefreshChatHandler"}));
 }
 
 TEST_F(LiaotianTest, AddFriendIsOfferedNeitherForThePlayerNorForAFriendsExactName) {
@@ -292,13 +294,14 @@ TEST_F(LiaotianTest, TheWorldPanelOpensWithItsCountCostAndABusyFirstCall) {
     tap(*window->_btn_shijie);
     EXPECT_FALSE(chat().hasNewChat);
     EXPECT_EQ(sentSince(base), (std::vector<std::string>{"FirstChatHandler", "BanghuiRefreshChatHandler",
-                                                          "RefreshChatHandler"}));
+                                                         "RefreshChatHandler"}));
 }
 
 TEST_F(LiaotianTest, TheGuildHubOpensTheGuildPanelWithoutTheMembershipTest) {
     for (const auto& [params, guild] :
          {std::pair{ui::WindowParams::whole(std::string("Panel_Gonghui_LiaotianWindow")), true},
-          std::pair{ui::WindowParams::whole(std::string("Panel_Other")), false}, std::pair{ui::WindowParams{}, false}}) {
+          std::pair{ui::WindowParams::whole(std::string("Panel_Other")), false},
+          std::pair{ui::WindowParams{}, false}}) {
         const auto window = open(params);
         ASSERT_TRUE(window);
         EXPECT_EQ(std::dynamic_pointer_cast<view::Panel_Gonghui_LiaotianWindow>(panelOf(*window)) != nullptr,
@@ -308,7 +311,7 @@ TEST_F(LiaotianTest, TheGuildHubOpensTheGuildPanelWithoutTheMembershipTest) {
         frames(1);
     }
     EXPECT_EQ(sentSince(base), (std::vector<std::string>{"BanghuiFirstChatHandler", "RefreshChatHandler",
-                                                          "RefreshChatHandler"}));
+                                                         "RefreshChatHandler"}));
 }
 
 TEST_F(LiaotianTest, TimedRefreshesKeepOneWaitingAndAnyReplyEndsTheWait) {
@@ -338,7 +341,7 @@ TEST_F(LiaotianTest, SendChecksRefuseInOrderAndKeepTheText) {
         bool muted;
         const char* typed;  // none: untyped
         std::int32_t items;
-        const char* flow;   // empty: sent
+        const char* flow;  // empty: sent
     };
     const Case cases[] = {
         {"muted", false, true, "你好", 9, ""},
@@ -360,8 +363,9 @@ TEST_F(LiaotianTest, SendChecksRefuseInOrderAndKeepTheText) {
         r.jinyan = ban;
         merge(r);
         holdItems(c.items);
-        const auto window = open(c.guild ? ui::WindowParams::whole(std::string("Panel_Gonghui_LiaotianWindow"))
-                                         : ui::WindowParams{});
+        const auto window =
+            open(c.guild ? ui::WindowParams::whole(std::string("Panel_Gonghui_LiaotianWindow"))
+                         : ui::WindowParams{});
         const auto panel = panelOf(*window);
         if (c.typed) type(*panel, c.typed);
         const std::string before = panel->input()->text();
