@@ -100,7 +100,7 @@ void BM_WorldPanelANewLineAndAFrame(benchmark::State& state) {
         gamevo::GameVOManager::getInstance().setMessage(reply);
         stack.runtime.runFrames(1);
     }
-    const auto* chat = lightmvc::Context::getInjectInstance<models::ChatModel>();
+    auto* chat = lightmvc::Context::getInjectInstance<models::ChatModel>();
     if (!chat || chat->chatDataArray().size() < static_cast<std::size_t>(kStoredLines))
         state.SkipWithError("the lines were not listed");
 }
