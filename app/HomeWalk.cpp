@@ -51,7 +51,6 @@ const std::vector<Entrance>& entrances() {
         {"home-stronger", "btn_bianqiang", windowOf<view::BianqiangWindow>()},
         {"home-recharge", "btn_chongzhi", windowOf<view::NewChongzhiWindow>()},
         {"home-codex", "btn_tujian", windowOf<view::TujianWindow>()},
-        {"home-chat", "btn_liaotian", windowOf<view::LiaotianWindow>()},
         {"home-rewards", "mc_jiangli", windowOf<view::RewardWindow>()},
         {"home-maid", "mc_nvpu", windowOf<view::NvpuWindow>()},
         {"home-chests", "mc_baibaoxiang", windowOf<view::BaibaoxiangWindow>()},

@@ -6,6 +6,7 @@
 #include "AdventureWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
+#include "ChatWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
@@ -35,6 +36,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"equipment", &equipmentWalk},
         {"mail", &mailWalk},
         {"mounts", &mountsWalk},
+        {"chat", &chatWalk},
     };
     return chapters;
 }

@@ -17,6 +17,7 @@
 #include "AdventureWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
+#include "ChatWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
@@ -140,6 +141,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto draw = cardDrawScreen(screen)) return draw;
     if (auto mail = mailScreen(screen)) return mail;
     if (auto mount = mountsScreen(screen)) return mount;
+    if (auto chat = chatScreen(screen)) return chat;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -180,6 +182,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : equipmentScreens()) screens.push_back(std::move(screen));
     for (auto& screen : mailScreens()) screens.push_back(std::move(screen));
     for (auto& screen : mountsScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

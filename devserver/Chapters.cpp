@@ -48,6 +48,12 @@ msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t 
     return request;
 }
 
+msg::VossaC2SProto chatLine(std::string text) {
+    msg::VossaC2SProto request = send("ActionChatHandler");
+    request.chat = msg::ChatC2S{.info = std::move(text)};
+    return request;
+}
+
 msg::VossaC2SProto stage(std::int32_t xid) {
     msg::VossaC2SProto request = send("ChallengeCopyHandler");
     request.copy.emplace().xid = xid;
@@ -157,6 +163,9 @@ std::vector<Chapter> walkChapters() {
         // in slot 1, 白马 spare, 绝影 free at level 3; a failed then a
         // successful level-up scripted.
         {"mounts", {}, &addMountsChapterState},
+        // No guild, chat items and a friend among the speakers, as every
+        // player starts; the line the chapter says.
+        {"chat", {chatLine("大家好，一起打魔女塔吧")}},
     };
 }
 

@@ -7,8 +7,10 @@
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
 #include "devserver/CardOps.h"
+#include "devserver/ChatOps.h"
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/EquipOps.h"
+#include "devserver/FriendOps.h"
 #include "devserver/GearOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
@@ -61,6 +63,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.copyboxs = player.copyboxs;
     reply.rewards = player.rewards;
     reply.banghuiselfdata = player.banghuiselfdata;
+    reply.friends = friendEntries(player.userId, world);
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -103,6 +106,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addStageHandlers(*this);
     addCopyBoxHandlers(*this);
     addBossHandlers(*this);
+    addChatOps(*this);
+    addFriendOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -61,6 +61,8 @@ msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
     msg::ExtrdataS2C extras;
     extras.hasNewChat = world.chat.size() > player.chatRead ? 1 : 0;
     extras.mailCount = newMailCount(player, world);
+    extras.hasNewChat = hasUnreadChat(player, world) ? 1 : 0;
+    extras.mailCount = world.unreadMail(player.userId);
     return extras;
 }
 

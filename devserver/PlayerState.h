@@ -11,6 +11,7 @@
 
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
+#include "devserver/ChatOps.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
@@ -45,6 +46,7 @@ struct PlayerState : CardState,
                      XuanxiuState,
                      MailState,
                      PetState {
+                     ChatState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
@@ -70,8 +72,6 @@ struct PlayerState : CardState,
     msg::RewardsS2C rewards;
     msg::BanghuiselfdataS2C banghuiselfdata;
     TreeRules tree;
-    // The index of the world's chat lines up to which this player has read.
-    std::size_t chatRead = 0;
 };
 
 // The established player's account: the user id and name the account

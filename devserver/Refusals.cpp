@@ -31,6 +31,7 @@ std::span<const Refusal> all() {
         Refusal{kLevelNotReached, "general", "LEVEL_NOT_ARCHIVE"},
         Refusal{kStableSlotLocked, "general", "SHOULAN_LOCKED"},
         Refusal{kSoulPillsShort, "general", "SHOUHUNDAN_NOT_ENOUGH"},
+        Refusal{kFriendNotExists, "general", "FRIEND_NOT_EXISTS"},
         Refusal{kPetNotStabled, "general", "PET_NOT_IN_SHOULAN"},
         Refusal{kCourageBuyLimit, "general", "YONGQI_BUY_LIMIT"},
         Refusal{kCdKeyWrong, "general", "CD_KEY_WRONG"},
@@ -43,6 +44,7 @@ std::span<const Refusal> all() {
         Refusal{kBossBoostFailed, "general", "BOSS_GUWUFAIL"},
         Refusal{kAlreadyUnlocked, "general", "ALREADY_UNLOCK"},
         Refusal{kNoGuild, "guild", "没有帮会"},
+        Refusal{kCannotChat, "chat", "CANNOT_CHAT"},
     };
     return table;
 }

@@ -35,6 +35,7 @@ inline constexpr std::int32_t kTiliItemCapReached = -30;
 inline constexpr std::int32_t kLevelNotReached = -31;
 inline constexpr std::int32_t kStableSlotLocked = -33;
 inline constexpr std::int32_t kSoulPillsShort = -35;
+inline constexpr std::int32_t kFriendNotExists = -36;
 inline constexpr std::int32_t kPetNotStabled = -37;
 inline constexpr std::int32_t kCourageBuyLimit = -40;
 inline constexpr std::int32_t kCdKeyWrong = -47;
@@ -48,12 +49,14 @@ inline constexpr std::int32_t kBossBoostFailed = -63;
 inline constexpr std::int32_t kAlreadyUnlocked = -34;
 // The guild's own table (positive codes).
 inline constexpr std::int32_t kNoGuild = 4012;
+// The chat's refusal of a muted player's line (the guild model's CANNOT_CHAT).
+inline constexpr std::int32_t kCannotChat = 2;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows.
 struct Refusal {
     std::int32_t code;
-    std::string_view table;  // "general" or "guild"
+    std::string_view table;  // "general", "guild" or "chat"
     std::string_view name;
 };
 

@@ -73,8 +73,10 @@ void World::sendMail(std::int32_t from, std::int32_t to, std::string title, std:
     mails.push_back(Mail{id + 1, from, to, std::move(title), std::move(body), false, 0, {}});
 }
 
-void World::say(std::int32_t from, std::string line, std::uint64_t time) {
-    chat.push_back(ChatLine{from, std::move(line), time});
+void World::say(std::int32_t from, std::string line, std::uint64_t time, std::int32_t guild) {
+    std::uint64_t id = 0;
+    for (const ChatLine& c : chat) id = std::max(id, c.id);
+    chat.push_back(ChatLine{from, std::move(line), time, id + 1, guild, false});
 }
 
 void World::befriend(std::int32_t a, std::int32_t b) {
@@ -99,6 +101,12 @@ bool World::join(std::int32_t guildId, std::int32_t userId) {
 std::filesystem::path defaultRosterFile() {
     return defaultDevdataSource() / "standin" / "roster.xml";
 }
+
+namespace {
+// The day the roster's chat lines were said on (2026-12-30 00:00 UTC); a
+// row's `minute` counts from it.
+constexpr std::uint64_t kChatDay = 1798588800000;
+}  // namespace
 
 World readWorld(const std::filesystem::path& rosterFile) {
     const std::vector<DevRow> rows = readDevRows(rosterFile);
@@ -132,6 +140,12 @@ World readWorld(const std::filesystem::path& rosterFile) {
                                        {}});
         } else if (kind == "friend") {
             world.befriend(rowNumber(row, "a"), rowNumber(row, "b"));
+        } else if (kind == "chat") {
+            world.chat.push_back(
+                ChatLine{rowNumber(row, "from"), text(row, "text"),
+                         static_cast<std::uint64_t>(rowNumber(row, "minute")) * 60000 + kChatDay,
+                         static_cast<std::uint64_t>(rowNumber(row, "id")), rowNumber(row, "guild"),
+                         rowNumber(row, "deleted") != 0});
         }
     }
     // The members of each guild, its leader first.

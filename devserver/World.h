@@ -45,6 +45,12 @@ struct ChatLine {
     std::int32_t from = 0;
     std::string text;
     std::uint64_t time = 0;
+    // The line's id (the order the client lists lines in); 0: the next one.
+    std::uint64_t id = 0;
+    // The guild whose channel carries the line; 0: the world channel.
+    std::int32_t guild = 0;
+    // Deleted by the server: still sent, marked as such.
+    bool deleted = false;
 };
 
 struct Mail {
@@ -77,7 +83,8 @@ struct World {
     // Mail to the player not read yet.
     std::int32_t unreadMail(std::int32_t userId) const;
     void sendMail(std::int32_t from, std::int32_t to, std::string title, std::string text);
-    void say(std::int32_t from, std::string text, std::uint64_t time);
+    // Appends a world line (or a line of the guild's channel) with the next id.
+    void say(std::int32_t from, std::string text, std::uint64_t time, std::int32_t guild = 0);
     void befriend(std::int32_t a, std::int32_t b);
     bool friends(std::int32_t a, std::int32_t b) const;
     // Joins the guild (leaving any application to it); false for no such guild.

@@ -20,6 +20,8 @@ public:
     static inline const std::string Baoming_Phase = "Baoming_Phase";
     static inline const std::string Bisai_Phase = "Bisai_Phase";
     static inline const std::string Lingjiang_Phase = "Lingjiang_Phase";
+    // The reply code of a chat line refused while the player is muted.
+    static constexpr std::int32_t CANNOT_CHAT = 2;
 
     GonghuiModel();
     ~GonghuiModel() override;

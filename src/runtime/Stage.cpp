@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/FocusEvent.h"
+#include "runtime/SoftKeyboardEvent.h"
 
 namespace rt {
 
@@ -47,6 +48,21 @@ void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {
         FocusEvent in(FocusEvent::FOCUS_IN, old.get());
         object->dispatchEvent(in);
     }
+}
+
+void Stage::raiseSoftKeyboard(double height) {
+    softKeyboardHeight_ = height;
+    softKeyboardRaised_ = true;
+    SoftKeyboardEvent raised(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, height);
+    dispatchEvent(raised);
+}
+
+void Stage::lowerSoftKeyboard() {
+    if (!softKeyboardRaised_) return;
+    softKeyboardRaised_ = false;
+    softKeyboardHeight_ = 0;
+    SoftKeyboardEvent lowered(SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, 0);
+    dispatchEvent(lowered);
 }
 
 Matrix Stage::screenMatrix() const {

@@ -75,6 +75,14 @@ public:
     std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
     void setFocus(const std::shared_ptr<DisplayObject>& object);
 
+    // The soft keyboard stand-in: raising it records its height and
+    // dispatches SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE on the stage;
+    // lowering it (when raised) dispatches SOFT_KEYBOARD_DEACTIVATE.
+    void raiseSoftKeyboard(double height);
+    void lowerSoftKeyboard();
+    // The raised keyboard's height; 0 while none is raised.
+    double softKeyboardHeight() const { return softKeyboardHeight_; }
+
     // Stage (design) coordinates to screen pixels, and back.
     Matrix screenMatrix() const;
     Point screenToStage(Point screen) const;
@@ -98,6 +106,8 @@ private:
     double frameRate_ = 30;
     std::uint32_t color_ = 0x000000;
     std::weak_ptr<DisplayObject> focus_;
+    double softKeyboardHeight_ = 0;
+    bool softKeyboardRaised_ = false;
 };
 
 }  // namespace rt

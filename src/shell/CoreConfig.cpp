@@ -78,6 +78,7 @@
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
+#include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
 #include "view/maoxian/MDI_Maoxian2.h"
@@ -286,6 +287,8 @@ using ZuoqiWindows = WindowList<WindowPair<view::ShoulanWindow, view::MDI_Shoula
                                 WindowPair<view::ZuoqiChakanWindow, view::MDI_ZuoqiChakan>,
                                 WindowPair<view::ZuoqiChooseWindow, view::MDI_ZuoqiChoose>,
                                 WindowPair<view::ZuoqiLevelUpWindow, view::MDI_ZuoqiLevelUp>>;
+// The chat window.
+using ChatWindows = WindowList<WindowPair<view::LiaotianWindow, view::MDI_Liaotian>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -299,6 +302,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     EquipWindows::collect(classes);
     MailWindows::collect(classes);
     ZuoqiWindows::collect(classes);
+    ChatWindows::collect(classes);
     return classes;
 }
 
@@ -313,6 +317,7 @@ void CoreConfig::registerWindow() {
     EquipWindows::map(*mediatorMap);
     MailWindows::map(*mediatorMap);
     ZuoqiWindows::map(*mediatorMap);
+    ChatWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -339,6 +344,7 @@ void CoreConfig::unRegisterMediator() {
     EquipWindows::unmap(*mediatorMap);
     MailWindows::unmap(*mediatorMap);
     ZuoqiWindows::unmap(*mediatorMap);
+    ChatWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

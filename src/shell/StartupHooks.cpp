@@ -35,6 +35,7 @@
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
@@ -81,6 +82,7 @@ void installStartupHooks() {
     view::installBossWindows();
     view::installBanghuiWindows();
     view::installZuoqiWindows();
+    view::installLiaotianWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -69,6 +69,8 @@ bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/clien
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
     home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
     home-daily home-stable home-skills; do
+    home-help home-stronger home-recharge home-codex home-rewards home-maid home-chests home-furnace \
+    home-daily home-mail home-stable home-skills; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
@@ -131,6 +133,11 @@ done
 for screen in equipment-list equipment-list-clothes equipment-no-strengthen equipment-strengthen \
     equipment-strengthened equipment-crit equipment-reroll equipment-refining refining-choice refining-chosen \
     refining-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The chat from the home's chat button: the world panel, the guild tab
+# refused, a banned word refused, a line sent, a stranger added, the help.
+for screen in chat-world chat-guild-refused chat-banned-word chat-sent chat-friend-added chat-help; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The skills: a card's slot, its choice with the toggle, a spare skill armed;

@@ -9,6 +9,8 @@
 #include "runtime/LocalNotificationService.h"
 #include "runtime/PushService.h"
 #include "runtime/ShareService.h"
+#include "runtime/SoftKeyboardEvent.h"
+#include "runtime/Stage.h"
 #include "runtime/WebView.h"
 
 namespace {
@@ -151,6 +153,28 @@ TEST(WebView, RecordsRequestsAndRaisesWhatATestReports) {
     EXPECT_TRUE(rt::WebView::liveViews().empty());
     EXPECT_EQ(events, (std::vector<std::string>{"complete http://127.0.0.1/gonggao?aid=1",
                                                 "complete http://127.0.0.1/next", "error not found"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoftKeyboard, TheStageTellsItsRiseWithTheHeightAndItsCloseOnce) {
+    rt::Stage stage(640, 960);
+    std::vector<std::string> heard;
+    for (const std::string& type :
+         {rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, rt::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE})
+        stage.addEventListener(type, [&heard](rt::Event& e) {
+            heard.push_back(e.type() + " " +
+                            std::to_string(static_cast<int>(e.as<rt::SoftKeyboardEvent>()->height)));
+        });
+    stage.lowerSoftKeyboard();  // none raised: nothing
+    stage.raiseSoftKeyboard(320);
+    EXPECT_EQ(stage.softKeyboardHeight(), 320);
+    stage.lowerSoftKeyboard();
+    stage.lowerSoftKeyboard();
+    EXPECT_EQ(stage.softKeyboardHeight(), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"softKeyboardActivate 320", "softKeyboardDeactivate 0"}));
 }
 
 }  // namespace

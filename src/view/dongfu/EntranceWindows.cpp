@@ -4,8 +4,6 @@ namespace view {
 
 HaoyouWindow::HaoyouWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "好友") {}
 
-LiaotianWindow::LiaotianWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "聊天") {}
-
 RewardWindow::RewardWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "领奖") {}
 
 BaibaoxiangWindow::BaibaoxiangWindow(ui::WindowParams params)

@@ -14,12 +14,6 @@ public:
     explicit HaoyouWindow(ui::WindowParams params = {});
 };
 
-// The chat.
-class LiaotianWindow : public PlainFrameWindow {
-public:
-    explicit LiaotianWindow(ui::WindowParams params = {});
-};
-
 // The login and level rewards.
 class RewardWindow : public PlainFrameWindow {
 public:

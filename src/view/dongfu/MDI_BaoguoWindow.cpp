@@ -173,7 +173,7 @@ void MDI_BaoguoWindow::use(const std::shared_ptr<models::ItemData>& item) {
     } else if (tag == ItemModel::Item_Tag_Box) {
         ui::WindowManager::getWindowByClass<BaibaoxiangWindow>()->open();
     } else if (tag == ItemModel::Item_Tag_Hongchun) {
-        ui::WindowManager::getWindowByClass<LiaotianWindow>()->open();
+        WindowLinks::open("LiaotianWindow");
     } else if (tag == ItemModel::Item_Tag_Xilian) {
         CommonControlFun::gotoEquipQianghua();
     } else if (tag == ItemModel::Item_Tag_Qiyuan) {

@@ -408,7 +408,7 @@ void Wnd_DongfuScene::onTujian(rt::Event&) {
 }
 
 void Wnd_DongfuScene::onLiaotian(rt::Event&) {
-    showWindow<LiaotianWindow>();
+    WindowLinks::open("LiaotianWindow");
 }
 
 void Wnd_DongfuScene::onJiangli(rt::MouseEvent&) {

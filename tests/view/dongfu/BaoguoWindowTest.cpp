@@ -348,7 +348,7 @@ TEST_F(BaoguoWindowTest, UsesByTagStackWindowsJumpScenesOrExplain) {
         {1002, true, isOpen(static_cast<view::TiliWindow*>(nullptr)), ""},
         {1003, true, isOpen(static_cast<view::QizhiWindow*>(nullptr)), ""},
         {1008, true, isOpen(static_cast<view::BaibaoxiangWindow*>(nullptr)), ""},
-        {1007, true, isOpen(static_cast<view::LiaotianWindow*>(nullptr)), ""},
+        {1007, true, [] { return view::WindowLinks::isOpen("LiaotianWindow"); }, ""},
         {4001, false, [] { return view::WindowLinks::isOpen("DazaoWindow"); }, ""},
         {4101, false, [] { return view::WindowLinks::isOpen("DazaoWindow"); }, ""},
         {1005, false, [this] { return openScenes() == Scenes::MeirenSceneWindow; }, ""},

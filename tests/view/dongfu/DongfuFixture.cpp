@@ -33,6 +33,7 @@
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
+#include "view/liaotian/LiaotianWindow.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/qiyu/CampaignWindows.h"
@@ -69,6 +70,7 @@ void DongfuTest::SetUp() {
     view::installMaoxianWindows();
     view::installBossWindows();
     view::installYoujianWindows();
+    view::installLiaotianWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(
