@@ -45,7 +45,7 @@ struct PlayerState : CardState,
                      BossState,
                      XuanxiuState,
                      MailState,
-                     PetState {
+                     PetState,
                      ChatState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
