@@ -9,6 +9,7 @@
 #include "devserver/CardOps.h"
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/EquipOps.h"
+#include "devserver/EventOps.h"
 #include "devserver/GearOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
@@ -59,6 +60,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.copyboxs = player.copyboxs;
     reply.rewards = player.rewards;
     reply.banghuiselfdata = player.banghuiselfdata;
+    reply.huodong = player.events.huodong;
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -99,6 +101,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addStageHandlers(*this);
     addCopyBoxHandlers(*this);
     addBossHandlers(*this);
+    addEventOps(*this);
 }
 
 GameHandler GameServer::handler() const {

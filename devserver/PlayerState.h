@@ -12,6 +12,7 @@
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/EquipRules.h"
+#include "devserver/EventOps.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MaoxianOps.h"
@@ -68,6 +69,8 @@ struct PlayerState : CardState,
     TreeRules tree;
     // The index of the world's chat lines up to which this player has read.
     std::size_t chatRead = 0;
+    // The events' switches, progress, stamina claims and worship (EventOps).
+    EventState events;
 };
 
 // The established player's account: the user id and name the account

@@ -41,6 +41,8 @@ std::span<const Refusal> all() {
         Refusal{kBossOutOfTime, "general", "BOSS_OUTOFTIME"},
         Refusal{kBossCooldown, "general", "BOSS_TIAOZANCD"},
         Refusal{kBossBoostFailed, "general", "BOSS_GUWUFAIL"},
+        Refusal{kLingquMax, "general", "LINGQU_MAX"},
+        Refusal{kLingquTimeError, "general", "LINGQU_TIME_EROR"},
         Refusal{kNoGuild, "guild", "没有帮会"},
     };
     return table;

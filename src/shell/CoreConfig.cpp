@@ -119,6 +119,11 @@
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "models/BonusModel.h"
+#include "models/HuoDongModel.h"
+#include "models/HuodongControlModel.h"
+#include "view/huodong/HuodongWindows.h"
+#include "view/huodong/MDI_HuodongNew.h"
 
 namespace shell {
 
@@ -159,6 +164,8 @@ using Models = ModelList<net::TimerModel,        // 1
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.
 using XuanxiuModels = ModelList<models::XuanxiuModel>;
+// The event models, after the core list.
+using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel, models::BonusModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -225,12 +232,14 @@ void CoreConfig::clearModel() {
     Models::unmap(lightmvc::Context::getInsance().modelMap());
     CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
     XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
+    EventModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
     Models::map(*modelMap);
     CodexModels::map(*modelMap);
     XuanxiuModels::map(*modelMap);
+    EventModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -273,6 +282,10 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The event hub and the older two-page event window.
+using EventWindows = WindowList<WindowPair<view::HuodongNewWindow, view::MDI_HuodongNew>,
+                                WindowPair<view::HuodongWindow, view::MDI_Huodong>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +296,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    EventWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +309,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    EventWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +334,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    EventWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -46,6 +46,7 @@
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
+#include "view/huodong/HuodongWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 
@@ -77,6 +78,7 @@ void installStartupHooks() {
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();
+    view::installHuodongWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -19,6 +19,4 @@ YoujianWindow::YoujianWindow(ui::WindowParams params) : PlainFrameWindow(std::mo
 
 ShoulanWindow::ShoulanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "兽栏") {}
 
-HuodongNewWindow::HuodongNewWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "活动") {}
-
 }  // namespace view

@@ -56,10 +56,4 @@ public:
     explicit ShoulanWindow(ui::WindowParams params = {});
 };
 
-// The event hub.
-class HuodongNewWindow : public PlainFrameWindow {
-public:
-    explicit HuodongNewWindow(ui::WindowParams params = {});
-};
-
 }  // namespace view
