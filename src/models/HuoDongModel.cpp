@@ -49,8 +49,15 @@ std::string constDesc(std::string_view key) {
     return row ? row->desc : std::string();
 }
 
-double serverTime() {
-    return net::TimerModel::instance ? net::TimerModel::instance->serverTime() : 0;
+// An instant as the calendar reads it: a time outside the calendar's range
+// (the clock before its first reply, a wire value out of range) counts as 0.
+std::int64_t instantOf(double ms) {
+    constexpr double kCalendarMax = 8.64e15;
+    return std::isfinite(ms) && std::abs(ms) <= kCalendarMax ? static_cast<std::int64_t>(ms) : 0;
+}
+
+std::int64_t serverTime() {
+    return instantOf(net::TimerModel::instance ? net::TimerModel::instance->serverTime() : 0);
 }
 
 JudgeResult refused(std::int32_t code, std::optional<std::string> desc = std::nullopt) {
@@ -114,12 +121,12 @@ JudgeResult HuoDongModel::windowTest(const std::optional<ClaimWindow>& window, i
 }
 
 JudgeResult HuoDongModel::getLingqu1State() const {
-    const rt::LocalDateTime local = rt::LocalTime::breakdown(static_cast<std::int64_t>(serverTime()));
+    const rt::LocalDateTime local = rt::LocalTime::breakdown(serverTime());
     return windowTest(noon_, local.hour, local.minute);
 }
 
 JudgeResult HuoDongModel::getLingqu2State() const {
-    const rt::LocalDateTime local = rt::LocalTime::breakdown(static_cast<std::int64_t>(serverTime()));
+    const rt::LocalDateTime local = rt::LocalTime::breakdown(serverTime());
     return windowTest(afternoon_, local.hour, local.minute);
 }
 
@@ -138,8 +145,8 @@ void HuoDongModel::lingqu() {
 }
 
 bool HuoDongModel::couldCanbai() const {
-    const double last = huodongVo ? huodongVo->canbaiTime() : 0;
-    return !rt::LocalTime::sameLocalDay(static_cast<std::int64_t>(serverTime()), static_cast<std::int64_t>(last));
+    const std::int64_t last = instantOf(huodongVo ? huodongVo->canbaiTime() : 0);
+    return !rt::LocalTime::sameLocalDay(serverTime(), last);
 }
 
 }  // namespace models

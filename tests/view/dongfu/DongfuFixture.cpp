@@ -30,6 +30,7 @@
 #include "util/SwitchManager.h"
 #include "view/banghui/GuildWindows.h"
 #include "view/boss/BossWindows.h"
+#include "view/huodong/HuodongWindows.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
@@ -67,6 +68,7 @@ void DongfuTest::SetUp() {
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installBossWindows();
+    view::installHuodongWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(
