@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/EquipOps.h"
+#include "devserver/EventOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
@@ -141,6 +142,9 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
+        // claim and the worship that reaches the row's days.
+        {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
     };
 }
 

@@ -201,6 +201,14 @@ int openClaimWindow(const EventState& events, std::uint64_t nowMs) {
     return window;
 }
 
+void addEventsChapterState(PlayerState& player) {
+    player.user.currentTili = std::max(0, player.user.tiliLimit.value() - 60);
+    msg::HuodongS2C& record = player.events.huodong;
+    record = EventState::defaultHuodong();
+    record.canbaiXid = 1;
+    record.canbaiDay = 2;
+}
+
 void addEventOps(GameServer& server) {
     server.setOp("GetHuodongListHandler", eventList);
     server.setOp("Lingquhandler", lingqu);

@@ -15,6 +15,7 @@
 namespace devserver {
 
 class GameServer;
+struct PlayerState;
 
 // Refusals of the event requests.
 constexpr std::int32_t kLingquTimeCode = refusal::kLingquTimeError;  // outside both claim windows
@@ -62,6 +63,10 @@ struct EventState {
 // of its end minute; 0 when neither is open. A window text that does not
 // read as "HH:MM~HH:MM" never opens.
 int openClaimWindow(const EventState& events, std::uint64_t nowMs);
+
+// The events chapter's starting state: stamina 60 below its limit, no claim
+// made today, worship row 1 at day 2 of its 3, not worshipped today.
+void addEventsChapterState(PlayerState& player);
 
 // "GetHuodongListHandler", "Lingquhandler" and "CanBaihandler".
 void addEventOps(GameServer& server);

@@ -133,6 +133,11 @@ for screen in equipment-list equipment-list-clothes equipment-no-strengthen equi
     refining-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The events from the home carousel: the hub on its stamina page, a claim,
+# the worship page with its reward window, the last page.
+for screen in event-hub event-stamina-claimed event-worship event-worship-reward event-hub-last; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The skills: a card's slot, its choice with the toggle, a spare skill armed;
 # the list, a sale, an upgrade with three fodder skills (the bar mid-way, the
 # redraw) and a second upgrade that the stand-in fails.

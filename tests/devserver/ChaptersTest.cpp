@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nevents\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -166,6 +166,14 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(p.equipRules.outcomes[1].modifyType, 13);
     EXPECT_EQ(p.equipRules.outcomes[1].levels, 6);
     EXPECT_GE(p.user.userMoney.value(), 2250) << "copper for the first step";
+
+    // The events find stamina to claim inside the noon window and the worship a day short of its row's.
+    p = at("events");
+    EXPECT_EQ(p.user.currentTili.value(), p.user.tiliLimit.value() - 60);
+    EXPECT_EQ(p.events.huodong.linquNoonCount.value(), 0);
+    EXPECT_EQ(p.events.huodong.canbaiXid.value(), 1);
+    EXPECT_EQ(p.events.huodong.canbaiDay.value(), 2);
+    EXPECT_EQ(devserver::openClaimWindow(p.events, devserver::localDayInstant(fixedNow(), devserver::kChapterClock)), 1);
 }
 
 }  // namespace
