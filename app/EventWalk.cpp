@@ -1,5 +1,7 @@
 #include "EventWalk.h"
 
+#include <cmath>
+
 #include "lightmvc/Context.h"
 #include "models/HuodongControlModel.h"
 #include "runtime/DisplayObject.h"
@@ -29,15 +31,20 @@ bool floatingText() {
     return floats && floats->scene() && floats->scene()->numChildren() > 0;
 }
 
-// The home carousel's event cell while it is the page shown.
+// The home carousel's event cell while it is the page shown and at rest.
 std::shared_ptr<rt::DisplayObject> eventCell() {
     auto scene = std::dynamic_pointer_cast<view::Wnd_DongfuScene>(
-        ui::WindowManager_New::getInstance().getCurrentWindowOpened(ui::WindowManager_New::DongfuSceneWindow));
+        ui::WindowManager_New::getInstance().getCurrentWindowOpened(
+            ui::WindowManager_New::DongfuSceneWindow));
     if (!scene || !scene->pageController() || ui::WindowManager::hasWindowOpen()) return nullptr;
     const auto& cells = scene->huodongItems();
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]->itemClassName() == "ItemHuodong2")
-            return scene->pageController()->_target_index == static_cast<int>(i) ? cells[i] : nullptr;
+        if (cells[i]->itemClassName() == "ItemHuodong2") {
+            const auto& pager = *scene->pageController();
+            const bool atRest =
+                std::abs(cells[i]->localToGlobal({0, 0}).x - pager.localToGlobal({0, 0}).x) < 0.5;
+            return pager._target_index == static_cast<int>(i) && atRest ? cells[i] : nullptr;
+        }
     return nullptr;
 }
 
@@ -95,20 +102,23 @@ std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen) {
     const auto hub = ui::WindowManager::getCurrentOpenedWindowByClass<view::HuodongNewWindow>();
     const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_HuodongNew>();
     if (!hub || !mediator || mediator->pages().empty()) return nullptr;
-    if (screen == "event-worship-reward") return ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
+    if (screen == "event-worship-reward")
+        return ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
     if (ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>()) return nullptr;
-    // The screens below are the walk's moments on the hub: each shows while awaited.
-    if (MainShellWalk::awaited() != screen) return nullptr;
     const int index = mediator->currentIndex();
     if (index < 0 || index >= static_cast<int>(mediator->pages().size())) return nullptr;
     const auto& page = mediator->pages()[static_cast<std::size_t>(index)];
     const auto* item = dynamic_cast<const view::IHuodongItem*>(page.get());
     const std::string type = item ? item->type() : std::string();
-    if (screen == "event-hub-last") return index == mediator->MaxItemNum - 1 ? page : nullptr;
-    if (screen == "event-worship") return type == models::HuodongControlModel::HuodongType_Canbai ? page : nullptr;
+    const bool awaited = MainShellWalk::awaited() == screen;
+    // The walk's two moments, while awaited; then the page shown.
+    if (screen == "event-hub-last") return awaited && index == mediator->MaxItemNum - 1 ? page : nullptr;
     if (screen == "event-stamina-claimed")
-        return type == models::HuodongControlModel::HuodongType_Tili && floatingText() ? page : nullptr;
-    if (screen == "event-hub") return index == 0 ? page : nullptr;
+        return awaited && type == models::HuodongControlModel::HuodongType_Tili && floatingText() ? page
+                                                                                                  : nullptr;
+    if (screen == "event-worship")
+        return type == models::HuodongControlModel::HuodongType_Canbai ? page : nullptr;
+    if (screen == "event-hub") return page;
     return nullptr;
 }
 

@@ -114,7 +114,8 @@ void lingqu(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& 
         return;
     }
     msg::HuodongS2C& record = events.huodong;
-    const std::int32_t used = window == 1 ? record.linquNoonCount.value() : record.linquAfternoonCount.value();
+    const std::int32_t used =
+        window == 1 ? record.linquNoonCount.value() : record.linquAfternoonCount.value();
     if (used >= events.lingquLimit) {
         reply.retCode = kLingquMaxCode;
         return;
@@ -192,10 +193,12 @@ msg::HuodongS2C EventState::defaultHuodong() {
 int openClaimWindow(const EventState& events, std::uint64_t nowMs) {
     const std::int32_t now = secondOfDay(nowMs);
     int window = 0;
-    for (const auto& [number, text] : {std::pair{1, &events.noonWindow}, std::pair{2, &events.afternoonWindow}}) {
+    for (const auto& [number, text] :
+         {std::pair{1, &events.noonWindow}, std::pair{2, &events.afternoonWindow}}) {
         std::int32_t begin = 0;
         std::int32_t end = 0;
-        if (window == 0 && windowOf(*text, begin, end) && now >= begin - begin % 60 && now < end - end % 60 + 60)
+        if (window == 0 && windowOf(*text, begin, end) && now >= begin - begin % 60 &&
+            now < end - end % 60 + 60)
             window = number;
     }
     return window;

@@ -51,8 +51,8 @@ struct EventState {
     std::int32_t lingquLimit = 1;
     std::int32_t lingquTili = 50;
     // The dev data's worship table.
-    std::vector<CanbaiRow> canbaiRows{{1, 3, 1005, 0, 0, 0, 1000}, {2, 5, 0, 1002, 0, 0, 2000},
-                                      {3, 7, 0, 0, 1, 2003, 3000}};
+    std::vector<CanbaiRow> canbaiRows{
+        {1, 3, 1005, 0, 0, 0, 1000}, {2, 5, 0, 1002, 0, 0, 2000}, {3, 7, 0, 0, 1, 2003, 3000}};
 
     static msg::HuodongdetailS2C defaultDetail();
     static msg::HuodongS2C defaultHuodong();

@@ -11,10 +11,10 @@ namespace devserver {
 namespace {
 
 constexpr std::int32_t kLastStage = 3010;
-constexpr std::int32_t kResetStep = 10;      // the dev data's const "FubenCishu"
-constexpr std::int32_t kSweepVip = 3;        // const "saodang_vip"
-constexpr std::int32_t kSweepLevel = 30;     // const "saodang_lv"
-constexpr double kDefeatShare = 0.5;         // const "Fight_Shibai_Modulus"
+constexpr std::int32_t kResetStep = 10;   // the dev data's const "FubenCishu"
+constexpr std::int32_t kSweepVip = 3;     // const "saodang_vip"
+constexpr std::int32_t kSweepLevel = 30;  // const "saodang_lv"
+constexpr double kDefeatShare = 0.5;      // const "Fight_Shibai_Modulus"
 
 // The stage after a cleared one; 0 after the table's last.
 std::int32_t nextStage(std::int32_t stage) {

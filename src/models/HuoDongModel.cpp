@@ -82,8 +82,8 @@ void HuoDongModel::destory() {
     BaseModel::destory();
 }
 
-std::optional<HuoDongModel::ClaimWindow> HuoDongModel::parseWindow(const std::string& text, std::string* begin,
-                                                                   std::string* end) {
+std::optional<HuoDongModel::ClaimWindow> HuoDongModel::parseWindow(const std::string& text,
+                                                                   std::string* begin, std::string* end) {
     const auto tilde = text.find('~');
     const std::string first = tilde == std::string::npos ? text : text.substr(0, tilde);
     const std::string second = tilde == std::string::npos ? std::string() : text.substr(tilde + 1);
@@ -102,7 +102,8 @@ void HuoDongModel::readSettings() {
           std::tuple{"lingqu_time_afternoon", &afternoon_, &afternoonBegainTime, &afternoonEndTime}}) {
         const std::string text = constDesc(key);
         *window = parseWindow(text, begin, end);
-        if (!*window) lightmvc::Logger().warn(std::string("claim window never opens, its text is malformed: ") + key);
+        if (!*window)
+            lightmvc::Logger().warn(std::string("claim window never opens, its text is malformed: ") + key);
     }
     lingquMaxLimit = constValue("lingqu_limit_count");
     lingquNum = constValue("lingqu_tili_num");

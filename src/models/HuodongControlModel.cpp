@@ -27,7 +27,7 @@ constexpr std::int32_t kActive[] = {1, 2, 3, 4, 5, 6, 7, 8, 12};
 
 std::int32_t bounded(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The whole number of a backend constant's text, held to 32 bits; 0 when
@@ -84,8 +84,8 @@ std::int32_t xidOf(const rt::Json& slot) {
     const auto it = slot.find("xid");
     if (it == slot.end() || !it->is_number()) return 0;
     const double value = it->get<double>();
-    if (!std::isfinite(value) || std::trunc(value) != value || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
+    if (!std::isfinite(value) || std::trunc(value) != value ||
+        value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return 0;
     return static_cast<std::int32_t>(value);
 }
@@ -139,12 +139,13 @@ void HuodongControlModel::destory() {
     BaseModel::destory();
 }
 
-void HuodongControlModel::onSwitches(std::type_index type, const std::vector<std::shared_ptr<gamevo::BaseVo>>&) {
+void HuodongControlModel::onSwitches(std::type_index type,
+                                     const std::vector<std::shared_ptr<gamevo::BaseVo>>&) {
     if (type == std::type_index(typeid(gamevo::HuodongswitchVO))) listStale_ = true;
 }
 
-void HuodongControlModel::onDetailChange(std::string_view name, const gamevo::AttrValue&, const gamevo::AttrValue&,
-                                         gamevo::BaseVo&) {
+void HuodongControlModel::onDetailChange(std::string_view name, const gamevo::AttrValue&,
+                                         const gamevo::AttrValue&, gamevo::BaseVo&) {
     if (name == "choukaData") choukaStale_ = true;
 }
 
@@ -171,7 +172,8 @@ void HuodongControlModel::buildList() {
     list_.clear();
     byType_.clear();
     const int labaTimes = huodongDetail ? huodongDetail->labaTimes() : 0;
-    const bool betsLeft = xmldata::betsLeft(*xmldata::XMLDataManager::Node_huodong_caishenxiafanArray, labaTimes);
+    const bool betsLeft =
+        xmldata::betsLeft(*xmldata::XMLDataManager::Node_huodong_caishenxiafanArray, labaTimes);
     const auto add = [this](std::shared_ptr<HuodongData> entry) {
         byType_[entry->xml->type] = entry;
         list_.push_back(std::move(entry));

@@ -33,7 +33,8 @@ namespace models {
 // claims and the worship, which are always listed) and its event-table row.
 class HuodongData {
 public:
-    HuodongData(std::shared_ptr<gamevo::HuodongswitchVO> switchVo, std::shared_ptr<const xmldata::Node_huodong> row);
+    HuodongData(std::shared_ptr<gamevo::HuodongswitchVO> switchVo,
+                std::shared_ptr<const xmldata::Node_huodong> row);
 
     std::shared_ptr<gamevo::HuodongswitchVO> huodongSwitchVo;
     std::shared_ptr<const xmldata::Node_huodong> xml;

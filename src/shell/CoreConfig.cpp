@@ -7,6 +7,7 @@
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
 #include "models/BattleModel.h"
+#include "models/BonusModel.h"
 #include "models/BossModel.h"
 #include "models/BroadMessageModel.h"
 #include "models/CardCountModel.h"
@@ -18,6 +19,8 @@
 #include "models/EquipModel.h"
 #include "models/FriendModel.h"
 #include "models/GonghuiModel.h"
+#include "models/HuoDongModel.h"
+#include "models/HuodongControlModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
 #include "models/JinkuangModel.h"
@@ -70,6 +73,8 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/huodong/HuodongWindows.h"
+#include "view/huodong/MDI_HuodongNew.h"
 #include "view/jineng/MDI_SkillChakan.h"
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
@@ -119,11 +124,6 @@
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
-#include "models/BonusModel.h"
-#include "models/HuoDongModel.h"
-#include "models/HuodongControlModel.h"
-#include "view/huodong/HuodongWindows.h"
-#include "view/huodong/MDI_HuodongNew.h"
 
 namespace shell {
 

@@ -31,6 +31,7 @@
 #include "view/common/ViewControl.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/huodong/HuodongWindows.h"
 #include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
@@ -46,7 +47,6 @@
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
-#include "view/huodong/HuodongWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/XMLDataTableReader.h"
 

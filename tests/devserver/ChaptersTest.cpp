@@ -173,7 +173,9 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(p.events.huodong.linquNoonCount.value(), 0);
     EXPECT_EQ(p.events.huodong.canbaiXid.value(), 1);
     EXPECT_EQ(p.events.huodong.canbaiDay.value(), 2);
-    EXPECT_EQ(devserver::openClaimWindow(p.events, devserver::localDayInstant(fixedNow(), devserver::kChapterClock)), 1);
+    EXPECT_EQ(devserver::openClaimWindow(p.events,
+                                         devserver::localDayInstant(fixedNow(), devserver::kChapterClock)),
+              1);
 }
 
 }  // namespace

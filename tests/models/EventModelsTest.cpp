@@ -103,11 +103,16 @@ TEST_F(EventModelsTest, TheListTakesSwitchedOnKnownActiveEventsAndTheTwoAlwaysLi
          {switchOf(3, 0), switchOf(9), switchOf(10), switchOf(11), switchOf(4)},
          0,
          {"canbai", "chongzhi*", "tili"}},
-        {"equal priorities keep the reply's order", {switchOf(6), switchOf(4)}, 0,
+        {"equal priorities keep the reply's order",
+         {switchOf(6), switchOf(4)},
+         0,
          {"canbai", "zhuanpan*", "chongzhi*", "tili"}},
         {"the bet reels with a bet left", {switchOf(5)}, 2, {"canbai", "tili", "laba*"}},
         {"the bet reels with every bet placed", {switchOf(5)}, 3, {"canbai", "tili"}},
-        {"a switch for the stamina claims adds a second entry", {switchOf(1)}, 0, {"canbai", "tili*", "tili"}},
+        {"a switch for the stamina claims adds a second entry",
+         {switchOf(1)},
+         0,
+         {"canbai", "tili*", "tili"}},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -57,7 +57,8 @@ HuodongNewWindow::HuodongNewWindow(ui::WindowParams params)
     : HuodongPagerWindow(std::move(params), ART_CLASS) {
     _uiStatus = ui::BarStatus::make(true, false, true);
     _pos_scroll_v_touxiang = position(*art_, "pos_scroll_v_touxiang");
-    _iconScroll = ui::ScrollControllerMax::create(_pos_scroll_v_touxiang, ui::ScrollControllerMax::HORIZONTAL);
+    _iconScroll =
+        ui::ScrollControllerMax::create(_pos_scroll_v_touxiang, ui::ScrollControllerMax::HORIZONTAL);
 }
 
 HuodongNewWindow::~HuodongNewWindow() = default;

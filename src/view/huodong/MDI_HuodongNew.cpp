@@ -38,7 +38,8 @@ int HuodongPagerMediator::currentIndex() const {
 void HuodongPagerMediator::listenPager() {
     auto* window = pagerWindow();
     addViewListener(*window->_pageScroll, core::QorEvent::TAB_SELECT, &HuodongPagerMediator::onTabSelect);
-    addViewListener(*window->_btn_left->container(), core::QorEvent::BUTTON_CLICK, &HuodongPagerMediator::onLeft);
+    addViewListener(*window->_btn_left->container(), core::QorEvent::BUTTON_CLICK,
+                    &HuodongPagerMediator::onLeft);
     addViewListener(*window->_btn_right->container(), core::QorEvent::BUTTON_CLICK,
                     &HuodongPagerMediator::onRight);
     addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK,

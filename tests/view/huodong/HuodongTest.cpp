@@ -81,9 +81,10 @@ protected:
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
         exchanges = std::make_unique<nettest::FakeExchanges>();
-        table("huodong", R"(<node id="1" priority="1" type="tili" name="领取体力" icon="huodong_tili"/>)"
-                         R"(<node id="2" priority="2" type="canbai" name="参拜" icon="huodong_canbai"/>)"
-                         R"(<node id="4" priority="3" type="chongzhi" name="充值" icon="huodong_chongzhi"/>)");
+        table("huodong",
+              R"(<node id="1" priority="1" type="tili" name="领取体力" icon="huodong_tili"/>)"
+              R"(<node id="2" priority="2" type="canbai" name="参拜" icon="huodong_canbai"/>)"
+              R"(<node id="4" priority="3" type="chongzhi" name="充值" icon="huodong_chongzhi"/>)");
         table("canbai", R"(<node id="1" day="3" desc="连续参拜3天" item="1005" reward_money="1000"/>)"
                         R"(<node id="2" day="5" desc="连续参拜5天" skill="7" reward_money="2000"/>)");
         enterGame();
