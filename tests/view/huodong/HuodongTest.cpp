@@ -215,6 +215,15 @@ TEST_F(HuodongTest, ArrowsAndIconsTurnThePagesAndTheDotsAndStripFollow) {
     rt::MouseEvent click(rt::MouseEvent::CLICK);
     icon(*window, 1)->dispatchEvent(click);
     EXPECT_EQ(m->currentIndex(), 1);
+    // Without an open hub a cell's tap does nothing.
+    const auto entry = m->shownEntries()[0];
+    window->close();
+    auto loose = std::make_shared<Item_HuodongIcon>();
+    loose->loadData(entry);
+    rt::MouseEvent again(rt::MouseEvent::CLICK);
+    loose->dispatchEvent(again);
+    EXPECT_FALSE(hub());
+    loose->destory();
 }
 
 TEST_F(HuodongTest, ALaterListRebuildsThePagesAndClosingDestroysThem) {
