@@ -9,6 +9,7 @@
 #include "ChatWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
+#include "EventWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -37,6 +38,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"mail", &mailWalk},
         {"mounts", &mountsWalk},
         {"chat", &chatWalk},
+        {"events", &eventWalk},
     };
     return chapters;
 }

@@ -20,6 +20,7 @@
 #include "ChatWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
+#include "EventWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -142,6 +143,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto mail = mailScreen(screen)) return mail;
     if (auto mount = mountsScreen(screen)) return mount;
     if (auto chat = chatScreen(screen)) return chat;
+    if (auto event = eventScreen(screen)) return event;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -183,6 +185,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : mailScreens()) screens.push_back(std::move(screen));
     for (auto& screen : mountsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/EquipOps.h"
+#include "devserver/EventOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
@@ -166,6 +167,9 @@ std::vector<Chapter> walkChapters() {
         // No guild, chat items and a friend among the speakers, as every
         // player starts; the line the chapter says.
         {"chat", {chatLine("大家好，一起打魔女塔吧")}},
+        // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
+        // claim and the worship that reaches the row's days.
+        {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
     };
 }
 

@@ -40,6 +40,7 @@ struct Chapter {
 // "home-windows", "home-services", "codex", "story-map", "tower-bosses",
 // "adventure", "card-windows", "skills",
 // "card-draw", "equipment", "chat".
+// "card-draw", "equipment", "events".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

@@ -11,6 +11,7 @@
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/FriendOps.h"
+#include "devserver/EventOps.h"
 #include "devserver/GearOps.h"
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
@@ -64,6 +65,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.rewards = player.rewards;
     reply.banghuiselfdata = player.banghuiselfdata;
     reply.friends = friendEntries(player.userId, world);
+    reply.huodong = player.events.huodong;
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -108,6 +110,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addBossHandlers(*this);
     addChatOps(*this);
     addFriendOps(*this);
+    addEventOps(*this);
 }
 
 GameHandler GameServer::handler() const {

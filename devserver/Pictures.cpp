@@ -248,6 +248,16 @@ constexpr Drawing kDrawings[] = {
     {"rank_box_1", Shape::Chest, 0xf0c030},
     {"rank_box_2", Shape::Chest, 0xc8d0d8},
     {"rank_box_3", Shape::Chest, 0xc87a40},
+    // event icons of the event hub
+    {"huodong_tili", Shape::Bolt, 0x48c864},
+    {"huodong_canbai", Shape::Vase, 0xc83828, 0xf0c030},
+    {"huodong_chongji", Shape::Star, 0xf0a030},
+    {"huodong_chongzhi", Shape::Gem, 0x60b0f0},
+    {"huodong_laba", Shape::Coin, 0xf0c020},
+    {"huodong_zhuanpan", Shape::Coin, 0xe05050},
+    {"huodong_fanpai", Shape::Book, 0x4078c8, 0xf0c030},
+    {"huodong_guaguale", Shape::TornPage, 0xeadcb0, 0xd03030},
+    {"huodong_shouji", Shape::Sack, 0xc89858, 0xc03030},
 };
 
 std::string_view stemOf(std::string_view name) {

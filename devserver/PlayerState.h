@@ -13,6 +13,7 @@
 #include "devserver/CardRules.h"
 #include "devserver/ChatOps.h"
 #include "devserver/EquipRules.h"
+#include "devserver/EventOps.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MailOps.h"
@@ -72,6 +73,10 @@ struct PlayerState : CardState,
     msg::RewardsS2C rewards;
     msg::BanghuiselfdataS2C banghuiselfdata;
     TreeRules tree;
+    // The index of the world's chat lines up to which this player has read.
+    std::size_t chatRead = 0;
+    // The events' switches, progress, stamina claims and worship (EventOps).
+    EventState events;
 };
 
 // The established player's account: the user id and name the account

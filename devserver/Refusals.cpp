@@ -43,6 +43,8 @@ std::span<const Refusal> all() {
         Refusal{kBossCooldown, "general", "BOSS_TIAOZANCD"},
         Refusal{kBossBoostFailed, "general", "BOSS_GUWUFAIL"},
         Refusal{kAlreadyUnlocked, "general", "ALREADY_UNLOCK"},
+        Refusal{kLingquMax, "general", "LINGQU_MAX"},
+        Refusal{kLingquTimeError, "general", "LINGQU_TIME_EROR"},
         Refusal{kNoGuild, "guild", "没有帮会"},
         Refusal{kCannotChat, "chat", "CANNOT_CHAT"},
     };

@@ -11,12 +11,10 @@ namespace devserver {
 namespace {
 
 constexpr std::int32_t kLastStage = 3010;
-constexpr std::int32_t kResetStep = 10;      // the dev data's const "FubenCishu"
-constexpr std::int32_t kSweepVip = 3;        // const "saodang_vip"
-constexpr std::int32_t kSweepLevel = 30;     // const "saodang_lv"
-constexpr double kDefeatShare = 0.5;         // const "Fight_Shibai_Modulus"
-constexpr std::int32_t kMerchantEvent = 10;  // the collection event's switch id
-constexpr double kDayMs = 24.0 * 3600 * 1000;
+constexpr std::int32_t kResetStep = 10;   // the dev data's const "FubenCishu"
+constexpr std::int32_t kSweepVip = 3;     // const "saodang_vip"
+constexpr std::int32_t kSweepLevel = 30;  // const "saodang_lv"
+constexpr double kDefeatShare = 0.5;      // const "Fight_Shibai_Modulus"
 
 // The stage after a cleared one; 0 after the table's last.
 std::int32_t nextStage(std::int32_t stage) {
@@ -160,17 +158,6 @@ void sweepStart(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     reply.extrdata.emplace().saodangFreshTime = player.extrdata.saodangFreshTime;
 }
 
-void eventList(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const double now = reply.timeStamp.toNumber();
-    msg::HuodongswitchS2C merchant;
-    merchant.id = kMerchantEvent;
-    merchant.huodongFlag = 1;
-    const double start = player.merchantOpen ? now - kDayMs : now + kDayMs;
-    merchant.startTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(start));
-    merchant.endTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(start + 2 * kDayMs));
-    reply.huodongswitchs = std::vector<msg::HuodongswitchS2C>{merchant};
-}
-
 }  // namespace
 
 StageRule stageRule(std::int32_t stage) {
@@ -185,7 +172,6 @@ void addStageHandlers(GameServer& server) {
     server.setOp("ChallengeCopyHandler", stageFight);
     server.setOp("ClearCopyCountHandler", clearCount);
     server.setOp("ShaodangHandler", sweepStart);
-    server.setOp("GetHuodongListHandler", eventList);
 }
 
 }  // namespace devserver

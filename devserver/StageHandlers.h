@@ -1,8 +1,7 @@
 // The game server's story-map handlers: the stage fight (refusals, stamina,
 // count, the clear on a win, the scripted drops, chest and level gain, full
-// or reduced rewards, the fought stage first), the count reset for cash, the
-// sweep's start (its level and cooldown check) and the event list that
-// tells whether the travelling merchant is in town.
+// or reduced rewards, the fought stage first), the count reset for cash and
+// the sweep's start (its level and cooldown check).
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
 #include "models/BattleModel.h"
+#include "models/BonusModel.h"
 #include "models/BossModel.h"
 #include "models/BroadMessageModel.h"
 #include "models/CardCountModel.h"
@@ -18,6 +19,8 @@
 #include "models/EquipModel.h"
 #include "models/FriendModel.h"
 #include "models/GonghuiModel.h"
+#include "models/HuoDongModel.h"
+#include "models/HuodongControlModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
 #include "models/JinkuangModel.h"
@@ -70,6 +73,8 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
+#include "view/huodong/HuodongWindows.h"
+#include "view/huodong/MDI_HuodongNew.h"
 #include "view/jineng/MDI_SkillChakan.h"
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
@@ -164,6 +169,8 @@ using Models = ModelList<net::TimerModel,        // 1
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.
 using XuanxiuModels = ModelList<models::XuanxiuModel>;
+// The event models, after the core list.
+using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel, models::BonusModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -230,12 +237,14 @@ void CoreConfig::clearModel() {
     Models::unmap(lightmvc::Context::getInsance().modelMap());
     CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
     XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
+    EventModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
     Models::map(*modelMap);
     CodexModels::map(*modelMap);
     XuanxiuModels::map(*modelMap);
+    EventModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -289,6 +298,9 @@ using ZuoqiWindows = WindowList<WindowPair<view::ShoulanWindow, view::MDI_Shoula
                                 WindowPair<view::ZuoqiLevelUpWindow, view::MDI_ZuoqiLevelUp>>;
 // The chat window.
 using ChatWindows = WindowList<WindowPair<view::LiaotianWindow, view::MDI_Liaotian>>;
+// The event hub and the older two-page event window.
+using EventWindows = WindowList<WindowPair<view::HuodongNewWindow, view::MDI_HuodongNew>,
+                                WindowPair<view::HuodongWindow, view::MDI_Huodong>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -303,6 +315,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     MailWindows::collect(classes);
     ZuoqiWindows::collect(classes);
     ChatWindows::collect(classes);
+    EventWindows::collect(classes);
     return classes;
 }
 
@@ -318,6 +331,7 @@ void CoreConfig::registerWindow() {
     MailWindows::map(*mediatorMap);
     ZuoqiWindows::map(*mediatorMap);
     ChatWindows::map(*mediatorMap);
+    EventWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -345,6 +359,7 @@ void CoreConfig::unRegisterMediator() {
     MailWindows::unmap(*mediatorMap);
     ZuoqiWindows::unmap(*mediatorMap);
     ChatWindows::unmap(*mediatorMap);
+    EventWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -31,6 +31,7 @@
 #include "view/common/ViewControl.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/huodong/HuodongWindows.h"
 #include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
@@ -83,6 +84,7 @@ void installStartupHooks() {
     view::installBanghuiWindows();
     view::installZuoqiWindows();
     view::installLiaotianWindows();
+    view::installHuodongWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -138,6 +138,9 @@ done
 # The chat from the home's chat button: the world panel, the guild tab
 # refused, a banned word refused, a line sent, a stranger added, the help.
 for screen in chat-world chat-guild-refused chat-banned-word chat-sent chat-friend-added chat-help; do
+# The events from the home carousel: the hub on its stamina page, a claim,
+# the worship page with its reward window, the last page.
+for screen in event-hub event-stamina-claimed event-worship event-worship-reward event-hub-last; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The skills: a card's slot, its choice with the toggle, a spare skill armed;

@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -190,6 +190,16 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(pet(3)->level.value(), 3);
     EXPECT_EQ(pet(3)->posId.value(), 0);
     EXPECT_EQ(p.petRules.levelUpOutcomes, (std::deque<bool>{false, true}));
+
+    // The events find stamina to claim inside the noon window and the worship a day short of its row's.
+    p = at("events");
+    EXPECT_EQ(p.user.currentTili.value(), p.user.tiliLimit.value() - 60);
+    EXPECT_EQ(p.events.huodong.linquNoonCount.value(), 0);
+    EXPECT_EQ(p.events.huodong.canbaiXid.value(), 1);
+    EXPECT_EQ(p.events.huodong.canbaiDay.value(), 2);
+    EXPECT_EQ(devserver::openClaimWindow(p.events,
+                                         devserver::localDayInstant(fixedNow(), devserver::kChapterClock)),
+              1);
 }
 
 }  // namespace

@@ -195,17 +195,4 @@ TEST(StageHandlersTest, TheResetCostsCashStepByStepAndTheSweepChecksLevelAndCool
     EXPECT_EQ(ask(game, "ShaodangHandler").retCode, 1);
 }
 
-TEST(StageHandlersTest, TheEventListSaysWhetherTheMerchantIsInTown) {
-    for (const bool open : {false, true}) {
-        PlayerState player = devserver::defaultPlayer();
-        player.merchantOpen = open;
-        const msg::VossaS2CProto reply = ask(GameServer(player), "GetHuodongListHandler");
-        ASSERT_TRUE(reply.huodongswitchs && reply.huodongswitchs->size() == 1);
-        const auto& merchant = reply.huodongswitchs->front();
-        EXPECT_EQ(merchant.id.value(), 10);
-        const double now = reply.timeStamp.toNumber();
-        EXPECT_EQ(merchant.startTime->toNumber() <= now && now <= merchant.endTime->toNumber(), open);
-    }
-}
-
 }  // namespace

@@ -13,6 +13,4 @@ LianhuaWindow::LianhuaWindow(ui::WindowParams params) : PlainFrameWindow(std::mo
 
 DailyTaskWindow::DailyTaskWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "每日任务") {}
 
-HuodongNewWindow::HuodongNewWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "活动") {}
-
 }  // namespace view

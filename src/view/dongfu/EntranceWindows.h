@@ -38,10 +38,4 @@ public:
     explicit DailyTaskWindow(ui::WindowParams params = {});
 };
 
-// The event hub.
-class HuodongNewWindow : public PlainFrameWindow {
-public:
-    explicit HuodongNewWindow(ui::WindowParams params = {});
-};
-
 }  // namespace view

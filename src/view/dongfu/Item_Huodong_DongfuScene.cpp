@@ -41,7 +41,7 @@ std::string Item_Huodong2_DongfuScene::itemClassName() const {
     return "ItemHuodong2";
 }
 void Item_Huodong2_DongfuScene::onTap() {
-    ui::WindowManager::getWindowByClass<HuodongNewWindow>()->open();
+    WindowLinks::open("HuodongNewWindow");
 }
 
 std::string Item_Huodong3_DongfuScene::itemClassName() const {

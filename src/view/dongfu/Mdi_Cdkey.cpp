@@ -1,6 +1,9 @@
 #include "view/dongfu/Mdi_Cdkey.h"
 
+#include <map>
+
 #include "core/QorEvent.h"
+#include "gamevo/CdkeyRewards.h"
 #include "gamevo/CdkeyVO.h"
 #include "gamevo/GameVOManager.h"
 #include "global/Util.h"
@@ -10,7 +13,6 @@
 #include "net/RequestTexts.h"
 #include "net/S2CHanlder.h"
 #include "runtime/Clipboard.h"
-#include "runtime/JsonValue.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/WindowManager.h"
@@ -18,15 +20,6 @@
 #include "view/dongfu/CdKeyWindow.h"
 
 namespace view {
-
-namespace {
-
-std::int32_t amountOf(const rt::Json& value) {
-    const std::optional<double> number = rt::looseNumber(value);
-    return number ? static_cast<std::int32_t>(*number) : 0;
-}
-
-}  // namespace
 
 void Mdi_Cdkey::declareInjections(lightmvc::InjectDecl<Mdi_Cdkey>& d) {
     d.field("view", &Mdi_Cdkey::view);
@@ -92,16 +85,22 @@ std::string Mdi_Cdkey::refusalText(std::int32_t code) {
 
 std::shared_ptr<models::RewardsPackDataNew> Mdi_Cdkey::packOf(const std::string& rewards) {
     auto pack = std::make_shared<models::RewardsPackDataNew>();
-    const rt::JsonParseResult parsed = rt::parseJson(rewards);
-    if (!parsed || !parsed.value->is_object()) return pack;
-    const rt::Json& object = *parsed.value;
-    const auto kind = [&object](const char* key) {
-        const auto it = object.find(key);
-        return it != object.end() && it->is_object() ? models::RewardKindMap::json(rt::dumpJson(*it))
-                                                     : models::RewardKindMap();
+    // One reader of the text: amounts held to 32 bits, each kind an object or
+    // the JSON text of one.
+    std::map<std::string, models::RewardKindMap::Entries> kinds;
+    for (const gamevo::CdkeyRewardRow& row : gamevo::cdkeyRewardRows(rewards)) {
+        if (row.kind == "money") {
+            pack->bonus_money = row.count;
+        } else if (row.kind == "cash") {
+            pack->bouns_cash = row.count;
+        } else {
+            kinds[row.kind].emplace_back(std::to_string(row.id), std::to_string(row.count));
+        }
+    }
+    const auto kind = [&kinds](const char* key) {
+        const auto it = kinds.find(key);
+        return it == kinds.end() ? models::RewardKindMap() : models::RewardKindMap(it->second);
     };
-    if (const auto it = object.find("money"); it != object.end()) pack->bonus_money = amountOf(*it);
-    if (const auto it = object.find("cash"); it != object.end()) pack->bouns_cash = amountOf(*it);
     pack->bouns_itmes = kind("item");
     pack->bouns_kapais = kind("kapai");
     pack->bouns_pets = kind("pet");

@@ -151,6 +151,20 @@ TEST_F(CdKeyWindowTest, SuccessFloatsThePackNameOpensItsRewardsAndCloses) {
     EXPECT_EQ(rows[1].num, 2);
 }
 
+TEST_F(CdKeyWindowTest, TheBundleReadsAKindAsTextOfAnObjectAndAmountsBounded) {
+    // Copper beyond 32 bits gives nothing rather than a wrapped amount.
+    const models::RewardRows rows =
+        view::Mdi_Cdkey::packOf(R"({"money":1e12,"cash":"50","pet":"{\"3\":1}","item":{"1001":2}})")
+            ->createItemDatas();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].key, "cash");
+    EXPECT_EQ(rows[0].num, 50);
+    EXPECT_EQ(rows[1].key, "item");
+    EXPECT_EQ(rows[1].xid, 1001);
+    EXPECT_EQ(rows[2].key, "pet");
+    EXPECT_EQ(rows[2].xid, 3);
+}
+
 TEST_F(CdKeyWindowTest, ARewardsTextThatIsNotJsonGivesAnEmptyBundle) {
     for (const char* text : {"", "not json", "[1,2]", R"({"money":"x","item":3})"})
         EXPECT_TRUE(view::Mdi_Cdkey::packOf(text)->createItemDatas().empty()) << text;

@@ -32,6 +32,7 @@
 #include "view/boss/BossWindows.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/huodong/HuodongWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/maoxian/MaoxianWindows.h"
@@ -71,6 +72,7 @@ void DongfuTest::SetUp() {
     view::installBossWindows();
     view::installYoujianWindows();
     view::installLiaotianWindows();
+    view::installHuodongWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(

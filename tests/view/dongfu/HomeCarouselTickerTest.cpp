@@ -119,7 +119,7 @@ TEST_F(HomeCarouselTickerTest, BelowTheGuildLevelTheCellSendsNothing) {
 TEST_F(HomeCarouselTickerTest, TheOtherCellsOpenTheirDoors) {
     enterHome();
     tapCell("ItemHuodong2");
-    EXPECT_TRUE(ui::WindowManager::getCurrentOpenedWindowByClass<view::HuodongNewWindow>());
+    EXPECT_TRUE(view::WindowLinks::isOpen("HuodongNewWindow"));
     ui::WindowManager::closeAllWindow();
     tapCell("ItemHuodong3");
     EXPECT_TRUE(view::WindowLinks::isOpen("BossWindow"));

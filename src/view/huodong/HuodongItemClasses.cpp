@@ -1,0 +1,25 @@
+// The hub's page class per event type. A page feature appends its line.
+#include "ui/ViewBuild.h"
+#include "view/huodong/HuodongPages.h"
+#include "view/huodong/MDI_HuodongNew.h"
+
+namespace view {
+
+namespace {
+
+template <class Page>
+std::shared_ptr<ui::Base_Item> page() {
+    return ui::newView<Page>();
+}
+
+}  // namespace
+
+const std::map<std::string, MDI_HuodongNew::ItemClass, std::less<>>& MDI_HuodongNew::ItemClassDic() {
+    static const std::map<std::string, ItemClass, std::less<>> classes = {
+        {"canbai", &page<Item_New_Canbai>},
+        {"tili", &page<Item_New_Tili>},
+    };
+    return classes;
+}
+
+}  // namespace view
