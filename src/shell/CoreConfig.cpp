@@ -74,10 +74,14 @@
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
+#include "view/leitai/LeitaiMediators.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
+#include "view/leitai/LeitaiWindows.h"
+#include "view/leitai/LueduoWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
+#include "view/leitai/MDI_Lueduo.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
 #include "view/maoxian/MDI_Maoxian2.h"
@@ -273,6 +277,11 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The arena's chest list and claimed chest, and the plunder.
+using ArenaWindows = WindowList<WindowPair<view::LeitaiWindow, view::MDI_Leitai>,
+                                WindowPair<view::BaoxiangWindow, view::MDI_Baoxiang>,
+                                WindowPair<view::LueduoWindow, view::MDI_Lueduo>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +292,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    ArenaWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +305,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    ArenaWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +330,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    ArenaWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -34,6 +34,7 @@
 #include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
+#include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
@@ -77,6 +78,7 @@ void installStartupHooks() {
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();
+    view::installLeitaiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
