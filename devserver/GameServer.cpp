@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -99,6 +100,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addStageHandlers(*this);
     addCopyBoxHandlers(*this);
     addBossHandlers(*this);
+    addArenaHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

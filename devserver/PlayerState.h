@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/EquipRules.h"
@@ -40,7 +41,8 @@ struct PlayerState : CardState,
                      AdventureState,
                      TowerState,
                      BossState,
-                     XuanxiuState {
+                     XuanxiuState,
+                     ArenaState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
