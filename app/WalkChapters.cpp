@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AdventureWalk.h"
+#include "ArenaWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"arena", &arenaWalk},
     };
     return chapters;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdventureWalk.h"
+#include "ArenaWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
@@ -118,7 +119,8 @@ void installSinks(rt::Runtime& runtime) {
 
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer while the walk waits for the arena's refusal
-// ("arena-refused"), else the open main scene, found by its selected tab
+// ("arena-refused"), else the open main scene (the arena by its own
+// screens, once its reply is in), found by its selected tab
 // button (whose press bounce has to settle before the picture); none while
 // the refresh's progress covers the game.
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
@@ -136,6 +138,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto card = cardWindowsScreen(screen)) return card;
     if (auto skill = skillsScreen(screen)) return skill;
     if (auto draw = cardDrawScreen(screen)) return draw;
+    if (auto arena = arenaScreen(screen)) return arena;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -156,7 +159,6 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     for (const Entry& e : {Entry{"home", Scenes::DongfuSceneWindow, tabs->btn_dongfu()},
                            Entry{"heroines", Scenes::MeirenSceneWindow, tabs->btn_meiren()},
                            Entry{"encounter", Scenes::QiyuSceneWindow, tabs->btn_qiyu()},
-                           Entry{"arena", Scenes::LeitaiSceneWindow, tabs->btn_leitai()},
                            Entry{"market", Scenes::JishiSceneWindow, tabs->btn_jishi()}})
         if (screen == e.screen && Scenes::getInstance().getCurrentWindowOpened(e.scene)) return e.tab;
     return nullptr;
@@ -174,13 +176,14 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : equipmentScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
-    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
+    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     for (const std::string& name : newPlayerScreenNames())
         screens.push_back({name, [name] { return newPlayerScreen(name); }});

@@ -232,6 +232,20 @@ const ArenaBand* arenaBand(const ArenaState& arena, std::int32_t rank) {
     return nullptr;
 }
 
+void addArenaChapterState(PlayerState& player) {
+    player.user.userLevel = 30;
+    player.user.userExp = 0;
+    player.user.currentFlag = 10;
+    player.user.userCash = std::max(player.user.userCash.value(), 500);
+    player.leitai.myRank = 120;
+    player.leitai.lastRank = 120;
+    player.leitai.baoxiangStatus = 0;
+    player.arenaPendingCooldownMs = 10 * 60 * 1000;
+    player.items.erase(std::remove_if(player.items.begin(), player.items.end(),
+                                      [](const msg::ItemS2C& i) { return i.xid.value() == 3003; }),
+                       player.items.end());
+}
+
 void addArenaHandlers(GameServer& server) {
     server.setWorldOp("GetLeitaiHandler", arenaInfo);
     server.setWorldOp("ChallengeLeitaiHanlder", challenge);

@@ -14,6 +14,7 @@
 namespace devserver {
 
 class GameServer;
+struct PlayerState;
 
 // Refusals of the arena's and the plunder's requests.
 constexpr std::int32_t kArenaRankChangedCode = refusal::kRankChanged;  // the opponent's rank moved
@@ -66,6 +67,12 @@ struct ArenaState {
 
 // The band of a rank: the first whose last rank is at least it; null beyond.
 const ArenaBand* arenaBand(const ArenaState& arena, std::int32_t rank);
+
+// The arena chapter's starting state: level 30 with flags and cash, rank 120
+// with the chest of that rank waiting, a cooldown ending 10 minutes after
+// the first arena reply, and the third fragment of the composable skills
+// (item 3003) missing.
+void addArenaChapterState(PlayerState& player);
 
 // "GetLeitaiHandler", "ChallengeLeitaiHanlder", "RefreshBoxLeitaiHandler",
 // "GetBoxLeitaiHandler", "GetRobTargetHandler" and "RobUserHandler".

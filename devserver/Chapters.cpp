@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
@@ -141,6 +142,9 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
+        // missing; the chapter's claim, challenge and plunder change them.
+        {"arena", {}, &addArenaChapterState},
     };
 }
 

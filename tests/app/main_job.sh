@@ -140,6 +140,13 @@ for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-lis
     skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The arena: its tab, the chest claimed and the chest list, a challenge
+# through its cooldown to a victory, the arena after it; the skill compose's
+# plunder door, two batches of targets and a plunder won.
+for screen in arena arena-chest arena-chests arena-cooldown arena-victory arena-after plunder-targets \
+    plunder-batch plunder-victory; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
