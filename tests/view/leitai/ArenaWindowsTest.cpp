@@ -10,6 +10,8 @@
 #include "gamevo/UserVO.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
+#include "lightmvc/ModelMap.h"
+#include "models/ItemModel.h"
 #include "models/LeitaiModel.h"
 #include "models/LueduoItemData.h"
 #include "models/LueduoModel.h"
@@ -24,9 +26,12 @@
 #include "ui/WindowManager.h"
 #include "view/common/TouxiangButton.h"
 #include "view/leitai/ArenaFixture.h"
+#include "view/leitai/ArenaLinks.h"
 #include "view/leitai/LeitaiMediators.h"
 #include "view/leitai/LeitaiWindows.h"
 #include "view/leitai/LueduoWindow.h"
+#include "view/meiren/GrowthWindows.h"
+#include "xmldata/FixtureTable.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace {
@@ -185,6 +190,56 @@ TEST_F(ArenaWindowsTest, APlunderWithAFlagSendsAndClosesAtOnceWithoutOneItOffers
             EXPECT_FALSE(WM::getCurrentOpenedWindowByClass<view::LueduoWindow>());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The skill compose's least plunder door: shown for the first fragment a
+// skill offered for compose lacks, its tap keeping that fragment for the
+// plunder and opening the plunder by name.
+class PlunderDoorTest : public ArenaTest {};
+
+TEST_F(PlunderDoorTest, TheDoorPlundersTheMissingFragmentAndShowsNoneWhenNothingLacks) {
+    xmldata::XMLDataManager::parseXml(xmldata::test::FixtureTable({{{"id", "1001"},
+                                                                    {"name", "烈焰斩"},
+                                                                    {"suipian1", "3002"},
+                                                                    {"suipian2", "3003"},
+                                                                    {"suipian3", "3001"}}}),
+                                      "skill");
+    lightmvc::Context::getInsance().modelMap().map<models::ItemModel>();
+    view::installLeitaiWindows();
+    enter();
+    const auto hold = [](std::vector<std::pair<int, int>> counts) {
+        msg::VossaS2CProto r;
+        std::vector<msg::ItemS2C> items;
+        for (const auto& [xid, num] : counts) {
+            msg::ItemS2C i;
+            i.xid = xid;
+            i.num = num;
+            items.push_back(i);
+        }
+        r.items = items;
+        gamevo::GameVOManager::getInstance().setMessage(r);
+    };
+    hold({{3001, 1}, {3002, 1}});
+    auto compose = openWindow<view::SkillHechengWindow>();
+    frames(2);
+    ASSERT_TRUE(compose->lveduoButton());
+    EXPECT_EQ(compose->lveduoFragment(), 3003);
+    tap(*compose->lveduoButton()->container());
+    frames(2);
+    EXPECT_EQ(plunder->cacheLueduoItemId, 3003);
+    EXPECT_TRUE(WM::getCurrentOpenedWindowByClass<view::LueduoWindow>());
+    EXPECT_EQ(sent().back(), "GetRobTargetHandler");
+    WM::closeAllWindow();
+    frames(2);
+
+    hold({{3003, 1}});
+    auto whole = openWindow<view::SkillHechengWindow>();
+    frames(2);
+    EXPECT_FALSE(whole->lveduoButton());
 }
 
 }  // namespace
