@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AdventureWalk.h"
+#include "ArenaWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
@@ -39,6 +40,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"mounts", &mountsWalk},
         {"chat", &chatWalk},
         {"events", &eventWalk},
+        {"arena", &arenaWalk},
     };
     return chapters;
 }

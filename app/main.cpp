@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdventureWalk.h"
+#include "ArenaWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
@@ -122,7 +123,8 @@ void installSinks(rt::Runtime& runtime) {
 
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer while the walk waits for the arena's refusal
-// ("arena-refused"), else the open main scene, found by its selected tab
+// ("arena-refused"), else the open main scene (the arena by its own
+// screens, once its reply is in), found by its selected tab
 // button (whose press bounce has to settle before the picture); none while
 // the refresh's progress covers the game.
 std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
@@ -144,6 +146,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto mount = mountsScreen(screen)) return mount;
     if (auto chat = chatScreen(screen)) return chat;
     if (auto event = eventScreen(screen)) return event;
+    if (auto arena = arenaScreen(screen)) return arena;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -164,7 +167,6 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     for (const Entry& e : {Entry{"home", Scenes::DongfuSceneWindow, tabs->btn_dongfu()},
                            Entry{"heroines", Scenes::MeirenSceneWindow, tabs->btn_meiren()},
                            Entry{"encounter", Scenes::QiyuSceneWindow, tabs->btn_qiyu()},
-                           Entry{"arena", Scenes::LeitaiSceneWindow, tabs->btn_leitai()},
                            Entry{"market", Scenes::JishiSceneWindow, tabs->btn_jishi()}})
         if (screen == e.screen && Scenes::getInstance().getCurrentWindowOpened(e.scene)) return e.tab;
     return nullptr;
@@ -186,13 +188,14 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : mountsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
-    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "arena", "market"})
+    for (const char* name : {"vip", "arena-refused", "home", "heroines", "encounter", "market"})
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     for (const std::string& name : newPlayerScreenNames())
         screens.push_back({name, [name] { return newPlayerScreen(name); }});

@@ -10,25 +10,10 @@ namespace devserver {
 
 namespace {
 
-// The scripted record of the mode into the reply, its winner as the player
-// state says; true when the player's side wins. A named script goes as it is.
-bool putScripted(const msg::VossaC2SProto& request, const PlayerState& player, msg::VossaS2CProto& reply,
-                 bool monsters) {
-    if (!player.battleScript.empty()) {
-        const BattleRecord& record = battleScript(player.battleScript);
-        putBattle(record, reply, request.userId);
-        return record.battle.winUserid.value() == kBattlePlayerUserId;
-    }
-    BattleRecord record = battleScript(monsters ? "stage_won" : "arena_lost");
-    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
-    putBattle(record, reply, request.userId);
-    return player.battleWon;
-}
-
 // The fought stage's record, first in the reply's list: cleared on a win.
 void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t stage = request.copy ? request.copy->xid : 0;
-    const bool won = putScripted(request, player, reply, true);
+    const bool won = putScriptedBattle(request, player, reply, true);
     auto it = std::find_if(player.copys.begin(), player.copys.end(),
                            [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
     if (it == player.copys.end()) {
@@ -45,24 +30,15 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     reply.copys = std::vector<msg::CopyS2C>{*it};
 }
 
-void plunder(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(request, player, reply, false);
-    reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
-}
-
-void arena(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(request, player, reply, false);
-}
-
 void boss(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScripted(request, player, reply, true);
+    putScriptedBattle(request, player, reply, true);
 }
 
 // The adventure's progress: the boss stage's middle stage by the small-stage
 // rows (a win sets its flag 1 and opens the next one); a stage outside them
 // reports the player state's middle stage with the fought stage current.
 void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(request, player, reply, true);
+    const bool won = putScriptedBattle(request, player, reply, true);
     const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
     if (applyMaoxianBattle(stage, won, player, reply)) return;
     msg::MaoxianS2C middle;
@@ -76,7 +52,7 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 }
 
 void mine(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScripted(request, player, reply, false);
+    const bool won = putScriptedBattle(request, player, reply, false);
     msg::ExtrdataS2C& extra = reply.extrdata.emplace();
     extra.jingkuangFight = 1;
     extra.xitongkuangMoney = won ? 1200 : 0;
@@ -91,10 +67,21 @@ void storySeen(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 
 }  // namespace
 
+bool putScriptedBattle(const msg::VossaC2SProto& request, const PlayerState& player,
+                       msg::VossaS2CProto& reply, bool monsters) {
+    if (!player.battleScript.empty()) {
+        const BattleRecord& record = battleScript(player.battleScript);
+        putBattle(record, reply, request.userId);
+        return record.battle.winUserid.value() == kBattlePlayerUserId;
+    }
+    BattleRecord record = battleScript(monsters ? "stage_won" : "arena_lost");
+    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
+    putBattle(record, reply, request.userId);
+    return player.battleWon;
+}
+
 void addBattleHandlers(GameServer& server) {
     server.setOp("ChallengeCopyHandler", stageFight);
-    server.setOp("RobUserHandler", plunder);
-    server.setOp("ChallengeLeitaiHanlder", arena);
     server.setOp("ChallengeMaoxianHandlerBattle", adventure);
     server.setOp("BattleBossHandler", boss);
     server.setOp("OccupyKuangHandler", mine);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/EventOps.h"
 #include "devserver/GameServer.h"
@@ -170,6 +171,9 @@ std::vector<Chapter> walkChapters() {
         // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
         // claim and the worship that reaches the row's days.
         {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
+        // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
+        // missing; the chapter's claim, challenge and plunder change them.
+        {"arena", {}, &addArenaChapterState},
     };
 }
 

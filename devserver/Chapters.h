@@ -41,6 +41,7 @@ struct Chapter {
 // "adventure", "card-windows", "skills",
 // "card-draw", "equipment", "chat".
 // "card-draw", "equipment", "events".
+// "card-draw", "equipment", "arena".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -111,6 +112,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addChatOps(*this);
     addFriendOps(*this);
     addEventOps(*this);
+    addArenaHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ArenaHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/ChatOps.h"
@@ -48,6 +49,7 @@ struct PlayerState : CardState,
                      MailState,
                      PetState,
                      ChatState {
+                     ArenaState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

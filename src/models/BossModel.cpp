@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <map>
 #include <unordered_set>
 
 #include "core/CoreSwitchEvent.h"
@@ -14,12 +13,12 @@
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
 #include "models/ChuzhenModel.h"
+#include "models/KapaisReader.h"
 #include "models/ModelSupport.h"
 #include "models/UserModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
 #include "xmldata/ConstReader.h"
-#include "xmldata/JsonText.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CampaignTables.h"
 
@@ -31,16 +30,7 @@ BossRankPersionData& BossRankPersionData::setVo(std::shared_ptr<gamevo::Bosspaim
     vo_ = std::move(record);
     cardXidArray_.clear();
     if (!vo_) return *this;
-    // One guarded read of the object; the slots are then taken in ascending
-    // order, whatever order the text lists them in.
-    std::map<int, int> bySlot;
-    for (const auto& member : xmldata::jsonIdCounts(vo_->kapais().value_or("")))
-        bySlot.emplace(member.id, member.count);
-    for (int slot = 1; slot <= ChuzhenModel::MaxChuzhenNum; ++slot) {
-        if (cardXidArray_.size() >= ShowCardMaxNum) break;
-        const auto found = bySlot.find(slot);
-        if (found != bySlot.end()) cardXidArray_.push_back(found->second);
-    }
+    cardXidArray_ = readKapais(vo_->kapais().value_or(""), ShowCardMaxNum);
     return *this;
 }
 

@@ -79,11 +79,15 @@
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
+#include "view/leitai/LeitaiMediators.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
+#include "view/leitai/LeitaiWindows.h"
+#include "view/leitai/LueduoWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/liaotian/LiaotianWindow.h"
+#include "view/leitai/MDI_Lueduo.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
 #include "view/maoxian/MDI_Maoxian2.h"
@@ -301,6 +305,10 @@ using ChatWindows = WindowList<WindowPair<view::LiaotianWindow, view::MDI_Liaoti
 // The event hub and the older two-page event window.
 using EventWindows = WindowList<WindowPair<view::HuodongNewWindow, view::MDI_HuodongNew>,
                                 WindowPair<view::HuodongWindow, view::MDI_Huodong>>;
+// The arena's chest list and claimed chest, and the plunder.
+using ArenaWindows = WindowList<WindowPair<view::LeitaiWindow, view::MDI_Leitai>,
+                                WindowPair<view::BaoxiangWindow, view::MDI_Baoxiang>,
+                                WindowPair<view::LueduoWindow, view::MDI_Lueduo>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -316,6 +324,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     ZuoqiWindows::collect(classes);
     ChatWindows::collect(classes);
     EventWindows::collect(classes);
+    ArenaWindows::collect(classes);
     return classes;
 }
 
@@ -332,6 +341,7 @@ void CoreConfig::registerWindow() {
     ZuoqiWindows::map(*mediatorMap);
     ChatWindows::map(*mediatorMap);
     EventWindows::map(*mediatorMap);
+    ArenaWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -360,6 +370,7 @@ void CoreConfig::unRegisterMediator() {
     ZuoqiWindows::unmap(*mediatorMap);
     ChatWindows::unmap(*mediatorMap);
     EventWindows::unmap(*mediatorMap);
+    ArenaWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

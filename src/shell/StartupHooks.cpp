@@ -35,6 +35,7 @@
 #include "view/jineng/SkillWindows.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/jishi/Wnd_JishiScene.h"
+#include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
@@ -85,6 +86,7 @@ void installStartupHooks() {
     view::installZuoqiWindows();
     view::installLiaotianWindows();
     view::installHuodongWindows();
+    view::installLeitaiWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

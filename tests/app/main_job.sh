@@ -162,6 +162,11 @@ done
 for screen in stable stable-slot2 mount-choice stable-slot2-filled stable-unlock-confirm stable-unlocked \
     stable-unlock-refused mount-levelup mount-levelup-failed mount-levelup-success mount-list \
     mount-release-refused mount-release-confirm mount-released; do
+# The arena: its tab, the chest claimed and the chest list, a challenge
+# through its cooldown to a victory, the arena after it; the skill compose's
+# plunder door, two batches of targets and a plunder won.
+for screen in arena arena-chest arena-chests arena-cooldown arena-victory arena-after plunder-targets \
+    plunder-batch plunder-victory; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

@@ -49,6 +49,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
               "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\narena\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -63,10 +64,10 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(stateOf(game).user.userLevel.value(), 30);
     EXPECT_EQ(game.now(), devserver::localDayInstant(kNow, devserver::kChapterClock));
 
-    const auto unknown = client.Post("/control/chapter?name=arena", "", "text/plain");
+    const auto unknown = client.Post("/control/chapter?name=no-such-chapter", "", "text/plain");
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
-    EXPECT_EQ(unknown->body, "no chapter named \"arena\"\n");
+    EXPECT_EQ(unknown->body, "no chapter named \"no-such-chapter\"\n");
     EXPECT_EQ(stateOf(game).user.userLevel.value(), 30) << "an unknown name changes nothing";
 }
 
@@ -200,6 +201,23 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(devserver::openClaimWindow(p.events,
                                          devserver::localDayInstant(fixedNow(), devserver::kChapterClock)),
               1);
+
+    // The arena finds level 30 with flags and cash, rank 120 with its chest
+    // waiting, a cooldown to start with the first arena reply, and the
+    // third fragment of the composable skills missing.
+    p = at("arena");
+    EXPECT_EQ(p.user.userLevel.value(), 30);
+    EXPECT_GE(p.user.currentFlag.value(), 2);
+    EXPECT_GE(p.user.userCash.value(), 10);
+    EXPECT_EQ(p.leitai.myRank.value(), 120);
+    EXPECT_EQ(p.leitai.baoxiangStatus.value(), 0);
+    EXPECT_EQ(p.arenaPendingCooldownMs, 10u * 60 * 1000);
+    EXPECT_TRUE(std::none_of(p.items.begin(), p.items.end(), [](const msg::ItemS2C& i) {
+        return i.xid.value() == 3003 && i.num.value() > 0;
+    }));
+    EXPECT_TRUE(std::any_of(p.items.begin(), p.items.end(), [](const msg::ItemS2C& i) {
+        return i.xid.value() == 3001 && i.num.value() > 0;
+    }));
 }
 
 }  // namespace

@@ -128,18 +128,26 @@ TEST(StageHandlersTest, AWonFightIsWonByTheAskingPlayerWhateverTheirId) {
     // Every mode's battle: a new account's id is not the one the records name.
     msg::VossaC2SProto floor;
     floor.monvta.emplace().xid = 1;
+    // The arena's challenge names an opponent the player was offered, at its rank.
+    msg::VossaC2SProto challenge;
+    challenge.leitai.emplace().userId = 20002;
+    challenge.leitai->rank = 5;
     const std::pair<const char*, msg::VossaC2SProto> modes[] = {{"ChallengeCopyHandler", fightOf(1010)},
                                                                 {"RobUserHandler", {}},
-                                                                {"ChallengeLeitaiHanlder", {}},
+                                                                {"ChallengeLeitaiHanlder", challenge},
                                                                 {"ChannlengeMonvtaHandler", floor}};
     for (const auto& [handler, fight] : modes)
         for (const std::int32_t id : {0, devserver::kBattlePlayerUserId, 10008}) {
             SCOPED_TRACE(std::string(handler) + " " + std::to_string(id));
             GameServer game;
-            game.editPlayer([](PlayerState& p) { p.battleWon = true; });
+            game.editPlayer([](PlayerState& p) {
+                p.battleWon = true;
+                p.opponents = {{20002, 5}};
+            });
             if (id > 0 && !game.hasPlayer(id)) {
                 PlayerState account = devserver::defaultPlayer();
                 account.userId = id;
+                account.opponents = {{20002, 5}};
                 game.addPlayer(account);
             }
             msg::VossaC2SProto request = fight;

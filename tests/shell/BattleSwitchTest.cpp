@@ -420,6 +420,8 @@ TEST_F(BattleSwitchTest, EachModeReturnsToItsSceneWithItsWindows) {
         enterGame([](devserver::PlayerState& p) {
             p.user.userLevel = 20;
             p.bossWindows.clear();
+            // The opponent the arena's challenges name, at the rank they send.
+            p.opponents = {{20002, 5}};
         });
         // A scene the table does not name, left open before the battle.
         ui::WindowManager_New::getInstance().openWindow(Scenes::JishiSceneWindow);

@@ -12,11 +12,11 @@
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ViewDispatcher.h"
-#include "models/ChuzhenModel.h"
 #include "models/CopyBoxModel.h"
 #include "models/EquipModel.h"
 #include "models/FriendModel.h"
 #include "models/ItemModel.h"
+#include "models/KapaisReader.h"
 #include "models/MapModel.h"
 #include "models/RewardsPackDataNew.h"
 #include "models/ShoujiModel.h"
@@ -24,7 +24,6 @@
 #include "models/XuanxiuModel_V2.h"
 #include "models/ZuoqiModel.h"
 #include "net/TimerModel.h"
-#include "runtime/JsonValue.h"
 #include "runtime/ListenerKey.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/TopTip.h"
@@ -254,15 +253,7 @@ void CommonControlFun::showTongguanAlert() {
 }
 
 std::vector<std::int32_t> CommonControlFun::convertToCardIdArray(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    const rt::JsonParseResult parsed = rt::parseJson(text);
-    if (!parsed.value || !parsed.value->is_object()) return ids;
-    for (int slot = 1; slot <= models::ChuzhenModel::MaxChuzhenNum && ids.size() < 5; ++slot) {
-        const auto member = parsed.value->find(std::to_string(slot));
-        if (member == parsed.value->end()) continue;
-        if (const auto id = rt::looseNumber(*member)) ids.push_back(static_cast<std::int32_t>(*id));
-    }
-    return ids;
+    return models::readKapais(text);
 }
 
 void CommonControlFun::addFriend(const std::string& name) {

@@ -1,10 +1,8 @@
 #include "view/monvta/MonvRows.h"
 
-#include <map>
-
 #include "gamevo/MonvpersionVO.h"
 #include "global/Util.h"
-#include "models/ChuzhenModel.h"
+#include "models/KapaisReader.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
@@ -14,7 +12,6 @@
 #include "util/ResourceConst.h"
 #include "view/common/JiangliMc.h"
 #include "view/common/TouxiangButton.h"
-#include "xmldata/JsonText.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace view {
@@ -41,16 +38,7 @@ MonvRankPersionData& MonvRankPersionData::setVo(std::shared_ptr<gamevo::Monvpers
     vo_ = std::move(record);
     cardXidArray_.clear();
     if (!vo_) return *this;
-    // One guarded read of the object; the positions are then taken in
-    // ascending order, whatever order the text lists them in.
-    std::map<int, int> byPosition;
-    for (const auto& member : xmldata::jsonIdCounts(vo_->kapais().value_or("")))
-        byPosition.emplace(member.id, member.count);
-    for (int slot = 1; slot <= models::ChuzhenModel::MaxChuzhenNum; ++slot) {
-        if (cardXidArray_.size() >= ShowCardMaxNum) break;
-        const auto found = byPosition.find(slot);
-        if (found != byPosition.end()) cardXidArray_.push_back(found->second);
-    }
+    cardXidArray_ = models::readKapais(vo_->kapais().value_or(""), ShowCardMaxNum);
     return *this;
 }
 

@@ -46,8 +46,8 @@ using xmldata::XMLDataManager;
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-// The models' constants and the arena's level.
-void shellConstants() {
+// The models' constants and the arena's level, one of them replaced when named.
+void shellConstants(const std::string& replaced = {}, const std::string& replacement = {}) {
     std::vector<Row> rows;
     for (const auto& [id, value] :
          std::vector<std::pair<std::string, std::string>>{{"zuoqi_jiesuo", "5"},
@@ -88,9 +88,13 @@ void shellConstants() {
                                                           {"jiban_yindao_level", "15"},
                                                           {"shilian_unlock_level", "12"},
                                                           {"jingxuan_cishu_all", "10.9"},
-                                                          {"cash_shilianchou", "2580"}})
-        rows.push_back({{"id", id}, {"value", value}});
+                                                          {"cash_shilianchou", "2580"},
+                                                          {"leitai_qizhi_num", "1"},
+                                                          {"fight_time_unit", "60"},
+                                                          {"vip_shengwang", "5"}})
+        rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
+    if (!replaced.empty()) return;
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},
                                     {{"id", "error_网络错误"}, {"value", "网络错误，请稍后再试"}}}),
                              "language");
@@ -129,6 +133,10 @@ msg::UserS2C shellPlayer() {
     u.yongqiSendFriends = "[]";
     u.chongzhiItemCount = "{}";
     return u;
+}
+
+void MainShellTest::setConstant(const std::string& id, const std::string& value) {
+    shellConstants(id, value);
 }
 
 void MainShellTest::loadSwitches(bool vipIcon, bool tietuGonggao) {

@@ -27,6 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Replaces one of the shell's constants (the others as SetUp loads them).
+    static void setConstant(const std::string& id, const std::string& value);
     // Whether the switch table turns the VIP icon on; set before SetUp's tables load.
     static void loadSwitches(bool vipIcon, bool tietuGonggao);
     // Maps the player model and the shell's mediators, merges the init reply
