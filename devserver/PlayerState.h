@@ -48,7 +48,7 @@ struct PlayerState : CardState,
                      XuanxiuState,
                      MailState,
                      PetState,
-                     ChatState {
+                     ChatState,
                      ArenaState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
