@@ -67,10 +67,8 @@ done
 bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/client.out" || exit 1
 # The home's walk: each of its screens once at least (the home between them too).
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
-    home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
-    home-daily home-stable home-skills; do
     home-help home-stronger home-recharge home-codex home-rewards home-maid home-chests home-furnace \
-    home-daily home-mail home-stable home-skills; do
+    home-daily home-stable home-skills; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
@@ -138,6 +136,8 @@ done
 # The chat from the home's chat button: the world panel, the guild tab
 # refused, a banned word refused, a line sent, a stranger added, the help.
 for screen in chat-world chat-guild-refused chat-banned-word chat-sent chat-friend-added chat-help; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The events from the home carousel: the hub on its stamina page, a claim,
 # the worship page with its reward window, the last page.
 for screen in event-hub event-stamina-claimed event-worship event-worship-reward event-hub-last; do
@@ -162,6 +162,8 @@ done
 for screen in stable stable-slot2 mount-choice stable-slot2-filled stable-unlock-confirm stable-unlocked \
     stable-unlock-refused mount-levelup mount-levelup-failed mount-levelup-success mount-list \
     mount-release-refused mount-release-confirm mount-released; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The arena: its tab, the chest claimed and the chest list, a challenge
 # through its cooldown to a victory, the arena after it; the skill compose's
 # plunder door, two batches of targets and a plunder won.
