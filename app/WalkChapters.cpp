@@ -7,6 +7,7 @@
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
+#include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"equipment-slot", &equipSlotWalk},
     };
     return chapters;
 }

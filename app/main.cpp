@@ -18,6 +18,7 @@
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
+#include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -136,6 +137,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto card = cardWindowsScreen(screen)) return card;
     if (auto skill = skillsScreen(screen)) return skill;
     if (auto draw = cardDrawScreen(screen)) return draw;
+    if (auto slot = equipSlotScreen(screen)) return slot;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -165,7 +167,9 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = skillsScreens();
+    // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
+    std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));

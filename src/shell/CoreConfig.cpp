@@ -119,6 +119,13 @@
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
+#include "view/meiren/GenghuanChooseWindow.h"
+#include "view/meiren/GenghuanWindow.h"
+#include "view/meiren/MDI_Genhuan.h"
+#include "view/zhuangbei/CailiaoListWindow.h"
+#include "view/zhuangbei/EquipXilianWindow.h"
+#include "view/zhuangbei/MDI_CailiaoList.h"
+#include "view/zhuangbei/MDI_EquipXilian.h"
 
 namespace shell {
 
@@ -267,11 +274,15 @@ using XuanxiuWindows = WindowList<WindowPair<view::NewXuanxiuxuanzeWindow, view:
                                   WindowPair<view::JingxuanWindow, view::MDI_JingXuan>,
                                   WindowPair<view::NewShilianchouWindow, view::MDI_NewShilianchou>>;
 
-// The equipment list, strengthening and refining windows.
+// The equipment list, strengthening, refining, card slot, re-roll and material-sources windows.
 using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhuangbei>,
                                 WindowPair<view::QianghuaWindow, view::MDI_Qianghua>,
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
-                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
+                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>,
+                                WindowPair<view::GenghuanWindow, view::MDI_Genhuan>,
+                                WindowPair<view::GenghuanChooseWindow, view::MDI_GenghuanChoose>,
+                                WindowPair<view::EquipXilianWindow, view::MDI_EquipXilian>,
+                                WindowPair<view::CailiaoListWindow, view::MDI_CailiaoList>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;

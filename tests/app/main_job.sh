@@ -140,6 +140,12 @@ for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-lis
     skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The card slot on the line-up: the weapon's detail, a copper re-roll and
+# its proposal kept, the other card's weapon asked for and armed, then removed.
+for screen in equip-slot-detail equip-reroll equip-reroll-proposal equip-reroll-kept equip-slot-choice \
+    equip-slot-confirm equip-slot-armed equip-slot-removed; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -48,7 +48,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     ASSERT_TRUE(names);
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nequipment-slot\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -166,6 +166,18 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(p.equipRules.outcomes[1].modifyType, 13);
     EXPECT_EQ(p.equipRules.outcomes[1].levels, 6);
     EXPECT_GE(p.user.userMoney.value(), 2250) << "copper for the first step";
+
+    // The equipment slot finds a weapon on each deployed card, the stones of
+    // a few re-rolls and the copper of the copper way at level 9.
+    p = at("equipment-slot");
+    ASSERT_TRUE(piece(1) && piece(4));
+    EXPECT_EQ(piece(1)->cardId->toNumber(), 1001);
+    EXPECT_EQ(piece(4)->cardId->toNumber(), 1002);
+    const auto stones = std::find_if(p.items.begin(), p.items.end(),
+                                     [](const msg::ItemS2C& item) { return item.xid.value() == 1004; });
+    ASSERT_NE(stones, p.items.end());
+    EXPECT_GE(stones->num.value(), 9);
+    EXPECT_GE(p.user.userMoney.value(), 4500);
 }
 
 }  // namespace

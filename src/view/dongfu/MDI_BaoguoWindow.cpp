@@ -28,7 +28,7 @@
 #include "view/dongfu/BaoguoItem.h"
 #include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/EntranceWindows.h"
-#include "view/dongfu/SceneJump.h"
+#include "view/common/SceneJump.h"
 #include "view/dongfu/TiliWindow.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataManager.h"

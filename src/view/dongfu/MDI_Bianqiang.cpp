@@ -9,7 +9,7 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
-#include "view/dongfu/SceneJump.h"
+#include "view/common/SceneJump.h"
 
 namespace view {
 

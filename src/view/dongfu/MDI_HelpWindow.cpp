@@ -15,7 +15,7 @@
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Item_HelpWindow.h"
 #include "view/dongfu/NvpuWindow.h"
-#include "view/dongfu/SceneJump.h"
+#include "view/common/SceneJump.h"
 #include "view/dongfu/TiliWindow.h"
 
 namespace view {

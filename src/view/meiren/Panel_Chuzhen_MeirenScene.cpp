@@ -33,7 +33,7 @@
 #include "view/common/WindowLinks.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/CardActionWindows.h"
-#include "view/meiren/CardFrameWindows.h"
+#include "view/meiren/GenghuanWindow.h"
 #include "view/meiren/ChuzhenChoice.h"
 #include "view/meiren/ChuzhenMc.h"
 #include "view/meiren/GenghuanChooseWindow.h"
