@@ -16,7 +16,7 @@ class DisplayObject;
 }
 
 // The weapon the other deployed card wears in the walk's starting state.
-inline constexpr int kWalkOtherWeaponPiece = 4;
+inline constexpr int kWalkOtherWeaponPiece = 1;
 
 std::vector<MainShellWalk::Step> equipSlotWalk();
 // The card slot screen of the name while the walk awaits it and it shows, else nullptr.

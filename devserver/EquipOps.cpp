@@ -275,18 +275,28 @@ void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     held.num = held32(std::int64_t{held.num.value()} - stones);
     player.user.userMoney = held32(std::int64_t{player.user.userMoney.value()} - money);
     player.user.userCash = held32(std::int64_t{player.user.userCash.value()} - cash);
-    // One stat falls; the other two share at most the room plus that fall,
-    // so the bonuses with the changes stay within the cap.
+    // At most one stat falls, and only by what its bonus holds, so no bonus
+    // goes below 0; the others share at most the room, so the bonuses with
+    // the changes stay within the cap.
     std::mt19937& source = player.xilianRandom;
-    const auto falling = static_cast<std::size_t>(uniform(source, 0, static_cast<std::int64_t>(stats.size()) - 1));
-    const std::int64_t fall = uniform(source, 1, std::max<std::int64_t>(1, room / 3));
-    const std::int64_t rise = uniform(source, 0, room + fall);
+    std::vector<std::size_t> canFall;
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        if (bonusField(*piece, stats[i]).value() > 0) canFall.push_back(i);
+    std::size_t falling = stats.size();
+    std::int64_t fall = 0;
+    if (!canFall.empty()) {
+        falling = canFall[static_cast<std::size_t>(uniform(source, 0, static_cast<std::int64_t>(canFall.size()) - 1))];
+        const std::int64_t most = std::min<std::int64_t>(bonusField(*piece, stats[falling]).value(),
+                                                         std::max<std::int64_t>(1, room / 3));
+        fall = uniform(source, 1, most);
+    }
+    const std::int64_t rise = uniform(source, 0, room);
     const std::int64_t first = uniform(source, 0, rise);
-    std::array<std::int64_t, 2> rises = {first, rise - first};
+    std::array<std::int64_t, 3> rises = {first, rise - first, 0};
     std::size_t next = 0;
     for (const char* stat : kXilianStats) changeField(*piece, stat) = 0;
     for (std::size_t i = 0; i < stats.size(); ++i)
-        changeField(*piece, stats[i]) = held32(i == falling ? -fall : rises[next++ % rises.size()]);
+        changeField(*piece, stats[i]) = held32(i == falling ? -fall : rises[next++]);
     piece->xilianState = 1;
     reply.equips.emplace().push_back(*piece);
     reply.items.emplace().push_back(held);
@@ -367,8 +377,19 @@ void addEquipOps(GameServer& server) {
 }
 
 void addEquipmentSlotChapterState(PlayerState& player) {
-    itemRecord(player, player.equipRules.xilianshiItem).num = 30;
+    player.user.userLevel = 9;
     player.user.userMoney = std::max(player.user.userMoney.value(), 50000);
+    itemRecord(player, player.equipRules.xilianshiItem).num = 30;
+    for (auto& piece : player.equips) {
+        // The weapon of the card off the line-up goes to the card without one.
+        if (piece.id.value() == 1) setOwner(piece, 1005);
+        // Card 1002's weapon carries bonuses a re-roll can lower.
+        if (piece.id.value() == 4) {
+            piece.hpXilian = 8;
+            piece.defXilian = 6;
+            piece.speedXilian = 4;
+        }
+    }
 }
 
 }  // namespace devserver

@@ -35,8 +35,9 @@ inline constexpr std::size_t kEquipLianhuaMax = 3;
 // "EquipLianhuaHandler": each piece deleted (modify kind -1), floor(sell_price x factor) copper and the
 // kind's stones each added, answered with the records, the copper and the stones.
 // "EquipXilianHandler": the way's cost taken, changes to the three re-roll
-// stats proposed from the seeded source (one negative, the sum of the bonuses
-// with them within the cap), the proposal pending; answered with the record,
+// stats proposed from the seeded source (one negative where a bonus can take
+// it, no bonus below 0, the sum of the bonuses with them within the cap), the
+// proposal pending; answered with the record,
 // the copper and cash and the stones. "EquipSureXilianHandler": the pending
 // changes added to the bonuses and cleared.
 void addEquipOps(GameServer& server);
@@ -55,8 +56,10 @@ std::int32_t equipSellPrice(const EquipRules& rules, std::int32_t kind, std::int
 // strengthens scripted: a success, then a six-level crit.
 void addEquipmentChapterState(PlayerState& player);
 
-// The equipment-slot chapter's additions to the established player: re-roll
-// stones and copper enough for a few re-rolls.
+// The equipment-slot chapter's additions to the established player: level 9,
+// re-roll stones and copper for a few re-rolls, the weapon 1 on card 1005 (so
+// both deployed cards, 1002 and 1005, wear one), and bonuses on card 1002's
+// weapon 4.
 void addEquipmentSlotChapterState(PlayerState& player);
 
 }  // namespace devserver

@@ -167,12 +167,15 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(p.equipRules.outcomes[1].levels, 6);
     EXPECT_GE(p.user.userMoney.value(), 2250) << "copper for the first step";
 
-    // The equipment slot finds a weapon on each deployed card, the stones of
-    // a few re-rolls and the copper of the copper way at level 9.
+    // The equipment slot finds a weapon on each deployed card (1002 and
+    // 1005), bonuses on 1002's, the stones of a few re-rolls and the copper
+    // of the copper way at level 9.
     p = at("equipment-slot");
     ASSERT_TRUE(piece(1) && piece(4));
-    EXPECT_EQ(piece(1)->cardId->toNumber(), 1001);
+    EXPECT_EQ(piece(1)->cardId->toNumber(), 1005);
     EXPECT_EQ(piece(4)->cardId->toNumber(), 1002);
+    EXPECT_GT(piece(4)->hpXilian.value(), 0);
+    EXPECT_EQ(p.user.userLevel.value(), 9);
     const auto stones = std::find_if(p.items.begin(), p.items.end(),
                                      [](const msg::ItemS2C& item) { return item.xid.value() == 1004; });
     ASSERT_NE(stones, p.items.end());

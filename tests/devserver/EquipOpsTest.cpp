@@ -160,6 +160,9 @@ TEST(EquipOpsTest, AReRollTakesItsWaysCostAndProposesChangesWithinTheCap) {
     devserver::PlayerState player = equipPlayer();
     player.user.userCash = 100;
     player.items[0].num = 20;
+    player.equips[0].hpXilian = 5;
+    player.equips[0].defXilian = 5;
+    player.equips[0].speedXilian = 5;
     const devserver::GameServer game(player);
     struct Way {
         std::int32_t way, stones, money, cash;
@@ -178,7 +181,8 @@ TEST(EquipOpsTest, AReRollTakesItsWaysCostAndProposesChangesWithinTheCap) {
         const std::vector<std::int32_t> changes = {record.hpXilianUp.value(), record.defXilianUp.value(),
                                                    record.speedXilianUp.value()};
         EXPECT_EQ(std::count_if(changes.begin(), changes.end(), [](std::int32_t c) { return c < 0; }), 1);
-        EXPECT_LE(changes[0] + changes[1] + changes[2], 42);
+        for (const std::int32_t change : changes) EXPECT_GE(change, -5) << "no bonus below 0";
+        EXPECT_LE(changes[0] + changes[1] + changes[2], 42 - 15) << "within the cap";
         EXPECT_EQ((*reply.items)[0].num.value(), w.stones);
         EXPECT_EQ(reply.user->userMoney.value(), w.money);
         EXPECT_EQ(reply.user->userCash.value(), w.cash);
@@ -189,9 +193,9 @@ TEST(EquipOpsTest, AReRollTakesItsWaysCostAndProposesChangesWithinTheCap) {
     const auto kept = sendXilian(game, "EquipSureXilianHandler", 1);
     ASSERT_EQ(kept.retCode, 1);
     const auto& record = (*kept.equips)[0];
-    EXPECT_EQ(record.hpXilian.value(), proposed.hpXilianUp.value());
-    EXPECT_EQ(record.defXilian.value(), proposed.defXilianUp.value());
-    EXPECT_EQ(record.speedXilian.value(), proposed.speedXilianUp.value());
+    EXPECT_EQ(record.hpXilian.value(), 5 + proposed.hpXilianUp.value());
+    EXPECT_EQ(record.defXilian.value(), 5 + proposed.defXilianUp.value());
+    EXPECT_EQ(record.speedXilian.value(), 5 + proposed.speedXilianUp.value());
     EXPECT_EQ(record.hpXilianUp.value(), 0);
     EXPECT_EQ(record.xilianState.value(), 0);
     EXPECT_EQ(sendXilian(game, "EquipSureXilianHandler", 1).retCode, devserver::kEquipInvalidCode);
