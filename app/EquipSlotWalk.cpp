@@ -32,14 +32,16 @@ std::shared_ptr<W> opened() {
 
 std::shared_ptr<view::Panel_Chuzhen_MeirenScene> lineUp() {
     auto scene = std::dynamic_pointer_cast<view::Wnd_MeirenScene>(
-        ui::WindowManager_New::getInstance().getCurrentWindowOpened(ui::WindowManager_New::MeirenSceneWindow));
+        ui::WindowManager_New::getInstance().getCurrentWindowOpened(
+            ui::WindowManager_New::MeirenSceneWindow));
     const auto art = scene ? scene->meirenMaterial() : nullptr;
     return art ? art->chuzhenPanel : nullptr;
 }
 
 bool answering() {
     const auto& floats = ui::LayerController::instance().floatLayer();
-    return net::Communication::openRequests() > 0 || (floats && floats->scene() && floats->scene()->numChildren() > 0);
+    return net::Communication::openRequests() > 0 ||
+           (floats && floats->scene() && floats->scene()->numChildren() > 0);
 }
 
 }  // namespace

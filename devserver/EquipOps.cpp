@@ -198,7 +198,6 @@ void lianhua(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     answerMoney(player, reply);
 }
 
-
 // ---- re-roll
 
 constexpr std::array<const char*, 4> kXilianStats = {"atk", "hp", "def", "speed"};
@@ -232,8 +231,9 @@ std::int32_t uniform(std::mt19937& source, std::int64_t low, std::int64_t high) 
 
 void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const EquipRules& rules = player.equipRules;
-    msg::EquipS2C* piece =
-        request.xilian && request.xilian->equipId.has() ? livePiece(player, request.xilian->equipId.value()) : nullptr;
+    msg::EquipS2C* piece = request.xilian && request.xilian->equipId.has()
+                               ? livePiece(player, request.xilian->equipId.value())
+                               : nullptr;
     const std::int32_t way = request.xilian ? request.xilian->type.value() : 0;
     const auto kind = piece ? rules.kinds.find(piece->xid.value()) : rules.kinds.end();
     const auto row = kind != rules.kinds.end() ? rules.xilian.find(kind->second.star) : rules.xilian.end();
@@ -244,7 +244,8 @@ void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     const auto stats = rerolledStats(kind->second);
     std::int64_t used = 0;
     for (const auto stat : stats) used += bonusField(*piece, stat).value();
-    const std::int64_t room = std::int64_t{equipXilianCap(rules, piece->xid.value(), piece->level.value())} - used;
+    const std::int64_t room =
+        std::int64_t{equipXilianCap(rules, piece->xid.value(), piece->level.value())} - used;
     if (room <= 0) {
         reply.retCode = kEquipInvalidCode;
         return;
@@ -285,7 +286,8 @@ void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     std::size_t falling = stats.size();
     std::int64_t fall = 0;
     if (!canFall.empty()) {
-        falling = canFall[static_cast<std::size_t>(uniform(source, 0, static_cast<std::int64_t>(canFall.size()) - 1))];
+        falling = canFall[static_cast<std::size_t>(
+            uniform(source, 0, static_cast<std::int64_t>(canFall.size()) - 1))];
         const std::int64_t most = std::min<std::int64_t>(bonusField(*piece, stats[falling]).value(),
                                                          std::max<std::int64_t>(1, room / 3));
         fall = uniform(source, 1, most);
@@ -306,8 +308,9 @@ void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
 }
 
 void sureXilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::EquipS2C* piece =
-        request.xilian && request.xilian->equipId.has() ? livePiece(player, request.xilian->equipId.value()) : nullptr;
+    msg::EquipS2C* piece = request.xilian && request.xilian->equipId.has()
+                               ? livePiece(player, request.xilian->equipId.value())
+                               : nullptr;
     if (!piece || piece->xilianState.value() == 0) {
         reply.retCode = kEquipInvalidCode;
         return;
@@ -345,14 +348,15 @@ std::int32_t equipSellPrice(const EquipRules& rules, std::int32_t kind, std::int
 EquipRules devEquipRules() {
     EquipRules rules;
     // equip.xml: star and re-roll stones of each kind.
-    rules.kinds = {{2001, {3, 5, "atk"}},    {2002, {2, 3, "hp"}},  {2003, {4, 8, "speed"}},
-                   {2004, {5, 12, "atk"}},   {2005, {5, 12, "hp"}}, {2006, {2, 3, "speed"}},
-                   {2007, {1, 1, "atk"}},    {2008, {3, 5, "def"}}};
+    rules.kinds = {{2001, {3, 5, "atk"}},  {2002, {2, 3, "hp"}},  {2003, {4, 8, "speed"}},
+                   {2004, {5, 12, "atk"}}, {2005, {5, 12, "hp"}}, {2006, {2, 3, "speed"}},
+                   {2007, {1, 1, "atk"}},  {2008, {3, 5, "def"}}};
     // equipEnhance.xml: level L costs 500 L, sells for 100 L and needs player level L.
     for (std::int32_t level = 1; level <= 20; ++level)
         rules.levels.push_back({500 * level, 100 * level, {1, 1.2, 1.5, 2, 3}, level});
     // xilian.xml: star S caps at 10 S plus 2 S a level, costs S stones and 10 S cash.
-    for (std::int32_t star = 1; star <= 5; ++star) rules.xilian[star] = {10 * star, 2 * star, star, 10 * star};
+    for (std::int32_t star = 1; star <= 5; ++star)
+        rules.xilian[star] = {10 * star, 2 * star, star, 10 * star};
     // const.xml's "xilian_beishu"; level.xml: level L's copper way costs 500 L.
     rules.xilianBeishu = 2;
     for (std::int32_t level = 1; level <= 50; ++level) rules.xilianMoney.push_back(500 * level);

@@ -49,8 +49,10 @@ void MDI_Genhuan::initialize(const std::any& data) {
     Mediator::initialize(data);
     auto* window = genghuanWindow;
     if (!window) return;
-    addViewListener(*window->_btn_genghuan->container(), core::QorEvent::BUTTON_CLICK, &MDI_Genhuan::onGenghuan);
-    addViewListener(*window->_btn_qianghua->container(), core::QorEvent::BUTTON_CLICK, &MDI_Genhuan::onQianghua);
+    addViewListener(*window->_btn_genghuan->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_Genhuan::onGenghuan);
+    addViewListener(*window->_btn_qianghua->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_Genhuan::onQianghua);
     addViewListener(*window->_btn_xilian->container(), core::QorEvent::BUTTON_CLICK, &MDI_Genhuan::onXilian);
     addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_Genhuan::onClose);
     if (equipModel) data_ = equipModel->getEquipDataById(window->eid());
@@ -127,7 +129,8 @@ void MDI_GenghuanChoose::initialize(const std::any& data) {
 
 std::shared_ptr<ZhuangbeiChooseItem> MDI_GenghuanChoose::zhuangbeiItem() const {
     if (!genghuanChooseWindow || !genghuanChooseWindow->_scroll) return nullptr;
-    return std::dynamic_pointer_cast<ZhuangbeiChooseItem>(genghuanChooseWindow->_scroll->getRealyItemByIndex(0));
+    return std::dynamic_pointer_cast<ZhuangbeiChooseItem>(
+        genghuanChooseWindow->_scroll->getRealyItemByIndex(0));
 }
 
 void MDI_GenghuanChoose::onXiexia(rt::Event&) {

@@ -73,7 +73,8 @@ Item_CailiaoListWindow::Item_CailiaoListWindow() {
     _fnt_fuben_num = ui::artChild<rt::TextField>(*art, "fnt_fuben_num");
     _fnt_fuben_name = ui::artChild<rt::TextField>(*art, "fnt_fuben_name");
     _fnt_weikaiqi = ui::artChild<rt::TextField>(*art, "fnt_weikaiqi");
-    addViewListener(*_btn_qianwang->container(), core::QorEvent::BUTTON_CLICK, &Item_CailiaoListWindow::onQianwang);
+    addViewListener(*_btn_qianwang->container(), core::QorEvent::BUTTON_CLICK,
+                    &Item_CailiaoListWindow::onQianwang);
     addViewListener(*_btn_qianwang->container(), core::QorEvent::BUTTON_CLICK_DISABLE,
                     &Item_CailiaoListWindow::onQianwang);
 }

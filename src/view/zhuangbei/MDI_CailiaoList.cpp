@@ -22,7 +22,8 @@ void MDI_CailiaoList::initialize(const std::any& data) {
     Mediator::initialize(data);
     auto* window = cailiaoListWindow;
     if (!window) return;
-    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_CailiaoList::onClose);
+    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_CailiaoList::onClose);
     const std::int32_t itemId = window->itemId();
     if (const auto item = xmldata::XMLDataManager::getItemById(itemId)) {
         window->_fnt_name->setText(item->name);

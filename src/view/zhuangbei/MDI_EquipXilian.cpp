@@ -86,12 +86,16 @@ void MDI_EquipXilian::initialize(const std::any& data) {
     for (const auto& button : window->_btn_way)
         ways_->registerToggle(button, [this](const std::shared_ptr<ui::Button>& pressed) { onWay(pressed); });
     ways_->changeBtnStatus(*window->_btn_way[0]);
-    addViewListener(*window->_btn_xilian->container(), core::QorEvent::BUTTON_CLICK, &MDI_EquipXilian::onXilian);
-    addViewListener(*window->_btn_xilian2->container(), core::QorEvent::BUTTON_CLICK, &MDI_EquipXilian::onXilian);
-    addViewListener(*window->_btn_tihuan->container(), core::QorEvent::BUTTON_CLICK, &MDI_EquipXilian::onTihuan);
+    addViewListener(*window->_btn_xilian->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_EquipXilian::onXilian);
+    addViewListener(*window->_btn_xilian2->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_EquipXilian::onXilian);
+    addViewListener(*window->_btn_tihuan->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_EquipXilian::onTihuan);
     addViewListener(*window->_btn_lianhua->container(), core::QorEvent::BUTTON_CLICK,
                     &MDI_EquipXilian::onLianhua);
-    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_EquipXilian::onClose);
+    addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_EquipXilian::onClose);
     addSignalListener(net::S2CHanlder::instance().Opt_Message_SN, &MDI_EquipXilian::onReply);
     if (itemModel) addSignalListener(itemModel->modelUpdata_SN, &MDI_EquipXilian::showStones);
     showPiece();

@@ -5,10 +5,13 @@
 // heroine view wraps.
 #include <gtest/gtest.h>
 
+#include "gamevo/CardVO.h"
+#include "lightmvc/Context.h"
 #include "messages/VossaC2SProto.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
 #include "models/EquipData.h"
+#include "models/EquipModel.h"
 #include "net/support/FakeExchange.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
@@ -16,12 +19,9 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/Position.h"
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
-#include "gamevo/CardVO.h"
-#include "lightmvc/Context.h"
-#include "models/EquipModel.h"
-#include "ui/Position.h"
 #include "view/common/WindowLinks.h"
 #include "view/meiren/GenghuanChooseWindow.h"
 #include "view/meiren/GenghuanWindow.h"
@@ -252,7 +252,8 @@ TEST_F(EquipSlotTest, TheDetailShowsThePieceAndEachButtonOpensItsWindowThenClose
 }
 
 TEST_F(EquipSlotTest, APieceWithoutAMainStatLeavesTheStatFieldsAsTheArtHasThem) {
-    parseTable("equip", {{{"id", "2001"}, {"type", "wuqi"}, {"star", "3"}, {"name", "空剑"}, {"icon", "icon"}}});
+    parseTable("equip",
+               {{{"id", "2001"}, {"type", "wuqi"}, {"star", "3"}, {"name", "空剑"}, {"icon", "icon"}}});
     enter(standard());
     const auto window = detail(11);
     EXPECT_EQ(window->_fnt_name->text(), "空剑");

@@ -20,8 +20,8 @@
 #include "ui/WindowManager.h"
 #include "view/common/WindowLinks.h"
 #include "view/zhuangbei/CailiaoListWindow.h"
-#include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zhuangbei/ZhuangbeiFixture.h"
+#include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "xmldata/tables/CampaignTables.h"
 
 namespace {
@@ -44,18 +44,24 @@ protected:
         std::vector<Row> maps;
         std::vector<Row> copies;
         for (int m = 1; m <= 3; ++m) {
-            maps.push_back({{"id", std::to_string(m)}, {"name", "第" + std::to_string(m) + "图"}, {"need_lv", "1"}});
+            maps.push_back(
+                {{"id", std::to_string(m)}, {"name", "第" + std::to_string(m) + "图"}, {"need_lv", "1"}});
             for (int i = 1; i <= 10; ++i) {
                 const int id = m * 1000 + i;
                 const bool drops = id == 1005 || id == 2003 || id == 3008;
                 copies.push_back({{"id", std::to_string(id)},
                                   {"name", "关" + std::to_string(id)},
-                                  {"drop_item", drops ? "4001" : id == 1002 ? "4002" : "4009"}});
+                                  {"drop_item", drops        ? "4001"
+                                                : id == 1002 ? "4002"
+                                                             : "4009"}});
             }
         }
         parseTable("map", std::move(maps));
         parseTable("copy", std::move(copies));
-        parseTable("item", {{{"id", "4001"}, {"name", "丝绸"}, {"desc", "柔软的丝绸"}, {"icon", "item_4001"},
+        parseTable("item", {{{"id", "4001"},
+                             {"name", "丝绸"},
+                             {"desc", "柔软的丝绸"},
+                             {"icon", "item_4001"},
                              {"star", "2"}}});
         parseTable("language", {{{"id", "未打通副本"}, {"value", "尚未打通"}}});
         lightmvc::Context::getInsance().modelMap().map<models::MapModel>();
@@ -130,7 +136,8 @@ TEST_F(CailiaoListTest, GoHandsTheStageToTheMapModelAndJumpsToTheEncounterMap) {
     // Seen before the jump's handlers run.
     std::int32_t handed = -1;
     const rt::ListenerKey seen = lightmvc::ViewDispatcher::getInstance().addEventListener(
-        core::CoreViewEvent::JumpScene, [&handed](rt::Event&) { handed = map().cacheCailiaoCopyId; }, false, 10);
+        core::CoreViewEvent::JumpScene, [&handed](rt::Event&) { handed = map().cacheCailiaoCopyId; }, false,
+        10);
     tap(*row(*w, 1)->_btn_qianwang);
     frames(2);
     lightmvc::ViewDispatcher::getInstance().removeEventListener(core::CoreViewEvent::JumpScene, key);

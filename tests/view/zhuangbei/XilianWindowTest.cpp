@@ -37,11 +37,21 @@ protected:
     void SetUp() override {
         ZhuangbeiTest::SetUp();
         // Star S: cap 10 S + 2 S a level, 2 (S - 2) stones... as written below.
-        parseTable("xilian", {{{"id", "3"}, {"shangxian", "30"}, {"shangxian_up", "6"}, {"cost_shi", "2"},
-                               {"cost_cash", "20"}, {"cost_money", "999"}},
-                              {{"id", "4"}, {"shangxian", "40"}, {"shangxian_up", "8"}, {"cost_shi", "4"},
+        parseTable("xilian", {{{"id", "3"},
+                               {"shangxian", "30"},
+                               {"shangxian_up", "6"},
+                               {"cost_shi", "2"},
+                               {"cost_cash", "20"},
+                               {"cost_money", "999"}},
+                              {{"id", "4"},
+                               {"shangxian", "40"},
+                               {"shangxian_up", "8"},
+                               {"cost_shi", "4"},
                                {"cost_cash", "40"}},
-                              {{"id", "5"}, {"shangxian", "50"}, {"shangxian_up", "10"}, {"cost_shi", "5"},
+                              {{"id", "5"},
+                               {"shangxian", "50"},
+                               {"shangxian_up", "10"},
+                               {"cost_shi", "5"},
                                {"cost_cash", "50"}}});
         std::vector<Row> levels;
         for (int level = 1; level <= 12; ++level)
@@ -296,9 +306,8 @@ TEST_F(XilianWindowTest, WithoutAParameterItShowsTheFirstPieceOrNothingWithAWarn
     tap(*empty->_btn_xilian);
     tap(*empty->_btn_tihuan);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(empty->_fnt_name->text(), rt::ClipLibrary::create("WindowXilian")
-                                            ->getChildByName<rt::TextField>("fnt_name")
-                                            ->text());
+    EXPECT_EQ(empty->_fnt_name->text(),
+              rt::ClipLibrary::create("WindowXilian")->getChildByName<rt::TextField>("fnt_name")->text());
     lightmvc::Logger::setSink(nullptr);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), MDI_EquipXilian::NoPieceLog), warnings.end());
 }
