@@ -18,7 +18,9 @@
 #include "ui/Position.h"
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowManager_New.h"
 #include "view/common/WindowLinks.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/zhuangbei/CailiaoListWindow.h"
 #include "view/zhuangbei/ZhuangbeiFixture.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
@@ -145,6 +147,26 @@ TEST_F(CailiaoListTest, GoHandsTheStageToTheMapModelAndJumpsToTheEncounterMap) {
     EXPECT_EQ(jumps, std::vector<std::string>{"Label_QiyuScene"});
     EXPECT_EQ(handed, 1005);
     EXPECT_TRUE(w->closed()) << "the main shell closes the popups";
+    // The encounter map, built anew, shows the stage's map and uses the stage up.
+    const auto qiyu =
+        std::dynamic_pointer_cast<view::Wnd_QiyuScene>(scene(ui::WindowManager_New::QiyuSceneWindow));
+    ASSERT_TRUE(qiyu);
+    EXPECT_EQ(qiyu->selectMapId, 1);
+    EXPECT_EQ(map().cacheCailiaoCopyId, 0);
+}
+
+TEST_F(CailiaoListTest, WithTheEncounterMapOpenTheStageWaitsInTheMapModel) {
+    enterReached();
+    jump("Label_QiyuScene");
+    frames(2);
+    const auto before = scene(ui::WindowManager_New::QiyuSceneWindow);
+    ASSERT_TRUE(before);
+    const auto w = open(4001);
+    tap(*row(*w, 1)->_btn_qianwang);
+    frames(2);
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(scene(ui::WindowManager_New::QiyuSceneWindow), before) << "the open scene stays as it was";
+    EXPECT_EQ(map().cacheCailiaoCopyId, 1005);
 }
 
 TEST_F(CailiaoListTest, AnItemWithoutItsRowShowsNoItemButStillItsStages) {
