@@ -77,9 +77,12 @@ void loadTables() {
     }
     xmldata::XMLDataManager::parseXml(Rows(std::move(maps)), "map");
     xmldata::XMLDataManager::parseXml(Rows(std::move(copies)), "copy");
-    xmldata::XMLDataManager::parseXml(
-        Rows({{{"id", "4001"}, {"name", "丝绸"}, {"desc", "丝绸的说明"}, {"icon", "item_4001"}, {"star", "2"}}}),
-        "item");
+    xmldata::XMLDataManager::parseXml(Rows({{{"id", "4001"},
+                                             {"name", "丝绸"},
+                                             {"desc", "丝绸的说明"},
+                                             {"icon", "item_4001"},
+                                             {"star", "2"}}}),
+                                      "item");
 }
 
 // 200 weapons, one in ten worn by card 1; the first five maps cleared.
