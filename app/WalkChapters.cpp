@@ -9,6 +9,7 @@
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
 #include "CodexWalk.h"
+#include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "HomeServiceWalk.h"
@@ -41,6 +42,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"chat", &chatWalk},
         {"events", &eventWalk},
         {"arena", &arenaWalk},
+        {"equipment-slot", &equipSlotWalk},
     };
     return chapters;
 }

@@ -20,6 +20,7 @@
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
 #include "CodexWalk.h"
+#include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "HomeServiceWalk.h"
@@ -147,6 +148,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto chat = chatScreen(screen)) return chat;
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
+    if (auto slot = equipSlotScreen(screen)) return slot;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -175,7 +177,9 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = skillsScreens();
+    // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
+    std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));

@@ -174,6 +174,8 @@ std::vector<Chapter> walkChapters() {
         // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
         // missing; the chapter's claim, challenge and plunder change them.
         {"arena", {}, &addArenaChapterState},
+        // Each deployed card wears a weapon; stones and copper for the re-roll.
+        {"equipment-slot", {}, &addEquipmentSlotChapterState},
     };
 }
 

@@ -1,9 +1,12 @@
 #include "devserver/EquipOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -195,7 +198,142 @@ void lianhua(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     answerMoney(player, reply);
 }
 
+// ---- re-roll
+
+constexpr std::array<const char*, 4> kXilianStats = {"atk", "hp", "def", "speed"};
+
+proto::Flagged<std::int32_t>& bonusField(msg::EquipS2C& e, std::string_view stat) {
+    if (stat == "atk") return e.atkXilian;
+    if (stat == "hp") return e.hpXilian;
+    if (stat == "def") return e.defXilian;
+    return e.speedXilian;
+}
+
+proto::Flagged<std::int32_t>& changeField(msg::EquipS2C& e, std::string_view stat) {
+    if (stat == "atk") return e.atkXilianUp;
+    if (stat == "hp") return e.hpXilianUp;
+    if (stat == "def") return e.defXilianUp;
+    return e.speedXilianUp;
+}
+
+// The three stats a re-roll changes: all but the main one; without one, the first three.
+std::vector<std::string_view> rerolledStats(const EquipKindRule& kind) {
+    std::vector<std::string_view> stats;
+    for (const char* stat : kXilianStats)
+        if (stat != kind.mainStat) stats.emplace_back(stat);
+    if (stats.size() > 3) stats.pop_back();
+    return stats;
+}
+
+std::int32_t uniform(std::mt19937& source, std::int64_t low, std::int64_t high) {
+    return held32(std::uniform_int_distribution<std::int64_t>(low, std::max(low, high))(source));
+}
+
+void xilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const EquipRules& rules = player.equipRules;
+    msg::EquipS2C* piece = request.xilian && request.xilian->equipId.has()
+                               ? livePiece(player, request.xilian->equipId.value())
+                               : nullptr;
+    const std::int32_t way = request.xilian ? request.xilian->type.value() : 0;
+    const auto kind = piece ? rules.kinds.find(piece->xid.value()) : rules.kinds.end();
+    const auto row = kind != rules.kinds.end() ? rules.xilian.find(kind->second.star) : rules.xilian.end();
+    if (row == rules.xilian.end() || way < 1 || way > 3) {
+        reply.retCode = kEquipInvalidCode;
+        return;
+    }
+    const auto stats = rerolledStats(kind->second);
+    std::int64_t used = 0;
+    for (const auto stat : stats) used += bonusField(*piece, stat).value();
+    const std::int64_t room =
+        std::int64_t{equipXilianCap(rules, piece->xid.value(), piece->level.value())} - used;
+    if (room <= 0) {
+        reply.retCode = kEquipInvalidCode;
+        return;
+    }
+    std::int64_t stones = row->second.costShi;
+    std::int64_t money = 0;
+    std::int64_t cash = 0;
+    if (way == 1) stones *= rules.xilianBeishu;
+    if (way == 2) {
+        const std::int32_t level = player.user.userLevel.value();
+        if (level >= 1 && static_cast<std::size_t>(level) <= rules.xilianMoney.size())
+            money = rules.xilianMoney[static_cast<std::size_t>(level) - 1];
+    }
+    if (way == 3) cash = row->second.costCash;
+    auto& held = itemRecord(player, rules.xilianshiItem);
+    if (held.num.value() < stones) {
+        reply.retCode = kEquipStonesLowCode;
+        return;
+    }
+    if (player.user.userMoney.value() < money) {
+        reply.retCode = kEquipMoneyLowCode;
+        return;
+    }
+    if (player.user.userCash.value() < cash) {
+        reply.retCode = kEquipCashLowCode;
+        return;
+    }
+    held.num = held32(std::int64_t{held.num.value()} - stones);
+    player.user.userMoney = held32(std::int64_t{player.user.userMoney.value()} - money);
+    player.user.userCash = held32(std::int64_t{player.user.userCash.value()} - cash);
+    // At most one stat falls, and only by what its bonus holds, so no bonus
+    // goes below 0; the others share at most the room, so the bonuses with
+    // the changes stay within the cap.
+    std::mt19937& source = player.xilianRandom;
+    std::vector<std::size_t> canFall;
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        if (bonusField(*piece, stats[i]).value() > 0) canFall.push_back(i);
+    std::size_t falling = stats.size();
+    std::int64_t fall = 0;
+    if (!canFall.empty()) {
+        falling = canFall[static_cast<std::size_t>(
+            uniform(source, 0, static_cast<std::int64_t>(canFall.size()) - 1))];
+        const std::int64_t most = std::min<std::int64_t>(bonusField(*piece, stats[falling]).value(),
+                                                         std::max<std::int64_t>(1, room / 3));
+        fall = uniform(source, 1, most);
+    }
+    const std::int64_t rise = uniform(source, 0, room);
+    const std::int64_t first = uniform(source, 0, rise);
+    std::array<std::int64_t, 3> rises = {first, rise - first, 0};
+    std::size_t next = 0;
+    for (const char* stat : kXilianStats) changeField(*piece, stat) = 0;
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        changeField(*piece, stats[i]) = held32(i == falling ? -fall : rises[next++]);
+    piece->xilianState = 1;
+    reply.equips.emplace().push_back(*piece);
+    reply.items.emplace().push_back(held);
+    auto& user = reply.user.emplace();
+    user.userMoney = player.user.userMoney;
+    user.userCash = player.user.userCash;
+}
+
+void sureXilian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    msg::EquipS2C* piece = request.xilian && request.xilian->equipId.has()
+                               ? livePiece(player, request.xilian->equipId.value())
+                               : nullptr;
+    if (!piece || piece->xilianState.value() == 0) {
+        reply.retCode = kEquipInvalidCode;
+        return;
+    }
+    for (const char* stat : kXilianStats) {
+        auto& bonus = bonusField(*piece, stat);
+        auto& change = changeField(*piece, stat);
+        bonus = held32(std::int64_t{bonus.value()} + change.value());
+        change = 0;
+    }
+    piece->xilianState = 0;
+    reply.equips.emplace().push_back(*piece);
+}
+
 }  // namespace
+
+std::int32_t equipXilianCap(const EquipRules& rules, std::int32_t kind, std::int32_t level) {
+    const auto rule = rules.kinds.find(kind);
+    if (rule == rules.kinds.end()) return 0;
+    const auto row = rules.xilian.find(rule->second.star);
+    if (row == rules.xilian.end()) return 0;
+    return held32(std::int64_t{row->second.shangxian} + (std::int64_t{level} - 1) * row->second.shangxianUp);
+}
 
 std::int32_t equipStepCost(const EquipRules& rules, std::int32_t kind, std::int32_t level) {
     const EquipLevelRule* row = levelRule(rules, level);
@@ -210,11 +348,18 @@ std::int32_t equipSellPrice(const EquipRules& rules, std::int32_t kind, std::int
 EquipRules devEquipRules() {
     EquipRules rules;
     // equip.xml: star and re-roll stones of each kind.
-    rules.kinds = {{2001, {3, 5}},  {2002, {2, 3}}, {2003, {4, 8}}, {2004, {5, 12}},
-                   {2005, {5, 12}}, {2006, {2, 3}}, {2007, {1, 1}}, {2008, {3, 5}}};
+    rules.kinds = {{2001, {3, 5, "atk"}},  {2002, {2, 3, "hp"}},  {2003, {4, 8, "speed"}},
+                   {2004, {5, 12, "atk"}}, {2005, {5, 12, "hp"}}, {2006, {2, 3, "speed"}},
+                   {2007, {1, 1, "atk"}},  {2008, {3, 5, "def"}}};
     // equipEnhance.xml: level L costs 500 L, sells for 100 L and needs player level L.
     for (std::int32_t level = 1; level <= 20; ++level)
         rules.levels.push_back({500 * level, 100 * level, {1, 1.2, 1.5, 2, 3}, level});
+    // xilian.xml: star S caps at 10 S plus 2 S a level, costs S stones and 10 S cash.
+    for (std::int32_t star = 1; star <= 5; ++star)
+        rules.xilian[star] = {10 * star, 2 * star, star, 10 * star};
+    // const.xml's "xilian_beishu"; level.xml: level L's copper way costs 500 L.
+    rules.xilianBeishu = 2;
+    for (std::int32_t level = 1; level <= 50; ++level) rules.xilianMoney.push_back(500 * level);
     return rules;
 }
 
@@ -231,6 +376,24 @@ void addEquipOps(GameServer& server) {
     server.setOp("CardRemoveEquipHandler", removeEquip);
     server.setOp("EquipIntensifyHandler", intensify);
     server.setOp("EquipLianhuaHandler", lianhua);
+    server.setOp("EquipXilianHandler", xilian);
+    server.setOp("EquipSureXilianHandler", sureXilian);
+}
+
+void addEquipmentSlotChapterState(PlayerState& player) {
+    player.user.userLevel = 9;
+    player.user.userMoney = std::max(player.user.userMoney.value(), 50000);
+    itemRecord(player, player.equipRules.xilianshiItem).num = 30;
+    for (auto& piece : player.equips) {
+        // The weapon of the card off the line-up goes to the card without one.
+        if (piece.id.value() == 1) setOwner(piece, 1005);
+        // Card 1002's weapon carries bonuses a re-roll can lower.
+        if (piece.id.value() == 4) {
+            piece.hpXilian = 8;
+            piece.defXilian = 6;
+            piece.speedXilian = 4;
+        }
+    }
 }
 
 }  // namespace devserver

@@ -18,10 +18,14 @@ struct PlayerState;
 
 // Refusals: copper short (USER_MONEY_LOW), the player's level below the
 // row's (USER_LEVEL_LOW), anything else (INVALIED_OPER): a piece missing,
-// deleted, named twice or worn, more than three, the top level.
+// deleted, named twice or worn, more than three, the top level; a re-roll
+// also cash short (USER_CASH_LOW) and stones short (NOT_RESOURCE), and the
+// cap reached, a way not 1 to 3 or a keep without a proposal (INVALIED_OPER).
 inline constexpr std::int32_t kEquipMoneyLowCode = refusal::kUserMoneyLow;
 inline constexpr std::int32_t kEquipLevelLowCode = refusal::kUserLevelLow;
 inline constexpr std::int32_t kEquipInvalidCode = refusal::kInvalidOper;
+inline constexpr std::int32_t kEquipCashLowCode = refusal::kUserCashLow;
+inline constexpr std::int32_t kEquipStonesLowCode = refusal::kNotResource;
 inline constexpr std::size_t kEquipLianhuaMax = 3;
 
 // "CardArmEquiphandler": the piece onto the card, the card's piece of that
@@ -30,7 +34,17 @@ inline constexpr std::size_t kEquipLianhuaMax = 3;
 // applied (a crit capped at the top level), the record answered with its modify kind and the player's copper.
 // "EquipLianhuaHandler": each piece deleted (modify kind -1), floor(sell_price x factor) copper and the
 // kind's stones each added, answered with the records, the copper and the stones.
+// "EquipXilianHandler": the way's cost taken, changes to the three re-roll
+// stats proposed from the seeded source (one negative where a bonus can take
+// it, no bonus below 0, the sum of the bonuses with them within the cap), the
+// proposal pending; answered with the record,
+// the copper and cash and the stones. "EquipSureXilianHandler": the pending
+// changes added to the bonuses and cleared.
 void addEquipOps(GameServer& server);
+
+// shangxian + (level - 1) x shangxian_up of the kind's star, in 64 bits held
+// to the 32-bit range; 0 for a kind without rules.
+std::int32_t equipXilianCap(const EquipRules& rules, std::int32_t kind, std::int32_t level);
 
 // int(factor x money_price) of the piece's level, and floor(sell_price x
 // factor), held to the 32-bit range; 0 for a kind or level without a rule.
@@ -41,5 +55,11 @@ std::int32_t equipSellPrice(const EquipRules& rules, std::int32_t kind, std::int
 // level-1 pieces 7 (2007) and 8 (2008) to refine, and the next two
 // strengthens scripted: a success, then a six-level crit.
 void addEquipmentChapterState(PlayerState& player);
+
+// The equipment-slot chapter's additions to the established player: level 9,
+// re-roll stones and copper for a few re-rolls, the weapon 1 on card 1005 (so
+// both deployed cards, 1002 and 1005, wear one), and bonuses on card 1002's
+// weapon 4.
+void addEquipmentSlotChapterState(PlayerState& player);
 
 }  // namespace devserver

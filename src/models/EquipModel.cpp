@@ -264,8 +264,8 @@ std::vector<std::string> EquipModel::getAttachedAtrArray(const EquipData& view) 
         }
         attached.emplace_back(stat);
     }
-    // A row without a base stat above 0 has no main stat: the last three are re-rolled.
-    if (!mainSeen) attached.erase(attached.begin());
+    // A row without a base stat above 0 has no main stat: the first three are re-rolled.
+    if (!mainSeen) attached.pop_back();
     return attached;
 }
 

@@ -97,11 +97,14 @@
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/GenghuanChooseWindow.h"
+#include "view/meiren/GenghuanWindow.h"
 #include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/meiren/MDI_Genhuan.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MDI_Monvta.h"
 #include "view/monvta/MonvSideMediators.h"
@@ -125,8 +128,12 @@
 #include "view/xuanxiu/XuanxiuWindows.h"
 #include "view/youjian/MailMediators.h"
 #include "view/youjian/YoujianWindows.h"
+#include "view/zhuangbei/CailiaoListWindow.h"
 #include "view/zhuangbei/EquipLianhuaWindow.h"
+#include "view/zhuangbei/EquipXilianWindow.h"
+#include "view/zhuangbei/MDI_CailiaoList.h"
 #include "view/zhuangbei/MDI_EquipLianhua.h"
+#include "view/zhuangbei/MDI_EquipXilian.h"
 #include "view/zhuangbei/MDI_Qianghua.h"
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
@@ -285,11 +292,15 @@ using XuanxiuWindows = WindowList<WindowPair<view::NewXuanxiuxuanzeWindow, view:
                                   WindowPair<view::JingxuanWindow, view::MDI_JingXuan>,
                                   WindowPair<view::NewShilianchouWindow, view::MDI_NewShilianchou>>;
 
-// The equipment list, strengthening and refining windows.
+// The equipment list, strengthening, refining, card slot, re-roll and material-sources windows.
 using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhuangbei>,
                                 WindowPair<view::QianghuaWindow, view::MDI_Qianghua>,
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
-                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
+                                WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>,
+                                WindowPair<view::GenghuanWindow, view::MDI_Genhuan>,
+                                WindowPair<view::GenghuanChooseWindow, view::MDI_GenghuanChoose>,
+                                WindowPair<view::EquipXilianWindow, view::MDI_EquipXilian>,
+                                WindowPair<view::CailiaoListWindow, view::MDI_CailiaoList>>;
 
 // The mailbox, one mail and a message to a player.
 using MailWindows = WindowList<WindowPair<view::YoujianWindow, view::MDI_Youjian>,

@@ -49,6 +49,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
               "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n");
+              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nequipment-slot\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
@@ -217,6 +218,21 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_TRUE(std::any_of(p.items.begin(), p.items.end(), [](const msg::ItemS2C& i) {
         return i.xid.value() == 3001 && i.num.value() > 0;
     }));
+
+    // The equipment slot finds a weapon on each deployed card (1002 and
+    // 1005), bonuses on 1002's, the stones of a few re-rolls and the copper
+    // of the copper way at level 9.
+    p = at("equipment-slot");
+    ASSERT_TRUE(piece(1) && piece(4));
+    EXPECT_EQ(piece(1)->cardId->toNumber(), 1005);
+    EXPECT_EQ(piece(4)->cardId->toNumber(), 1002);
+    EXPECT_GT(piece(4)->hpXilian.value(), 0);
+    EXPECT_EQ(p.user.userLevel.value(), 9);
+    const auto stones = std::find_if(p.items.begin(), p.items.end(),
+                                     [](const msg::ItemS2C& item) { return item.xid.value() == 1004; });
+    ASSERT_NE(stones, p.items.end());
+    EXPECT_GE(stones->num.value(), 9);
+    EXPECT_GE(p.user.userMoney.value(), 4500);
 }
 
 }  // namespace

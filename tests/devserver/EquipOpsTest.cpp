@@ -1,7 +1,8 @@
 // The devserver's equipment: a strengthen takes its step's copper and
 // applies the scripted outcomes in turn (a crit capped at the top level);
 // refining deletes up to three spare pieces for their copper and stones;
-// each refusal has its code of the client's table.
+// re-rolls take their way's cost and propose changes within the cap, kept
+// by the keep; each refusal has its code of the client's table.
 #include "devserver/EquipOps.h"
 
 #include "devserver/GameServer.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,21 @@ msg::EquipS2C piece(std::int32_t id, std::int32_t xid, std::int32_t level, doubl
     if (cardId > 0) e.cardId = proto::Int64::fromNumber(cardId);
     e.modifyType = 0;
     return e;
+}
+
+msg::VossaS2CProto sendXilian(const devserver::GameServer& game, const std::string& handler, std::int32_t id,
+                              std::int32_t way = 0) {
+    msg::VossaC2SProto request;
+    request.protoId = 10001;
+    request.req = handler;
+    request.authkey = "key";
+    auto& part = request.xilian.emplace();
+    part.equipId = id;
+    if (way > 0) part.type = way;
+    const proto::Bytes bytes = proto::encode(request);
+    const devserver::BinaryReply answer = game.handle(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(answer.status, 200);
+    return proto::decode<msg::VossaS2CProto>(proto::asBytes(answer.body));
 }
 
 // Level 9 with 10000 copper and 2 stones; the weapon 1 (3 stars) at level 3
@@ -137,6 +154,80 @@ TEST(EquipOpsTest, RefiningRefusesWornRepeatedMissingAndTooManyPieces) {
     }
     // Nothing of a refused request changed.
     EXPECT_EQ(send(game, "EquipLianhuaHandler", {7, 8, 11}).retCode, 1);
+}
+
+TEST(EquipOpsTest, AReRollTakesItsWaysCostAndProposesChangesWithinTheCap) {
+    devserver::PlayerState player = equipPlayer();
+    player.user.userCash = 100;
+    player.items[0].num = 20;
+    player.equips[0].hpXilian = 5;
+    player.equips[0].defXilian = 5;
+    player.equips[0].speedXilian = 5;
+    const devserver::GameServer game(player);
+    struct Way {
+        std::int32_t way, stones, money, cash;
+    };
+    // Weapon 1 (3 stars, atk main) at level 3: cap 30 + 2 x 6 = 42; 3 stones a re-roll,
+    // twice that by stones alone, 4500 copper at level 9, 30 cash.
+    EXPECT_EQ(devserver::equipXilianCap(devserver::devEquipRules(), 2001, 3), 42);
+    for (const Way& w : std::vector<Way>{{1, 14, 10000, 100}, {2, 11, 5500, 100}, {3, 8, 5500, 70}}) {
+        SCOPED_TRACE(w.way);
+        const auto reply = sendXilian(game, "EquipXilianHandler", 1, w.way);
+        ASSERT_EQ(reply.retCode, 1);
+        ASSERT_TRUE(reply.equips && reply.equips->size() == 1);
+        const auto& record = (*reply.equips)[0];
+        EXPECT_EQ(record.xilianState.value(), 1);
+        EXPECT_EQ(record.atkXilianUp.value(), 0) << "the main stat is not re-rolled";
+        const std::vector<std::int32_t> changes = {record.hpXilianUp.value(), record.defXilianUp.value(),
+                                                   record.speedXilianUp.value()};
+        EXPECT_EQ(std::count_if(changes.begin(), changes.end(), [](std::int32_t c) { return c < 0; }), 1);
+        for (const std::int32_t change : changes) EXPECT_GE(change, -5) << "no bonus below 0";
+        EXPECT_LE(changes[0] + changes[1] + changes[2], 42 - 15) << "within the cap";
+        EXPECT_EQ((*reply.items)[0].num.value(), w.stones);
+        EXPECT_EQ(reply.user->userMoney.value(), w.money);
+        EXPECT_EQ(reply.user->userCash.value(), w.cash);
+    }
+    // Keeping adds the last proposal to the bonuses and clears it; a second keep has nothing to keep.
+    const auto before = sendXilian(game, "EquipXilianHandler", 1, 1);
+    const auto& proposed = (*before.equips)[0];
+    const auto kept = sendXilian(game, "EquipSureXilianHandler", 1);
+    ASSERT_EQ(kept.retCode, 1);
+    const auto& record = (*kept.equips)[0];
+    EXPECT_EQ(record.hpXilian.value(), 5 + proposed.hpXilianUp.value());
+    EXPECT_EQ(record.defXilian.value(), 5 + proposed.defXilianUp.value());
+    EXPECT_EQ(record.speedXilian.value(), 5 + proposed.speedXilianUp.value());
+    EXPECT_EQ(record.hpXilianUp.value(), 0);
+    EXPECT_EQ(record.xilianState.value(), 0);
+    EXPECT_EQ(sendXilian(game, "EquipSureXilianHandler", 1).retCode, devserver::kEquipInvalidCode);
+}
+
+TEST(EquipOpsTest, AReRollRefusesWithTheClientsCodes) {
+    struct Case {
+        const char* what;
+        std::int32_t id, way, stones, money, cash, bonus;
+        std::int32_t code;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"stones short", 1, 1, 5, 10000, 100, 0, devserver::kEquipStonesLowCode},
+             {"copper short", 1, 2, 20, 4499, 100, 0, devserver::kEquipMoneyLowCode},
+             {"cash short", 1, 3, 20, 10000, 29, 0, devserver::kEquipCashLowCode},
+             {"the cap reached, before the stones", 1, 1, 0, 0, 0, 42, devserver::kEquipInvalidCode},
+             {"a way not 1 to 3", 1, 4, 20, 10000, 100, 0, devserver::kEquipInvalidCode},
+             {"no way", 1, 0, 20, 10000, 100, 0, devserver::kEquipInvalidCode},
+             {"a deleted piece", 9, 1, 20, 10000, 100, 0, devserver::kEquipInvalidCode},
+             {"a missing piece", 99, 1, 20, 10000, 100, 0, devserver::kEquipInvalidCode},
+             {"just enough of all", 1, 3, 3, 0, 30, 41, 1}}) {
+        SCOPED_TRACE(c.what);
+        devserver::PlayerState player = equipPlayer();
+        player.items[0].num = c.stones;
+        player.user.userMoney = c.money;
+        player.user.userCash = c.cash;
+        player.equips[0].hpXilian = c.bonus;
+        const devserver::GameServer game(player);
+        EXPECT_EQ(sendXilian(game, "EquipXilianHandler", c.id, c.way).retCode, c.code);
+    }
+    EXPECT_EQ(sendXilian(devserver::GameServer(equipPlayer()), "EquipSureXilianHandler", 99).retCode,
+              devserver::kEquipInvalidCode);
 }
 
 }  // namespace

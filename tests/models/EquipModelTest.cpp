@@ -148,6 +148,28 @@ TEST_F(EquipModelTest, RerollTouchesTheThreeOtherStatsWithItsCapAndCosts) {
         EXPECT_EQ(EquipModel::couldXilian(*atCap, way).desc, "洗练超过上限值，请提高装备等级") << way;
 }
 
+TEST_F(EquipModelTest, TheStonesOnlyWayMultipliesByTheTruncatedFactorAndAPieceWithoutMainStatKeepsAtk) {
+    enterWith({.cards = {card(1, 501, 1)}, .equips = {piece(1, 2002, 1)}});
+    const auto view = equips->getEquipDataById(1);
+    ASSERT_TRUE(view);
+    // The 5-star row costs 4 stones a re-roll.
+    for (const auto& [factor, stones] :
+         std::vector<std::pair<std::string, int>>{{"2.5", 8}, {"4", 16}, {"0.9", 0}}) {
+        xmldata::XMLDataManager::parseXml(
+            xmldata::test::FixtureTable(
+                {{{"id", "xilianshi_id"}, {"value", "1004"}}, {{"id", "xilian_beishu"}, {"value", factor}}}),
+            "const");
+        EXPECT_EQ(EquipModel::getCostByXilianWay(*view, 1).xilianshi, stones) << factor;
+    }
+    // Without a main stat the last of the four is dropped.
+    xmldata::XMLDataManager::parseXml(
+        xmldata::test::FixtureTable({{{"id", "2002"}, {"type", "yishan"}, {"star", "5"}, {"name", "plain"}}}),
+        "equip");
+    const auto plain = equips->getEquipDataById(1);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(EquipModel::getAttachedAtrArray(*plain), (std::vector<std::string>{"atk", "hp", "def"}));
+}
+
 TEST_F(EquipModelTest, OwnerChangesMoveTheSlotsOfFollowedPiecesOnly) {
     enterWith({.cards = {card(1, 501, 1), card(2, 501, 1)}, .equips = {piece(1, 2001, 1, 1)}});
     EXPECT_EQ(cardVo(1)->wuqiId(), 1);

@@ -5,11 +5,11 @@
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonControlFun.h"
+#include "view/common/SceneJump.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
-#include "view/dongfu/SceneJump.h"
 
 namespace view {
 

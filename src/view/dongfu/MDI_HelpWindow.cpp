@@ -10,12 +10,12 @@
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonControlFun.h"
+#include "view/common/SceneJump.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Item_HelpWindow.h"
 #include "view/dongfu/NvpuWindow.h"
-#include "view/dongfu/SceneJump.h"
 #include "view/dongfu/TiliWindow.h"
 
 namespace view {

@@ -18,6 +18,7 @@
 #include "ui/TabController.h"
 #include "ui/WindowManager.h"
 #include "view/common/WindowLinks.h"
+#include "view/zhuangbei/CailiaoListWindow.h"
 #include "view/zhuangbei/EquipLianhuaWindow.h"
 #include "view/zhuangbei/EquipXilianWindow.h"
 #include "view/zhuangbei/QianghuaWindow.h"
@@ -189,6 +190,8 @@ void installZhuangbeiWindows() {
     WindowLinks::add<ZhuangbeiWindow>("ZhuangbeiWindow");
     WindowLinks::add<QianghuaWindow>("QianghuaWindow");
     WindowLinks::add<EquipXilianWindow>("EquipXilianWindow");
+    // The forge's material cells open the sources with the item id.
+    WindowLinks::add<CailiaoListWindow>("CailiaoListWindow");
 }
 
 }  // namespace view

@@ -113,8 +113,8 @@ public:
     std::shared_ptr<ZhuangbeiScene> _yishanScene;
 };
 
-// Adds the equipment, strengthen and re-roll windows to the shared
-// operations' window links.
+// Adds the equipment, strengthen, re-roll and material-sources windows to
+// the shared operations' window links.
 void installZhuangbeiWindows();
 
 }  // namespace view

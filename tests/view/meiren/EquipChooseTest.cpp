@@ -1,12 +1,17 @@
-// The choose-equipment window and its rows: the pieces of one type for the
-// cached card, the put-on request (asked first for a worn piece), the unload
-// button, and the close on the replies; and the art every heroine view wraps.
+// The card slot's windows: the detail of a worn piece and its three hand-overs;
+// the choose-equipment window and its rows: the pieces of one type for the
+// cached card, the put-on request (asked first for a worn piece), the remove
+// button, the close on the successful replies only; and the art every
+// heroine view wraps.
 #include <gtest/gtest.h>
 
+#include "gamevo/CardVO.h"
+#include "lightmvc/Context.h"
 #include "messages/VossaC2SProto.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
 #include "models/EquipData.h"
+#include "models/EquipModel.h"
 #include "net/support/FakeExchange.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
@@ -14,9 +19,13 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/Position.h"
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
+#include "view/common/WindowLinks.h"
 #include "view/meiren/GenghuanChooseWindow.h"
+#include "view/meiren/GenghuanWindow.h"
+#include "view/meiren/MDI_Genhuan.h"
 #include "view/meiren/MeirenFixture.h"
 #include "view/meiren/ZhuangbeiChooseItem.h"
 
@@ -123,6 +132,136 @@ TEST_F(EquipChooseTest, TheRepliesCloseItWithTheirTextsAndUnloadingAnEmptySlotOn
     }
 }
 
+TEST_F(EquipChooseTest, ChoosingTheCardsOwnPieceAsksWithItsOwnName) {
+    enter(standard());
+    const auto window = open("wuqi", 1);
+    ASSERT_EQ(row(*window, 0)->equipData()->id, 11);
+    tap(*row(*window, 0)->btn_choose);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->descField()->text(), "貂蝉正在装备中，是否更换");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(EquipChooseTest, ArmingAnotherCardsPieceEmptiesItsSlotAndAnErrorKeepsTheWindow) {
+    enter(standard());
+    const auto window = open("wuqi", 2);
+    auto* chooser = lightmvc::Context::getInjectInstance<view::MDI_GenghuanChoose>();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(chooser->zhuangbeiItem());
+    EXPECT_EQ(chooser->zhuangbeiItem()->equipData()->id, 11);
+    EXPECT_EQ(chooser->zhuangbeiItem()->btn_choose->name(), "btn_choose");
+    tap(*chooser->zhuangbeiItem()->btn_choose);
+    tap(*alert()->_btn_queding);
+    ASSERT_EQ(sent(), std::vector<std::string>{"CardArmEquiphandler"});
+    answer(0, -12);
+    EXPECT_FALSE(window->closed()) << "an error keeps it open";
+    tap(*row(*window, 0)->btn_choose);
+    tap(*alert()->_btn_queding);
+    msg::VossaS2CProto moved;
+    moved.equips.emplace().push_back(piece(11, 2001, 2));
+    answer(1, 1, moved);
+    EXPECT_TRUE(window->closed());
+    EXPECT_EQ(flowTexts().back(), "武器穿戴成功");
+    EXPECT_EQ(cardById(1)->cardVo->wuqiId(), -1);
+    EXPECT_EQ(cardById(2)->cardVo->wuqiId(), 11);
+    EXPECT_FALSE(lightmvc::Context::getInjectInstance<view::MDI_GenghuanChoose>());
+}
+
+TEST_F(EquipChooseTest, RemovingAFilledSlotSendsItsPieceAndWaitsForTheReply) {
+    enter(standard());
+    const auto window = open("wuqi", 1);
+    tap(*window->unloadButton());
+    ASSERT_EQ(sent(), std::vector<std::string>{"CardRemoveEquipHandler"});
+    const auto request = exchanges->request(0);
+    EXPECT_EQ(request.cards[0].id.toNumber(), 1);
+    EXPECT_EQ(request.equip[0].id, 11);
+    EXPECT_FALSE(window->closed());
+    EXPECT_TRUE(flowTexts().empty());
+}
+
+class EquipSlotTest : public EquipChooseTest {
+protected:
+    void SetUp() override {
+        EquipChooseTest::SetUp();
+        // The strengthen and re-roll windows are the equipment feature's: opened by name.
+        for (const char* name : {"QianghuaWindow", "EquipXilianWindow"})
+            view::WindowLinks::add(name, {[this, name](ui::WindowParams params) {
+                                              opened.emplace_back(name, std::move(params));
+                                          },
+                                          [] { return false; }, [] {}});
+    }
+    void TearDown() override {
+        view::WindowLinks::reset();
+        opened.clear();
+        EquipChooseTest::TearDown();
+    }
+    std::shared_ptr<view::GenghuanWindow> detail(std::int32_t eid) {
+        ui::WindowManager::getWindowByClass<view::GenghuanWindow>(ui::WindowParams::whole(eid))->open();
+        frames(1);
+        return ui::WindowManager::getCurrentOpenedWindowByClass<view::GenghuanWindow>();
+    }
+    std::vector<std::pair<std::string, ui::WindowParams>> opened;
+};
+
+TEST_F(EquipSlotTest, TheDetailShowsThePieceAndEachButtonOpensItsWindowThenCloses) {
+    parseTable("equipEnhance", {{{"id", "1"}, {"desc", "强化1级"}}, {{"id", "2"}, {"desc", "强化2级"}}});
+    parseTable("language", {{{"id", "加n"}, {"value", "+{0}"}},
+                            {{"id", "atk"}, {"value", "攻击"}},
+                            {{"id", "wuqi"}, {"value", "武器"}}});
+    auto entry = standard();
+    entry.equips[0].level = 2;
+    enter(std::move(entry));
+    cards().cacheCardData = cardById(1);
+    auto window = detail(11);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->_fnt_name->text(), "青锋剑");
+    EXPECT_EQ(window->_fnt_desc->text(), "一件");
+    EXPECT_EQ(window->_fnt_lv_desc->text(), "强化2级");
+    EXPECT_EQ(window->_fnt_shuxing->text(), "攻击");
+    EXPECT_EQ(window->_fnt_num->text(), "+20") << "base 20, no increment";
+    EXPECT_EQ(window->_pos_zhuangbei->numChildren(), 1);
+
+    tap(*window->_btn_genghuan);
+    EXPECT_TRUE(window->closed());
+    const auto choice = ui::WindowManager::getCurrentOpenedWindowByClass<GenghuanChooseWindow>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->type(), "wuqi");
+    EXPECT_EQ(choice->cardData()->cid, 1);
+    choice->close();
+    frames(1);
+
+    window = detail(11);
+    tap(*window->_btn_qianghua);
+    EXPECT_TRUE(window->closed());
+    window = detail(11);
+    tap(*window->_btn_xilian);
+    EXPECT_TRUE(window->closed());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].first, "QianghuaWindow");
+    EXPECT_EQ(*opened[0].second.as<std::int32_t>(), 11);
+    EXPECT_EQ(opened[1].first, "EquipXilianWindow");
+    const auto* piece = opened[1].second.as<std::shared_ptr<models::EquipData>>();
+    ASSERT_TRUE(piece && *piece);
+    EXPECT_EQ((*piece)->id, 11);
+
+    window = detail(11);
+    tap(*window->_btn_close);
+    EXPECT_TRUE(window->closed());
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(EquipSlotTest, APieceWithoutAMainStatLeavesTheStatFieldsAsTheArtHasThem) {
+    parseTable("equip",
+               {{{"id", "2001"}, {"type", "wuqi"}, {"star", "3"}, {"name", "空剑"}, {"icon", "icon"}}});
+    enter(standard());
+    const auto window = detail(11);
+    EXPECT_EQ(window->_fnt_name->text(), "空剑");
+    const auto art = rt::ClipLibrary::create(view::GenghuanWindow::ART_CLASS);
+    EXPECT_EQ(window->_fnt_shuxing->text(), art->getChildByName<rt::TextField>("fnt_shuxing")->text());
+    EXPECT_EQ(window->_fnt_num->text(), art->getChildByName<rt::TextField>("fnt_num")->text());
+}
+
 TEST(MeirenArtTest, EveryWrappedChildIsInItsClip) {
     struct Case {
         const char* clip;
@@ -155,7 +294,10 @@ TEST(MeirenArtTest, EveryWrappedChildIsInItsClip) {
           "fnt_meili", "btn_choose"}},
         {"ItemZhuangbeiChoose",
          {"fnt_name", "fnt_desc", "fnt_lv", "fnt_shuxing", "fnt_kapai", "pos_zhuangbei", "btn_choose"}},
-        {"WindowGenghuanChoose", {"btn_close", "btn_xiezai", "pos_scroll_v_zhuangbei"}},
+        {"WindowGenghuanChoose", {"btn_close", "btn_xiexia", "pos_scroll_v_genghuan"}},
+        {"WindowGenghuan",
+         {"pos_zhuangbei", "fnt_name", "fnt_desc", "fnt_lv_desc", "fnt_shuxing", "fnt_num", "btn_genghuan",
+          "btn_qianghua", "btn_xilian", "btn_close"}},
     };
     for (const Case& c : cases) {
         auto art = rt::ClipLibrary::create(c.clip);

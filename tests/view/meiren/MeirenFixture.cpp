@@ -36,11 +36,14 @@
 #include "view/meiren/CardActionWindows.h"
 #include "view/meiren/ChooseCardWindows.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
+#include "view/meiren/GenghuanChooseWindow.h"
+#include "view/meiren/GenghuanWindow.h"
 #include "view/meiren/JinhuaChakanWindow.h"
 #include "view/meiren/MDI_Buzhen.h"
 #include "view/meiren/MDI_CardActions.h"
 #include "view/meiren/MDI_ChooseCards.h"
 #include "view/meiren/MDI_ChooseChuzhen.h"
+#include "view/meiren/MDI_Genhuan.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "xmldata/FixtureTable.h"
@@ -251,6 +254,8 @@ void MeirenTest::enter(Entry entry) {
     context.mediatorMap().map<view::ChooseJinhuaWindow, view::MDI_ChooseJinhua>();
     context.mediatorMap().map<view::JinhuaChakanWindow, view::MDI_JinhuaChakan>();
     context.mediatorMap().map<view::XiangqingWindow, view::MDI_Xiangqing>();
+    context.mediatorMap().map<view::GenghuanWindow, view::MDI_Genhuan>();
+    context.mediatorMap().map<view::GenghuanChooseWindow, view::MDI_GenghuanChoose>();
     msg::VossaS2CProto init;
     msg::UserS2C u = shellPlayer();
     u.userLevel = entry.level;

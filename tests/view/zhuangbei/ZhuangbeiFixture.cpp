@@ -9,8 +9,12 @@
 #include "net/support/FakeExchange.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/MDI_CommonReward.h"
+#include "view/zhuangbei/CailiaoListWindow.h"
 #include "view/zhuangbei/EquipLianhuaWindow.h"
+#include "view/zhuangbei/EquipXilianWindow.h"
+#include "view/zhuangbei/MDI_CailiaoList.h"
 #include "view/zhuangbei/MDI_EquipLianhua.h"
+#include "view/zhuangbei/MDI_EquipXilian.h"
 #include "view/zhuangbei/MDI_Qianghua.h"
 #include "view/zhuangbei/MDI_Zhuangbei.h"
 #include "view/zhuangbei/QianghuaWindow.h"
@@ -91,6 +95,8 @@ void ZhuangbeiTest::enterWith(std::int32_t money, std::int32_t level, std::vecto
     mediators.map<view::EquipLianhuaWindow, view::MDI_EquipLianhua>();
     mediators.map<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>();
     mediators.map<view::CommonRewardWindow, view::MDI_CommonReward>();
+    mediators.map<view::EquipXilianWindow, view::MDI_EquipXilian>();
+    mediators.map<view::CailiaoListWindow, view::MDI_CailiaoList>();
     Entry entry;
     entry.cards = {card(1, 101, 12), card(2, 201, 3)};
     entry.level = level;

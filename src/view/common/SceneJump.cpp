@@ -1,4 +1,4 @@
-#include "view/dongfu/SceneJump.h"
+#include "view/common/SceneJump.h"
 
 #include "core/CoreViewEvent.h"
 #include "lightmvc/ViewDispatcher.h"
