@@ -169,6 +169,8 @@ done
 # plunder door, two batches of targets and a plunder won.
 for screen in arena arena-chest arena-chests arena-cooldown arena-victory arena-after plunder-targets \
     plunder-batch plunder-victory; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The card slot on the line-up: the weapon's detail, a copper re-roll and
 # its proposal kept, the other card's weapon asked for and armed, then removed.
 for screen in equip-slot-detail equip-reroll equip-reroll-proposal equip-reroll-kept equip-slot-choice \
