@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/LineupOps.h"
 
@@ -195,6 +197,52 @@ void lianhua(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     answerMoney(player, reply);
 }
 
+// The recipes of the dev data's forge table, read once.
+const std::map<std::int32_t, DazaoRecipeRow>& forgeRecipes() {
+    static const auto recipes = dazaoRecipeRows(defaultDevdataSource());
+    return recipes;
+}
+
+std::int32_t heldCount(const PlayerState& player, std::int32_t xid) {
+    for (const auto& i : player.items)
+        if (i.xid.value() == xid) return i.num.value();
+    return 0;
+}
+
+void forge(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const auto& recipes = forgeRecipes();
+    const auto recipe = request.equip.size() == 1 ? recipes.find(request.equip.front().xid) : recipes.end();
+    if (recipe == recipes.end()) {
+        reply.retCode = kEquipInvalidCode;
+        return;
+    }
+    // Materials first, then copper, as the client checks them.
+    for (const auto& material : recipe->second.materials)
+        if (material.num > 0 && heldCount(player, material.item) < material.num) {
+            reply.retCode = kEquipMaterialShortCode;
+            return;
+        }
+    if (player.user.userMoney.value() < recipe->second.price) {
+        reply.retCode = kEquipMoneyLowCode;
+        return;
+    }
+    auto& items = reply.items.emplace();
+    for (const auto& material : recipe->second.materials) {
+        if (material.num <= 0) continue;
+        auto& record = itemRecord(player, material.item);
+        record.num = record.num.value() - material.num;
+        items.push_back(record);
+    }
+    player.user.userMoney = player.user.userMoney.value() - recipe->second.price;
+    std::int32_t top = 0;
+    for (const auto& e : player.equips) top = std::max(top, e.id.value());
+    msg::EquipS2C made = equipRecord(top + 1, recipe->first, 1, 0);
+    made.modifyType = 1;
+    player.equips.push_back(made);
+    reply.equips.emplace().push_back(made);
+    answerMoney(player, reply);
+}
+
 }  // namespace
 
 std::int32_t equipStepCost(const EquipRules& rules, std::int32_t kind, std::int32_t level) {
@@ -231,6 +279,7 @@ void addEquipOps(GameServer& server) {
     server.setOp("CardRemoveEquipHandler", removeEquip);
     server.setOp("EquipIntensifyHandler", intensify);
     server.setOp("EquipLianhuaHandler", lianhua);
+    server.setOp("EquipDaozaoHandler", forge);
 }
 
 }  // namespace devserver

@@ -23,6 +23,8 @@ inline constexpr std::int32_t kEquipMoneyLowCode = refusal::kUserMoneyLow;
 inline constexpr std::int32_t kEquipLevelLowCode = refusal::kUserLevelLow;
 inline constexpr std::int32_t kEquipInvalidCode = refusal::kInvalidOper;
 inline constexpr std::size_t kEquipLianhuaMax = 3;
+// A forge's material short (NOT_RESOURCE).
+inline constexpr std::int32_t kEquipMaterialShortCode = refusal::kNotResource;
 
 // "CardArmEquiphandler": the piece onto the card, the card's piece of that
 // type off first; "CardRemoveEquipHandler": the card's piece comes off
@@ -30,6 +32,11 @@ inline constexpr std::size_t kEquipLianhuaMax = 3;
 // applied (a crit capped at the top level), the record answered with its modify kind and the player's copper.
 // "EquipLianhuaHandler": each piece deleted (modify kind -1), floor(sell_price x factor) copper and the
 // kind's stones each added, answered with the records, the copper and the stones.
+// "EquipDaozaoHandler": the dev data's recipe of the request's `xid` makes a
+// new level-1 piece in the bag (modify kind 1) for its three materials and
+// its copper, answered with the materials' records, the piece and the copper;
+// an unknown recipe INVALIED_OPER, a short material NOT_RESOURCE (before
+// the copper), short copper USER_MONEY_LOW.
 void addEquipOps(GameServer& server);
 
 // int(factor x money_price) of the piece's level, and floor(sell_price x

@@ -56,18 +56,22 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
+#include "view/dongfu/MDI_Dazao.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/jineng/MDI_SkillChakan.h"
@@ -273,6 +277,10 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The home's forge and skill compose.
+using DongfuGrowthWindows = WindowList<WindowPair<view::DazaoWindow, view::MDI_Dazao>,
+                                       WindowPair<view::SkillHechengWindow, view::MDI_SkillHecheng>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +291,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    DongfuGrowthWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +304,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    DongfuGrowthWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +329,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    DongfuGrowthWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

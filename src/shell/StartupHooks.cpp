@@ -29,6 +29,7 @@
 #include "view/common/RefreshView.h"
 #include "view/common/Registration.h"
 #include "view/common/ViewControl.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jineng/SkillWindows.h"
@@ -77,6 +78,7 @@ void installStartupHooks() {
     view::installMonvtaWindows();
     view::installBossWindows();
     view::installBanghuiWindows();
+    view::installDongfuGrowthWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

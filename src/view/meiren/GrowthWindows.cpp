@@ -8,16 +8,9 @@
 
 namespace view {
 
-DazaoWindow::DazaoWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "打造") {}
-
-SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "技能合成") {}
-
 ZuoqiChakanWindow::ZuoqiChakanWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "坐骑") {}
 
 void installMeirenWindows() {
-    WindowLinks::add<DazaoWindow>("DazaoWindow");
-    WindowLinks::add<SkillHechengWindow>("SkillHechengWindow");
     WindowLinks::add<ZuoqiChakanWindow>("ZuoqiChakanWindow");
     // The line-up window, opened by name from the get-stronger window.
     WindowLinks::add<BuzhenWindow>("BuzhenWindow");
