@@ -19,6 +19,7 @@
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
+#include "ForgeWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -130,6 +131,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
     if (auto equipment = equipmentScreen(screen)) return equipment;
+    if (auto forge = forgeScreen(screen)) return forge;
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
@@ -165,7 +167,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    std::vector<ScreenShots::Screen> screens = skillsScreens();
+    std::vector<ScreenShots::Screen> screens = forgeScreens();
+    for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));

@@ -141,6 +141,8 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // The forge's materials and the skill fragments (EquipOps.h).
+        {"forge", {}, &addForgeChapterState},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -272,6 +273,14 @@ void addEquipmentChapterState(PlayerState& player) {
                          [id](const msg::EquipS2C& e) { return e.id.value() == id; }))
             player.equips.push_back(equipRecord(id, xid, 1, 0));
     player.equipRules.outcomes = {{12, 1}, {13, 6}};
+}
+
+void addForgeChapterState(PlayerState& player) {
+    player.user.userLevel = 30;
+    player.user.userMoney = std::max(player.user.userMoney.value(), 60000);
+    const std::map<std::int32_t, std::int32_t> held = {{4001, 3}, {4002, 2}, {4003, 2}, {4101, 0},
+                                                       {3001, 2}, {3002, 2}, {3003, 0}, {3004, 1}};
+    for (const auto& [xid, num] : held) itemRecord(player, xid).num = num;
 }
 
 void addEquipOps(GameServer& server) {

@@ -49,4 +49,11 @@ std::int32_t equipSellPrice(const EquipRules& rules, std::int32_t kind, std::int
 // strengthens scripted: a success, then a six-level crit.
 void addEquipmentChapterState(PlayerState& player);
 
+// The forge chapter's additions to the established player: level 30, copper
+// for several forges, everything recipe 2001 needs and one 陨铁 (4003) more,
+// no 装备图谱 (4101) so that the accessory on show is short, and skill
+// fragments 3001, 3002 and the new 3004 without 3003: the new kind 1014 is
+// the one to compose, every other kind lacks 3003.
+void addForgeChapterState(PlayerState& player);
+
 }  // namespace devserver

@@ -98,9 +98,21 @@ TEST(ForgeComposeOpsTest, TheForgeRefusesAnUnknownRecipeThenMaterialsBeforeCoppe
     };
     for (const Case& c : std::vector<Case>{
              {"no such recipe", 2999, 90000, {{4001, 9}, {4002, 9}, {4003, 9}}, devserver::kEquipInvalidCode},
-             {"short of both", 2001, 10, {{4001, 2}, {4002, 2}, {4003, 1}}, devserver::kEquipMaterialShortCode},
-             {"a material never held", 2001, 9000, {{4001, 3}, {4002, 2}}, devserver::kEquipMaterialShortCode},
-             {"copper short", 2001, 4999, {{4001, 3}, {4002, 2}, {4003, 1}}, devserver::kEquipMoneyLowCode}}) {
+             {"short of both",
+              2001,
+              10,
+              {{4001, 2}, {4002, 2}, {4003, 1}},
+              devserver::kEquipMaterialShortCode},
+             {"a material never held",
+              2001,
+              9000,
+              {{4001, 3}, {4002, 2}},
+              devserver::kEquipMaterialShortCode},
+             {"copper short",
+              2001,
+              4999,
+              {{4001, 3}, {4002, 2}, {4003, 1}},
+              devserver::kEquipMoneyLowCode}}) {
         SCOPED_TRACE(c.what);
         const devserver::GameServer game(playerWith(c.money, c.items));
         const auto reply = forge(game, c.recipe);
@@ -122,6 +134,20 @@ TEST(ForgeComposeOpsTest, TheComposeReadsTheKindsFragmentsFromTheSkillTable) {
     EXPECT_EQ(held(game, 3003), 0);
     EXPECT_EQ(compose(game, 1014).retCode, devserver::kGrowthFragmentsShortCode) << "3004 missing";
     EXPECT_EQ(compose(game, 4242).retCode, devserver::kGrowthSkillMissingCode);
+}
+
+// The forge chapter's state: recipe 2001 forges, the accessory 2003 on show
+// is short, the new kind 1014 composes and the others lack 3003.
+TEST(ForgeComposeOpsTest, TheForgeChaptersStateForgesAndComposesWhatTheWalkDoes) {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    devserver::addForgeChapterState(player);
+    EXPECT_EQ(player.user.userLevel.value(), 30);
+    const devserver::GameServer game(player);
+    EXPECT_EQ(forge(game, 2003).retCode, devserver::kEquipMaterialShortCode);
+    EXPECT_EQ(forge(game, 2001).retCode, 1);
+    EXPECT_EQ(held(game, 4003), 1) << "one 陨铁 more";
+    EXPECT_EQ(compose(game, 1013).retCode, devserver::kGrowthFragmentsShortCode);
+    EXPECT_EQ(compose(game, 1014).retCode, 1);
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ DazaoItem::DazaoItem(DazaoRecipe recipe) : data_(std::move(recipe)) {
     for (std::size_t i = 0; i < _pos_cailiao.size(); ++i)
         _pos_cailiao[i] = place(*art, "pos_cailiao" + std::to_string(i + 1));
     if (!data_) return;
+    // Named by its recipe, so a player's road can find the page.
+    setName("item_dazao_" + std::to_string(data_->id));
     if (const auto piece = xmldata::XMLDataManager::getEquipById(data_->id)) {
         // Table texts, shown as plain text.
         _fnt_zhuangbei_name->setText(piece->name);

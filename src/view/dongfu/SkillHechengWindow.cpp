@@ -109,6 +109,7 @@ Item_Hecheng_SkillHecheng::Item_Hecheng_SkillHecheng(SkillKind kind) : data_(std
         _pos_cailiao[i] = place(*art, "pos_cailiao" + std::to_string(i + 1));
     _btn_hecheng = namedButton(*art, "btn_hecheng");
     if (!data_) return;
+    setName("item_hecheng_" + std::to_string(data_->id));
     // Table texts, shown as plain text.
     _fnt_zhuangbei_name->setText(data_->name);
     if (auto* skills = lightmvc::Context::getInjectInstance<models::SkillModel>())
