@@ -183,6 +183,7 @@ DazaoScene::DazaoScene(std::string type_)
     _pager = std::make_shared<ui::PageController>(*_pos_scroll_h_dazao, ui::PageController::HORIZONTAL);
     _pos_scroll_h_dazao->addChild(_pager);
     _counter = std::make_shared<ui::ProgressManager>(nullptr, _fnt_num);
+    _pager->registerProgressManager(_counter);
     _fnt_num->setText("");
     _fnt_cost_money->setText("");
     proxy_->addListener(*_pager, core::QorEvent::TAB_SELECT, this, &DazaoScene::onPage);
@@ -201,7 +202,6 @@ void DazaoScene::show() {
             pages_.push_back(page);
             queue->push(page);
         }
-    _pager->registerProgressManager(_counter);
     _pager->initItems(queue);
     // The counter is empty for an empty list.
     if (pages_.empty()) _fnt_num->setText("");

@@ -271,4 +271,27 @@ TEST_F(DazaoWindowTest, ClosingMidMovieStopsOnlyItsOwnClipWithoutItsCompletion) 
     EXPECT_EQ(otherDone, 1);
 }
 
+TEST_F(DazaoWindowTest, ARecipeWithoutItsRowsShowsThosePartsEmptyAndIsStillRefused) {
+    // A weapon without an equip row, needing a material without an item row.
+    std::vector<std::vector<std::pair<std::string, std::string>>> recipes = {{{"id", "2009"},
+                                                                              {"type", "wuqi"},
+                                                                              {"cailiao1", "4001"},
+                                                                              {"cailiao1_num", "1"},
+                                                                              {"cailiao2", "9001"},
+                                                                              {"cailiao2_num", "1"},
+                                                                              {"cailiao3", "0"},
+                                                                              {"cailiao3_num", "0"},
+                                                                              {"price", "10"}}};
+    loadRows("equipDazao", recipes);
+    enterWith(10000, {{4001, 5}});
+    const auto window = open();
+    const auto& page = *window->_wuqiScene->currentItem;
+    EXPECT_EQ(page._fnt_zhuangbei_name->text(), "");
+    EXPECT_EQ(page._fnt_shuxing->text(), "");
+    EXPECT_EQ(page.cells()[1]->_fnt_name->text(), "");
+    EXPECT_EQ(page.cells()[1]->_fnt_num->text(), "0/1");
+    tap(*window->_wuqiScene->_btn_dazao);
+    EXPECT_EQ(flows->texts, std::vector<std::string>{"打造材料不足"});
+}
+
 }  // namespace

@@ -31,6 +31,7 @@
 #include "view/banghui/GuildWindows.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/WindowLinks.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jishi/ShopWindows.h"
 #include "view/maoxian/MaoxianWindows.h"
@@ -67,6 +68,7 @@ void DongfuTest::SetUp() {
     view::installQiyuWindows();
     view::installMaoxianWindows();
     view::installBossWindows();
+    view::installDongfuGrowthWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(

@@ -87,7 +87,6 @@ void GrowthTest::SetUp() {
     auto& context = lightmvc::Context::getInsance();
     context.mediatorMap().map<view::DazaoWindow, view::MDI_Dazao>();
     context.mediatorMap().map<view::SkillHechengWindow, view::MDI_SkillHecheng>();
-    view::installDongfuGrowthWindows();
     for (const char* name : {"CailiaoListWindow", "LueduoWindow"})
         view::WindowLinks::add(
             name, {[this, name](ui::WindowParams params) { linked.emplace_back(name, params.value()); },
