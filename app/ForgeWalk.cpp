@@ -22,17 +22,20 @@ constexpr const char* kScreens[] = {"forge-flight",          "skill-compose-flig
                                     "forge-accessory",       "forge-page2",          "forge",
                                     "skill-compose-missing", "skill-compose-page3",  "skill-compose"};
 
+constexpr double kMidFlightX = 240;
+
 template <class W>
 std::shared_ptr<W> opened() {
     return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
 }
 
-// The float layer while an icon flies on it.
+// The float layer while an icon flies on it, once the icon is on its way:
+// both flights start on the window's left and end at a drawer on the right.
 std::shared_ptr<rt::DisplayObject> flight() {
     const auto& layer = ui::LayerController::instance().floatLayer();
     if (!layer) return nullptr;
     for (const auto& child : layer->children())
-        if (std::dynamic_pointer_cast<view::ItemMc>(child)) return layer;
+        if (std::dynamic_pointer_cast<view::ItemMc>(child) && child->x() >= kMidFlightX) return layer;
     return nullptr;
 }
 
