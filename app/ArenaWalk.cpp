@@ -117,7 +117,7 @@ std::vector<MainShellWalk::Step> arenaWalk() {
         {K::WaitFrames, "plunder victory shown", "", settle},
         {K::Tap, "close the plunder victory", "plunder-victory", 0},
         {K::WaitFrames, "plunder victory closed", "", 20},
-        {K::Tap, "close the skill compose", "WindowPlainFrame.btn_close", 0},
+        {K::Tap, "close the skill compose", "WindowSkill.btn_close", 0},
         {K::WaitFrames, "skill compose closed", "", 15},
     };
 }

@@ -12,6 +12,7 @@
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
+#include "ForgeWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -43,6 +44,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"events", &eventWalk},
         {"arena", &arenaWalk},
         {"equipment-slot", &equipSlotWalk},
+        {"forge", &forgeWalk},
     };
     return chapters;
 }

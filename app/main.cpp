@@ -23,6 +23,7 @@
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
+#include "ForgeWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -137,6 +138,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
     if (auto equipment = equipmentScreen(screen)) return equipment;
+    if (auto forge = forgeScreen(screen)) return forge;
     if (auto adventure = adventureScreen(screen)) return adventure;
     if (auto window = homeWindowsScreen(screen)) return window;
     if (auto window = homeServiceScreen(screen)) return window;
@@ -179,6 +181,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    std::vector<ScreenShots::Screen> screens = forgeScreens();
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));

@@ -1,6 +1,8 @@
 #include "devserver/CardRules.h"
 
 #include "devserver/CardGrowthOps.h"
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 
 namespace devserver {
 
@@ -59,8 +61,9 @@ void addCardRules(CardState& p) {
                    {601, 601}, {701, 701}, {801, 801}, {901, 901}, {902, 902}};
     p.growth.equipTypes = {{2001, "wuqi"},   {2002, "yishan"},  {2003, "shoushi"}, {2004, "wuqi"},
                            {2005, "yishan"}, {2006, "shoushi"}, {2007, "wuqi"},    {2008, "yishan"}};
-    p.growth.skillFragments = {
-        {1001, {3002, 3003, 3001}}, {1002, {3003, 3001, 3002}}, {1003, {3001, 3002, 3003}}};
+    // The skill table's own rows, read once.
+    static const auto fragments = skillFragmentRows(defaultDevdataSource());
+    p.growth.skillFragments = fragments;
     p.cardRules.sellPrice = {{101, 600}, {102, 800}, {103, 1000}, {201, 600}, {202, 800}, {301, 400},
                              {401, 400}, {501, 600}, {801, 200},  {901, 200}, {902, 200}};
     p.cardRules.kinds = devCardKinds();

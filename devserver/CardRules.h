@@ -56,7 +56,7 @@ struct CardRules {
 struct GrowthRules {
     // Slot type of each equipment kind ("wuqi", "yishan", "shoushi").
     std::map<std::int32_t, std::string> equipTypes;
-    // The three fragment items of each composable skill kind.
+    // The three fragment items of each skill kind, as the skill table has them.
     std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragments;
 };
 

@@ -176,6 +176,8 @@ std::vector<Chapter> walkChapters() {
         {"arena", {}, &addArenaChapterState},
         // Each deployed card wears a weapon; stones and copper for the re-roll.
         {"equipment-slot", {}, &addEquipmentSlotChapterState},
+        // The forge's materials and the skill fragments (EquipOps.h).
+        {"forge", {}, &addForgeChapterState},
     };
 }
 

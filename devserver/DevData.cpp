@@ -44,4 +44,27 @@ std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path&
     return kinds;
 }
 
+std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragmentRows(const std::filesystem::path& devdata) {
+    std::map<std::int32_t, std::array<std::int32_t, 3>> kinds;
+    for (const DevRow& row : readDevRows(devdata / "skill.xml"))
+        if (const std::int32_t id = rowNumber(row, "id"); id > 0)
+            kinds[id] = {rowNumber(row, "suipian1"), rowNumber(row, "suipian2"), rowNumber(row, "suipian3")};
+    return kinds;
+}
+
+std::map<std::int32_t, DazaoRecipeRow> dazaoRecipeRows(const std::filesystem::path& devdata) {
+    std::map<std::int32_t, DazaoRecipeRow> recipes;
+    for (const DevRow& row : readDevRows(devdata / "equipDazao.xml")) {
+        const std::int32_t id = rowNumber(row, "id");
+        if (id <= 0) continue;
+        DazaoRecipeRow& recipe = recipes[id];
+        for (std::size_t i = 0; i < recipe.materials.size(); ++i) {
+            const std::string name = "cailiao" + std::to_string(i + 1);
+            recipe.materials[i] = {rowNumber(row, name), rowNumber(row, name + "_num")};
+        }
+        recipe.price = rowNumber(row, "price");
+    }
+    return recipes;
+}
+
 }  // namespace devserver

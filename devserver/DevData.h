@@ -3,6 +3,7 @@
 // step and the card of each first-card choice.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,5 +27,21 @@ std::int32_t firstTutorialStep(const std::filesystem::path& devdata);
 
 // The card kind of each first-card choice (init.xml), by the choice's id.
 std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path& devdata);
+
+// The three fragment items of each skill kind (skill.xml's `suipian1` to
+// `suipian3`), by kind id.
+std::map<std::int32_t, std::array<std::int32_t, 3>> skillFragmentRows(const std::filesystem::path& devdata);
+
+// One forge recipe (equipDazao.xml, its id the piece's kind): the three
+// materials with the counts needed, and the copper price.
+struct DazaoRecipeRow {
+    struct Material {
+        std::int32_t item = 0;
+        std::int32_t num = 0;
+    };
+    std::array<Material, 3> materials;
+    std::int32_t price = 0;
+};
+std::map<std::int32_t, DazaoRecipeRow> dazaoRecipeRows(const std::filesystem::path& devdata);
 
 }  // namespace devserver

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <map>
 #include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/LineupOps.h"
 
@@ -323,6 +326,50 @@ void sureXilian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     }
     piece->xilianState = 0;
     reply.equips.emplace().push_back(*piece);
+// The recipes of the dev data's forge table, read once.
+const std::map<std::int32_t, DazaoRecipeRow>& forgeRecipes() {
+    static const auto recipes = dazaoRecipeRows(defaultDevdataSource());
+    return recipes;
+}
+
+std::int32_t heldCount(const PlayerState& player, std::int32_t xid) {
+    for (const auto& i : player.items)
+        if (i.xid.value() == xid) return i.num.value();
+    return 0;
+}
+
+void forge(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const auto& recipes = forgeRecipes();
+    const auto recipe = request.equip.size() == 1 ? recipes.find(request.equip.front().xid) : recipes.end();
+    if (recipe == recipes.end()) {
+        reply.retCode = kEquipInvalidCode;
+        return;
+    }
+    // Materials first, then copper, as the client checks them.
+    for (const auto& material : recipe->second.materials)
+        if (material.num > 0 && heldCount(player, material.item) < material.num) {
+            reply.retCode = kEquipMaterialShortCode;
+            return;
+        }
+    if (player.user.userMoney.value() < recipe->second.price) {
+        reply.retCode = kEquipMoneyLowCode;
+        return;
+    }
+    auto& items = reply.items.emplace();
+    for (const auto& material : recipe->second.materials) {
+        if (material.num <= 0) continue;
+        auto& record = itemRecord(player, material.item);
+        record.num = record.num.value() - material.num;
+        items.push_back(record);
+    }
+    player.user.userMoney = player.user.userMoney.value() - recipe->second.price;
+    std::int32_t top = 0;
+    for (const auto& e : player.equips) top = std::max(top, e.id.value());
+    msg::EquipS2C made = equipRecord(top + 1, recipe->first, 1, 0);
+    made.modifyType = 1;
+    player.equips.push_back(made);
+    reply.equips.emplace().push_back(made);
+    answerMoney(player, reply);
 }
 
 }  // namespace
@@ -371,6 +418,14 @@ void addEquipmentChapterState(PlayerState& player) {
     player.equipRules.outcomes = {{12, 1}, {13, 6}};
 }
 
+void addForgeChapterState(PlayerState& player) {
+    player.user.userLevel = 30;
+    player.user.userMoney = std::max(player.user.userMoney.value(), 60000);
+    const std::map<std::int32_t, std::int32_t> held = {{4001, 3}, {4002, 2}, {4003, 2}, {4101, 0},
+                                                       {3001, 2}, {3002, 2}, {3003, 0}, {3004, 1}};
+    for (const auto& [xid, num] : held) itemRecord(player, xid).num = num;
+}
+
 void addEquipOps(GameServer& server) {
     server.setOp("CardArmEquiphandler", armEquip);
     server.setOp("CardRemoveEquipHandler", removeEquip);
@@ -394,6 +449,7 @@ void addEquipmentSlotChapterState(PlayerState& player) {
             piece.speedXilian = 4;
         }
     }
+    server.setOp("EquipDaozaoHandler", forge);
 }
 
 }  // namespace devserver

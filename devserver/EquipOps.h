@@ -27,6 +27,8 @@ inline constexpr std::int32_t kEquipInvalidCode = refusal::kInvalidOper;
 inline constexpr std::int32_t kEquipCashLowCode = refusal::kUserCashLow;
 inline constexpr std::int32_t kEquipStonesLowCode = refusal::kNotResource;
 inline constexpr std::size_t kEquipLianhuaMax = 3;
+// A forge's material short (NOT_RESOURCE).
+inline constexpr std::int32_t kEquipMaterialShortCode = refusal::kNotResource;
 
 // "CardArmEquiphandler": the piece onto the card, the card's piece of that
 // type off first; "CardRemoveEquipHandler": the card's piece comes off
@@ -40,6 +42,11 @@ inline constexpr std::size_t kEquipLianhuaMax = 3;
 // proposal pending; answered with the record,
 // the copper and cash and the stones. "EquipSureXilianHandler": the pending
 // changes added to the bonuses and cleared.
+// "EquipDaozaoHandler": the dev data's recipe of the request's `xid` makes a
+// new level-1 piece in the bag (modify kind 1) for its three materials and
+// its copper, answered with the materials' records, the piece and the copper;
+// an unknown recipe INVALIED_OPER, a short material NOT_RESOURCE (before
+// the copper), short copper USER_MONEY_LOW.
 void addEquipOps(GameServer& server);
 
 // shangxian + (level - 1) x shangxian_up of the kind's star, in 64 bits held
@@ -61,5 +68,11 @@ void addEquipmentChapterState(PlayerState& player);
 // both deployed cards, 1002 and 1005, wear one), and bonuses on card 1002's
 // weapon 4.
 void addEquipmentSlotChapterState(PlayerState& player);
+// The forge chapter's additions to the established player: level 30, copper
+// for several forges, everything recipe 2001 needs and one 陨铁 (4003) more,
+// no 装备图谱 (4101) so that the accessory on show is short, and skill
+// fragments 3001, 3002 and the new 3004 without 3003: the new kind 1014 is
+// the one to compose, every other kind lacks 3003.
+void addForgeChapterState(PlayerState& player);
 
 }  // namespace devserver

@@ -175,6 +175,7 @@ constexpr Drawing kDrawings[] = {
     {"item_3001", Shape::TornPage, 0xeadcb0, 0xc03030},
     {"item_3002", Shape::TornPage, 0xeadcb0, 0x3070c0},
     {"item_3003", Shape::TornPage, 0xeadcb0, 0x30a040},
+    {"item_3004", Shape::TornPage, 0xeadcb0, 0x9040c0},
     {"item_3101", Shape::Pill, 0xe87020},
     {"item_3201", Shape::Shard, 0xe880a8},
     {"item_3202", Shape::Shard, 0x80b0e8},

@@ -65,7 +65,7 @@ inline SkillRules devSkillRules() {
     const SkillRules::Kind plain{200, 20, 100};
     const SkillRules::Kind composed{600, 60, 300};
     for (const std::int32_t kind : {0, 1, 2}) rules.kinds[kind] = plain;
-    for (std::int32_t kind = 1001; kind <= 1013; ++kind) rules.kinds[kind] = composed;
+    for (std::int32_t kind = 1001; kind <= 1014; ++kind) rules.kinds[kind] = composed;
     for (const std::int32_t kind : {2001, 2002, 2003}) rules.kinds[kind] = composed;
     rules.kinds[1101] = {400, 40, 200};
     for (std::int32_t level = 1; level <= 10; ++level) rules.needExp.push_back(100 * level);

@@ -59,18 +59,22 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
+#include "view/dongfu/MDI_Dazao.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
+#include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/dongfu/VipWindow.h"
 #include "view/huodong/HuodongWindows.h"
@@ -321,6 +325,10 @@ using ArenaWindows = WindowList<WindowPair<view::LeitaiWindow, view::MDI_Leitai>
                                 WindowPair<view::BaoxiangWindow, view::MDI_Baoxiang>,
                                 WindowPair<view::LueduoWindow, view::MDI_Lueduo>>;
 
+// The home's forge and skill compose.
+using DongfuGrowthWindows = WindowList<WindowPair<view::DazaoWindow, view::MDI_Dazao>,
+                                       WindowPair<view::SkillHechengWindow, view::MDI_SkillHecheng>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -336,6 +344,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     ChatWindows::collect(classes);
     EventWindows::collect(classes);
     ArenaWindows::collect(classes);
+    DongfuGrowthWindows::collect(classes);
     return classes;
 }
 
@@ -353,6 +362,7 @@ void CoreConfig::registerWindow() {
     ChatWindows::map(*mediatorMap);
     EventWindows::map(*mediatorMap);
     ArenaWindows::map(*mediatorMap);
+    DongfuGrowthWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -382,6 +392,7 @@ void CoreConfig::unRegisterMediator() {
     ChatWindows::unmap(*mediatorMap);
     EventWindows::unmap(*mediatorMap);
     ArenaWindows::unmap(*mediatorMap);
+    DongfuGrowthWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

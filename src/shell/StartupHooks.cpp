@@ -29,6 +29,7 @@
 #include "view/common/RefreshView.h"
 #include "view/common/Registration.h"
 #include "view/common/ViewControl.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
@@ -87,6 +88,7 @@ void installStartupHooks() {
     view::installLiaotianWindows();
     view::installHuodongWindows();
     view::installLeitaiWindows();
+    view::installDongfuGrowthWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

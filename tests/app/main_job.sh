@@ -177,6 +177,13 @@ for screen in equip-slot-detail equip-reroll equip-reroll-proposal equip-reroll-
     equip-slot-confirm equip-slot-armed equip-slot-removed; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The forge from the home's drawer: its weapons and second weapon, the
+# accessories with a short recipe refused, a forged weapon in flight; the
+# skill compose, its third kind, a kind short of a fragment, a compose in flight.
+for screen in forge forge-page2 forge-accessory forge-short forge-flight skill-compose skill-compose-page3 \
+    skill-compose-missing skill-compose-flight; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

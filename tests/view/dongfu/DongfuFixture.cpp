@@ -31,6 +31,7 @@
 #include "view/banghui/GuildWindows.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/WindowLinks.h"
+#include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/jishi/ShopWindows.h"
@@ -73,6 +74,7 @@ void DongfuTest::SetUp() {
     view::installYoujianWindows();
     view::installLiaotianWindows();
     view::installHuodongWindows();
+    view::installDongfuGrowthWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(
