@@ -6,6 +6,7 @@
 
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/GuildWorld.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -86,6 +87,20 @@ msg::VossaC2SProto draw(std::string handler, std::int32_t choosenId, std::int32_
     return request;
 }
 
+msg::VossaC2SProto guildApplication(std::string handler, std::int32_t guildId) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.banghuiShenqing.emplace().banghuiId = guildId;
+    return request;
+}
+
+msg::VossaC2SProto guildFounding(std::string name, std::int32_t icon) {
+    msg::VossaC2SProto request = send("BanghuiChuangjianHandler");
+    msg::BanghuiInfoC2S& part = request.banghuiInfo.emplace();
+    part.banghuiName = std::move(name);
+    part.iconId = icon;
+    return request;
+}
+
 std::vector<Chapter> walkChapters() {
     msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
     giftCode.yunying.emplace().cdkey = "vossa2026";
@@ -141,6 +156,13 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
+        // Level 30 in no guild with the purse to found one: an application to the roster's guild and
+        // its withdrawal, then the walk's own guild founded with emblem 3.
+        {"guild",
+         {guildApplication("JoinBanghuiHandler", 11), guildApplication("JoinCancelBanghuiHandler", 11),
+          guildFounding(kWalkGuildName, 3)},
+         nullptr,
+         &guildSeekerState},
     };
 }
 
@@ -167,9 +189,11 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
         player = defaultPlayer();
         player.userId = userId;
     });
+    game.editPlayerAndWorld(&noGuildState);
     applyWalkScript(game, WalkScript::StoryMap);
     for (auto chapter = list.begin(); chapter != std::next(found); ++chapter) {
         if (chapter->preset) game.editPlayer(chapter->preset);
+        if (chapter->sharedPreset) game.editPlayerAndWorld(chapter->sharedPreset);
         if (chapter == found) break;
         for (const msg::VossaC2SProto& request : chapter->sends) game.run(request);
     }

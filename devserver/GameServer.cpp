@@ -58,7 +58,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     extras.hasNewChat = shared.hasNewChat;
     reply.copyboxs = player.copyboxs;
     reply.rewards = player.rewards;
-    reply.banghuiselfdata = player.banghuiselfdata;
+    addGuildInitParts(player, world, reply);
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -99,6 +99,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addStageHandlers(*this);
     addCopyBoxHandlers(*this);
     addBossHandlers(*this);
+    addGuildOps(*this);
 }
 
 GameHandler GameServer::handler() const {
@@ -157,6 +158,11 @@ bool GameServer::hasPlayer(std::int32_t userId) const {
 void GameServer::editWorld(const std::function<void(World&)>& edit) {
     const std::lock_guard lock(state_->mutex);
     edit(state_->world);
+}
+
+void GameServer::editPlayerAndWorld(const std::function<void(PlayerState&, World&)>& edit) {
+    const std::lock_guard lock(state_->mutex);
+    edit(state_->players.at(state_->established), state_->world);
 }
 
 void GameServer::setTimeStart(std::uint64_t ms) {

@@ -13,6 +13,7 @@
 #include "devserver/CardRules.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
+#include "devserver/GuildWorld.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/SkillRules.h"
@@ -40,7 +41,8 @@ struct PlayerState : CardState,
                      AdventureState,
                      TowerState,
                      BossState,
-                     XuanxiuState {
+                     XuanxiuState,
+                     GuildState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
@@ -61,10 +63,9 @@ struct PlayerState : CardState,
     GiftCodes giftCodes;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
-    // The home's parts (HomeOps): the reward claim lists of the init reply,
-    // the guild membership and the money tree's rules.
+    // The home's parts (HomeOps): the reward claim lists of the init reply
+    // and the money tree's rules.
     msg::RewardsS2C rewards;
-    msg::BanghuiselfdataS2C banghuiselfdata;
     TreeRules tree;
     // The index of the world's chat lines up to which this player has read.
     std::size_t chatRead = 0;
