@@ -20,8 +20,8 @@ bool holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
 
 // The characters of a UTF-8 text (continuation bytes not counted).
 std::size_t characters(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string memberName(const World& world, const Guild& guild, std::int32_t uid) {
@@ -41,8 +41,9 @@ std::string applicationsOf(const World& world, std::int32_t userId) {
 }
 
 std::size_t openApplications(const World& world, std::int32_t userId) {
-    return static_cast<std::size_t>(std::count_if(world.guilds.begin(), world.guilds.end(),
-                                                  [userId](const Guild& g) { return holds(g.applicants, userId); }));
+    return static_cast<std::size_t>(
+        std::count_if(world.guilds.begin(), world.guilds.end(),
+                      [userId](const Guild& g) { return holds(g.applicants, userId); }));
 }
 
 // A new guild's password: six digits of its own, known to nobody but the stand-in.
@@ -57,7 +58,8 @@ std::string newPassword() {
 std::int32_t requestedGuild(const msg::VossaC2SProto& request) {
     if (request.banghuiShenqing && request.banghuiShenqing->banghuiId.has())
         return request.banghuiShenqing->banghuiId.value();
-    if (request.banghuiInfo && request.banghuiInfo->banghuiId.has()) return request.banghuiInfo->banghuiId.value();
+    if (request.banghuiInfo && request.banghuiInfo->banghuiId.has())
+        return request.banghuiInfo->banghuiId.value();
     return 0;
 }
 
@@ -104,7 +106,8 @@ void apply(const msg::VossaC2SProto& request, PlayerState& player, World& world,
     reply.banghuiselfdata = selfPart(player, world);
 }
 
-void withdraw(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void withdraw(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+              msg::VossaS2CProto& reply) {
     Guild* g = world.guild(requestedGuild(request));
     if (!g || !holds(g->applicants, player.userId)) {
         reply.retCode = kGuildNotAppliedCode;
@@ -117,7 +120,8 @@ void withdraw(const msg::VossaC2SProto& request, PlayerState& player, World& wor
 void found(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
     const std::string name = request.banghuiInfo ? request.banghuiInfo->banghuiName.value_or("") : "";
     const auto taken = [&world, &name] {
-        return std::any_of(world.guilds.begin(), world.guilds.end(), [&name](const Guild& g) { return g.name == name; });
+        return std::any_of(world.guilds.begin(), world.guilds.end(),
+                           [&name](const Guild& g) { return g.name == name; });
     };
     const auto refuse = [&reply](std::int32_t code) { reply.retCode = code; };
     if (ownGuild(player, world)) return refuse(kGuildAlreadyInCode);

@@ -22,15 +22,16 @@ struct PlayerState;
 struct World;
 
 // Refusals of the guild's requests.
-constexpr std::int32_t kGuildNoneCode = refusal::kNoGuild;                  // not in a guild
-constexpr std::int32_t kGuildAlreadyInCode = refusal::kGuildAlreadyIn;      // already in a guild
-constexpr std::int32_t kGuildAppliedCode = refusal::kGuildAlreadyApplied;   // applied to it already
-constexpr std::int32_t kGuildApplyLimitCode = refusal::kGuildApplyLimit;    // the open applications at the limit
-constexpr std::int32_t kGuildNotExistCode = refusal::kGuildNotExist;        // no such guild
+constexpr std::int32_t kGuildNoneCode = refusal::kNoGuild;                 // not in a guild
+constexpr std::int32_t kGuildAlreadyInCode = refusal::kGuildAlreadyIn;     // already in a guild
+constexpr std::int32_t kGuildAppliedCode = refusal::kGuildAlreadyApplied;  // applied to it already
+constexpr std::int32_t kGuildApplyLimitCode =
+    refusal::kGuildApplyLimit;                                        // the open applications at the limit
+constexpr std::int32_t kGuildNotExistCode = refusal::kGuildNotExist;  // no such guild
 constexpr std::int32_t kGuildApplicantsFullCode = refusal::kGuildApplicantsFull;  // its applicants at the cap
-constexpr std::int32_t kGuildNotAppliedCode = refusal::kGuildNotApplied;    // a withdrawal without application
-constexpr std::int32_t kGuildNameTakenCode = refusal::kGuildNameTaken;      // another guild has the name
-constexpr std::int32_t kGuildNameInvalidCode = refusal::kInvalidOper;       // empty, or over kGuildNameMax
+constexpr std::int32_t kGuildNotAppliedCode = refusal::kGuildNotApplied;  // a withdrawal without application
+constexpr std::int32_t kGuildNameTakenCode = refusal::kGuildNameTaken;    // another guild has the name
+constexpr std::int32_t kGuildNameInvalidCode = refusal::kInvalidOper;     // empty, or over kGuildNameMax
 constexpr std::int32_t kGuildLevelLowCode = refusal::kUserLevelLow;
 constexpr std::int32_t kGuildCopperShortCode = refusal::kUserMoneyLow;
 constexpr std::int32_t kGuildCashShortCode = refusal::kUserCashLow;
@@ -58,8 +59,8 @@ struct Guild {
     std::int32_t icon = 1;                 // the emblem type
     // The leader's password for disbanding; never sent to a client.
     std::string password;
-    std::string gonggao;  // the announcement
-    std::string xuanyan;  // the declaration
+    std::string gonggao;           // the announcement
+    std::string xuanyan;           // the declaration
     std::uint64_t createTime = 0;  // ms
     std::int32_t datingLevel = 1;
     std::int32_t shangchengLevel = 1;

@@ -146,7 +146,8 @@ GonghuiModel::GuildList GonghuiModel::getBanghuiListByNameKey(const std::optiona
     if (!key) return all;
     GuildList found;
     for (const auto& guild : all)
-        if (guild && guild->banghuiName().value_or("").find(*key) != std::string::npos) found.push_back(guild);
+        if (guild && guild->banghuiName().value_or("").find(*key) != std::string::npos)
+            found.push_back(guild);
     return found;
 }
 

@@ -135,14 +135,14 @@ public:
     static GuildList& getBanghuiList();
     // Without a key the store's list; with one a new list of the guilds whose
     // name holds the key (case-sensitive substring), in store order.
-    static GuildList getBanghuiListByNameKey(
-        const std::optional<std::string>& key = std::nullopt);
+    static GuildList getBanghuiListByNameKey(const std::optional<std::string>& key = std::nullopt);
     static const xmldata::RowList<xmldata::Node_banghui_icon>& getIconsXmlList();
     // The first emblem row of that `type`; null without one.
     static std::shared_ptr<const xmldata::Node_banghui_icon> getIconXMl(std::int32_t type);
     // The founding terms: the first row; null for an empty table.
     static std::shared_ptr<const xmldata::Node_banghui_chuangjian> getChuangjianXMl();
-    static std::shared_ptr<const xmldata::Node_banghui_jianzhulvup> getJianzhuLevelXmlByLevel(std::int32_t level);
+    static std::shared_ptr<const xmldata::Node_banghui_jianzhulvup> getJianzhuLevelXmlByLevel(
+        std::int32_t level);
 
     // ---- requests, sent unchecked
 

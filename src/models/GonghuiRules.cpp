@@ -105,8 +105,8 @@ JudgeResult purchaseCheck(const Row& row, std::optional<int> bought) {
     const auto& guild = guildRecord();
     const auto& self = selfRecord();
     const Purse p = purse();
-    return purchaseResult(xmldata::guildPurchaseCheck(row, bought, guild ? guild->shangchengLevel() : 0, p.cash,
-                                                      self ? self->curGongxian() : 0));
+    return purchaseResult(xmldata::guildPurchaseCheck(row, bought, guild ? guild->shangchengLevel() : 0,
+                                                      p.cash, self ? self->curGongxian() : 0));
 }
 
 }  // namespace
@@ -184,7 +184,8 @@ std::string GonghuiModel::getJiansheJilu() const {
     std::string text;
     // The one reader shows the log as rich text; names are other players' texts.
     for (const RecordData_BanghuiJianshe& entry : jiansheRecords())
-        text += global::Util::getLanguage("帮会捐献记录", rt::escapeHtmlText(entry.name), entry.BanghuiJianshe()) +
+        text += global::Util::getLanguage("帮会捐献记录", rt::escapeHtmlText(entry.name),
+                                          entry.BanghuiJianshe()) +
                 "\n";
     return text;
 }
@@ -200,9 +201,9 @@ JudgeResult GonghuiModel::levelUp(xmldata::GuildBuilding building, std::int32_t 
     const auto& record = guild();
     const std::int32_t hall = record ? record->datingLevel() : 0;
     const std::int32_t points = record ? record->jiangshedu() : 0;
-    const xmldata::GuildLevelUpCheck check =
-        xmldata::guildLevelUp(*xmldata::XMLDataManager::Node_banghui_jianzhulvupArray,
-                              *xmldata::XMLDataManager::Node_banghui_jianzhulvupDic, building, level, hall, points);
+    const xmldata::GuildLevelUpCheck check = xmldata::guildLevelUp(
+        *xmldata::XMLDataManager::Node_banghui_jianzhulvupArray,
+        *xmldata::XMLDataManager::Node_banghui_jianzhulvupDic, building, level, hall, points);
     switch (check.result) {
         case xmldata::GuildLevelUp::AtTop:
             return refused("建筑已经升至最高等级");
@@ -245,19 +246,22 @@ std::vector<std::shared_ptr<const xmldata::Node_banghui_shangchengzhenpin>> Gong
     const auto& record = guild();
     if (!record) return rows;
     for (const xmldata::IdCount& entry : xmldata::jsonIdCounts(record->zhenpingList().value_or("")))
-        if (auto row = xmldata::XMLDataManager::getBanghui_shangchengzhenpinById(entry.id)) rows.push_back(row);
+        if (auto row = xmldata::XMLDataManager::getBanghui_shangchengzhenpinById(entry.id))
+            rows.push_back(row);
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     return rows;
 }
 
 std::int32_t GonghuiModel::computeDaojuCouldBuyNum(const xmldata::Node_banghui_shangcheng& row) {
     const auto& self = selfRecord();
-    return xmldata::guildPurchasesLeft(row.limit, self ? countOf(self->banghuiDaoju(), row.id) : std::nullopt);
+    return xmldata::guildPurchasesLeft(row.limit,
+                                       self ? countOf(self->banghuiDaoju(), row.id) : std::nullopt);
 }
 
 std::int32_t GonghuiModel::computeZhenpinCouldBuyNum(const xmldata::Node_banghui_shangchengzhenpin& row) {
     const auto& guild = guildRecord();
-    return xmldata::guildPurchasesLeft(row.limit, guild ? countOf(guild->zhenpingList(), row.id) : std::nullopt);
+    return xmldata::guildPurchasesLeft(row.limit,
+                                       guild ? countOf(guild->zhenpingList(), row.id) : std::nullopt);
 }
 
 JudgeResult GonghuiModel::couldDuihuanDaoju(const xmldata::Node_banghui_shangcheng& row) {
@@ -291,10 +295,11 @@ JudgeResult GonghuiModel::timeCouldCanbai() const {
     const std::string window = xmldata::ConstReader::desc("Canbai_time");
     const std::size_t tilde = window.find('~');
     const auto start = clockTime(std::string_view(window).substr(0, tilde));
-    const auto end = tilde == std::string::npos ? std::nullopt
-                                                : clockTime(std::string_view(window).substr(tilde + 1));
+    const auto end =
+        tilde == std::string::npos ? std::nullopt : clockTime(std::string_view(window).substr(tilde + 1));
     if (!start || !end) {
-        lightmvc::Logger().warn("the temple's window \"{0}\" is not hh:mm~hh:mm: worship stays shut", {window});
+        lightmvc::Logger().warn("the temple's window \"{0}\" is not hh:mm~hh:mm: worship stays shut",
+                                {window});
         return refused({}, JudgeResult::CD_NotBegin);
     }
     const double now = net::TimerModel::instance ? net::TimerModel::instance->serverTime() : 0;

@@ -46,6 +46,8 @@
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
+#include "view/banghui/GuildJoinMediators.h"
+#include "view/banghui/GuildJoinWindows.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -273,6 +275,11 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The guild list, the founding and a guild's details.
+using GuildJoinWindows = WindowList<WindowPair<view::BanghuiShenqingWindow, view::MDI_BanghuiShenqing>,
+                                    WindowPair<view::BanghuiChuangjianWindow, view::MDI_BanghuiChuangjian>,
+                                    WindowPair<view::BanghuiChakanWindow, view::MDI_BanghuiChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +290,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    GuildJoinWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +303,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    GuildJoinWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +328,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    GuildJoinWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -166,7 +166,8 @@ TEST(GuildOpsTest, FoundingChecksNameAndTermsThenTheFounderLeadsAlone) {
     ASSERT_EQ(init.retCode, 1);
     EXPECT_EQ(init.gonghui->banghuiName.value(), "七个字的帮会名");
     EXPECT_EQ(ask(game, "GetUserInitHandler").gonghui->bid.value(), id);
-    EXPECT_EQ(ask(game, "GetBanghuiListHandler").banghuiliebiaos->back().huizhangName.value(), kEstablishedName);
+    EXPECT_EQ(ask(game, "GetBanghuiListHandler").banghuiliebiaos->back().huizhangName.value(),
+              kEstablishedName);
 }
 
 TEST(GuildOpsTest, TheLedGuildStateAndTheChapterStartFromTheirOwnWorld) {

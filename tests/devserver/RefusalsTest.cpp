@@ -99,10 +99,10 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
             EXPECT_EQ(it->second, r.code);
         } else {
             EXPECT_EQ(r.table, "guild");
-            const bool text = guild.find("{" + std::to_string(r.code) + ", \"" + std::string(r.name) + "\"}") !=
-                              std::string::npos;
-            const bool constant =
-                guildCodes.find(std::string(r.name) + " = " + std::to_string(r.code) + ";") != std::string::npos;
+            const bool text = guild.find("{" + std::to_string(r.code) + ", \"" + std::string(r.name) +
+                                         "\"}") != std::string::npos;
+            const bool constant = guildCodes.find(std::string(r.name) + " = " + std::to_string(r.code) +
+                                                  ";") != std::string::npos;
             EXPECT_TRUE(text || constant);
         }
     }
