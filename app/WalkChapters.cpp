@@ -8,6 +8,7 @@
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
+#include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"guild", &guildWalk},
     };
     return chapters;
 }

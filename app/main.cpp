@@ -19,6 +19,7 @@
 #include "CardWindowsWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
+#include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -136,6 +137,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto card = cardWindowsScreen(screen)) return card;
     if (auto skill = skillsScreen(screen)) return skill;
     if (auto draw = cardDrawScreen(screen)) return draw;
+    if (auto guild = guildScreen(screen)) return guild;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -174,6 +176,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : meirenScreens()) screens.push_back(std::move(screen));
     for (auto& screen : codexScreens()) screens.push_back(std::move(screen));
     for (auto& screen : equipmentScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

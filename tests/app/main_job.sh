@@ -68,7 +68,7 @@ bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/clien
 # The home's walk: each of its screens once at least (the home between them too).
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
     home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
-    home-daily home-mail home-stable home-skills; do
+    home-daily home-mail home-stable home-skills home-guild-refused; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
@@ -138,6 +138,11 @@ done
 # redraw) and a second upgrade that the stand-in fails.
 for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-list skill-sell-confirm skill-sold \
     skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The guild: its list from the home's cell, a search, an application, a
+# guild's details, the founding window and the hub its founding opens.
+for screen in guild-list guild-list-search guild-list-applied guild-details guild-create guild-hub; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the
