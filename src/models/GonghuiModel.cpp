@@ -13,6 +13,7 @@
 #include "xmldata/ConstReader.h"
 #include "xmldata/JsonText.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/GuildTables.h"
 
 namespace models {
 
@@ -151,7 +152,7 @@ GonghuiModel::GuildList GonghuiModel::getBanghuiListByNameKey(const std::optiona
     return found;
 }
 
-const xmldata::RowList<xmldata::Node_banghui_icon>& GonghuiModel::getIconsXmlList() {
+const GonghuiModel::Rows<xmldata::Node_banghui_icon>& GonghuiModel::getIconsXmlList() {
     return *xmldata::XMLDataManager::Node_banghui_iconArray;
 }
 

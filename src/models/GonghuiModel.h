@@ -14,13 +14,21 @@
 #include "models/BaseModel.h"
 #include "models/JudgeResult.h"
 #include "runtime/Signal.h"
-#include "xmldata/tables/GuildTables.h"
 
 namespace gamevo {
 class BanghuiliebiaoVO;
 class BanghuiselfdataVO;
 class GonghuiVO;
 }  // namespace gamevo
+namespace xmldata {
+struct Node_banghui_chuangjian;
+struct Node_banghui_guangong_reward;
+struct Node_banghui_icon;
+struct Node_banghui_jianzhulvup;
+struct Node_banghui_juanxian;
+struct Node_banghui_shangcheng;
+struct Node_banghui_shangchengzhenpin;
+}  // namespace xmldata
 
 namespace models {
 
@@ -36,6 +44,10 @@ struct RecordData_BanghuiJianshe {
 
 class GonghuiModel : public BaseModel {
 public:
+    // A table's rows in file order.
+    template <class Row>
+    using Rows = std::vector<std::shared_ptr<const Row>>;
+
     static inline const std::string Baoming_Phase = "Baoming_Phase";
     static inline const std::string Bisai_Phase = "Bisai_Phase";
     static inline const std::string Lingjiang_Phase = "Lingjiang_Phase";
@@ -136,7 +148,7 @@ public:
     // Without a key the store's list; with one a new list of the guilds whose
     // name holds the key (case-sensitive substring), in store order.
     static GuildList getBanghuiListByNameKey(const std::optional<std::string>& key = std::nullopt);
-    static const xmldata::RowList<xmldata::Node_banghui_icon>& getIconsXmlList();
+    static const Rows<xmldata::Node_banghui_icon>& getIconsXmlList();
     // The first emblem row of that `type`; null without one.
     static std::shared_ptr<const xmldata::Node_banghui_icon> getIconXMl(std::int32_t type);
     // The founding terms: the first row; null for an empty table.
@@ -159,7 +171,7 @@ public:
     // Level "error_等级不够", copper "error_铜钱不够", cash "error_元宝不够"
     // with CD_CashNotEnough, in that order.
     static JudgeResult couldChuangjianGonghui(const xmldata::Node_banghui_chuangjian& row);
-    static const xmldata::RowList<xmldata::Node_banghui_juanxian>& getJuanxianXMllist();
+    static const Rows<xmldata::Node_banghui_juanxian>& getJuanxianXMllist();
     // "cash" short: CD_CashNotEnough without text; "money" short:
     // "error_铜钱不够"; any other kind passes.
     static JudgeResult couldJuanxian(const xmldata::Node_banghui_juanxian& row);
@@ -176,9 +188,9 @@ public:
     JudgeResult judgeBanghuiShangchengCouldLevelUp() const;
     JudgeResult judgeGuangongmiaoCouldLevelUp() const;
     // Every everyday-goods row in table order.
-    std::vector<std::shared_ptr<const xmldata::Node_banghui_shangcheng>> daojuItemList() const;
+    Rows<xmldata::Node_banghui_shangcheng> daojuItemList() const;
     // The treasures on offer (the keys of `zhenpingList` with a row), by id.
-    std::vector<std::shared_ptr<const xmldata::Node_banghui_shangchengzhenpin>> zhenpinItemList() const;
+    Rows<xmldata::Node_banghui_shangchengzhenpin> zhenpinItemList() const;
     // Purchases left today (`limit` minus the count bought; may be negative).
     static std::int32_t computeDaojuCouldBuyNum(const xmldata::Node_banghui_shangcheng& row);
     static std::int32_t computeZhenpinCouldBuyNum(const xmldata::Node_banghui_shangchengzhenpin& row);
@@ -194,7 +206,7 @@ public:
     JudgeResult timeCouldCanbai() const;
     // Worshipped today, no worships left, then the window.
     static JudgeResult judgeCouldCanbai();
-    static const xmldata::RowList<xmldata::Node_banghui_guangong_reward>& getGuangongRewardList();
+    static const Rows<xmldata::Node_banghui_guangong_reward>& getGuangongRewardList();
 
     // ---- result codes
 
@@ -228,7 +240,8 @@ private:
     // The records as held, or the store's before the first reply.
     const std::shared_ptr<gamevo::GonghuiVO>& guild() const;
     const std::shared_ptr<gamevo::BanghuiselfdataVO>& self() const;
-    JudgeResult levelUp(xmldata::GuildBuilding building, std::int32_t level) const;
+    // 0 the hall, 1 the shop, 2 the temple.
+    JudgeResult levelUp(int building, std::int32_t level) const;
 
     static ViewOps viewOps_;
 };

@@ -24,6 +24,7 @@
 #include "xmldata/ConstReader.h"
 #include "xmldata/JsonText.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/GuildTables.h"
 
 namespace models {
 
@@ -134,7 +135,7 @@ JudgeResult GonghuiModel::couldChuangjianGonghui(const xmldata::Node_banghui_chu
 
 // ---- donations
 
-const xmldata::RowList<xmldata::Node_banghui_juanxian>& GonghuiModel::getJuanxianXMllist() {
+const GonghuiModel::Rows<xmldata::Node_banghui_juanxian>& GonghuiModel::getJuanxianXMllist() {
     return *xmldata::XMLDataManager::Node_banghui_juanxianArray;
 }
 
@@ -196,14 +197,15 @@ std::int32_t GonghuiModel::JianzhuMaxLevel() {
     return xmldata::guildTopLevel(*xmldata::XMLDataManager::Node_banghui_jianzhulvupArray);
 }
 
-JudgeResult GonghuiModel::levelUp(xmldata::GuildBuilding building, std::int32_t level) const {
+JudgeResult GonghuiModel::levelUp(int building, std::int32_t level) const {
     if (!checkIfIamHuizhang()) return refused("不具有权限");
     const auto& record = guild();
     const std::int32_t hall = record ? record->datingLevel() : 0;
     const std::int32_t points = record ? record->jiangshedu() : 0;
-    const xmldata::GuildLevelUpCheck check = xmldata::guildLevelUp(
-        *xmldata::XMLDataManager::Node_banghui_jianzhulvupArray,
-        *xmldata::XMLDataManager::Node_banghui_jianzhulvupDic, building, level, hall, points);
+    const xmldata::GuildLevelUpCheck check =
+        xmldata::guildLevelUp(*xmldata::XMLDataManager::Node_banghui_jianzhulvupArray,
+                              *xmldata::XMLDataManager::Node_banghui_jianzhulvupDic,
+                              static_cast<xmldata::GuildBuilding>(building), level, hall, points);
     switch (check.result) {
         case xmldata::GuildLevelUp::AtTop:
             return refused("建筑已经升至最高等级");
@@ -220,29 +222,29 @@ JudgeResult GonghuiModel::levelUp(xmldata::GuildBuilding building, std::int32_t 
 
 JudgeResult GonghuiModel::judgeBanghuiDatingCouldLevelUp() const {
     const auto& record = guild();
-    return levelUp(xmldata::GuildBuilding::Hall, record ? record->datingLevel() : 0);
+    return levelUp(static_cast<int>(xmldata::GuildBuilding::Hall), record ? record->datingLevel() : 0);
 }
 
 JudgeResult GonghuiModel::judgeBanghuiShangchengCouldLevelUp() const {
     const auto& record = guild();
-    return levelUp(xmldata::GuildBuilding::Shop, record ? record->shangchengLevel() : 0);
+    return levelUp(static_cast<int>(xmldata::GuildBuilding::Shop), record ? record->shangchengLevel() : 0);
 }
 
 JudgeResult GonghuiModel::judgeGuangongmiaoCouldLevelUp() const {
     const auto& record = guild();
-    return levelUp(xmldata::GuildBuilding::Temple, record ? record->guanggongmiaoLevel() : 0);
+    return levelUp(static_cast<int>(xmldata::GuildBuilding::Temple),
+                   record ? record->guanggongmiaoLevel() : 0);
 }
 
 // ---- shop
 
-std::vector<std::shared_ptr<const xmldata::Node_banghui_shangcheng>> GonghuiModel::daojuItemList() const {
+GonghuiModel::Rows<xmldata::Node_banghui_shangcheng> GonghuiModel::daojuItemList() const {
     const auto& rows = *xmldata::XMLDataManager::Node_banghui_shangchengArray;
     return {rows.begin(), rows.end()};
 }
 
-std::vector<std::shared_ptr<const xmldata::Node_banghui_shangchengzhenpin>> GonghuiModel::zhenpinItemList()
-    const {
-    std::vector<std::shared_ptr<const xmldata::Node_banghui_shangchengzhenpin>> rows;
+GonghuiModel::Rows<xmldata::Node_banghui_shangchengzhenpin> GonghuiModel::zhenpinItemList() const {
+    Rows<xmldata::Node_banghui_shangchengzhenpin> rows;
     const auto& record = guild();
     if (!record) return rows;
     for (const xmldata::IdCount& entry : xmldata::jsonIdCounts(record->zhenpingList().value_or("")))
@@ -323,7 +325,7 @@ JudgeResult GonghuiModel::judgeCouldCanbai() {
     return window;
 }
 
-const xmldata::RowList<xmldata::Node_banghui_guangong_reward>& GonghuiModel::getGuangongRewardList() {
+const GonghuiModel::Rows<xmldata::Node_banghui_guangong_reward>& GonghuiModel::getGuangongRewardList() {
     return *xmldata::XMLDataManager::Node_banghui_guangong_rewardArray;
 }
 

@@ -19,6 +19,7 @@
 #include "runtime/LocalTime.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataTableReader.h"
+#include "xmldata/tables/GuildTables.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "ui/WindowManager.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/common/CommonControlFun.h"
+#include "xmldata/tables/GuildTables.h"
 
 namespace view {
 

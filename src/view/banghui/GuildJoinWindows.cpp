@@ -21,6 +21,7 @@
 #include "ui/WindowManager.h"
 #include "view/common/WindowLinks.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/GuildTables.h"
 
 namespace view {
 
