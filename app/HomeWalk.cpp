@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "GuildWalk.h"
+
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
 #include "ui/Base_Item.h"
@@ -114,6 +116,7 @@ std::vector<MainShellWalk::Step> homeWalk() {
         steps.push_back({K::Tap, "close " + name, "btn_close", 0});
         steps.push_back({K::WaitFrames, name + " closed", "", 5});
     }
+    for (auto& step : homeGuildRefusedWalk()) steps.push_back(std::move(step));
     return steps;
 }
 

@@ -13,6 +13,7 @@
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -45,6 +46,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"arena", &arenaWalk},
         {"equipment-slot", &equipSlotWalk},
         {"forge", &forgeWalk},
+        {"guild", &guildWalk},
     };
     return chapters;
 }

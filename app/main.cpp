@@ -24,6 +24,7 @@
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -151,6 +152,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
+    if (auto guild = guildScreen(screen)) return guild;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -196,6 +198,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

@@ -10,6 +10,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/GuildWorld.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -104,6 +105,20 @@ msg::VossaC2SProto draw(std::string handler, std::int32_t choosenId, std::int32_
     return request;
 }
 
+msg::VossaC2SProto guildApplication(std::string handler, std::int32_t guildId) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.banghuiShenqing.emplace().banghuiId = guildId;
+    return request;
+}
+
+msg::VossaC2SProto guildFounding(std::string name, std::int32_t icon) {
+    msg::VossaC2SProto request = send("BanghuiChuangjianHandler");
+    msg::BanghuiInfoC2S& part = request.banghuiInfo.emplace();
+    part.banghuiName = std::move(name);
+    part.iconId = icon;
+    return request;
+}
+
 std::vector<Chapter> walkChapters() {
     msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
     giftCode.yunying.emplace().cdkey = "vossa2026";
@@ -178,6 +193,13 @@ std::vector<Chapter> walkChapters() {
         {"equipment-slot", {}, &addEquipmentSlotChapterState},
         // The forge's materials and the skill fragments (EquipOps.h).
         {"forge", {}, &addForgeChapterState},
+        // Level 30 in no guild with the purse to found one: an application to the roster's guild and
+        // its withdrawal, then the walk's own guild founded with emblem 3.
+        {"guild",
+         {guildApplication("JoinBanghuiHandler", 11), guildApplication("JoinCancelBanghuiHandler", 11),
+          guildFounding(kWalkGuildName, 3)},
+         nullptr,
+         &guildSeekerState},
     };
 }
 
@@ -204,9 +226,11 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
         player = defaultPlayer();
         player.userId = userId;
     });
+    game.editPlayerAndWorld(&noGuildState);
     applyWalkScript(game, WalkScript::StoryMap);
     for (auto chapter = list.begin(); chapter != std::next(found); ++chapter) {
         if (chapter->preset) game.editPlayer(chapter->preset);
+        if (chapter->sharedPreset) game.editPlayerAndWorld(chapter->sharedPreset);
         if (chapter == found) break;
         for (const msg::VossaC2SProto& request : chapter->sends) game.run(request);
     }

@@ -21,6 +21,7 @@ namespace devserver {
 
 class GameServer;
 struct PlayerState;
+struct World;
 
 // The local time the road's clock starts at: inside the first world boss's
 // daily window.
@@ -34,6 +35,8 @@ struct Chapter {
     // the chapters after it), where the earlier chapters' requests do not
     // give it: records to act on, scripted outcomes; none when empty.
     void (*preset)(PlayerState&) = nullptr;
+    // The same for what the player shares with others (guilds), applied after `preset`.
+    void (*sharedPreset)(PlayerState&, World&) = nullptr;
 };
 
 // The chapters in the walk's order: "main-shell", "heroines", "home",
@@ -42,6 +45,7 @@ struct Chapter {
 // "card-draw", "equipment", "chat".
 // "card-draw", "equipment", "events".
 // "card-draw", "equipment", "arena".
+// "card-draw", "equipment", "guild".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

@@ -67,6 +67,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.banghuiselfdata = player.banghuiselfdata;
     reply.friends = friendEntries(player.userId, world);
     reply.huodong = player.events.huodong;
+    addGuildInitParts(player, world, reply);
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -113,6 +114,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addFriendOps(*this);
     addEventOps(*this);
     addArenaHandlers(*this);
+    addGuildOps(*this);
 }
 
 GameHandler GameServer::handler() const {
@@ -171,6 +173,11 @@ bool GameServer::hasPlayer(std::int32_t userId) const {
 void GameServer::editWorld(const std::function<void(World&)>& edit) {
     const std::lock_guard lock(state_->mutex);
     edit(state_->world);
+}
+
+void GameServer::editPlayerAndWorld(const std::function<void(PlayerState&, World&)>& edit) {
+    const std::lock_guard lock(state_->mutex);
+    edit(state_->players.at(state_->established), state_->world);
 }
 
 void GameServer::setTimeStart(std::uint64_t ms) {

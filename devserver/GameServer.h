@@ -67,6 +67,8 @@ public:
     bool hasPlayer(std::int32_t userId) const;
     // Changes what the accounts share under the server's lock.
     void editWorld(const std::function<void(World&)>& edit);
+    // Changes the established player's state and what the accounts share at once.
+    void editPlayerAndWorld(const std::function<void(PlayerState&, World&)>& edit);
 
     // The server's start time (ms), sent in every reply; the construction time by default.
     void setTimeStart(std::uint64_t ms);

@@ -40,21 +40,6 @@ void notices(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::
     reply.extrdata = sharedExtras(player, world);
 }
 
-void guildInit(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    if (!player.banghuiselfdata.bid.has() || player.banghuiselfdata.bid.value() <= 0) {
-        reply.retCode = kNoGuildCode;
-        return;
-    }
-    reply.banghuiselfdata = player.banghuiselfdata;
-}
-
-// Every guild of the world, with the player's membership.
-void guildList(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
-    auto& rows = reply.banghuiliebiaos.emplace();
-    for (const Guild& g : world.guilds) rows.push_back(world.guildRow(g));
-    reply.banghuiselfdata = player.banghuiselfdata;
-}
-
 }  // namespace
 
 msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
@@ -69,8 +54,6 @@ msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
 void addHomeOps(GameServer& server) {
     server.setOp("YaoqianHandler", harvest);
     server.setWorldOp("GetServerNoticeHandler", notices);
-    server.setOp("GetBanghuiInitHandler", guildInit);
-    server.setWorldOp("GetBanghuiListHandler", guildList);
 }
 
 void addHomeState(PlayerState& player) {

@@ -1,6 +1,6 @@
 // The home's handlers of the devserver's game server: the money-tree harvest,
-// the notice poll with its chat and mail extras, and the guild's init and
-// list requests, from the scripted player state.
+// and the notice poll with its chat and mail extras, from the scripted
+// player state.
 #pragma once
 
 #include "devserver/GameServer.h"
@@ -12,15 +12,12 @@ namespace devserver {
 // Result codes of a refused harvest: no harvest left, or the tree cooling down.
 inline constexpr std::int32_t kTreeEmptyCode = refusal::kMoneyTreeEnd;
 inline constexpr std::int32_t kTreeCoolingCode = refusal::kTimeNotAchieved;
-// The guild's "没有帮会" for an init request without a guild.
-inline constexpr std::int32_t kNoGuildCode = refusal::kNoGuild;
 
 // "YaoqianHandler": one harvest less and the next cooldown; copper of the
 // level row, doubled from the VIP rule on, and on the cash tree its cash
 // doubled the same way; refused without harvests or while cooling.
 // "GetServerNoticeHandler": the world's notices with the chat and mail
-// extras. "GetBanghuiInitHandler": the membership, refused without a guild;
-// "GetBanghuiListHandler": the world's guilds with the membership.
+// extras.
 void addHomeOps(GameServer& server);
 
 // The established player's home: login-day and level rewards to claim, no

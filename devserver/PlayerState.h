@@ -16,6 +16,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/EventOps.h"
 #include "devserver/GiftCodes.h"
+#include "devserver/GuildWorld.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
@@ -49,7 +50,8 @@ struct PlayerState : CardState,
                      MailState,
                      PetState,
                      ChatState,
-                     ArenaState {
+                     ArenaState,
+                     GuildState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
@@ -70,10 +72,9 @@ struct PlayerState : CardState,
     GiftCodes giftCodes;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
-    // The home's parts (HomeOps): the reward claim lists of the init reply,
-    // the guild membership and the money tree's rules.
+    // The home's parts (HomeOps): the reward claim lists of the init reply
+    // and the money tree's rules.
     msg::RewardsS2C rewards;
-    msg::BanghuiselfdataS2C banghuiselfdata;
     TreeRules tree;
     // The index of the world's chat lines up to which this player has read.
     std::size_t chatRead = 0;

@@ -50,6 +50,13 @@ std::span<const Refusal> all() {
         Refusal{kLingquTimeError, "general", "LINGQU_TIME_EROR"},
         Refusal{kNoGuild, "guild", "没有帮会"},
         Refusal{kCannotChat, "chat", "CANNOT_CHAT"},
+        Refusal{kGuildApplicantsFull, "guild", "该帮会的申请人数已经超过上限"},
+        Refusal{kGuildAlreadyApplied, "guild", "已经申请过此工会了"},
+        Refusal{kGuildApplyLimit, "guild", "最多同时申请帮会数量"},
+        Refusal{kGuildNotExist, "guild", "指定帮会不存在"},
+        Refusal{kGuildAlreadyIn, "guild", "你已经在帮会中了"},
+        Refusal{kGuildNameTaken, "guild", "已经存在相同名字的帮会"},
+        Refusal{kGuildNotApplied, "guild", "NOT_BANGHUI_SHENQING"},
     };
     return table;
 }

@@ -56,9 +56,17 @@ inline constexpr std::int32_t kLingquTimeError = -42;
 inline constexpr std::int32_t kNoGuild = 4012;
 // The chat's refusal of a muted player's line (the guild model's CANNOT_CHAT).
 inline constexpr std::int32_t kCannotChat = 2;
+inline constexpr std::int32_t kGuildApplicantsFull = 4001;
+inline constexpr std::int32_t kGuildAlreadyApplied = 4002;
+inline constexpr std::int32_t kGuildApplyLimit = 4003;
+inline constexpr std::int32_t kGuildNotExist = 4006;
+inline constexpr std::int32_t kGuildAlreadyIn = 4011;
+inline constexpr std::int32_t kGuildNameTaken = 4030;
+inline constexpr std::int32_t kGuildNotApplied = 4007;  // shown as nothing
 
 // One refusal code with the name the client's table gives it: for the general
-// table the constant's name, for the guild table the text it shows.
+// table the constant's name, for the guild table the text it shows (the
+// constant's name for a code shown as nothing).
 struct Refusal {
     std::int32_t code;
     std::string_view table;  // "general", "guild" or "chat"

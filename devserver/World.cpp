@@ -57,8 +57,10 @@ msg::BanghuiliebiaoS2C World::guildRow(const Guild& g) const {
     row.personNum = static_cast<std::int32_t>(g.members.size());
     row.banghuiName = g.name;
     row.banghuiLevel = g.level;
+    row.banghuiIcon = g.icon;
     const RosterPlayer* leader = rosterPlayer(g.leader);
-    row.huizhangName = leader ? leader->name : std::string();
+    row.huizhangName = leader ? leader->name : g.leaderName;
+    row.huizhangUid = g.leader;
     return row;
 }
 
@@ -124,11 +126,7 @@ World readWorld(const std::filesystem::path& rosterFile) {
             p.lineup = readLineupCards(text(row, "lineup"));
             p.guild = rowNumber(row, "guild");
         } else if (kind == "guild") {
-            Guild& g = world.guilds.emplace_back();
-            g.id = rowNumber(row, "id");
-            g.name = text(row, "name");
-            g.level = rowNumber(row, "level", 1);
-            g.leader = rowNumber(row, "leader");
+            readGuild(world.guilds.emplace_back(), row);
         } else if (kind == "mail") {
             world.mails.push_back(Mail{rowNumber(row, "id"),
                                        rowNumber(row, "from"),

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/GuildWorld.h"
 #include "messages/VossaS2CProto.h"
 
 namespace devserver {
@@ -30,15 +31,6 @@ struct RosterPlayer {
     std::int32_t vip = 0;
     std::vector<Card> lineup;  // slot 1 first
     std::int32_t guild = 0;    // 0: none
-};
-
-struct Guild {
-    std::int32_t id = 0;
-    std::string name;
-    std::int32_t level = 1;
-    std::int32_t leader = 0;
-    std::vector<std::int32_t> members;     // user ids, the leader first
-    std::vector<std::int32_t> applicants;  // user ids, in order of application
 };
 
 struct ChatLine {
@@ -78,7 +70,7 @@ struct World {
 
     const RosterPlayer* rosterPlayer(std::int32_t userId) const;
     Guild* guild(std::int32_t id);
-    // The guild list's row of a guild: its member count, level and leader's name.
+    // The guild list's row of a guild: its member count, level, emblem and leader.
     msg::BanghuiliebiaoS2C guildRow(const Guild& guild) const;
     // Mail to the player not read yet.
     std::int32_t unreadMail(std::int32_t userId) const;

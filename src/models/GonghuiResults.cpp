@@ -1,28 +1,18 @@
-// The guild model's membership queries and the texts of the guild's result codes.
+// The texts and effects of the guild's result codes.
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "global/Util.h"
 #include "models/GonghuiModel.h"
-#include "xmldata/ConstReader.h"
 
 namespace models {
 
-bool GonghuiModel::areadyHaveBanghui() const {
-    return myBid() > 0;
-}
+GonghuiModel::ViewOps GonghuiModel::viewOps_;
 
-std::int32_t GonghuiModel::BanghuiKaiqiLevel() const {
-    return xmldata::ConstReader::intValue("Banghui_kaiqi_lv");
-}
-
-std::int32_t GonghuiModel::MaxShenqingGonghuiNum() {
-    return xmldata::ConstReader::intValue("MaxShenqingGonghuiNum");
-}
-
-std::int32_t GonghuiModel::NeedBanghuiLevel_Banghuizhan() {
-    return xmldata::ConstReader::intValue("banghuizhan_need_lv");
+void GonghuiModel::installViewOps(ViewOps ops) {
+    viewOps_ = std::move(ops);
 }
 
 void GonghuiModel::dealWithErrorCode(std::int32_t code) {
@@ -78,7 +68,13 @@ void GonghuiModel::dealWithErrorCode(std::int32_t code) {
         global::Util::flow(texts.at(code), NeedBanghuiLevel_Banghuizhan());
     } else if (const auto it = texts.find(code); it != texts.end()) {
         global::Util::flow(it->second);
+    } else if (code == CANNOT_CHAT) {
+        if (viewOps_.chatBan) viewOps_.chatBan();
+        return;
     }
+    // The guild is gone or the player was expelled: the hub closes; the
+    // other guild windows stay.
+    if ((code == BANGHUI_JIESAN || code == BE_QUITED) && viewOps_.closeHub) viewOps_.closeHub();
 }
 
 }  // namespace models

@@ -49,6 +49,8 @@
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
+#include "view/banghui/GuildJoinMediators.h"
+#include "view/banghui/GuildJoinWindows.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -329,6 +331,11 @@ using ArenaWindows = WindowList<WindowPair<view::LeitaiWindow, view::MDI_Leitai>
 using DongfuGrowthWindows = WindowList<WindowPair<view::DazaoWindow, view::MDI_Dazao>,
                                        WindowPair<view::SkillHechengWindow, view::MDI_SkillHecheng>>;
 
+// The guild list, the founding and a guild's details.
+using GuildJoinWindows = WindowList<WindowPair<view::BanghuiShenqingWindow, view::MDI_BanghuiShenqing>,
+                                    WindowPair<view::BanghuiChuangjianWindow, view::MDI_BanghuiChuangjian>,
+                                    WindowPair<view::BanghuiChakanWindow, view::MDI_BanghuiChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -345,6 +352,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     EventWindows::collect(classes);
     ArenaWindows::collect(classes);
     DongfuGrowthWindows::collect(classes);
+    GuildJoinWindows::collect(classes);
     return classes;
 }
 
@@ -363,6 +371,7 @@ void CoreConfig::registerWindow() {
     EventWindows::map(*mediatorMap);
     ArenaWindows::map(*mediatorMap);
     DongfuGrowthWindows::map(*mediatorMap);
+    GuildJoinWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -393,6 +402,7 @@ void CoreConfig::unRegisterMediator() {
     EventWindows::unmap(*mediatorMap);
     ArenaWindows::unmap(*mediatorMap);
     DongfuGrowthWindows::unmap(*mediatorMap);
+    GuildJoinWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -13,6 +13,7 @@
 #include "login/PreloadEvent.h"
 #include "login/ShareManager.h"
 #include "models/BroadMessageModel.h"
+#include "models/GonghuiModel.h"
 #include "net/HttpRequest.h"
 #include "runtime/DeviceInfo.h"
 #include "shell/CoreConfig.h"
@@ -23,6 +24,7 @@
 #include "ui/WindowManager_New.h"
 #include "view/banghui/GuildWindows.h"
 #include "view/boss/BossWindows.h"
+#include "view/common/CommonControlFun.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/GameClearHooks.h"
 #include "view/common/NetDisplay.h"
@@ -99,6 +101,9 @@ void installStartupHooks() {
     installBattleSwitch();
     registerMainScenes();
     installGameClearing();
+    // The guild's result codes that close the hub or show the chat ban.
+    models::GonghuiModel::installViewOps(
+        {&view::CommonControlFun::banghuiJiesanSucDo, &view::CommonControlFun::JinyanDo});
 }
 
 void installGameClearing() {

@@ -71,6 +71,10 @@ for screen in home-next-page home-harvest home-skill-drawer home-mines-refused h
     home-daily home-stable home-skills; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+    home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
+    home-daily home-mail home-stable home-skills home-guild-refused; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
 # line-up window with the deploy choice, and a weapon put on the second card.
 for screen in heroines heroines-page2 heroines-view lineup-window deploy-choice lineup-done equip-choice \
@@ -182,6 +186,11 @@ done
 # skill compose, its third kind, a kind short of a fragment, a compose in flight.
 for screen in forge forge-page2 forge-accessory forge-short forge-flight skill-compose skill-compose-page3 \
     skill-compose-missing skill-compose-flight; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The guild: its list from the home's cell, a search, an application, a
+# guild's details, the founding window and the hub its founding opens.
+for screen in guild-list guild-list-search guild-list-applied guild-details guild-create guild-hub; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

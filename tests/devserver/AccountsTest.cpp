@@ -116,7 +116,7 @@ TEST_F(AccountsTest, WhatOnePlayerChangesOfWhatTheyShareTheOtherSees) {
     EXPECT_EQ(ask(game, "GetUserInitHandler", established).extrdata->mailCount.value(), 3);
     EXPECT_EQ(guildSize(established), 13);
     EXPECT_EQ(ask(game, "GetBanghuiInitHandler", userId).retCode, 1);
-    EXPECT_EQ(ask(game, "GetBanghuiInitHandler", established).retCode, devserver::kNoGuildCode);
+    EXPECT_EQ(ask(game, "GetBanghuiInitHandler", established).retCode, devserver::kGuildNoneCode);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The devserver's home handlers: the money-tree harvest with its refusals and
-// doubling, the notice poll's extras and the guild's two requests.
+// doubling and the notice poll's extras.
 #include "devserver/HomeOps.h"
 
 #include <gtest/gtest.h>
@@ -79,17 +79,6 @@ TEST(HomeOpsTest, TheInitReplyCarriesTheClaimListsAndTheNoticePollItsExtras) {
     ASSERT_EQ(poll.tongzhis->size(), 2u);
     EXPECT_NE(poll.tongzhis->at(0).args.value().find("<font"), std::string::npos);
     EXPECT_EQ(poll.extrdata->mailCount.value(), 2);
-}
-
-TEST(HomeOpsTest, TheGuildInitNeedsAMembershipThatTheListReveals) {
-    GameServer game = serverWith(5, 0, 0, 2);
-    EXPECT_EQ(ask(game, "GetBanghuiInitHandler").retCode, devserver::kNoGuildCode);
-    EXPECT_EQ(ask(game, "GetBanghuiListHandler").banghuiliebiaos->size(), 1u);
-    game.editPlayer([](PlayerState& p) { p.banghuiselfdata.bid = 11; });
-    const msg::VossaS2CProto list = ask(game, "GetBanghuiListHandler");
-    EXPECT_EQ(list.banghuiselfdata->bid.value(), 11);
-    const msg::VossaS2CProto initReply = ask(game, "GetBanghuiInitHandler");
-    EXPECT_EQ(initReply.retCode, 1);
 }
 
 }  // namespace

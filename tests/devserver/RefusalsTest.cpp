@@ -86,6 +86,9 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
     const std::string guild =
         readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiResults.cpp");
     ASSERT_FALSE(guild.empty());
+    // A guild code shown as nothing has only its constant.
+    const std::string guildCodes =
+        readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiModel.h");
     std::set<std::int32_t> codes;
     for (const devserver::refusal::Refusal& r : devserver::refusal::all()) {
         SCOPED_TRACE(std::string(r.name));
@@ -101,8 +104,11 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
                       std::string::npos);
         } else {
             EXPECT_EQ(r.table, "guild");
-            EXPECT_NE(guild.find("{" + std::to_string(r.code) + ", \"" + std::string(r.name) + "\"}"),
-                      std::string::npos);
+            const bool text = guild.find("{" + std::to_string(r.code) + ", \"" + std::string(r.name) +
+                                         "\"}") != std::string::npos;
+            const bool constant = guildCodes.find(std::string(r.name) + " = " + std::to_string(r.code) +
+                                                  ";") != std::string::npos;
+            EXPECT_TRUE(text || constant);
         }
     }
 }

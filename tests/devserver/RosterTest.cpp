@@ -30,7 +30,7 @@ TEST(RosterTest, ThePlayersFieldRealCardsAndTheGuildHasItsMembers) {
         ASSERT_FALSE(p.lineup.empty());
         for (const auto& card : p.lineup) EXPECT_TRUE(kinds.contains(card.xid)) << card.xid;
     }
-    ASSERT_EQ(world.guilds.size(), 1u);
+    ASSERT_EQ(world.guilds.size(), 3u);
     const devserver::Guild& guild = world.guilds.front();
     EXPECT_EQ(guild.members.front(), guild.leader);
     const msg::BanghuiliebiaoS2C row = world.guildRow(guild);

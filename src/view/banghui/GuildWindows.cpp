@@ -2,12 +2,10 @@
 
 #include <utility>
 
+#include "view/banghui/GuildJoinWindows.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
-
-BanghuiShenqingWindow::BanghuiShenqingWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会列表") {}
 
 BanghuiMainWindow::BanghuiMainWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "帮会") {}
 
@@ -21,7 +19,7 @@ BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战领奖") {}
 
 void installBanghuiWindows() {
-    WindowLinks::add<BanghuiShenqingWindow>("BanghuiShenqingWindow");
+    installGuildJoinWindows();
     WindowLinks::add<BanghuiMainWindow>("BanghuiMainWindow");
     WindowLinks::add<BanghuizhanBaomingWindow>("BanghuizhanBaomingWindow");
     WindowLinks::add<BanghuizhanZhandouWindow>("BanghuizhanZhandouWindow");

@@ -1,16 +1,11 @@
-// The guild windows that the shared operations name (guild list, guild hub,
-// the guild war's three phase windows), each a plain frame with its title
-// and a close button until its feature fills it.
+// The guild windows that the shared operations name and no feature has filled
+// yet (the guild hub, the guild war's three phase windows), each a plain
+// frame with its title and a close button.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class BanghuiShenqingWindow : public PlainFrameWindow {
-public:
-    explicit BanghuiShenqingWindow(ui::WindowParams params = {});
-};
 
 class BanghuiMainWindow : public PlainFrameWindow {
 public:
@@ -32,7 +27,8 @@ public:
     explicit BanghuizhanLingjiangWindow(ui::WindowParams params = {});
 };
 
-// Adds these windows to the shared operations' window links.
+// Adds these windows and the guild list's, founding's and details' to the
+// shared operations' window links.
 void installBanghuiWindows();
 
 }  // namespace view

@@ -91,7 +91,8 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"cash_shilianchou", "2580"},
                                                           {"leitai_qizhi_num", "1"},
                                                           {"fight_time_unit", "60"},
-                                                          {"vip_shengwang", "5"}})
+                                                          {"vip_shengwang", "5"},
+                                                          {"MaxShenqingGonghuiNum", "3"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;

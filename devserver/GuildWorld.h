@@ -1,0 +1,119 @@
+// The guild family of the devserver's game server: the guilds that accounts
+// and roster players share (held in the World), each account's membership
+// in its own state, the terms the handlers check, the reply parts they
+// build, and the named starting states the walk's guild chapters begin from.
+// Later guild features add their fields to Guild and GuildState and their
+// handlers beside these (GuildHandlers.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/DevData.h"
+#include "devserver/Refusals.h"
+#include "messages/VossaS2CProto.h"
+
+namespace devserver {
+
+class GameServer;
+struct PlayerState;
+struct World;
+
+// Refusals of the guild's requests.
+constexpr std::int32_t kGuildNoneCode = refusal::kNoGuild;                 // not in a guild
+constexpr std::int32_t kGuildAlreadyInCode = refusal::kGuildAlreadyIn;     // already in a guild
+constexpr std::int32_t kGuildAppliedCode = refusal::kGuildAlreadyApplied;  // applied to it already
+constexpr std::int32_t kGuildApplyLimitCode =
+    refusal::kGuildApplyLimit;                                        // the open applications at the limit
+constexpr std::int32_t kGuildNotExistCode = refusal::kGuildNotExist;  // no such guild
+constexpr std::int32_t kGuildApplicantsFullCode = refusal::kGuildApplicantsFull;  // its applicants at the cap
+constexpr std::int32_t kGuildNotAppliedCode = refusal::kGuildNotApplied;  // a withdrawal without application
+constexpr std::int32_t kGuildNameTakenCode = refusal::kGuildNameTaken;    // another guild has the name
+constexpr std::int32_t kGuildNameInvalidCode = refusal::kInvalidOper;     // empty, or over kGuildNameMax
+constexpr std::int32_t kGuildLevelLowCode = refusal::kUserLevelLow;
+constexpr std::int32_t kGuildCopperShortCode = refusal::kUserMoneyLow;
+constexpr std::int32_t kGuildCashShortCode = refusal::kUserCashLow;
+
+// The terms as the dev data's tables and constants set them: the founding
+// row of "banghui_chuangjian", "MaxShenqingGonghuiNum", the longest name the
+// client lets be typed, and how many applicants one guild holds.
+constexpr std::int32_t kGuildFoundingLevel = 20;
+constexpr std::int32_t kGuildFoundingCopper = 10000;
+constexpr std::int32_t kGuildFoundingCash = 50;
+constexpr std::size_t kGuildApplicationsMax = 3;
+constexpr std::size_t kGuildNameMax = 7;
+constexpr std::size_t kGuildApplicantsMax = 20;
+
+struct Guild {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t level = 1;
+    std::int32_t leader = 0;
+    // The leader's name when the leader is an account (the roster's names
+    // come from the roster).
+    std::string leaderName;
+    std::vector<std::int32_t> members;     // user ids, the leader first
+    std::vector<std::int32_t> applicants;  // user ids, in order of application
+    std::int32_t icon = 1;                 // the emblem type
+    // The leader's password for disbanding; never sent to a client.
+    std::string password;
+    std::string gonggao;           // the announcement
+    std::string xuanyan;           // the declaration
+    std::uint64_t createTime = 0;  // ms
+    std::int32_t datingLevel = 1;
+    std::int32_t shangchengLevel = 1;
+    std::int32_t guangongmiaoLevel = 1;
+    std::int32_t jiangshedu = 0;  // construction points
+};
+
+// The guild family of the player state: the account's membership record;
+// `bid` 0 is no guild. Its open applications live in the guilds' applicant
+// lists, so every reply reads them from there.
+struct GuildState {
+    msg::BanghuiselfdataS2C banghuiselfdata;
+};
+
+// A guild's fields from a roster row of kind "guild" (id, name, level,
+// leader, icon, xuanyan, gonggao, password, created).
+void readGuild(Guild& guild, const DevRow& row);
+
+// The player's guild, or null without one (or when it is gone).
+Guild* ownGuild(const PlayerState& player, World& world);
+// The player's guild when the player leads it; null otherwise. Every
+// leader request asks this again.
+Guild* ledGuild(const PlayerState& player, World& world);
+
+// The membership record as a reply carries it: the account's own, with the
+// open applications as a JSON array of guild ids.
+msg::BanghuiselfdataS2C selfPart(const PlayerState& player, const World& world);
+// The guild record of a guild as its members see it.
+msg::GonghuiS2C guildPart(const World& world, const Guild& guild);
+// What a guild's outsiders see of it in the details view.
+msg::BanghuixiangqingS2C detailsPart(const World& world, const Guild& guild);
+
+// The init reply's guild parts: the membership, and the guild's record for a member.
+void addGuildInitParts(const PlayerState& player, World& world, msg::VossaS2CProto& reply);
+
+// Named starting states. noGuildState: the player in no guild with no open
+// application, the guilds it founded gone. ledGuildState: on top of that the
+// player leads "青龙会" (id kLedGuildId) of level 3 (hall 3, shop 2, temple
+// 2, 2,500 points) with its own password, two roster members and two roster
+// applicants (one whose name holds markup), and 800 contribution to spend.
+// guildSeekerState: no guild, at level 30 with 20,000 copper and 100 cash
+// (the founding terms and some to spare).
+constexpr std::int32_t kLedGuildId = 31;
+void noGuildState(PlayerState& player, World& world);
+void ledGuildState(PlayerState& player, World& world);
+void guildSeekerState(PlayerState& player, World& world);
+
+// The name the walk founds its guild with.
+inline constexpr const char* kWalkGuildName = "天下会";
+
+// "GetBanghuiInitHandler" (refused without a guild), "GetBanghuiListHandler",
+// "GetBanghuiInfoHandler", "JoinBanghuiHandler", "JoinCancelBanghuiHandler"
+// and "BanghuiChuangjianHandler".
+void addGuildOps(GameServer& server);
+
+}  // namespace devserver
