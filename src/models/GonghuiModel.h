@@ -55,7 +55,6 @@ public:
     static constexpr std::int32_t CANNOT_CHAT = 2;
 
     // The guild's result codes.
-    static constexpr std::int32_t CANNOT_CHAT = 2;
     static constexpr std::int32_t TONGYI_SHENQING_MAX = 4001;
     static constexpr std::int32_t ALREADY_SHENQING = 4002;
     static constexpr std::int32_t SHENQING_LIST_MAX = 4003;

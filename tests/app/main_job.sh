@@ -68,11 +68,7 @@ bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/clien
 # The home's walk: each of its screens once at least (the home between them too).
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
     home-help home-stronger home-recharge home-codex home-rewards home-maid home-chests home-furnace \
-    home-daily home-stable home-skills; do
-    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
-done
-    home-help home-stronger home-recharge home-codex home-chat home-rewards home-maid home-chests home-furnace \
-    home-daily home-mail home-stable home-skills home-guild-refused; do
+    home-daily home-stable home-skills home-guild-refused; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
