@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <map>
+#include <random>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -326,6 +326,8 @@ void sureXilian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     }
     piece->xilianState = 0;
     reply.equips.emplace().push_back(*piece);
+}
+
 // The recipes of the dev data's forge table, read once.
 const std::map<std::int32_t, DazaoRecipeRow>& forgeRecipes() {
     static const auto recipes = dazaoRecipeRows(defaultDevdataSource());
@@ -433,6 +435,7 @@ void addEquipOps(GameServer& server) {
     server.setOp("EquipLianhuaHandler", lianhua);
     server.setOp("EquipXilianHandler", xilian);
     server.setOp("EquipSureXilianHandler", sureXilian);
+    server.setOp("EquipDaozaoHandler", forge);
 }
 
 void addEquipmentSlotChapterState(PlayerState& player) {
@@ -449,7 +452,6 @@ void addEquipmentSlotChapterState(PlayerState& player) {
             piece.speedXilian = 4;
         }
     }
-    server.setOp("EquipDaozaoHandler", forge);
 }
 
 }  // namespace devserver
