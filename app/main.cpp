@@ -183,7 +183,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
-    std::vector<ScreenShots::Screen> screens = forgeScreens();
+    for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));

@@ -39,7 +39,13 @@ devserver::World chatWorld() {
     devserver::World world;
     world.roster.push_back({20001, "风清扬", 42, 6, {}, 11});
     world.roster.push_back({20016, "<b>蓝凤凰</b>", 20, 1, {}, 0});
-    world.guilds.push_back({11, "逍遥阁", 2, 20001, {20001}, {}});
+    devserver::Guild guild;
+    guild.id = 11;
+    guild.name = "逍遥阁";
+    guild.level = 2;
+    guild.leader = 20001;
+    guild.members = {20001};
+    world.guilds.push_back(guild);
     world.chat.push_back({20016, "<i>hi</i>", kNow - 60000, 4, 0, false});
     world.chat.push_back({20001, "gone", kNow - 30000, 2, 0, true});
     world.chat.push_back({20001, "帮会", kNow - 10000, 3, 11, false});
