@@ -21,7 +21,7 @@
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jineng/SkillWindows.h"
-#include "view/jishi/ShopWindows.h"
+#include "view/jishi/NewChongzhiWindow.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/tujian/TujianWindow.h"
 

@@ -6,6 +6,7 @@
 #include "AdventureWalk.h"
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
+#include "ChongzhiWalk.h"
 #include "CodexWalk.h"
 #include "EquipmentWalk.h"
 #include "HomeServiceWalk.h"
@@ -31,6 +32,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"skills", &skillsWalk},
         {"card-draw", &cardDrawWalk},
         {"equipment", &equipmentWalk},
+        {"recharge", &chongzhiWalk},
     };
     return chapters;
 }

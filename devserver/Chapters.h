@@ -39,7 +39,7 @@ struct Chapter {
 // The chapters in the walk's order: "main-shell", "heroines", "home",
 // "home-windows", "home-services", "codex", "story-map", "tower-bosses",
 // "adventure", "card-windows", "skills",
-// "card-draw".
+// "card-draw", "equipment", "recharge".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

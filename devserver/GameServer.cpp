@@ -94,6 +94,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addSkillOps(*this);
     addZhanyouOps(*this);
     addXuanxiuOps(*this);
+    addChongzhiOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);
@@ -210,8 +211,10 @@ msg::VossaS2CProto GameServer::respond(State& state, const msg::VossaC2SProto& r
         const auto player = state.players.find(request.userId == 0 ? state.established : request.userId);
         if (player == state.players.end())
             reply.retCode = kNoAccountCode;
-        else
+        else {
             (*op)(request, player->second, state.world, reply);
+            rideChongzhiRecords(player->second, reply);
+        }
     }
     return reply;
 }

@@ -11,6 +11,7 @@
 
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
+#include "devserver/ChongzhiOps.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GiftCodes.h"
 #include "devserver/ItemRules.h"
@@ -40,7 +41,8 @@ struct PlayerState : CardState,
                      AdventureState,
                      TowerState,
                      BossState,
-                     XuanxiuState {
+                     XuanxiuState,
+                     ChongzhiState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

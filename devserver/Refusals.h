@@ -45,6 +45,8 @@ inline constexpr std::int32_t kBossDead = -58;
 inline constexpr std::int32_t kBossOutOfTime = -59;
 inline constexpr std::int32_t kBossCooldown = -62;
 inline constexpr std::int32_t kBossBoostFailed = -63;
+// VIP_NOT_ARCHIVE: the client's table gives this name the same number.
+inline constexpr std::int32_t kVipNotArchive = kTiliItemCapReached;
 // The guild's own table (positive codes).
 inline constexpr std::int32_t kNoGuild = 4012;
 

@@ -64,16 +64,20 @@
 #include "view/dongfu/MDI_NvpuWindow.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
-#include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
-#include "view/dongfu/VipWindow.h"
 #include "view/jineng/MDI_SkillChakan.h"
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
+#include "view/jishi/ChongzhiJiangliWindow.h"
+#include "view/jishi/MDI_ChongzhiJiangli.h"
+#include "view/jishi/MDI_NewChongzhi.h"
+#include "view/jishi/MDI_Vip.h"
+#include "view/jishi/NewChongzhiWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/leitai/MDI_LeitaiShengli.h"
@@ -186,7 +190,7 @@ using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
                                 WindowPair<view::SaodangWindow, view::MDI_Saodang>>;
 // The window registry in its order.
 using Windows = WindowList<
-    WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
+    WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
     WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
     WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
     WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
@@ -273,6 +277,11 @@ using EquipWindows = WindowList<WindowPair<view::ZhuangbeiWindow, view::MDI_Zhua
                                 WindowPair<view::EquipLianhuaWindow, view::MDI_EquipLianhua>,
                                 WindowPair<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>>;
 
+// The recharge, VIP levels and recharge gift-pack windows.
+using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI_NewChongzhi>,
+                                   WindowPair<view::VipWindow, view::MDI_Vip>,
+                                   WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -283,6 +292,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     SkillWindows::collect(classes);
     XuanxiuWindows::collect(classes);
     EquipWindows::collect(classes);
+    ChongzhiWindows::collect(classes);
     return classes;
 }
 
@@ -295,6 +305,7 @@ void CoreConfig::registerWindow() {
     HomeWindows::map(*mediatorMap);
     SkillWindows::map(*mediatorMap);
     EquipWindows::map(*mediatorMap);
+    ChongzhiWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -319,6 +330,7 @@ void CoreConfig::unRegisterMediator() {
     HomeWindows::unmap(*mediatorMap);
     SkillWindows::unmap(*mediatorMap);
     EquipWindows::unmap(*mediatorMap);
+    ChongzhiWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -87,6 +87,9 @@ void installStartupHooks() {
     installBattleSwitch();
     registerMainScenes();
     installGameClearing();
+    view::FeatureLinks::instance().payChongzhi = [](int tierId) {
+        login::PlatformManager::getInstance().pay(tierId);
+    };
 }
 
 void installGameClearing() {

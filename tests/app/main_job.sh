@@ -140,6 +140,12 @@ for screen in skill-slot skill-choice skill-choice-unarmed skill-armed skill-lis
     skill-upgrade skill-fodder-choice skill-fodder-chosen skill-upgrade-bar skill-upgraded skill-upgrade-failed; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The recharge from the home: a tier bought, the VIP levels and their reward,
+# the window after the reply, the gift packs and a claim, the cash tree.
+for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-packs recharge-gift-pack-claimed \
+    recharge-cash-tree recharge-cash-tree-repeat; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

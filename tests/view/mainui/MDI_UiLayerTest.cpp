@@ -22,7 +22,7 @@
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/WindowLinks.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/Wnd_MeirenScene.h"
