@@ -38,12 +38,6 @@ msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t 
     return request;
 }
 
-msg::VossaC2SProto chongzhiPack(std::int32_t id) {
-    msg::VossaC2SProto request = send("ChongzhiLibaoHandler");
-    request.libao.emplace().chongzhiId = id;
-    return request;
-}
-
 msg::VossaC2SProto stage(std::int32_t xid) {
     msg::VossaC2SProto request = send("ChallengeCopyHandler");
     request.copy.emplace().xid = xid;
@@ -147,8 +141,9 @@ std::vector<Chapter> walkChapters() {
         // The spare level-1 pieces 7 and 8 to refine; the weapon's next
         // strengthens succeed, then crit by six levels.
         {"equipment", {}, &addEquipmentChapterState},
-        // The daily VIP reward and pack 2 claimed; the tiers are bought through the channel's notice.
-        {"recharge", {send("GetVipRewardHandler"), chongzhiPack(2)}, &addChongzhiChapterState},
+        // The daily VIP reward claimed (the tiers are bought through the channel's
+        // notice, and the pack claimed on what they reach).
+        {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
     };
 }
 

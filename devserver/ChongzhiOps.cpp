@@ -172,7 +172,8 @@ bool notifyChongzhi(GameServer& game, std::int32_t tier, const std::string& chan
 
 void rideChongzhiRecords(PlayerState& player, msg::VossaS2CProto& reply) {
     ChongzhiState& state = player;
-    if (!state.chongzhiRecordsDue) return;
+    // A refused reply is not merged by the client: the records wait for the next.
+    if (!state.chongzhiRecordsDue || reply.retCode <= 0) return;
     state.chongzhiRecordsDue = false;
     msg::UserS2C& user = reply.user ? *reply.user : reply.user.emplace();
     user.userCash = player.user.userCash;

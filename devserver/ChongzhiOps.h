@@ -88,7 +88,7 @@ bool creditChongzhi(PlayerState& player, std::int32_t tier, std::uint64_t nowMs)
 // account is credited when the channel user is the stand-in's channel user.
 bool notifyChongzhi(GameServer& game, std::int32_t tier, const std::string& channelUid);
 
-// Puts the records a credit changed on the reply, once.
+// Puts the records a credit changed on the next successful reply, once.
 void rideChongzhiRecords(PlayerState& player, msg::VossaS2CProto& reply);
 
 // The recharge chapter's start: VIP 2 at 600, never recharged, today's VIP

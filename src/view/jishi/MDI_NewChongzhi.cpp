@@ -25,6 +25,7 @@
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/ItemShopTables.h"
+#include "xmldata/tables/LanguageTables.h"
 
 namespace view {
 
@@ -109,7 +110,9 @@ void MDI_NewChongzhi::showPanels() {
 }
 
 void MDI_NewChongzhi::fillGift() {
-    const auto gift = XMLDataManager::getLibaoById(xmldata::ConstReader::intValue("shouchong_id"));
+    const auto id = XMLDataManager::getConstById("shouchong_id");
+    const auto gift =
+        id ? XMLDataManager::getLibaoById(xmldata::ConstReader::intValue("shouchong_id")) : nullptr;
     if (!gift) {
         warn("no first-recharge gift row");
         return;

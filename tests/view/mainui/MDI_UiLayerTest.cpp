@@ -108,8 +108,9 @@ TEST_F(MDI_UiLayerTest, ThePointerStaysUntilTheEncounterMapIsShown) {
 
 TEST_F(MDI_UiLayerTest, ATabSwitchPushesTheStatusClosesTheOthersAndThePopups) {
     enterGame();
-    const auto vip = openVip();
+    // Before the VIP window, whose own status (the bars hidden) goes with it.
     const auto stackBefore = layer().statusStack().length();
+    const auto vip = openVip();
     tap(*tabs().btn_meiren());
     EXPECT_EQ(openScenes(), Scenes::MeirenSceneWindow);
     EXPECT_EQ(selectedTabs(), "meiren");

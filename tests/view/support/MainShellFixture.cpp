@@ -88,7 +88,8 @@ void shellConstants() {
                                                           {"jiban_yindao_level", "15"},
                                                           {"shilian_unlock_level", "12"},
                                                           {"jingxuan_cishu_all", "10.9"},
-                                                          {"cash_shilianchou", "2580"}})
+                                                          {"cash_shilianchou", "2580"},
+                                                          {"shouchong_id", "9"}})
         rows.push_back({{"id", id}, {"value", value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     XMLDataManager::parseXml(Table({{{"id", "擂台需要等级开始"}, {"value", "擂台需要{0}级开启"}},
