@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 
+#include "gamevo/GameVOManager.h"
+#include "gamevo/UserVO.h"
 #include "login/VSPlat_360_Android.h"
 #include "models/RewardModel.h"
 #include "net/ImageCache.h"
@@ -16,6 +19,7 @@
 #include "runtime/UrlVariables.h"
 #include "ui/Button.h"
 #include "ui/LayerController.h"
+#include "ui/ProgressManager.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
 #include "ui/_LayerBase.h"
@@ -126,28 +130,56 @@ std::shared_ptr<rt::DisplayObject> packButton(int packId) {
 std::shared_ptr<rt::DisplayObject> chongzhiScreen(const std::string& screen) {
     if (screen.rfind("recharge-pack-", 0) == 0) return packButton(std::atoi(screen.c_str() + 14));
     // The moment is the last of the chapter's screens the walk waited for: the
-    // open window on top is named by it (the moment's window once its
-    // pictures are in), so that no other chapter's name covers the recharge.
-    static std::string moment;
+    // open window on top is named by it, so that no other chapter's name covers
+    // the recharge. Until the moment's window has settled (the VIP bar counted
+    // up), the moment before keeps its name and picture.
+    static std::string moment, previous;
+    static std::map<std::string, std::weak_ptr<rt::DisplayObject>> named;
     const auto names = momentNames();
-    if (std::find(names.begin(), names.end(), MainShellWalk::awaited()) != names.end())
-        moment = MainShellWalk::awaited();
+    const std::string& awaited = MainShellWalk::awaited();
+    if (awaited != moment && std::find(names.begin(), names.end(), awaited) != names.end()) {
+        previous = moment;
+        moment = awaited;
+    }
     const auto recharge = opened<view::NewChongzhiWindow>();
     if (!recharge) {
         moment.clear();
+        previous.clear();
+        named.clear();
         return nullptr;
     }
     if (screen == PicturesIn) return picturesIn() ? recharge : nullptr;
-    if (screen != moment) return nullptr;
     std::shared_ptr<rt::DisplayObject> top = recharge;
-    if (const auto vip = opened<view::VipWindow>()) top = vip;
-    if (const auto packs = opened<view::ChongzhiJiangliWindow>()) top = packs;
-    if (const auto hint = opened<view::HuodeTisiWindow>()) top = hint;
-    if (const auto contents = opened<view::LibaoWindow>()) top = contents;
+    const auto vip = opened<view::VipWindow>();
+    const auto packs = opened<view::ChongzhiJiangliWindow>();
+    const auto hint = opened<view::HuodeTisiWindow>();
+    const auto contents = opened<view::LibaoWindow>();
+    for (const std::shared_ptr<rt::DisplayObject>& open :
+         {std::shared_ptr<rt::DisplayObject>(vip), std::shared_ptr<rt::DisplayObject>(packs),
+          std::shared_ptr<rt::DisplayObject>(hint), std::shared_ptr<rt::DisplayObject>(contents)})
+        if (open) top = open;
+    // The window each moment shows on top.
+    std::shared_ptr<rt::DisplayObject> expected = recharge;
+    if (moment == "vip-levels") expected = vip;
+    if (moment == "vip-daily-reward") expected = hint;
+    if (moment == "recharge-gift-packs") expected = packs;
+    if (moment == "recharge-gift-pack-claimed") expected = contents;
+    bool settled = top == expected;
+    if (settled && moment == "vip-levels") {
+        const auto user = gamevo::GameVOManager::getInstance().user();
+        const auto& bar = vip->_prg_vip_lv;
+        settled = !user || bar->devider() == 0 || bar->progress() == user->vipExp();
+    }
+    if (!settled) {
+        if (const auto own = named[moment].lock()) return screen == moment ? own : nullptr;
+        return screen == previous ? named[previous].lock() : nullptr;
+    }
+    if (screen != moment) return nullptr;
     if (screen == "recharge-cash-tree-repeat" && top == recharge) {
         const auto& floats = ui::LayerController::instance().floatLayer();
-        if (floats && floats->scene() && floats->scene()->numChildren() > 0) return floats;
+        if (floats && floats->scene() && floats->scene()->numChildren() > 0) top = floats;
     }
+    named[moment] = top;
     return top;
 }
 
