@@ -5,6 +5,7 @@
 
 #include "GuildWalk.h"
 
+#include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
 #include "ui/Base_Item.h"
@@ -23,7 +24,7 @@
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jineng/SkillWindows.h"
-#include "view/jishi/ShopWindows.h"
+#include "view/jishi/NewChongzhiWindow.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"
@@ -77,6 +78,13 @@ std::shared_ptr<view::Wnd_DongfuScene> bareHome() {
     return home;
 }
 
+// No picture is still downloading: a window's icons arrive as the stand-in's
+// connections free up, and its picture waits for them.
+bool picturesIn() {
+    const auto* images = net::ImageCache::current();
+    return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
+}
+
 bool floatingText() {
     const auto& floats = ui::LayerController::instance().floatLayer();
     return floats && floats->scene() && floats->scene()->numChildren() > 0;
@@ -112,6 +120,7 @@ std::vector<MainShellWalk::Step> homeWalk() {
         }
         steps.push_back({K::Tap, "tap for " + name, e.control, 0});
         steps.push_back({K::WaitShown, name, name, 0});
+        steps.push_back({K::WaitShown, name + " pictures in", "home-pictures-in", 2400});
         steps.push_back({K::WaitFrames, name + " shown", "", settle});
         steps.push_back({K::Tap, "close " + name, "btn_close", 0});
         steps.push_back({K::WaitFrames, name + " closed", "", 5});
@@ -133,6 +142,10 @@ const std::vector<std::string>& homeScreenNames() {
 
 std::shared_ptr<rt::DisplayObject> homeScreen(const std::string& screen) {
     if (!openHome()) return nullptr;
+    if (screen == "home-pictures-in") {
+        const auto home = openHome();
+        return picturesIn() && home ? std::shared_ptr<rt::DisplayObject>(home->windowMaterial()) : nullptr;
+    }
     for (const Entrance& e : entrances())
         if (screen == e.screen) return e.window();
     const auto home = bareHome();

@@ -8,7 +8,7 @@
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "ui/_LayerBase.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/GenghuanChooseWindow.h"

@@ -8,6 +8,7 @@
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
+#include "ChongzhiWalk.h"
 #include "CodexWalk.h"
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
@@ -47,6 +48,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"equipment-slot", &equipSlotWalk},
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
+        {"recharge", &chongzhiWalk},
     };
     return chapters;
 }

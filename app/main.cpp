@@ -19,6 +19,7 @@
 #include "CardDrawWalk.h"
 #include "CardWindowsWalk.h"
 #include "ChatWalk.h"
+#include "ChongzhiWalk.h"
 #include "CodexWalk.h"
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
@@ -86,7 +87,7 @@
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
 #include "view/common/RefreshView.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/jishi/VipWindow.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (const auto& top = global::GlobalRef::topLayer)
         for (const auto& child : top->children())
             if (dynamic_cast<const view::RefreshView*>(child.get())) return nullptr;
+    if (auto recharge = chongzhiScreen(screen)) return recharge;
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
     if (auto codex = codexScreen(screen)) return codex;
@@ -185,6 +187,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
+    std::vector<ScreenShots::Screen> screens = skillsScreens();
+    for (auto& screen : chongzhiScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
     for (auto& screen : towerBossScreens()) screens.push_back(std::move(screen));
@@ -315,6 +319,15 @@ int run(const Options& o) {
         }
     } teardown{runtime, vossa, report, exitKey};
     runtime.stage().addChild(vossa);
+    // The channel's store answers a purchase as a channel's server does: it
+    // reports the order to the stand-in (which credits it on the next reply).
+    std::shared_ptr<StandInOrders> orders;
+    if (!o.server.empty())
+        if (auto* plat = dynamic_cast<login::VSPlat_360_Android*>(
+                &login::PlatformManager::getInstance().platformObj())) {
+            orders = std::make_shared<StandInOrders>(login::PlatformManager::WEBIP());
+            orders->install(*plat);
+        }
 
     std::unique_ptr<ScreenShots> shots;
     if (!o.screenshotDir.empty())

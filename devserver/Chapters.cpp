@@ -200,6 +200,9 @@ std::vector<Chapter> walkChapters() {
           guildFounding(kWalkGuildName, 3)},
          nullptr,
          &guildSeekerState},
+        // The daily VIP reward claimed (the tiers are bought through the channel's
+        // notice, and the pack claimed on what they reach).
+        {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
     };
 }
 

@@ -46,6 +46,7 @@ struct Chapter {
 // "card-draw", "equipment", "events".
 // "card-draw", "equipment", "arena".
 // "card-draw", "equipment", "guild".
+// "card-draw", "equipment", "recharge".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -243,8 +244,32 @@ void DevServer::serveChannel(const httplib::Request& request, httplib::Response&
             return answerJson(response, 200, reply);
         }
     }
+    if (action == kChongzhiNotifyAction) {
+        const Params params = paramsOf(request);
+        const auto field = [&params](const char* name) {
+            const auto it = params.find(name);
+            return it != params.end() ? it->second : std::string();
+        };
+        std::int32_t tier = 0;
+        const std::string tierText = field("tier");
+        const auto [end, error] = std::from_chars(tierText.data(), tierText.data() + tierText.size(), tier);
+        const bool whole = error == std::errc() && end == tierText.data() + tierText.size();
+        ChongzhiNotify notify;
+        {
+            const std::lock_guard lock(gameMutex_);
+            notify = chongzhiNotify_;
+        }
+        if (whole && notify && notify(tier, field("uid")))
+            return answerJson(response, 200, Json{{"code", 0}});
+        return answerJson(response, 400, Json{{"error", "order refused"}});
+    }
     const Json reply = loginOps_->channel(action, paramsOf(request));
     answerJson(response, reply.contains("error") ? 400 : 200, reply);
+}
+
+void DevServer::setChongzhiNotify(ChongzhiNotify notify) {
+    const std::lock_guard lock(gameMutex_);
+    chongzhiNotify_ = std::move(notify);
 }
 
 std::string DevServer::serverListUrl() const {

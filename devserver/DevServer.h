@@ -16,7 +16,8 @@
 //   GET      /zone/<id>/WebAddress    the web-address request of zone <id>: the account-server,
 //                                     game-server, announcement and guide addresses
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
-//   GET      /channel/<action>        the channel operator's account server (LoginOps.h)
+//   GET      /channel/<action>        the channel operator's account server (LoginOps.h);
+//                                     "pay!notify.action" (tier, uid) its order notice
 //   POST     /zone/GameServer         game server: the raw request body goes to the game handler
 //   POST     /control/faults          only with DevServerOptions::faultControl: the body holds
 //                                     faults in their text form (Fault.h), one a line, scripted
@@ -127,6 +128,8 @@ public:
     static constexpr std::string_view kReviewUnionAccountPath = "/review/pre/AccountServer";
     static constexpr std::string_view kMaintainPath = "/zone/maintain";
     static constexpr std::string_view kChannelPath = "/channel/";
+    // The channel action of an order notice, under kChannelPath.
+    static constexpr std::string_view kChongzhiNotifyAction = "pay!notify.action";
     static constexpr std::string_view kServerListName = "serverlist.zip";
     // The newest open zone of the dev data's server list ("lastopen" of the union login).
     static constexpr int kLastOpenZone = 7;
@@ -185,6 +188,10 @@ public:
     void setGameHandler(GameHandler handler);
     // Serves the chapter control routes; set before start().
     void setChapterControl(ChapterControl control);
+    // Answers the channel's order notice: true when the tier was credited to
+    // the channel user's account. Until set, every notice is refused.
+    using ChongzhiNotify = std::function<bool(std::int32_t tier, const std::string& channelUid)>;
+    void setChongzhiNotify(ChongzhiNotify notify);
     Pictures& pictures() { return pictures_; }
     // The accounts, players, channel results and push tokens of the login ops.
     LoginOps& loginOps() { return *loginOps_; }
@@ -228,6 +235,7 @@ private:
     mutable std::mutex gameMutex_;
     GameHandler gameHandler_;
     std::optional<ChapterControl> chapters_;
+    ChongzhiNotify chongzhiNotify_;
     Pictures pictures_;
     std::unique_ptr<LoginOps> loginOps_;
     FaultScript faults_;

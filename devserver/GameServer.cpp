@@ -105,6 +105,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addXuanxiuOps(*this);
     addMailOps(*this);
     addPetOps(*this);
+    addChongzhiOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);
@@ -231,8 +232,10 @@ msg::VossaS2CProto GameServer::respond(State& state, const msg::VossaC2SProto& r
         const auto player = state.players.find(request.userId == 0 ? state.established : request.userId);
         if (player == state.players.end())
             reply.retCode = kNoAccountCode;
-        else
+        else {
             (*op)(request, player->second, state.world, reply);
+            rideChongzhiRecords(player->second, reply);
+        }
     }
     return reply;
 }

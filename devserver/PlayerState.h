@@ -13,6 +13,7 @@
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/ChatOps.h"
+#include "devserver/ChongzhiOps.h"
 #include "devserver/EquipRules.h"
 #include "devserver/EventOps.h"
 #include "devserver/GiftCodes.h"
@@ -51,7 +52,8 @@ struct PlayerState : CardState,
                      PetState,
                      ChatState,
                      ArenaState,
-                     GuildState {
+                     GuildState,
+                     ChongzhiState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

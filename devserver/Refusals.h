@@ -52,6 +52,8 @@ inline constexpr std::int32_t kBossBoostFailed = -63;
 inline constexpr std::int32_t kAlreadyUnlocked = -34;
 inline constexpr std::int32_t kLingquMax = -28;
 inline constexpr std::int32_t kLingquTimeError = -42;
+// VIP_NOT_ARCHIVE: the client's table gives this name the same number.
+inline constexpr std::int32_t kVipNotArchive = kTiliItemCapReached;
 // The guild's own table (positive codes).
 inline constexpr std::int32_t kNoGuild = 4012;
 // The chat's refusal of a muted player's line (the guild model's CANNOT_CHAT).

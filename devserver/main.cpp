@@ -141,6 +141,9 @@ int main(int argc, char** argv) {
     devserver::GameServer game;
     server.setGameHandler(game.handler());
     server.setChapterControl(devserver::chapterControl(game, systemClock));
+    server.setChongzhiNotify([&game](std::int32_t tier, const std::string& uid) {
+        return devserver::notifyChongzhi(game, tier, uid);
+    });
     if (newenter)
         devserver::applyNewenterScript(server, game, *newenter);
     else

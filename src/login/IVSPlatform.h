@@ -90,6 +90,10 @@ public:
     // The channel's work before anything else starts; the entry class calls
     // it only when the channel sets the flag "preInit".
     virtual void preInit() = 0;
+    // Starts the channel's purchase of a recharge tier; the result reaches
+    // the game as later replies of the game server. A channel without a
+    // store does nothing.
+    virtual void pay(int tierId) { (void)tierId; }
 };
 
 }  // namespace login

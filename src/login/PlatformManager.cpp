@@ -270,6 +270,9 @@ void PlatformManager::platExit() {
 void PlatformManager::enterLuntan() {
     if (supportLuntan()) platformObj().enterLuntan();
 }
+void PlatformManager::pay(int tierId) {
+    platformObj().pay(tierId);
+}
 
 std::string PlatformManager::getFuliQQ() {
     const std::string serverText = global::KWBaseData::serverId.value_or("");

@@ -98,6 +98,8 @@ public:
     void openGamecenter();
     void platExit();
     void enterLuntan();
+    // Hands a recharge tier id to the channel's purchase; no result is read.
+    void pay(int tierId);
     void showWaitAfterLogout() {}
 
     // The QQ group number of the channel's player group for the current server.

@@ -59,6 +59,10 @@ void VSPlat_360_Android::platExit() {
     sdk_->quit(isLandscape);
 }
 
+void VSPlat_360_Android::pay(int tierId) {
+    sdk_->pay(tierId);
+}
+
 void VSPlat_360_Android::onSdkStatus(rt::NativeStatusEvent& event) {
     const std::string& code = event.code();
     if (code == rt::ChannelSdk::CODE_INIT) {

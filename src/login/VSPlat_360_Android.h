@@ -51,6 +51,8 @@ public:
     bool supportPlatExit() const override { return true; }
     // The channel SDK's quit dialog, in portrait.
     void platExit() override;
+    // The SDK's purchase screen for the tier.
+    void pay(int tierId) override;
 
     rt::ChannelSdk& sdk() { return *sdk_; }
     int stats() const { return stats_; }

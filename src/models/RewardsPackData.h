@@ -35,7 +35,7 @@ public:
         std::vector<std::int32_t> list_;
     };
 
-    std::string type;  // "loginRewards" or "levelUpRewards"
+    std::string type;  // "loginRewards", "levelUpRewards" or "chongzhi"
     std::int32_t id = 0;
     bool couldLinqu = false;
     std::string name;

@@ -19,6 +19,12 @@ bool UserTreeModel::isVipTree() const {
     return userTree && gamevo::timeOf(userTree->vipTreeTime()) - serverNow() > 0;
 }
 
+double UserTreeModel::vipTreeLeftMs() const {
+    if (!userTree) return 0;
+    const double left = gamevo::timeOf(userTree->vipTreeTime()) - serverNow();
+    return left > 0 ? left : 0;
+}
+
 JudgeResult UserTreeModel::couldHarvest() const {
     const std::string treeName = global::Util::getLanguage(isVipTree() ? "元宝树" : "铜钱树");
     JudgeResult result;

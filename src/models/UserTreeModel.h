@@ -32,6 +32,9 @@ public:
 
     // The cash-tree period has not ended at the current server time.
     bool isVipTree() const;
+    // Milliseconds from the server clock to the end of the cash-tree period;
+    // 0 when it has ended or was never set.
+    double vipTreeLeftMs() const;
     // Harvests left first, then the cooldown; the refusal's data is the
     // tree's name (a text) for the key's "{0}".
     JudgeResult couldHarvest() const;

@@ -72,7 +72,6 @@
 #include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
-#include "view/dongfu/MDI_Vip.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
@@ -86,6 +85,12 @@
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
 #include "view/leitai/LeitaiMediators.h"
+#include "view/jishi/ChongzhiJiangliWindow.h"
+#include "view/jishi/MDI_ChongzhiJiangli.h"
+#include "view/jishi/MDI_NewChongzhi.h"
+#include "view/jishi/MDI_Vip.h"
+#include "view/jishi/NewChongzhiWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"
 #include "view/leitai/LeitaiWindows.h"
@@ -215,7 +220,7 @@ using StageWindows = WindowList<WindowPair<view::CopyWindow, view::MDI_Copy>,
                                 WindowPair<view::SaodangWindow, view::MDI_Saodang>>;
 // The window registry in its order.
 using Windows = WindowList<
-    WindowPair<view::VipWindow, view::MDI_Vip>, WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
+    WindowPair<view::ShengjiWindow, view::MDI_UserShengji>,
     WindowPair<view::CommonRewardWindow, view::MDI_CommonReward>,
     WindowPair<view::YijianRewardWindow, view::MDI_YijianReward>,
     WindowPair<ui::CommonChooseKapaiWindow, ui::MDI_CommonKapaiChoose>,
@@ -336,6 +341,11 @@ using GuildJoinWindows = WindowList<WindowPair<view::BanghuiShenqingWindow, view
                                     WindowPair<view::BanghuiChuangjianWindow, view::MDI_BanghuiChuangjian>,
                                     WindowPair<view::BanghuiChakanWindow, view::MDI_BanghuiChakan>>;
 
+// The recharge, VIP levels and recharge gift-pack windows.
+using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI_NewChongzhi>,
+                                   WindowPair<view::VipWindow, view::MDI_Vip>,
+                                   WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -353,6 +363,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     ArenaWindows::collect(classes);
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
+    ChongzhiWindows::collect(classes);
     return classes;
 }
 
@@ -372,6 +383,7 @@ void CoreConfig::registerWindow() {
     ArenaWindows::map(*mediatorMap);
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
+    ChongzhiWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -403,6 +415,7 @@ void CoreConfig::unRegisterMediator() {
     ArenaWindows::unmap(*mediatorMap);
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
+    ChongzhiWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

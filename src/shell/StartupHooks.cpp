@@ -104,6 +104,9 @@ void installStartupHooks() {
     // The guild's result codes that close the hub or show the chat ban.
     models::GonghuiModel::installViewOps(
         {&view::CommonControlFun::banghuiJiesanSucDo, &view::CommonControlFun::JinyanDo});
+    view::FeatureLinks::instance().payChongzhi = [](int tierId) {
+        login::PlatformManager::getInstance().pay(tierId);
+    };
 }
 
 void installGameClearing() {

@@ -189,6 +189,12 @@ done
 for screen in guild-list guild-list-search guild-list-applied guild-details guild-create guild-hub; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The recharge from the home: a tier bought, the VIP levels and their reward,
+# the window after the reply, the gift packs and a claim, the cash tree.
+for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-packs recharge-gift-pack-claimed \
+    recharge-cash-tree recharge-cash-tree-repeat; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -51,7 +51,7 @@
 #include "view/common/RefreshView.h"
 #include "view/common/Util.h"
 #include "view/common/ViewControl.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/support/MainShellFixture.h"
 

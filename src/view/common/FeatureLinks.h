@@ -29,6 +29,8 @@ struct FeatureLinks {
     std::function<bool()> platformSupportShare;
     // Closes the adventure stage window when it is open.
     std::function<void()> closeAdventureStageWindow;
+    // Hands a recharge tier id to the channel's purchase; nothing until installed.
+    std::function<void(int tierId)> payChongzhi;
 
     static FeatureLinks& instance();
     // No links: the state of a fresh process.

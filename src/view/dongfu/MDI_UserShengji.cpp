@@ -16,9 +16,9 @@
 #include "view/common/FeatureLinks.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/LibaoWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
-#include "view/dongfu/VipWindow.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/ItemShopTables.h"
@@ -111,11 +111,11 @@ void installDongfuLinks() {
         if (auto* mediator = lightmvc::Context::getInjectInstance<MDI_UserShengji>()) mediator->updateShow();
     };
     // The stamina and war-flag windows that the stage window, the arena and
-    // the plunder open by name; the VIP window of the main shell's bar; the
-    // friends window of the adventure's courage popup.
+    // the plunder open by name; the gift-pack contents window of the claims;
+    // the friends window of the adventure's courage popup.
     WindowLinks::add<TiliWindow>("TiliWindow");
     WindowLinks::add<QizhiWindow>("QizhiWindow");
-    WindowLinks::add<VipWindow>("VipWindow");
+    WindowLinks::add<LibaoWindow>("LibaoWindow");
     WindowLinks::add<HaoyouWindow>("HaoyouWindow");
 }
 

@@ -1,15 +1,17 @@
 #include "view/jishi/ShopWindows.h"
 
-#include <utility>
-
 #include "view/common/WindowLinks.h"
+#include "view/jishi/ChongzhiJiangliWindow.h"
+#include "view/jishi/NewChongzhiWindow.h"
+#include "view/jishi/VipWindow.h"
 
 namespace view {
 
-NewChongzhiWindow::NewChongzhiWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "充值") {}
-
 void installJishiWindows() {
     WindowLinks::add<NewChongzhiWindow>("NewChongzhiWindow");
+    WindowLinks::add<VipWindow>("VipWindow");
+    WindowLinks::add<ChongzhiJiangliWindow>("ChongzhiJiangliWindow");
+    WindowLinks::add<HuodeTisiWindow>("HuodeTisiWindow");
 }
 
 }  // namespace view

@@ -25,7 +25,7 @@
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/TiliWindow.h"
-#include "view/jishi/ShopWindows.h"
+#include "view/jishi/NewChongzhiWindow.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/WindowLinks.h"
-#include "view/dongfu/VipWindow.h"
+#include "view/jishi/VipWindow.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/meiren/Material_MeirenScene.h"
 #include "view/meiren/Wnd_MeirenScene.h"
@@ -108,8 +108,9 @@ TEST_F(MDI_UiLayerTest, ThePointerStaysUntilTheEncounterMapIsShown) {
 
 TEST_F(MDI_UiLayerTest, ATabSwitchPushesTheStatusClosesTheOthersAndThePopups) {
     enterGame();
-    const auto vip = openVip();
+    // Before the VIP window, whose own status (the bars hidden) goes with it.
     const auto stackBefore = layer().statusStack().length();
+    const auto vip = openVip();
     tap(*tabs().btn_meiren());
     EXPECT_EQ(openScenes(), Scenes::MeirenSceneWindow);
     EXPECT_EQ(selectedTabs(), "meiren");

@@ -27,9 +27,9 @@
 #include "ui/Wnd_Base.h"
 #include "util/GameSession.h"
 #include "util/SwitchManager.h"
-#include "view/dongfu/MDI_Vip.h"
-#include "view/dongfu/VipWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
+#include "view/jishi/MDI_Vip.h"
+#include "view/jishi/VipWindow.h"
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/mainui/MDI_UiLayer.h"
@@ -92,7 +92,8 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"leitai_qizhi_num", "1"},
                                                           {"fight_time_unit", "60"},
                                                           {"vip_shengwang", "5"},
-                                                          {"MaxShenqingGonghuiNum", "3"}})
+                                                          {"MaxShenqingGonghuiNum", "3"},
+                                                          {"shouchong_id", "9"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;

@@ -1,0 +1,46 @@
+// The gift-pack contents window ("WindowLibao"): the rewards of the bundle
+// that the reward model stored for the claim last answered, under its
+// description; both buttons close it.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "models/RewardRow.h"
+#include "ui/_WindowBase.h"
+
+namespace rt {
+class Event;
+}
+namespace ui {
+class Button;
+class FontField;
+class Position;
+}  // namespace ui
+
+namespace view {
+
+class LibaoWindow : public ui::_WindowBase {
+public:
+    static constexpr const char* ART_CLASS = "WindowLibao";
+    static constexpr int Cells = 5;
+
+    explicit LibaoWindow(ui::WindowParams params = {});
+    ~LibaoWindow() override;
+    void destory() override;
+
+    // The rewards the cells show, in order.
+    const models::RewardRows& shown() const { return shown_; }
+
+    std::shared_ptr<ui::Button> _btn_close;
+    std::shared_ptr<ui::Button> _btn_queding;
+    std::array<std::shared_ptr<ui::Position>, Cells> _pos_jiangli;
+    std::shared_ptr<ui::Position> _pos_scroll_jiangli;
+    std::shared_ptr<ui::FontField> _fnt_desc;
+
+private:
+    void onClose(rt::Event& e);
+    models::RewardRows shown_;
+};
+
+}  // namespace view
