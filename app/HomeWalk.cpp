@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "GuildWalk.h"
-
 #include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
