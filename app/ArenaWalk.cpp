@@ -106,11 +106,16 @@ std::vector<MainShellWalk::Step> arenaWalk() {
         {K::WaitFrames, "skill drawer open", "", 20},
         {K::Tap, "open the skill compose", "mc_dazao.btn_2", 0},
         {K::WaitFrames, "skill compose open", "", 20},
+        // The compose's and the targets' icons come as the stand-in's
+        // connections free up; each picture waits for them.
+        {K::WaitShown, "skill compose's pictures in", "home-pictures-in", 2400},
         {K::Tap, "plunder the missing fragment", "mc_dianjilveduo2", 0},
         {K::WaitShown, "plunder targets", "plunder-targets", 0},
+        {K::WaitShown, "plunder targets' pictures in", "home-pictures-in", 2400},
         {K::WaitFrames, "plunder targets shown", "", settle},
         {K::Tap, "another batch", "WindowSkillLveduo.btn_huanyipi", 0},
         {K::WaitShown, "another batch", "plunder-batch", 0},
+        {K::WaitShown, "another batch's pictures in", "home-pictures-in", 2400},
         {K::WaitFrames, "another batch shown", "", settle},
         {K::Tap, "plunder the first robot", "item_lueduo_2.btn_lveduo", 0},
         {K::WaitShown, "plunder's victory", "plunder-victory", battle},
