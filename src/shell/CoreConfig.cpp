@@ -77,7 +77,6 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
-#include "view/dongfu/VipWindow.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/MDI_HuodongNew.h"
 #include "view/jineng/MDI_SkillChakan.h"
