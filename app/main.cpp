@@ -187,7 +187,6 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
-    std::vector<ScreenShots::Screen> screens = skillsScreens();
     for (auto& screen : chongzhiScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));
     for (auto& screen : adventureScreens()) screens.push_back(std::move(screen));
