@@ -119,6 +119,7 @@ std::vector<MainShellWalk::Step> arenaWalk() {
         {K::WaitFrames, "another batch shown", "", settle},
         {K::Tap, "plunder the first robot", "item_lueduo_2.btn_lveduo", 0},
         {K::WaitShown, "plunder's victory", "plunder-victory", battle},
+        {K::WaitShown, "plunder victory's pictures in", "home-pictures-in", 2400},
         {K::WaitFrames, "plunder victory shown", "", settle},
         {K::Tap, "close the plunder victory", "plunder-victory", 0},
         {K::WaitFrames, "plunder victory closed", "", 20},

@@ -185,6 +185,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    // The plunder's windows go over the skill compose that opens them.
+    for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : chongzhiScreens()) screens.push_back(std::move(screen));
@@ -200,7 +202,6 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : mountsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
-    for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
