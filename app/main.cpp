@@ -340,11 +340,12 @@ int run(const Options& o) {
             return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
         });
 
-    // Headless runs end after their frames (20000 at most for the road to the
-    // game); a window stays until it is closed or the road ends.
+    // Headless runs end after their frames (100000 at most for the road to the
+    // game and the walk's chapters); a window stays until it is closed or the
+    // road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : toServer ? 20000 : o.frames;
+    const int frames = o.framesGiven ? o.frames : toServer ? 100000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
