@@ -12,6 +12,7 @@
 #include "ui/WindowLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
+#include "view/dongfu/SkillHechengWindow.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiWindows.h"
 #include "view/leitai/LueduoWindow.h"
@@ -131,7 +132,9 @@ std::vector<MainShellWalk::Step> arenaWalk() {
 std::shared_ptr<rt::DisplayObject> arenaScreen(const std::string& screen) {
     const auto victory = opened<view::LeitaiShengliWindow>();
     if (screen == "arena-victory") return victory && arenaScene() ? victory : nullptr;
-    if (screen == "plunder-victory") return victory && !arenaScene() ? victory : nullptr;
+    // The plunder's victory comes over the skill compose it was entered from.
+    if (screen == "plunder-victory")
+        return victory && !arenaScene() && opened<view::SkillHechengWindow>() ? victory : nullptr;
     if (screen == "plunder-targets") return plunderList(false);
     if (screen == "plunder-batch") return plunderList(true);
     if (!readyArena()) return nullptr;
