@@ -3,6 +3,7 @@
 #include "lightmvc/Context.h"
 #include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/MovieClip.h"
 #include "ui/Button.h"
 #include "ui/LayerController.h"
 #include "ui/PageController.h"
@@ -15,12 +16,23 @@
 #include "view/dongfu/MDI_Dazao.h"
 #include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/SkillHechengWindow.h"
+#include "view/qiyu/Item_Copy_QiyuScene.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
+#include "view/zhuangbei/CailiaoListWindow.h"
 
 namespace {
 
-constexpr const char* kScreens[] = {"forge-flight",          "skill-compose-flight", "forge-short",
-                                    "forge-accessory",       "forge-page2",          "forge",
-                                    "skill-compose-missing", "skill-compose-page3",  "skill-compose"};
+constexpr const char* kScreens[] = {"material-sources-stage",
+                                    "material-sources",
+                                    "forge-flight",
+                                    "skill-compose-flight",
+                                    "forge-short",
+                                    "forge-accessory",
+                                    "forge-page2",
+                                    "forge",
+                                    "skill-compose-missing",
+                                    "skill-compose-page3",
+                                    "skill-compose"};
 
 constexpr double kMidFlightX = 240;
 
@@ -77,6 +89,20 @@ std::vector<MainShellWalk::Step> forgeWalk() {
         {K::WaitFrames, "the refusal shown", "", 45},
         {K::Tap, "the weapons again", "WindowDazao.btn_wuqi", 0},
         {K::WaitFrames, "the weapons shown again", "", settle},
+        {K::Tap, "the first material's sources", "item_dazao_2001.mc_cailiao1", 0},
+        {K::WaitShown, "the material's sources", "material-sources", 0},
+        {K::WaitFrames, "the material's sources shown", "", settle},
+        {K::Tap, "go to its first stage", "item_cailiao_1001.btn_qianwang", 0},
+        {K::WaitShown, "the stage lit on its map", "material-sources-stage", 0},
+        {K::WaitFrames, "the stage lit shown", "", 60},
+        {K::Tap, "home for the forge again", "btn_dongfu", 0},
+        {K::WaitShown, "home before the forge again", "home", 0},
+        {K::WaitFrames, "home before the forge again shown", "", settle},
+        {K::Tap, "open the equipment drawer again", "mc_zhaungbei.btn_1", 0},
+        {K::WaitFrames, "equipment drawer open again", "", 20},
+        {K::Tap, "open the forge again", "mc_zhaungbei.btn_2", 0},
+        {K::WaitShown, "forge on its weapons again", "forge", 0},
+        {K::WaitFrames, "forge shown again", "", settle},
         {K::Tap, "forge the first weapon", "SceneDazao.btn_dazao", 0},
         {K::WaitShown, "the forged weapon flies", "forge-flight", 0},
         {K::WaitFrames, "the flight ends", "", 60},
@@ -102,6 +128,18 @@ std::vector<MainShellWalk::Step> forgeWalk() {
 
 std::shared_ptr<rt::DisplayObject> forgeScreen(const std::string& screen) {
     const bool awaited = MainShellWalk::awaited() == screen;
+    if (screen == "material-sources")
+        return ui::WindowManager::getCurrentOpenedWindowByClass<view::CailiaoListWindow>();
+    if (screen == "material-sources-stage") {
+        // The map scene a source's go opened, with that stage flashing; the
+        // last row slides in last, so the scene has settled once it rests.
+        auto* scene = view::Wnd_QiyuScene::openScene();
+        if (!scene || scene->guanqiaItems().empty()) return nullptr;
+        for (const auto& item : scene->guanqiaItems())
+            if (item && item->flashClip() && item->flashClip()->visible())
+                return scene->guanqiaItems().back();
+        return nullptr;
+    }
     if (screen == "forge-flight" || screen == "skill-compose-flight") return awaited ? flight() : nullptr;
     if (const auto compose = opened<view::SkillHechengWindow>()) {
         // The plunder's list over it is another screen.

@@ -178,9 +178,11 @@ for screen in equip-slot-detail equip-reroll equip-reroll-proposal equip-reroll-
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The forge from the home's drawer: its weapons and second weapon, the
-# accessories with a short recipe refused, a forged weapon in flight; the
-# skill compose, its third kind, a kind short of a fragment, a compose in flight.
-for screen in forge forge-page2 forge-accessory forge-short forge-flight skill-compose skill-compose-page3 \
+# accessories with a short recipe refused, the first material's sources and
+# its stage lit on the map, a forged weapon in flight; the skill compose,
+# its third kind, a kind short of a fragment, a compose in flight.
+for screen in forge forge-page2 forge-accessory forge-short material-sources \
+    material-sources-stage forge-flight skill-compose skill-compose-page3 \
     skill-compose-missing skill-compose-flight; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done

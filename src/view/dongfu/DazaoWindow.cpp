@@ -71,6 +71,8 @@ DazaoMc::DazaoMc(DazaoRecipe recipe, int index)
     _fnt_name = text(*art, "fnt_name");
     _fnt_num = text(*art, "fnt_num");
     _pos_image = place(*art, "pos_image");
+    // Named by its place, so a player's road can find the cell.
+    setName("mc_cailiao" + std::to_string(index_));
     // The whole cell answers the tap, its pictures and texts included.
     setMouseChildren(false);
     proxy_->addListener(*this, core::QORTouchEvent::TOUCH_TAP, this, &DazaoMc::onTap);
