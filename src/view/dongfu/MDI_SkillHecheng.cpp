@@ -71,6 +71,7 @@ void MDI_SkillHecheng::onPage(rt::Event& event) {
     const auto* selected = std::any_cast<ui::TabSelectData>(&event.data);
     if (!selected || !selected->item || !view) return;
     current_ = selected->index;
+    view->buildAround(current_);
     if (syncing_) return;
     syncing_ = true;
     auto& strip = *view->_scrollController;

@@ -108,8 +108,12 @@ Item_Hecheng_SkillHecheng::Item_Hecheng_SkillHecheng(SkillKind kind) : data_(std
     for (std::size_t i = 0; i < _pos_cailiao.size(); ++i)
         _pos_cailiao[i] = place(*art, "pos_cailiao" + std::to_string(i + 1));
     _btn_hecheng = namedButton(*art, "btn_hecheng");
-    if (!data_) return;
-    setName("item_hecheng_" + std::to_string(data_->id));
+    if (data_) setName("item_hecheng_" + std::to_string(data_->id));
+}
+
+void Item_Hecheng_SkillHecheng::build() {
+    if (built_ || !data_ || !_pos_zhaungbei) return;
+    built_ = true;
     // Table texts, shown as plain text.
     _fnt_zhuangbei_name->setText(data_->name);
     if (auto* skills = lightmvc::Context::getInjectInstance<models::SkillModel>())
@@ -208,7 +212,14 @@ void SkillHechengWindow::fill(const std::vector<SkillKind>& kinds) {
         rows.emplace_back(kind);
     }
     _scrollController->setData(rows);
+    buildAround(0);
     _pageScrollController->initItems(queue);
+}
+
+void SkillHechengWindow::buildAround(int index) {
+    for (int i = index - 1; i <= index + 1; ++i)
+        if (i >= 0 && static_cast<std::size_t>(i) < pages_.size())
+            pages_[static_cast<std::size_t>(i)]->build();
 }
 
 void SkillHechengWindow::destory() {

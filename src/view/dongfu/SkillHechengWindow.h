@@ -69,8 +69,14 @@ class Item_Hecheng_SkillHecheng : public ui::_McBase {
 public:
     static constexpr const char* ART_CLASS = "ItemSkill";
 
+    // The page's frame and its compose button; its texts, icon and fragment
+    // slots come with build().
     explicit Item_Hecheng_SkillHecheng(SkillKind kind);
     ~Item_Hecheng_SkillHecheng() override;
+
+    // Fills the texts, the icon and the fragment slots, once.
+    void build();
+    bool built() const { return built_; }
 
     const SkillKind& data() const { return data_; }
     const std::shared_ptr<ui::Position>& pos_zhaungbei() const { return _pos_zhaungbei; }
@@ -87,6 +93,7 @@ private:
     std::shared_ptr<ui::Position> _pos_zhaungbei;
     std::array<std::shared_ptr<ui::Position>, 3> _pos_cailiao;
     std::array<std::shared_ptr<Mc_Hecheng_Skill>, 3> slots_;
+    bool built_ = false;
 };
 
 // One strip cell ("McSkill"): the kind's icon, and its mark while selected.
@@ -128,6 +135,9 @@ public:
 
     // One page per kind and the strip's rows, in the list's order.
     void fill(const std::vector<SkillKind>& kinds);
+    // Builds the page at the index and its two neighbours, the ones a swipe
+    // can show: with hundreds of kinds only the pages in reach are built.
+    void buildAround(int index);
     const std::vector<std::shared_ptr<Item_Hecheng_SkillHecheng>>& pages() const { return pages_; }
     void destory() override;
 

@@ -90,6 +90,12 @@ TEST_F(SkillHechengWindowTest, APageShowsTheKindAndItsFragmentsWithThePlunderOnl
     enterWith(0, kFragments);
     const auto window = open();
     auto& missing = page(*window, 2);
+    // Out of a swipe's reach from the first page: built once it comes next to the page on show.
+    EXPECT_TRUE(page(*window, 1).built());
+    EXPECT_FALSE(missing.built());
+    EXPECT_FALSE(missing.slots()[0]);
+    window->_pageScrollController->setShowIndex(1);
+    ASSERT_TRUE(missing.built());
     EXPECT_EQ(missing._fnt_zhuangbei_name->text(), "冰霜护盾");
     EXPECT_EQ(missing._fnt_desc->text(), "造成10点伤害");
     const auto& slots = missing.slots();
