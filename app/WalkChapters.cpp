@@ -12,6 +12,7 @@
 #include "CodexWalk.h"
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
+#include "EventRewardWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
 #include "GuildWalk.h"
@@ -49,6 +50,9 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"event-tiers", &eventTiersWalk},
+        {"merchant", &merchantWalk},
+        {"growth-plan", &growthPlanWalk},
     };
     return chapters;
 }

@@ -23,6 +23,7 @@
 #include "CodexWalk.h"
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
+#include "EventRewardWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
 #include "GuildWalk.h"
@@ -151,6 +152,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto mail = mailScreen(screen)) return mail;
     if (auto mount = mountsScreen(screen)) return mount;
     if (auto chat = chatScreen(screen)) return chat;
+    if (auto reward = eventRewardScreen(screen)) return reward;
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
@@ -188,6 +190,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
+    // The event rewards' screens go over the hub's and the encounter map's.
+    for (auto& screen : eventRewardScreens()) screens.push_back(std::move(screen));
     for (auto& screen : skillsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : chongzhiScreens()) screens.push_back(std::move(screen));
     for (auto& screen : cardDrawScreens()) screens.push_back(std::move(screen));

@@ -7,7 +7,9 @@
 #include "devserver/ArenaHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/EventOps.h"
+#include "devserver/EventTierOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
@@ -102,6 +104,20 @@ msg::VossaC2SProto draw(std::string handler, std::int32_t choosenId, std::int32_
     msg::XuanXiuC2S& part = request.xuanxiu.emplace();
     if (choosenId >= 0) part.choosenId = choosenId;
     if (useCash >= 0) part.useCash = useCash;
+    return request;
+}
+
+// A request of the events' reward family: which field `field` sets names the claim.
+msg::VossaC2SProto yunying(std::string handler, void (*field)(msg::YunYingC2S&, std::int32_t),
+                           std::int32_t id) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    field(request.yunying.emplace(), id);
+    return request;
+}
+
+msg::VossaC2SProto planClaim(std::int32_t row) {
+    msg::VossaC2SProto request = send("LingquChengzhangJihuaHandler");
+    request.lingqu.emplace().jihuaXid = row;
     return request;
 }
 
@@ -203,6 +219,24 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // Level 30, 400 recharged when the events began and 900 now.
+        {"event-tiers",
+         {yunying(
+              "OpenServerPayHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.payHuodongRewardId = id; },
+              2),
+          yunying(
+              "OpenServerLvHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.lvHuodongRewardId = id; },
+              3)},
+         &addEventTiersChapterState},
+        // The merchant in town with 10 silk of 10 and 15 spice of 20, cash for a fill-up.
+        {"merchant",
+         {yunying(
+              "CollectExchangeHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 1),
+          yunying(
+              "CollectSupplyHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 2)},
+         &addMerchantChapterState},
+        // Level 30 at the plan's VIP level with its price, the plan not bought.
+        {"growth-plan", {send("BuyChengzhangJihuaHandler"), planClaim(3)}, &addGrowthChapterState},
     };
 }
 

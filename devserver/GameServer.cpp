@@ -12,9 +12,11 @@
 #include "devserver/CopyBoxHandlers.h"
 #include "devserver/EquipOps.h"
 #include "devserver/EventOps.h"
+#include "devserver/EventTierOps.h"
 #include "devserver/FriendOps.h"
 #include "devserver/GearOps.h"
 #include "devserver/GiftCodeOps.h"
+#include "devserver/GrowthOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
 #include "devserver/LineupOps.h"
@@ -67,6 +69,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.banghuiselfdata = player.banghuiselfdata;
     reply.friends = friendEntries(player.userId, world);
     reply.huodong = player.events.huodong;
+    reply.chengzhang = player.chengzhang;
     addGuildInitParts(player, world, reply);
 }
 
@@ -116,6 +119,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addEventTierOps(*this);
+    addGrowthOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -259,6 +259,12 @@ constexpr Drawing kDrawings[] = {
     {"huodong_fanpai", Shape::Book, 0x4078c8, 0xf0c030},
     {"huodong_guaguale", Shape::TornPage, 0xeadcb0, 0xd03030},
     {"huodong_shouji", Shape::Sack, 0xc89858, 0xc03030},
+    // growth plan rows
+    {"jihua_1", Shape::Coin, 0x60b0f0},
+    {"jihua_2", Shape::Coin, 0x50c878},
+    {"jihua_3", Shape::Coin, 0xf0c020},
+    {"jihua_4", Shape::Coin, 0xf08030},
+    {"jihua_5", Shape::Coin, 0xe04848},
 };
 
 std::string_view stemOf(std::string_view name) {

@@ -16,7 +16,9 @@
 #include "devserver/ChongzhiOps.h"
 #include "devserver/EquipRules.h"
 #include "devserver/EventOps.h"
+#include "devserver/EventTierOps.h"
 #include "devserver/GiftCodes.h"
+#include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/ItemRules.h"
 #include "devserver/MailOps.h"
@@ -53,7 +55,9 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     EventTierState,
+                     GrowthState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -1,6 +1,7 @@
-// The travelling merchant's model (the collection event); so far what the
-// shared openers ask: whether the event list has arrived, the one silent or
-// busy request for it, and whether the merchant is in town now.
+// The travelling merchant's model (the collection event): whether the event
+// list has arrived, the one silent or busy request for it, whether the
+// merchant is in town and when he leaves, the fill-ups left, the exchange
+// rows as the window shows them and the checks of their two actions.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "models/BaseModel.h"
+#include "models/JudgeResult.h"
 #include "runtime/Signal.h"
 
 namespace gamevo {
@@ -16,9 +18,23 @@ class HuodongswitchVO;
 }
 namespace xmldata {
 struct Node_huodong_shouji_duihuan;
-}
+struct Node_item;
+}  // namespace xmldata
 
 namespace models {
+
+// One exchange row of the merchant's window: the row, its collection item's
+// item row and how many of that item the player holds.
+class ShoujiItemData {
+public:
+    std::shared_ptr<const xmldata::Node_huodong_shouji_duihuan> node;
+    std::shared_ptr<const xmldata::Node_item> sourceItemNode;
+    std::int32_t collect_num = 0;
+
+    void setData(std::shared_ptr<const xmldata::Node_huodong_shouji_duihuan> row);
+    // `shouji_wupin` x the pieces missing, never below 0, held to the 32-bit range.
+    std::int32_t calcBuqiUseCash() const;
+};
 
 class ShoujiModel : public BaseModel {
 public:
@@ -48,6 +64,20 @@ public:
     bool sellerIsActive() const;
 
     int requestInfoStatus() const { return requestInfoStatus_; }
+    // The switch record's end, 0 without one.
+    double sellerLeaveTime() const;
+
+    static constexpr std::int32_t MaxBuqiCount = 10;
+    // Fill-ups left: 10 - `collectSupplyNum`, in 64 bits held to the 32-bit range.
+    std::int32_t getBuqiCount() const;
+    // Refused "收集不足提示" {shouji_name} (CD_CailiaoNotEnough) below the set.
+    static JudgeResult couldDuihuan(const ShoujiItemData& row);
+    // Refused, in this order: no fill-up left "今日补齐次数已经用完"
+    // (CD_OutOfRange), the set full "已经收集" (CD_OtherHanlder), short cash
+    // (CD_CashNotEnough, no text).
+    JudgeResult couldBuqi(const ShoujiItemData& row) const;
+    // One new row record per active exchange row, in table order.
+    std::vector<std::shared_ptr<ShoujiItemData>> getShoujiItemData();
 
     using ShoujiNodes = std::vector<std::shared_ptr<const xmldata::Node_huodong_shouji_duihuan>>;
     // The collection exchange rows whose `active` is above 0, in table

@@ -19,6 +19,7 @@
 #include "models/EquipModel.h"
 #include "models/FriendModel.h"
 #include "models/GonghuiModel.h"
+#include "models/GrowthModel.h"
 #include "models/HuoDongModel.h"
 #include "models/HuodongControlModel.h"
 #include "models/ItemModel.h"
@@ -77,8 +78,12 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
+#include "view/huodong/GrowthPlanWindow.h"
 #include "view/huodong/HuodongWindows.h"
+#include "view/huodong/MDI_GrowthPlan.h"
 #include "view/huodong/MDI_HuodongNew.h"
+#include "view/huodong/MDI_shoujiDuihuan.h"
+#include "view/huodong/ShoujiDuihuanWindow.h"
 #include "view/jineng/MDI_SkillChakan.h"
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
@@ -192,6 +197,8 @@ using CodexModels = ModelList<models::TujianModel>;
 using XuanxiuModels = ModelList<models::XuanxiuModel>;
 // The event models, after the core list.
 using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel, models::BonusModel>;
+// The growth plan's model, after the event models.
+using GrowthModels = ModelList<models::GrowthModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -259,6 +266,7 @@ void CoreConfig::clearModel() {
     CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
     XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
     EventModels::unmap(lightmvc::Context::getInsance().modelMap());
+    GrowthModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
@@ -266,6 +274,7 @@ void CoreConfig::registerModel() {
     CodexModels::map(*modelMap);
     XuanxiuModels::map(*modelMap);
     EventModels::map(*modelMap);
+    GrowthModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -326,6 +335,9 @@ using ChatWindows = WindowList<WindowPair<view::LiaotianWindow, view::MDI_Liaoti
 // The event hub and the older two-page event window.
 using EventWindows = WindowList<WindowPair<view::HuodongNewWindow, view::MDI_HuodongNew>,
                                 WindowPair<view::HuodongWindow, view::MDI_Huodong>>;
+// The growth plan and the travelling merchant's exchange.
+using EventRewardWindows = WindowList<WindowPair<view::GrowthPlanWindow, view::MDI_GrowthPlan>,
+                                      WindowPair<view::ShoujiDuihuanWindow, view::MDI_shoujiDuihuan>>;
 // The arena's chest list and claimed chest, and the plunder.
 using ArenaWindows = WindowList<WindowPair<view::LeitaiWindow, view::MDI_Leitai>,
                                 WindowPair<view::BaoxiangWindow, view::MDI_Baoxiang>,
@@ -359,6 +371,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     ZuoqiWindows::collect(classes);
     ChatWindows::collect(classes);
     EventWindows::collect(classes);
+    EventRewardWindows::collect(classes);
     ArenaWindows::collect(classes);
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
@@ -379,6 +392,7 @@ void CoreConfig::registerWindow() {
     ZuoqiWindows::map(*mediatorMap);
     ChatWindows::map(*mediatorMap);
     EventWindows::map(*mediatorMap);
+    EventRewardWindows::map(*mediatorMap);
     ArenaWindows::map(*mediatorMap);
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
@@ -411,6 +425,7 @@ void CoreConfig::unRegisterMediator() {
     ZuoqiWindows::unmap(*mediatorMap);
     ChatWindows::unmap(*mediatorMap);
     EventWindows::unmap(*mediatorMap);
+    EventRewardWindows::unmap(*mediatorMap);
     ArenaWindows::unmap(*mediatorMap);
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);

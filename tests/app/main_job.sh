@@ -197,6 +197,13 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The events' rewards: the hub's recharge and level-race tiers claimed and
+# refused, the merchant's exchange and fill-up, the growth plan bought and a
+# row claimed.
+for screen in event-recharge event-recharge-reward event-recharge-refused event-level event-level-reward \
+    merchant merchant-reward merchant-filled growth-plan growth-plan-bought growth-plan-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -1,6 +1,7 @@
 // The hub's page class per event type. A page feature appends its line.
 #include "ui/ViewBuild.h"
 #include "view/huodong/HuodongPages.h"
+#include "view/huodong/HuodongTierPages.h"
 #include "view/huodong/MDI_HuodongNew.h"
 
 namespace view {
@@ -18,6 +19,8 @@ const std::map<std::string, MDI_HuodongNew::ItemClass, std::less<>>& MDI_Huodong
     static const std::map<std::string, ItemClass, std::less<>> classes = {
         {"canbai", &page<Item_New_Canbai>},
         {"tili", &page<Item_New_Tili>},
+        {"chongji", &page<Item_New_Chongji>},
+        {"chongzhi", &page<Item_New_Chongzhi>},
     };
     return classes;
 }

@@ -11,6 +11,8 @@
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
 #include "view/common/WindowLinks.h"
+#include "view/huodong/GrowthPlanWindow.h"
+#include "view/huodong/ShoujiDuihuanWindow.h"
 
 namespace view {
 
@@ -75,6 +77,8 @@ HuodongWindow::~HuodongWindow() = default;
 
 void installHuodongWindows() {
     WindowLinks::add<HuodongNewWindow>("HuodongNewWindow");
+    WindowLinks::add<GrowthPlanWindow>("GrowthPlanWindow");
+    WindowLinks::add<ShoujiDuihuanWindow>("ShoujiDuihuanWindow");
 }
 
 }  // namespace view

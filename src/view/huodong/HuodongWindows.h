@@ -60,7 +60,8 @@ public:
     ~HuodongWindow() override;
 };
 
-// Adds the hub to the shared operations' window links under "HuodongNewWindow".
+// Adds the hub, the growth plan and the merchant's exchange to the shared
+// operations' window links under their class names.
 void installHuodongWindows();
 
 }  // namespace view

@@ -81,10 +81,9 @@ protected:
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
         exchanges = std::make_unique<nettest::FakeExchanges>();
-        table("huodong",
-              R"(<node id="1" priority="1" type="tili" name="领取体力" icon="huodong_tili"/>)"
-              R"(<node id="2" priority="2" type="canbai" name="参拜" icon="huodong_canbai"/>)"
-              R"(<node id="4" priority="3" type="chongzhi" name="充值" icon="huodong_chongzhi"/>)");
+        table("huodong", R"(<node id="1" priority="1" type="tili" name="领取体力" icon="huodong_tili"/>)"
+                         R"(<node id="2" priority="2" type="canbai" name="参拜" icon="huodong_canbai"/>)"
+                         R"(<node id="12" priority="3" type="jifen" name="积分" icon="huodong_jifen"/>)");
         table("canbai", R"(<node id="1" day="3" desc="连续参拜3天" item="1005" reward_money="1000"/>)"
                         R"(<node id="2" day="5" desc="连续参拜5天" skill="7" reward_money="2000"/>)");
         enterGame();
@@ -177,8 +176,8 @@ TEST_F(HuodongTest, TheHubAsksOnceAndBuildsAPagePerMappedTypeOnSuccessOnly) {
 
     window = openHub();
     ASSERT_EQ(sent().size(), 2u);
-    // The recharge event has no page class: no page, icon or dot, the others close up.
-    answerList({switchOf(4)});
+    // The points event has no page class: no page, icon or dot, the others close up.
+    answerList({switchOf(12)});
     auto* m = hub();
     ASSERT_EQ(m->pages().size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<Item_New_Tili>(m->pages()[0]));
