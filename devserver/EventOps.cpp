@@ -205,6 +205,8 @@ int openClaimWindow(const EventState& events, std::uint64_t nowMs) {
 }
 
 void addEventsChapterState(PlayerState& player) {
+    // The hub's two pages always listed; a later chapter switches its own events on.
+    player.events.runningEvents.clear();
     player.user.currentTili = std::max(0, player.user.tiliLimit.value() - 60);
     msg::HuodongS2C& record = player.events.huodong;
     record = EventState::defaultHuodong();

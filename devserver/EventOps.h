@@ -64,8 +64,9 @@ struct EventState {
 // read as "HH:MM~HH:MM" never opens.
 int openClaimWindow(const EventState& events, std::uint64_t nowMs);
 
-// The events chapter's starting state: stamina 60 below its limit, no claim
-// made today, worship row 1 at day 2 of its 3, not worshipped today.
+// The events chapter's starting state: no event switched on (the stamina and
+// worship pages alone), stamina 60 below its limit, no claim made today,
+// worship row 1 at day 2 of its 3, not worshipped today.
 void addEventsChapterState(PlayerState& player);
 
 // "GetHuodongListHandler", "Lingquhandler" and "CanBaihandler".

@@ -190,6 +190,7 @@ void collectExchange(const msg::VossaC2SProto& request, PlayerState& player, msg
 }  // namespace
 
 void addEventTiersChapterState(PlayerState& player) {
+    player.events.runningEvents = {kLevelRaceEvent, kRechargeEvent};
     player.user.userLevel = 30;
     auto& detail = player.events.huodongdetail;
     detail.levelStart = 20;

@@ -57,7 +57,7 @@ struct EventTierState {
 // The fill-ups a day allows.
 inline constexpr std::int32_t kCollectSupplyMax = 10;
 
-// The chapters' starting states: the level race and recharge rewards at
+// The chapters' starting states: the level race and recharge rewards switched on, at
 // level 30 with 400 recharged when the event began and 900 now; the merchant
 // in town with 10 of item 5001 and 15 of 5002 and cash for a fill-up.
 void addEventTiersChapterState(PlayerState& player);
