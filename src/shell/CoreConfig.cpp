@@ -41,6 +41,7 @@
 #include "models/YunshiModel.h"
 #include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
+#include "models/ShenmiShangdianModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
@@ -150,6 +151,8 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
+#include "view/lianhua/LianhuaMediators.h"
+#include "view/lianhua/ShenmiShangdian.h"
 
 namespace shell {
 
@@ -184,7 +187,8 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::YunshiModel,      // 26
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
-                         models::ShoujiModel       // 46
+                         models::ShoujiModel,      // 46
+                         models::ShenmiShangdianModel
                          >;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
@@ -345,6 +349,11 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The refining furnace, its card chooser and the mystery shop.
+using LianhuaWindows = WindowList<WindowPair<view::LianhuaWindow, view::MDI_Lianhua>,
+                                  WindowPair<view::ChooseLianhuaWindow, view::MDI_ChooseLianhua>,
+                                  WindowPair<view::ShenmiShangdianWindow, view::MDI_ShenmiShangdian>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +372,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    LianhuaWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +393,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    LianhuaWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +426,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    LianhuaWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -55,6 +55,7 @@
 #include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -91,6 +92,7 @@ void installStartupHooks() {
     view::installHuodongWindows();
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
+    view::installLianhuaWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
