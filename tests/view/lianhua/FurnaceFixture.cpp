@@ -71,10 +71,6 @@ void FurnaceTest::SetUp() {
                 {{"id", "2"}, {"name", "大乔"}, {"item_type", "card"}, {"item_id", "301"}, {"price_type", "hun"}, {"price", "500"}},
                 {{"id", "3"}, {"name", "赤兔"}, {"item_type", "pet"}, {"item_id", "1"}, {"price_type", "cash"}, {"price", "300"}},
                 {{"id", "6"}, {"name", "累充礼包"}, {"item_type", "chongzhi"}, {"item_id", "2"}, {"price_type", "cash"}, {"price", "100"}}});
-    setConstant("lainhualu_lv", "12");
-    setConstant("qiyuan_lv", "25");
-    setConstant("shuxing_lv", "30.5");
-    setConstant("shuaxin_shenmi", "20");
     parseTable("language", {{{"id", "炼化炉没有开启"}, {"value", "炼化炉{0}级开启"}},
                             {{"id", "炼化成功"}, {"value", "炼化成功，获得{0}魂"}},
                             {{"id", "祈愿功能等级提示"}, {"value", "祈愿{0}级开启"}},
