@@ -11,6 +11,7 @@
 #include "devserver/GuildWorld.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/LianhuaOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -203,6 +204,9 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // Level 30 with copper, souls and cash for a refresh, a spare 小兵娘 and ten of fragment 3203,
+        // the mystery shop's change time past.
+        {"furnace", {}, &addFurnaceChapterState},
     };
 }
 

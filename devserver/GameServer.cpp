@@ -27,6 +27,8 @@
 #include "devserver/TowerHandlers.h"
 #include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
+#include "devserver/LianhuaOps.h"
+#include "devserver/ShopOps.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 
@@ -68,6 +70,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.friends = friendEntries(player.userId, world);
     reply.huodong = player.events.huodong;
     addGuildInitParts(player, world, reply);
+    reply.shenmishangdian = player.shenmishangdian;
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -116,6 +119,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addLianhuaOps(*this);
+    addShopOps(*this);
 }
 
 GameHandler GameServer::handler() const {

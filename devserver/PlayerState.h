@@ -26,6 +26,8 @@
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
 #include "devserver/XuanxiuOps.h"
+#include "devserver/LianhuaRules.h"
+#include "devserver/ShopRules.h"
 #include "messages/VossaS2CProto.h"
 
 namespace devserver {
@@ -53,7 +55,9 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     LianhuaState,
+                     ShopState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -41,6 +41,7 @@
 #include "view/qiyu/CampaignWindows.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/youjian/YoujianWindows.h"
+#include "view/lianhua/LianhuaWindows.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void DongfuTest::SetUp() {
     view::installLiaotianWindows();
     view::installHuodongWindows();
     view::installDongfuGrowthWindows();
+    view::installLianhuaWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(
