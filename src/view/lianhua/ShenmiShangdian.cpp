@@ -156,6 +156,10 @@ void MDI_ShenmiShangdian::onMessage(const std::string& handler) {
         pending_ = false;
         fill();
         showMoney();
+        // The new change time shows at once, not at the next second.
+        if (shenmiShangdianWindow && shenmiShangdianModel->shenmiVo)
+            shenmiShangdianWindow->_fnt_time->setText(
+                countdownText(shenmiShangdianModel->shenmiVo->refreshTime() - serverNow()));
         if (refresh) global::Util::flow("刷新成功");
     } else if (handler == net::C2SEmitter::REQ_BuyShenmiItemHandler) {
         showMoney();
