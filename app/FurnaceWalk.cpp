@@ -16,11 +16,10 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {
-    "mystery-shop-confirm", "mystery-shop-refreshed", "mystery-shop-short",
-    "mystery-shop-bought",   "mystery-shop",         "furnace-chooser",        "furnace-melting",
-    "furnace-melted",        "furnace-card-chosen",  "furnace-fragments",      "furnace-souls",
-    "furnace"};
+constexpr const char* kScreens[] = {"mystery-shop-confirm", "mystery-shop-refreshed", "mystery-shop-short",
+                                    "mystery-shop-bought",  "mystery-shop",           "furnace-chooser",
+                                    "furnace-melting",      "furnace-melted",         "furnace-card-chosen",
+                                    "furnace-fragments",    "furnace-souls",          "furnace"};
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -116,7 +115,8 @@ std::shared_ptr<rt::DisplayObject> furnaceScreen(const std::string& screen) {
     const auto furnace = opened<view::LianhuaWindow>();
     const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_Lianhua>();
     if (!furnace || !mediator) return nullptr;
-    if (screen == "furnace-card-obtained") return view::WindowLinks::isOpen("HuodeKapaiWindow") ? furnace : nullptr;
+    if (screen == "furnace-card-obtained")
+        return view::WindowLinks::isOpen("HuodeKapaiWindow") ? furnace : nullptr;
     if (screen == "furnace-chooser") return opened<view::ChooseLianhuaWindow>();
     if (opened<view::ChooseLianhuaWindow>() || opened<view::ShenmiShangdianWindow>() ||
         opened<ui::JinggaoWindow>() || view::WindowLinks::isOpen("HuodeKapaiWindow"))
@@ -129,8 +129,10 @@ std::shared_ptr<rt::DisplayObject> furnaceScreen(const std::string& screen) {
     if (!awaited) return nullptr;
     // The movie once its glow has grown.
     if (screen == "furnace-melting")
-        return card->moviePlaying() && card->_mc_dazao && card->_mc_dazao->currentFrame() >= 5 ? furnace : nullptr;
-    if (screen == "furnace-melted") return !card->melting() && !card->chosenCard() && floating() ? furnace : nullptr;
+        return card->moviePlaying() && card->_mc_dazao && card->_mc_dazao->currentFrame() >= 5 ? furnace
+                                                                                               : nullptr;
+    if (screen == "furnace-melted")
+        return !card->melting() && !card->chosenCard() && floating() ? furnace : nullptr;
     if (screen == "furnace-souls") return !card->melting() ? furnace : nullptr;
     return nullptr;
 }

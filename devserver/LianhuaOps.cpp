@@ -119,7 +119,8 @@ LianhuaRules devLianhuaRules() {
             }
         }
         for (const DevRow& row : readDevRows(root / "const.xml"))
-            if (row.count("id") && row.at("id") == "lainhualu_lv") r.furnaceLevel = rowNumber(row, "value", 12);
+            if (row.count("id") && row.at("id") == "lainhualu_lv")
+                r.furnaceLevel = rowNumber(row, "value", 12);
         return r;
     }();
     return rules;

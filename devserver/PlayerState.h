@@ -19,15 +19,15 @@
 #include "devserver/GiftCodes.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/ItemRules.h"
+#include "devserver/LianhuaRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
+#include "devserver/ShopRules.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
 #include "devserver/XuanxiuOps.h"
-#include "devserver/LianhuaRules.h"
-#include "devserver/ShopRules.h"
 #include "messages/VossaS2CProto.h"
 
 namespace devserver {

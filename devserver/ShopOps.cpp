@@ -189,7 +189,8 @@ ShopRules devShopRules() {
             if (g.id > 0) r.goods.push_back(g);
         }
         for (const DevRow& row : readDevRows(root / "const.xml"))
-            if (row.count("id") && row.at("id") == "shuaxin_shenmi") r.refreshCash = rowNumber(row, "value", 20);
+            if (row.count("id") && row.at("id") == "shuaxin_shenmi")
+                r.refreshCash = rowNumber(row, "value", 20);
         return r;
     }();
     return rules;

@@ -32,6 +32,7 @@
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
 #include "models/RewardModel.h"
+#include "models/ShenmiShangdianModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/TujianModel.h"
@@ -41,7 +42,6 @@
 #include "models/YunshiModel.h"
 #include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
-#include "models/ShenmiShangdianModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
@@ -98,6 +98,8 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/leitai/MDI_Lueduo.h"
+#include "view/lianhua/LianhuaMediators.h"
+#include "view/lianhua/ShenmiShangdian.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -151,8 +153,6 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
-#include "view/lianhua/LianhuaMediators.h"
-#include "view/lianhua/ShenmiShangdian.h"
 
 namespace shell {
 
@@ -188,8 +188,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
                          models::ShoujiModel,      // 46
-                         models::ShenmiShangdianModel
-                         >;
+                         models::ShenmiShangdianModel>;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.

@@ -40,6 +40,7 @@
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
@@ -55,7 +56,6 @@
 #include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"
-#include "view/lianhua/LianhuaWindows.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {

@@ -181,8 +181,9 @@ void Item_ChooseLianhua_Meiren::loadData(const std::any& row) {
         _pos_wuxing->fillWithBitmapByClassName(element->image);
     else
         _pos_wuxing->fillWithObject(nullptr);
-    if (portrait_) portrait_->removeEventListener(core::QorEvent::BUTTON_CLICK, this,
-                                                  &Item_ChooseLianhua_Meiren::onPortrait);
+    if (portrait_)
+        portrait_->removeEventListener(core::QorEvent::BUTTON_CLICK, this,
+                                       &Item_ChooseLianhua_Meiren::onPortrait);
     portrait_ = TouxiangButton::create(*node, true);
     portrait_->addEventListener(core::QorEvent::BUTTON_CLICK, this, &Item_ChooseLianhua_Meiren::onPortrait);
     _pos_touxiang->fillWithObject(portrait_);
@@ -191,7 +192,8 @@ void Item_ChooseLianhua_Meiren::loadData(const std::any& row) {
 void Item_ChooseLianhua_Meiren::onChoose(rt::Event&) {
     const auto c = card();
     if (!c) return;
-    if (auto* mediator = lightmvc::Context::getInjectInstance<MDI_ChooseLianhua>()) mediator->chooseCallBack(c);
+    if (auto* mediator = lightmvc::Context::getInjectInstance<MDI_ChooseLianhua>())
+        mediator->chooseCallBack(c);
 }
 
 void Item_ChooseLianhua_Meiren::onPortrait(rt::Event& event) {
@@ -203,8 +205,9 @@ void Item_ChooseLianhua_Meiren::onPortrait(rt::Event& event) {
 }
 
 void Item_ChooseLianhua_Meiren::destory() {
-    if (portrait_) portrait_->removeEventListener(core::QorEvent::BUTTON_CLICK, this,
-                                                  &Item_ChooseLianhua_Meiren::onPortrait);
+    if (portrait_)
+        portrait_->removeEventListener(core::QorEvent::BUTTON_CLICK, this,
+                                       &Item_ChooseLianhua_Meiren::onPortrait);
     portrait_.reset();
     release(_fnt_name);
     release(_pos_touxiang);

@@ -116,9 +116,10 @@ void Panel_Card_LianhuaWindow::setHunNum(std::int32_t value) {
 void Panel_Card_LianhuaWindow::openChooser() {
     const std::weak_ptr<Panel_Card_LianhuaWindow> weak =
         std::static_pointer_cast<Panel_Card_LianhuaWindow>(shared_from_this());
-    const ChooseLianhuaWindow::ChooseCallback callback = [weak](const std::shared_ptr<models::CardData>& card) {
-        if (const auto panel = weak.lock()) panel->choose(card);
-    };
+    const ChooseLianhuaWindow::ChooseCallback callback =
+        [weak](const std::shared_ptr<models::CardData>& card) {
+            if (const auto panel = weak.lock()) panel->choose(card);
+        };
     ui::WindowManager::getWindowByClass<ChooseLianhuaWindow>(ui::WindowParams::whole(callback))->open();
 }
 

@@ -33,7 +33,8 @@ LianhuaWindow::~LianhuaWindow() = default;
 
 int LianhuaWindow::firstTab() const {
     if (const auto* i = _params.as<std::int32_t>()) return *i;
-    if (const auto* d = _params.as<double>()) return std::isfinite(*d) && std::fabs(*d) < 1e9 ? static_cast<int>(*d) : 0;
+    if (const auto* d = _params.as<double>())
+        return std::isfinite(*d) && std::fabs(*d) < 1e9 ? static_cast<int>(*d) : 0;
     return 0;
 }
 

@@ -188,7 +188,8 @@ Item_ShenmiShangdian::Item_ShenmiShangdian() {
     _pos_price_type = ui::art::position(*art, "pos_price_type");
     _btn_goumai = ui::art::button(*art, "btn_goumai");
     _btn_goumai->addEventListener(core::QorEvent::BUTTON_CLICK, this, &Item_ShenmiShangdian::onBuy);
-    _btn_goumai->addEventListener(core::QorEvent::BUTTON_CLICK_DISABLE, this, &Item_ShenmiShangdian::onBought);
+    _btn_goumai->addEventListener(core::QorEvent::BUTTON_CLICK_DISABLE, this,
+                                  &Item_ShenmiShangdian::onBought);
     net::S2CHanlder::instance().messageMax_SN.add(this, &Item_ShenmiShangdian::onMessageMax);
 }
 
@@ -217,7 +218,8 @@ void Item_ShenmiShangdian::loadData(const std::any& row) {
 
 void Item_ShenmiShangdian::showIcon(const xmldata::Node_shenmishangdian& row) {
     using xmldata::XMLDataManager;
-    if (portrait_) portrait_->removeEventListener(rt::MouseEvent::CLICK, this, &Item_ShenmiShangdian::onPortrait);
+    if (portrait_)
+        portrait_->removeEventListener(rt::MouseEvent::CLICK, this, &Item_ShenmiShangdian::onPortrait);
     portrait_.reset();
     std::shared_ptr<rt::DisplayObject> icon;
     if (row.item_type == "item") {
@@ -286,12 +288,12 @@ void Item_ShenmiShangdian::onBuy(rt::Event&) {
     const models::JudgeResult check = model->couldBuyShimiItem(g->id);
     if (check.success) {
         const std::int32_t id = g->id;
-        const std::string text = global::Util::getLanguage(
-            "购买道具", g->price, global::Util::getLanguage(g->price_type), g->name);
+        const std::string text = global::Util::getLanguage("购买道具", g->price,
+                                                           global::Util::getLanguage(g->price_type), g->name);
         ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(
-            ui::JinggaoWindow::params({text, [id](const ui::JinggaoWindow::Args&) {
-                                           net::C2SEmitter::buyShenmiShangdianItem(id);
-                                       }}))
+            ui::JinggaoWindow::params(
+                {text,
+                 [id](const ui::JinggaoWindow::Args&) { net::C2SEmitter::buyShenmiShangdianItem(id); }}))
             ->open();
     } else if (check.code == models::JudgeResult::CD_CashNotEnough) {
         CommonControlFun::cashNotEnoughDo();
@@ -314,7 +316,8 @@ void Item_ShenmiShangdian::onPortrait(rt::Event&) {
 void Item_ShenmiShangdian::onMessageMax(const std::string& handler, const msg::VossaC2SProto& request) {
     if (handler != net::C2SEmitter::REQ_BuyShenmiItemHandler || !_pos_item) return;
     const auto g = goods();
-    if (!g || !request.hasBuySth() || !request.buySth->hasXid() || request.buySth->xid.value() != g->id) return;
+    if (!g || !request.hasBuySth() || !request.buySth->hasXid() || request.buySth->xid.value() != g->id)
+        return;
     const auto image = flyingImage();
     const auto& layer = ui::LayerController::instance().uiLayer();
     const auto bar = layer ? layer->tab_bar() : nullptr;
@@ -325,7 +328,8 @@ void Item_ShenmiShangdian::onMessageMax(const std::string& handler, const msg::V
 
 void Item_ShenmiShangdian::destory() {
     net::S2CHanlder::instance().messageMax_SN.remove(this, &Item_ShenmiShangdian::onMessageMax);
-    if (portrait_) portrait_->removeEventListener(rt::MouseEvent::CLICK, this, &Item_ShenmiShangdian::onPortrait);
+    if (portrait_)
+        portrait_->removeEventListener(rt::MouseEvent::CLICK, this, &Item_ShenmiShangdian::onPortrait);
     portrait_.reset();
     release(_pos_item);
     release(_fnt_name);

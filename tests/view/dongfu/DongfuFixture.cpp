@@ -35,13 +35,13 @@
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/jishi/ShopWindows.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/youjian/YoujianWindows.h"
-#include "view/lianhua/LianhuaWindows.h"
 
 namespace {
 

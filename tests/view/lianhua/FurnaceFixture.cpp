@@ -45,32 +45,52 @@ Row kapai(int id, int star, const char* name, int hun, int fee, const char* tag 
 
 void FurnaceTest::SetUp() {
     MeirenTest::SetUp();
-    parseTable("kapai", {kapai(101, 3, "貂蝉", 10, 300), kapai(102, 4, "貂蝉·觉醒", 20, 400),
-                         kapai(201, 3, "小乔", 8, 200), kapai(301, 2, "大乔", 5, 100),
-                         kapai(401, 5, "甄姬", 50, 1000), kapai(901, 1, "女仆", 0, 0, "nvpu"),
-                         kapai(902, 5, "进化石", 0, 0, "jinhua")});
-    parseTable("item", {{{"id", "1001"}, {"name", "经验丹"}, {"icon", "item_1001"}, {"star", "2"}, {"tag", "exp"}},
-                        {{"id", "3201"},
-                         {"name", "貂蝉碎片"},
-                         {"desc", "貂蝉的碎片"},
-                         {"icon", "item_3201"},
-                         {"star", "3"},
-                         {"tag", "card_suipian"},
-                         {"effect", R"({"101":30})"}},
-                        {{"id", "3203"},
-                         {"name", "大乔碎片"},
-                         {"desc", "大乔的碎片"},
-                         {"icon", "item_3203"},
-                         {"star", "2"},
-                         {"tag", "card_suipian"},
-                         {"effect", R"({"301":10})"}}});
+    parseTable("kapai",
+               {kapai(101, 3, "貂蝉", 10, 300), kapai(102, 4, "貂蝉·觉醒", 20, 400),
+                kapai(201, 3, "小乔", 8, 200), kapai(301, 2, "大乔", 5, 100), kapai(401, 5, "甄姬", 50, 1000),
+                kapai(901, 1, "女仆", 0, 0, "nvpu"), kapai(902, 5, "进化石", 0, 0, "jinhua")});
+    parseTable("item",
+               {{{"id", "1001"}, {"name", "经验丹"}, {"icon", "item_1001"}, {"star", "2"}, {"tag", "exp"}},
+                {{"id", "3201"},
+                 {"name", "貂蝉碎片"},
+                 {"desc", "貂蝉的碎片"},
+                 {"icon", "item_3201"},
+                 {"star", "3"},
+                 {"tag", "card_suipian"},
+                 {"effect", R"({"101":30})"}},
+                {{"id", "3203"},
+                 {"name", "大乔碎片"},
+                 {"desc", "大乔的碎片"},
+                 {"icon", "item_3203"},
+                 {"star", "2"},
+                 {"tag", "card_suipian"},
+                 {"effect", R"({"301":10})"}}});
     parseTable("pet", {{{"id", "1"}, {"name", "赤兔"}, {"icon", "pet_icon_1"}, {"star", "4"}}});
     parseTable("chongzhilibao", {{{"id", "2"}, {"name", "累充礼包"}, {"image", "chongzhilibao_2"}}});
-    parseTable("shenmishangdian",
-               {{{"id", "1"}, {"name", "经验丹"}, {"item_type", "item"}, {"item_id", "1001"}, {"price_type", "hun"}, {"price", "100"}},
-                {{"id", "2"}, {"name", "大乔"}, {"item_type", "card"}, {"item_id", "301"}, {"price_type", "hun"}, {"price", "500"}},
-                {{"id", "3"}, {"name", "赤兔"}, {"item_type", "pet"}, {"item_id", "1"}, {"price_type", "cash"}, {"price", "300"}},
-                {{"id", "6"}, {"name", "累充礼包"}, {"item_type", "chongzhi"}, {"item_id", "2"}, {"price_type", "cash"}, {"price", "100"}}});
+    parseTable("shenmishangdian", {{{"id", "1"},
+                                    {"name", "经验丹"},
+                                    {"item_type", "item"},
+                                    {"item_id", "1001"},
+                                    {"price_type", "hun"},
+                                    {"price", "100"}},
+                                   {{"id", "2"},
+                                    {"name", "大乔"},
+                                    {"item_type", "card"},
+                                    {"item_id", "301"},
+                                    {"price_type", "hun"},
+                                    {"price", "500"}},
+                                   {{"id", "3"},
+                                    {"name", "赤兔"},
+                                    {"item_type", "pet"},
+                                    {"item_id", "1"},
+                                    {"price_type", "cash"},
+                                    {"price", "300"}},
+                                   {{"id", "6"},
+                                    {"name", "累充礼包"},
+                                    {"item_type", "chongzhi"},
+                                    {"item_id", "2"},
+                                    {"price_type", "cash"},
+                                    {"price", "100"}}});
     parseTable("language", {{{"id", "炼化炉没有开启"}, {"value", "炼化炉{0}级开启"}},
                             {{"id", "炼化成功"}, {"value", "炼化成功，获得{0}魂"}},
                             {{"id", "祈愿功能等级提示"}, {"value", "祈愿{0}级开启"}},
@@ -104,7 +124,8 @@ msg::ItemS2C FurnaceTest::item(std::int32_t xid, std::int32_t num) {
     return i;
 }
 
-msg::ShenmishangdianS2C FurnaceTest::shop(double refreshTime, const std::string& goods, const std::string& bought) {
+msg::ShenmishangdianS2C FurnaceTest::shop(double refreshTime, const std::string& goods,
+                                          const std::string& bought) {
     msg::ShenmishangdianS2C s;
     s.refreshTime = refreshTime;
     s.goumaiItems = goods;

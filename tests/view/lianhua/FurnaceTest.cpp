@@ -92,7 +92,8 @@ protected:
         for (const auto& c : chooser()->cards()) ids.push_back(c->cid);
         return ids;
     }
-    msg::VossaS2CProto meltReply(std::int32_t hun, std::int32_t money, double cardId, std::int32_t kind = 301) {
+    msg::VossaS2CProto meltReply(std::int32_t hun, std::int32_t money, double cardId,
+                                 std::int32_t kind = 301) {
         msg::VossaS2CProto parts;
         msg::UserS2C user;
         user.userHun = hun;
@@ -128,9 +129,11 @@ TEST_F(LianhuaTest, TheParameterPicksTheTabAndEachSwitchBuildsAFreshPanel) {
     EXPECT_EQ(cardTab()._fnt_money->text(), "0");
     window->close();
     frames(1);
-    for (const auto& [params, tab] : std::vector<std::pair<ui::WindowParams, int>>{
-             {ui::WindowParams::whole(1), 1}, {ui::WindowParams::whole(1.0), 1},
-             {ui::WindowParams::whole(std::string("1")), 0}, {ui::WindowParams(), 0}}) {
+    for (const auto& [params, tab] :
+         std::vector<std::pair<ui::WindowParams, int>>{{ui::WindowParams::whole(1), 1},
+                                                       {ui::WindowParams::whole(1.0), 1},
+                                                       {ui::WindowParams::whole(std::string("1")), 0},
+                                                       {ui::WindowParams(), 0}}) {
         open(params);
         EXPECT_EQ(furnace()->currentTab(), tab);
         WindowManager::closeWindowByClass<LianhuaWindow>();
@@ -166,8 +169,9 @@ TEST_F(LianhuaTest, TheDoorsOpenFromTheirLevelsAndTheWishDoorFollowsItsSwitch) {
         std::string text;
     };
     enterWith({});
-    for (const Case& c : {Case{24, true, {}, "祈愿25级开启"}, Case{25, true, {"QiyuanWindow"}, ""},
-                          Case{29, false, {}, "属性转换30级开启"}, Case{30, false, {"ShuxinZhuanhuanWindow"}, ""}}) {
+    for (const Case& c :
+         {Case{24, true, {}, "祈愿25级开启"}, Case{25, true, {"QiyuanWindow"}, ""},
+          Case{29, false, {}, "属性转换30级开启"}, Case{30, false, {"ShuxinZhuanhuanWindow"}, ""}}) {
         SCOPED_TRACE(c.level);
         opened.clear();
         util::SwitchManager::getInstance().Switch_Qiyuan = c.wishes;

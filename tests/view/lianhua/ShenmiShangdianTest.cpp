@@ -52,7 +52,8 @@ protected:
     }
     Item_ShenmiShangdian* row(std::int32_t id) {
         const auto window = WindowManager::getCurrentOpenedWindowByClass<ShenmiShangdianWindow>();
-        return window ? dynamic_cast<Item_ShenmiShangdian*>(named(*window->_scroll, "item_shenmi_" + std::to_string(id)))
+        return window ? dynamic_cast<Item_ShenmiShangdian*>(
+                            named(*window->_scroll, "item_shenmi_" + std::to_string(id)))
                       : nullptr;
     }
     static rt::DisplayObject* named(const rt::DisplayObjectContainer& root, const std::string& name) {
@@ -85,9 +86,10 @@ TEST(ShenmiGoodsIds, OnlyIntegersWithin32BitsOfAJsonArrayCount) {
         const char* text;
         std::vector<std::int32_t> ids;
     };
-    for (const Case& c : {Case{"[3,1,2]", {3, 1, 2}}, Case{"[]", {}},
-                          Case{R"([1,"2",2.5,4294967296,-2147483649,null,[4],-1,2147483647])", {1, -1, 2147483647}},
-                          Case{"[1e0, 6.0]", {1, 6}}, Case{"{\"1\":1}", {}}, Case{"not json", {}}, Case{"", {}}}) {
+    for (const Case& c :
+         {Case{"[3,1,2]", {3, 1, 2}}, Case{"[]", {}},
+          Case{R"([1,"2",2.5,4294967296,-2147483649,null,[4],-1,2147483647])", {1, -1, 2147483647}},
+          Case{"[1e0, 6.0]", {1, 6}}, Case{"{\"1\":1}", {}}, Case{"not json", {}}, Case{"", {}}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ShenmiShangdianModel::goodsIds(c.text), c.ids);
     }
@@ -98,9 +100,10 @@ TEST(ShenmiCountdown, WholeSecondsNeverNegativeAndHeldForWireValues) {
         double ms;
         const char* text;
     };
-    for (const Case& c : {Case{(3 * 3600 + 4 * 60 + 7.8) * 1000, "03:04:07"}, Case{(3600 + 120 + 5.9) * 1000, "01:02:05"},
-                          Case{999, "00:00:00"}, Case{-5000, "00:00:00"}, Case{std::nan(""), "00:00:00"},
-                          Case{-std::numeric_limits<double>::infinity(), "00:00:00"}, Case{360000000, "100:00:00"}}) {
+    for (const Case& c :
+         {Case{(3 * 3600 + 4 * 60 + 7.8) * 1000, "03:04:07"}, Case{(3600 + 120 + 5.9) * 1000, "01:02:05"},
+          Case{999, "00:00:00"}, Case{-5000, "00:00:00"}, Case{std::nan(""), "00:00:00"},
+          Case{-std::numeric_limits<double>::infinity(), "00:00:00"}, Case{360000000, "100:00:00"}}) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(MDI_ShenmiShangdian::countdownText(c.ms), c.text);
     }
