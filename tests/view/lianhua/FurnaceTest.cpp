@@ -298,7 +298,8 @@ TEST_F(LianhuaTest, AMeltEndsWithTheMovieAndTheReplyWhicheverComesLast) {
         EXPECT_EQ(cardTab()._pos_tunshi->numChildren(), 0);
         EXPECT_TRUE(cardTab()._btn_lianhua->isEnabled());
         WindowManager::closeWindowByClass<LianhuaWindow>();
-        frames(1);
+        // The soul's flight and the text over the float layer go before the next round's taps.
+        frames(90);
     }
 }
 
