@@ -24,6 +24,7 @@
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/jineng/SkillWindows.h"
 #include "view/jishi/NewChongzhiWindow.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "view/meiren/GrowthWindows.h"
 #include "view/tujian/TujianWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"

@@ -15,6 +15,7 @@
 #include "EventRewardWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "FurnaceWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -53,6 +54,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"event-tiers", &eventTiersWalk},
         {"merchant", &merchantWalk},
         {"growth-plan", &growthPlanWalk},
+        {"furnace", &furnaceWalk},
     };
     return chapters;
 }

@@ -26,6 +26,7 @@
 #include "EventRewardWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "FurnaceWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -137,6 +138,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (const auto& top = global::GlobalRef::topLayer)
         for (const auto& child : top->children())
             if (dynamic_cast<const view::RefreshView*>(child.get())) return nullptr;
+    if (auto furnace = furnaceScreen(screen)) return furnace;
     if (auto recharge = chongzhiScreen(screen)) return recharge;
     if (auto home = homeScreen(screen)) return home;
     if (auto heroine = meirenScreen(screen)) return heroine;
@@ -187,6 +189,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    // The furnace's card obtained goes over the card windows' own.
+    for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
@@ -207,6 +211,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : furnaceScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

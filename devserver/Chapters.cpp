@@ -11,6 +11,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
+#include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
 #include "devserver/ServerClock.h"
@@ -237,6 +238,9 @@ std::vector<Chapter> walkChapters() {
          &addMerchantChapterState},
         // Level 30 at the plan's VIP level with its price, the plan not bought.
         {"growth-plan", {send("BuyChengzhangJihuaHandler"), planClaim(3)}, &addGrowthChapterState},
+        // Level 30 with copper, souls and cash for a refresh, a spare 小兵娘 and ten of fragment 3203,
+        // the mystery shop's change time past.
+        {"furnace", {}, &addFurnaceChapterState},
     };
 }
 

@@ -19,11 +19,13 @@
 #include "devserver/GrowthOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
+#include "devserver/LianhuaOps.h"
 #include "devserver/LineupOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/ShopOps.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -71,6 +73,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.huodong = player.events.huodong;
     reply.chengzhang = player.chengzhang;
     addGuildInitParts(player, world, reply);
+    reply.shenmishangdian = player.shenmishangdian;
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -121,6 +124,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addGuildOps(*this);
     addEventTierOps(*this);
     addGrowthOps(*this);
+    addLianhuaOps(*this);
+    addShopOps(*this);
 }
 
 GameHandler GameServer::handler() const {

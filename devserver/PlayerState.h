@@ -21,9 +21,11 @@
 #include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/ItemRules.h"
+#include "devserver/LianhuaRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
+#include "devserver/ShopRules.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -58,6 +60,8 @@ struct PlayerState : CardState,
                      ChongzhiState,
                      EventTierState,
                      GrowthState {
+                     LianhuaState,
+                     ShopState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

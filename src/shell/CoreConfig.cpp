@@ -33,6 +33,7 @@
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
 #include "models/RewardModel.h"
+#include "models/ShenmiShangdianModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/TujianModel.h"
@@ -102,6 +103,8 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/leitai/MDI_Lueduo.h"
+#include "view/lianhua/LianhuaMediators.h"
+#include "view/lianhua/ShenmiShangdian.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -189,8 +192,8 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::YunshiModel,      // 26
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
-                         models::ShoujiModel       // 46
-                         >;
+                         models::ShoujiModel,      // 46
+                         models::ShenmiShangdianModel>;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.
@@ -357,6 +360,11 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The refining furnace, its card chooser and the mystery shop.
+using LianhuaWindows = WindowList<WindowPair<view::LianhuaWindow, view::MDI_Lianhua>,
+                                  WindowPair<view::ChooseLianhuaWindow, view::MDI_ChooseLianhua>,
+                                  WindowPair<view::ShenmiShangdianWindow, view::MDI_ShenmiShangdian>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -376,6 +384,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    LianhuaWindows::collect(classes);
     return classes;
 }
 
@@ -397,6 +406,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    LianhuaWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -430,6 +440,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    LianhuaWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -40,6 +40,7 @@
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
@@ -91,6 +92,7 @@ void installStartupHooks() {
     view::installHuodongWindows();
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
+    view::installLianhuaWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -202,6 +202,12 @@ done
 # row claimed.
 for screen in event-recharge event-recharge-reward event-recharge-refused event-level event-level-reward \
     merchant merchant-reward merchant-filled growth-plan growth-plan-bought growth-plan-reward; do
+# The furnace from the home: a card chosen and melted; the mystery shop after
+# its fetch, a buy, a goods beyond the souls, a refresh; the souls back on the
+# furnace; the fragment tab and a card composed.
+for screen in furnace furnace-chooser furnace-card-chosen furnace-melting furnace-melted mystery-shop \
+    mystery-shop-confirm mystery-shop-bought mystery-shop-short mystery-shop-refreshed furnace-souls \
+    furnace-fragments furnace-card-obtained; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

@@ -26,12 +26,6 @@ public:
     explicit BaibaoxiangWindow(ui::WindowParams params = {});
 };
 
-// The refining furnace.
-class LianhuaWindow : public PlainFrameWindow {
-public:
-    explicit LianhuaWindow(ui::WindowParams params = {});
-};
-
 // The daily tasks.
 class DailyTaskWindow : public PlainFrameWindow {
 public:

@@ -424,7 +424,7 @@ void Wnd_DongfuScene::onBaibaoxiang(rt::MouseEvent&) {
 }
 
 void Wnd_DongfuScene::onLianhua(rt::MouseEvent&) {
-    showWindow<LianhuaWindow>();
+    WindowLinks::open("LianhuaWindow");
 }
 
 void Wnd_DongfuScene::onXuanshang(rt::MouseEvent&) {

@@ -35,6 +35,7 @@
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/jishi/ShopWindows.h"
+#include "view/lianhua/LianhuaWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
@@ -75,6 +76,7 @@ void DongfuTest::SetUp() {
     view::installLiaotianWindows();
     view::installHuodongWindows();
     view::installDongfuGrowthWindows();
+    view::installLianhuaWindows();
     global::LevelGuideManager::installClickDispatcher(
         [this](const std::string& n) { levelGuideClicks.push_back(n); });
     global::PlayerGuideManager::installClickDispatcher(

@@ -269,8 +269,7 @@ TEST_F(DongfuSceneTest, EntrancesOpenTheirWindowsOrRefuseWithTheirText) {
          [] {
              return ui::WindowManager::getCurrentOpenedWindowByClass<view::BaibaoxiangWindow>() != nullptr;
          }},
-        {"furnace", [&] { return a._mc_lianhua; },
-         [] { return ui::WindowManager::getCurrentOpenedWindowByClass<view::LianhuaWindow>() != nullptr; }},
+        {"furnace", [&] { return a._mc_lianhua; }, [] { return view::WindowLinks::isOpen("LianhuaWindow"); }},
         {"daily", [&] { return a._mc_meirirenwu; },
          [] { return ui::WindowManager::getCurrentOpenedWindowByClass<view::DailyTaskWindow>() != nullptr; }},
         {"mail", [&] { return a._mc_youjian; }, [] { return view::WindowLinks::isOpen("YoujianWindow"); }},

@@ -96,6 +96,10 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"shouchong_id", "9"},
                                                           {"jihua_need_vip", "2"},
                                                           {"jihua_cash", "1000"}})
+                                                          {"lainhualu_lv", "12"},
+                                                          {"shuxing_lv", "30.5"},
+                                                          {"shuaxin_shenmi", "20"},
+                                                          {"qiyuan_lv", "25"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;
