@@ -24,6 +24,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "WishesWalk.h"
 
 const std::vector<WalkChapter>& walkChapters() {
     static const std::vector<WalkChapter> chapters = {
@@ -49,6 +50,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"wishes", &wishesWalk},
     };
     return chapters;
 }

@@ -11,6 +11,7 @@
 #include "devserver/GuildWorld.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -203,6 +204,9 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
+        // for two; a failed then a successful conversion scripted.
+        {"wishes", {}, &addWishesChapterState},
     };
 }
 

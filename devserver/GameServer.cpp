@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/AttrChangeOps.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -22,6 +23,7 @@
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -116,6 +118,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addQiyuanOps(*this);
+    addAttrChangeOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/AttrChangeOps.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/ChatOps.h"
@@ -22,6 +23,7 @@
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -53,7 +55,9 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     QiyuanState,
+                     AttrChangeState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -6,6 +6,7 @@
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
+#include "models/AttrChangeModel.h"
 #include "models/BattleModel.h"
 #include "models/BonusModel.h"
 #include "models/BossModel.h"
@@ -31,6 +32,7 @@
 #include "models/MapModel.h"
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
+#include "models/QiyuanModel.h"
 #include "models/RewardModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
@@ -97,6 +99,9 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/leitai/MDI_Lueduo.h"
+#include "view/lianhua/QiyuanMediators.h"
+#include "view/lianhua/QiyuanWindows.h"
+#include "view/lianhua/ShuxinMediators.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -192,6 +197,8 @@ using CodexModels = ModelList<models::TujianModel>;
 using XuanxiuModels = ModelList<models::XuanxiuModel>;
 // The event models, after the core list.
 using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel, models::BonusModel>;
+// The wish and element-conversion models, after the core list.
+using QiyuanModels = ModelList<models::QiyuanModel, models::AttrChangeModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -259,6 +266,7 @@ void CoreConfig::clearModel() {
     CodexModels::unmap(lightmvc::Context::getInsance().modelMap());
     XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
     EventModels::unmap(lightmvc::Context::getInsance().modelMap());
+    QiyuanModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
@@ -266,6 +274,7 @@ void CoreConfig::registerModel() {
     CodexModels::map(*modelMap);
     XuanxiuModels::map(*modelMap);
     EventModels::map(*modelMap);
+    QiyuanModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -345,6 +354,11 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The wishes, their fragment chooser and the element conversion.
+using QiyuanWindows = WindowList<WindowPair<view::QiyuanWindow, view::MDI_Qiyuan>,
+                                 WindowPair<view::ChooseQiyuanKapaiWindow, view::MDI_ChooseQiyuan>,
+                                 WindowPair<view::ShuxinZhuanhuanWindow, view::MDI_Shuxinzhuanhuan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +377,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    QiyuanWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +398,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    QiyuanWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +431,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    QiyuanWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

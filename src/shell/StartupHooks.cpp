@@ -40,11 +40,11 @@
 #include "view/jishi/Wnd_JishiScene.h"
 #include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
+#include "view/lianhua/QiyuanWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
-#include "view/meiren/WishAndMountWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MonvtaWindow.h"
@@ -74,7 +74,6 @@ void installStartupHooks() {
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
-    view::installWishAndMountWindows();
     view::installJinengWindows();
     view::installTujianWindows();
     view::installZhuangbeiWindows();
@@ -91,6 +90,7 @@ void installStartupHooks() {
     view::installHuodongWindows();
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
+    view::installQiyuanWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

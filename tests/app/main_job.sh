@@ -195,6 +195,11 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The wishes from the bag's stone: a fragment pinned through a slot's chooser,
+# one wish's marquee and result, five wishes' blink and result.
+for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
