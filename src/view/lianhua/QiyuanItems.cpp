@@ -66,7 +66,7 @@ void Item_QiyuanCardRow::setShow() {
     if (row)
         _pos_touxiang->fillWithObject(TouxiangButton::create(*row));
     else
-        _pos_touxiang->destoryChild();
+        _pos_touxiang->fillWithObject(nullptr);
     const auto& rec = held->cardVo;
     if (!rec) return;
     const models::CardProperty stats = models::CardModel::ComputeCardProperty(
@@ -78,7 +78,7 @@ void Item_QiyuanCardRow::setShow() {
     if (const auto element = xmldata::XMLDataManager::getWuxingById(rec->wuxing()))
         _pos_wuxing->fillWithBitmapByClassName(element->image);
     else
-        _pos_wuxing->destoryChild();
+        _pos_wuxing->fillWithObject(nullptr);
 }
 
 void Item_QiyuanCardRow::onPortrait(rt::Event&) {

@@ -42,7 +42,7 @@ void QiyuanMC::loadData(const std::shared_ptr<models::QiyuanData>& data) {
     _mc_wenhao->setVisible(false);
     _mc_add->setVisible(false);
     _mc_suo->setVisible(false);
-    _pos_vip->destoryChild();
+    _pos_vip->fillWithObject(nullptr);
     _pos_vip->setVisible(false);
     _pos_tunshi->setVisible(false);
     if (!data_) return;
@@ -62,7 +62,7 @@ void QiyuanMC::loadData(const std::shared_ptr<models::QiyuanData>& data) {
                 _pos_tunshi->fillWithObject(head);
                 _pos_tunshi->setVisible(true);
             } else {
-                _pos_tunshi->destoryChild();
+                _pos_tunshi->fillWithObject(nullptr);
                 _mc_add->setVisible(true);
             }
             break;

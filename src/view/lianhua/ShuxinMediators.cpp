@@ -83,7 +83,7 @@ void MCShuxinZhuanhuan::setAttr(std::int32_t attr) {
         if (row)
             _pos_shuxing->fillWithBitmapByClassName(row->image);
         else
-            _pos_shuxing->destoryChild();
+            _pos_shuxing->fillWithObject(nullptr);
     }
     if (tip_)
         tip_->setText(attr == 0
@@ -98,7 +98,7 @@ void MCShuxinZhuanhuan::setCard(std::shared_ptr<models::CardData> card) {
     if (row)
         head_->fillWithObject(TouxiangButton::create(*row, false));
     else
-        head_->destoryChild();
+        head_->fillWithObject(nullptr);
 }
 
 void MCShuxinZhuanhuan::reset() {
@@ -127,7 +127,7 @@ void MCShuxinZhuanhuan::destory() {
     if (_pos_shuxing) _pos_shuxing->destory();
     _pos_shuxing.reset();
     // The head's place belongs to the window.
-    if (head_) head_->destoryChild();
+    if (head_) head_->fillWithObject(nullptr);
     head_.reset();
     tip_.reset();
     _mc_paomadeng.reset();
@@ -229,7 +229,7 @@ void MDI_Shuxinzhuanhuan::fullReset() {
     for (auto& slot : slots_) slot.reset();
     if (shown_) shown_->destory();
     shown_.reset();
-    window->_pos_kapai->destoryChild();
+    window->_pos_kapai->fillWithObject(nullptr);
     window->_mc_xuanzekapai->setVisible(true);
     window->_mc_xuanzekapai->play();
     setGailv();
