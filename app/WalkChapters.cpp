@@ -26,6 +26,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "WishesWalk.h"
 
 const std::vector<WalkChapter>& walkChapters() {
     static const std::vector<WalkChapter> chapters = {
@@ -55,6 +56,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"merchant", &merchantWalk},
         {"growth-plan", &growthPlanWalk},
         {"furnace", &furnaceWalk},
+        {"wishes", &wishesWalk},
     };
     return chapters;
 }

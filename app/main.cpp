@@ -45,6 +45,7 @@
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
 #include "WalkChapters.h"
+#include "WishesWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
 #include "core/TimerManager.h"
@@ -159,6 +160,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto guild = guildScreen(screen)) return guild;
+    if (auto wish = wishesScreen(screen)) return wish;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -212,6 +214,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
     for (auto& screen : furnaceScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : wishesScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

@@ -14,6 +14,7 @@
 #include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -241,6 +242,9 @@ std::vector<Chapter> walkChapters() {
         // Level 30 with copper, souls and cash for a refresh, a spare 小兵娘 and ten of fragment 3203,
         // the mystery shop's change time past.
         {"furnace", {}, &addFurnaceChapterState},
+        // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
+        // for two; a failed then a successful conversion scripted.
+        {"wishes", {}, &addWishesChapterState},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/AttrChangeOps.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -26,6 +27,7 @@
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
 #include "devserver/ShopOps.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -126,6 +128,8 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addGrowthOps(*this);
     addLianhuaOps(*this);
     addShopOps(*this);
+    addQiyuanOps(*this);
+    addAttrChangeOps(*this);
 }
 
 GameHandler GameServer::handler() const {

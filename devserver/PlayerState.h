@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/AttrChangeOps.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardRules.h"
 #include "devserver/ChatOps.h"
@@ -26,6 +27,7 @@
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
 #include "devserver/ShopRules.h"
+#include "devserver/QiyuanOps.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -62,6 +64,8 @@ struct PlayerState : CardState,
                      GrowthState {
                      LianhuaState,
                      ShopState {
+                     QiyuanState,
+                     AttrChangeState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -6,6 +6,7 @@
 #include "lightmvc/Context.h"
 #include "lightmvc/MediatorMap.h"
 #include "lightmvc/ModelMap.h"
+#include "models/AttrChangeModel.h"
 #include "models/BattleModel.h"
 #include "models/BonusModel.h"
 #include "models/BossModel.h"
@@ -32,6 +33,7 @@
 #include "models/MapModel.h"
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
+#include "models/QiyuanModel.h"
 #include "models/RewardModel.h"
 #include "models/ShenmiShangdianModel.h"
 #include "models/ShoujiModel.h"
@@ -105,6 +107,9 @@
 #include "view/leitai/MDI_Lueduo.h"
 #include "view/lianhua/LianhuaMediators.h"
 #include "view/lianhua/ShenmiShangdian.h"
+#include "view/lianhua/QiyuanMediators.h"
+#include "view/lianhua/QiyuanWindows.h"
+#include "view/lianhua/ShuxinMediators.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -202,6 +207,8 @@ using XuanxiuModels = ModelList<models::XuanxiuModel>;
 using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel, models::BonusModel>;
 // The growth plan's model, after the event models.
 using GrowthModels = ModelList<models::GrowthModel>;
+// The wish and element-conversion models, after the core list.
+using QiyuanModels = ModelList<models::QiyuanModel, models::AttrChangeModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -270,6 +277,7 @@ void CoreConfig::clearModel() {
     XuanxiuModels::unmap(lightmvc::Context::getInsance().modelMap());
     EventModels::unmap(lightmvc::Context::getInsance().modelMap());
     GrowthModels::unmap(lightmvc::Context::getInsance().modelMap());
+    QiyuanModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
@@ -278,6 +286,7 @@ void CoreConfig::registerModel() {
     XuanxiuModels::map(*modelMap);
     EventModels::map(*modelMap);
     GrowthModels::map(*modelMap);
+    QiyuanModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -364,6 +373,10 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
 using LianhuaWindows = WindowList<WindowPair<view::LianhuaWindow, view::MDI_Lianhua>,
                                   WindowPair<view::ChooseLianhuaWindow, view::MDI_ChooseLianhua>,
                                   WindowPair<view::ShenmiShangdianWindow, view::MDI_ShenmiShangdian>>;
+// The wishes, their fragment chooser and the element conversion.
+using QiyuanWindows = WindowList<WindowPair<view::QiyuanWindow, view::MDI_Qiyuan>,
+                                 WindowPair<view::ChooseQiyuanKapaiWindow, view::MDI_ChooseQiyuan>,
+                                 WindowPair<view::ShuxinZhuanhuanWindow, view::MDI_Shuxinzhuanhuan>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -385,6 +398,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
     LianhuaWindows::collect(classes);
+    QiyuanWindows::collect(classes);
     return classes;
 }
 
@@ -407,6 +421,7 @@ void CoreConfig::registerWindow() {
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
     LianhuaWindows::map(*mediatorMap);
+    QiyuanWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -441,6 +456,7 @@ void CoreConfig::unRegisterMediator() {
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
     LianhuaWindows::unmap(*mediatorMap);
+    QiyuanWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

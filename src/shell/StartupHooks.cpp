@@ -41,11 +41,11 @@
 #include "view/leitai/ArenaLinks.h"
 #include "view/leitai/Wnd_LeitaiScene.h"
 #include "view/lianhua/LianhuaWindows.h"
+#include "view/lianhua/QiyuanWindows.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MaoxianWindows.h"
 #include "view/meiren/GrowthWindows.h"
-#include "view/meiren/WishAndMountWindows.h"
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MonvtaWindow.h"
@@ -75,7 +75,6 @@ void installStartupHooks() {
     view::installMeirenLinks();
     view::installQiyuLinks();
     view::installMeirenWindows();
-    view::installWishAndMountWindows();
     view::installJinengWindows();
     view::installTujianWindows();
     view::installZhuangbeiWindows();
@@ -93,6 +92,7 @@ void installStartupHooks() {
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
     view::installLianhuaWindows();
+    view::installQiyuanWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -208,6 +208,9 @@ for screen in event-recharge event-recharge-reward event-recharge-refused event-
 for screen in furnace furnace-chooser furnace-card-chosen furnace-melting furnace-melted mystery-shop \
     mystery-shop-confirm mystery-shop-bought mystery-shop-short mystery-shop-refreshed furnace-souls \
     furnace-fragments furnace-card-obtained; do
+# The wishes from the bag's stone: a fragment pinned through a slot's chooser,
+# one wish's marquee and result, five wishes' blink and result.
+for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

@@ -51,6 +51,8 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
               "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
               "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\n");
               "equipment-slot\nforge\nguild\nrecharge\nfurnace\n");
+              "equipment-slot\nforge\nguild\nrecharge\n"
+              "wishes\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

@@ -33,8 +33,8 @@
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/TiliWindow.h"
+#include "view/lianhua/QiyuanWindows.h"
 #include "view/meiren/GrowthWindows.h"
-#include "view/meiren/WishAndMountWindows.h"
 #include "view/zuoqi/ZuoqiWindows.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         DongfuTest::SetUp();
         lightmvc::Context::getInsance().mediatorMap().map<view::BaoguoWindow, view::MDI_BaoguoWindow>();
-        view::installWishAndMountWindows();
+        view::installQiyuanWindows();
         view::installZuoqiWindows();
         view::WindowLinks::add<view::TiliWindow>("TiliWindow");
         enterHome();
