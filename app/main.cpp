@@ -25,6 +25,7 @@
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "RewardsWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -155,6 +156,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto guild = guildScreen(screen)) return guild;
+    if (auto reward = rewardsScreen(screen)) return reward;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -185,6 +187,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    // The rewards' screens: the daily tasks' jump goes over the encounter map's.
+    for (auto& screen : rewardsScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

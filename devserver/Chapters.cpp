@@ -203,6 +203,7 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        {"rewards", {}, &addRewardsChapterState},
     };
 }
 

@@ -22,6 +22,7 @@
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
+#include "devserver/RewardOps.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -53,7 +54,8 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     RewardState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
@@ -74,9 +76,7 @@ struct PlayerState : CardState,
     GiftCodes giftCodes;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
-    // The home's parts (HomeOps): the reward claim lists of the init reply
-    // and the money tree's rules.
-    msg::RewardsS2C rewards;
+    // The money tree's rules (HomeOps).
     TreeRules tree;
     // The index of the world's chat lines up to which this player has read.
     std::size_t chatRead = 0;

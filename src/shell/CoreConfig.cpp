@@ -77,6 +77,11 @@
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
+#include "view/dongfu/DailyTaskWindow.h"
+#include "view/dongfu/LibaoWindow.h"
+#include "view/dongfu/MDI_DailyTask.h"
+#include "view/dongfu/MDI_RewardWindow.h"
+#include "view/dongfu/RewardWindow.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/MDI_HuodongNew.h"
 #include "view/jineng/MDI_SkillChakan.h"
@@ -345,6 +350,11 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The login-day and level-up rewards, the gift-pack contents and the daily tasks.
+using RewardWindows = WindowList<WindowPair<view::RewardWindow, view::MDI_RewardWindow>,
+                                 WindowPair<view::LibaoWindow, view::MDI_LibaoWindow>,
+                                 WindowPair<view::DailyTaskWindow, view::MDI_DailyTask>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +373,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    RewardWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +394,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    RewardWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +427,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    RewardWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -14,12 +14,6 @@ public:
     explicit HaoyouWindow(ui::WindowParams params = {});
 };
 
-// The login and level rewards.
-class RewardWindow : public PlainFrameWindow {
-public:
-    explicit RewardWindow(ui::WindowParams params = {});
-};
-
 // The treasure chests.
 class BaibaoxiangWindow : public PlainFrameWindow {
 public:
@@ -30,12 +24,6 @@ public:
 class LianhuaWindow : public PlainFrameWindow {
 public:
     explicit LianhuaWindow(ui::WindowParams params = {});
-};
-
-// The daily tasks.
-class DailyTaskWindow : public PlainFrameWindow {
-public:
-    explicit DailyTaskWindow(ui::WindowParams params = {});
 };
 
 }  // namespace view
