@@ -35,7 +35,7 @@ void LibaoWindow::fill(const models::RewardRows& rows, const std::string& desc) 
     for (std::size_t i = 0; i < _pos_jiangli.size(); ++i) {
         if (!_pos_jiangli[i]) continue;
         if (i >= shown_.size()) {
-            _pos_jiangli[i]->destoryChild();
+            _pos_jiangli[i]->destory();
             continue;
         }
         auto cell = std::make_shared<JiangliMc>();

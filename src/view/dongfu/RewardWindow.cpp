@@ -54,7 +54,7 @@ void RewardItem_New::loadData(const std::any& row) {
     if (shown_.size() > static_cast<std::size_t>(Cells)) shown_.resize(Cells);
     for (std::size_t i = 0; i < _pos.size(); ++i) {
         if (i >= shown_.size()) {
-            _pos[i]->destoryChild();
+            _pos[i]->destory();
             continue;
         }
         auto cell = std::make_shared<JiangliMc>();
