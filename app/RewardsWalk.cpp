@@ -4,9 +4,9 @@
 #include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
 #include "ui/Button.h"
+#include "ui/Material_Base.h"
 #include "ui/ScrollController.h"
 #include "ui/ScrollControllerMax.h"
-#include "ui/Material_Base.h"
 #include "ui/TabController.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"daily-jump", "daily-chest-reward", "daily-tasks",  "rewards-onekey",
+constexpr const char* kScreens[] = {"daily-jump",   "daily-chest-reward", "daily-tasks",  "rewards-onekey",
                                     "rewards-pack", "rewards-level",      "rewards-login"};
 constexpr int kPictureFrames = 2400;
 
@@ -43,7 +43,8 @@ std::shared_ptr<rt::DisplayObject> firstClaim() {
     if (focused == window->_btn_denglu) page = window->dengluScene.get();
     if (focused == window->_btn_shengji) page = window->shengjiScene.get();
     if (!page || !page->scroller()) return nullptr;
-    const auto row = std::dynamic_pointer_cast<view::RewardItem_New>(page->scroller()->getRealyItemByIndex(0));
+    const auto row =
+        std::dynamic_pointer_cast<view::RewardItem_New>(page->scroller()->getRealyItemByIndex(0));
     return row ? row->_btn_lingqu : nullptr;
 }
 
@@ -51,7 +52,8 @@ std::shared_ptr<rt::DisplayObject> goButton(const std::string& keyword) {
     const auto window = opened<view::DailyTaskWindow>();
     if (!window || !window->_scroll_task) return nullptr;
     for (int i = 0;; ++i) {
-        const auto row = std::dynamic_pointer_cast<view::Item_DailyTask>(window->_scroll_task->getRealyItemByIndex(i));
+        const auto row =
+            std::dynamic_pointer_cast<view::Item_DailyTask>(window->_scroll_task->getRealyItemByIndex(i));
         if (!row) return nullptr;
         const auto* quest = std::any_cast<std::shared_ptr<models::DailyQuestData>>(&row->data());
         if (quest && *quest && (*quest)->questNode->guide_type == keyword) return row->_btn_qianwang;
@@ -61,7 +63,8 @@ std::shared_ptr<rt::DisplayObject> goButton(const std::string& keyword) {
 // The reward window on the tab of that button, with nothing over it.
 std::shared_ptr<rt::DisplayObject> rewardTab(bool denglu) {
     const auto window = opened<view::RewardWindow>();
-    if (!window || !window->tabController || opened<view::LibaoWindow>() || opened<view::YijianRewardWindow>())
+    if (!window || !window->tabController || opened<view::LibaoWindow>() ||
+        opened<view::YijianRewardWindow>())
         return nullptr;
     const auto tab = denglu ? window->_btn_denglu : window->_btn_shengji;
     return window->tabController->focused() == tab && picturesIn() ? window : nullptr;

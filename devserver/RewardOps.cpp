@@ -18,7 +18,6 @@ namespace devserver {
 
 namespace {
 
-
 // A bundle row of denglu.xml or shengji.xml, or a chest of daily_task_reward.xml.
 struct Bundle {
     std::int32_t money = 0;
@@ -106,8 +105,10 @@ std::string listText(const std::vector<std::int32_t>& ids) {
 }
 
 void give(PlayerState& player, const Bundle& b, msg::VossaS2CProto& reply) {
-    player.user.userMoney = held(static_cast<std::int64_t>(player.user.userMoney.value()) + std::max(0, b.money));
-    player.user.userCash = held(static_cast<std::int64_t>(player.user.userCash.value()) + std::max(0, b.cash));
+    player.user.userMoney =
+        held(static_cast<std::int64_t>(player.user.userMoney.value()) + std::max(0, b.money));
+    player.user.userCash =
+        held(static_cast<std::int64_t>(player.user.userCash.value()) + std::max(0, b.cash));
     if (b.itemId > 0 && b.itemNum > 0) {
         auto it = std::find_if(player.items.begin(), player.items.end(),
                                [&](const msg::ItemS2C& item) { return item.xid.value() == b.itemId; });
@@ -199,12 +200,14 @@ Kind levelKind(const PlayerState& player) {
 }
 
 void dengluLibao(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const std::int32_t id = request.libao && request.libao->hasDengluId() ? request.libao->dengluId.value() : 0;
+    const std::int32_t id =
+        request.libao && request.libao->hasDengluId() ? request.libao->dengluId.value() : 0;
     claimOne(player, loginKind(player), id, reply);
 }
 
 void shengjiLibao(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const std::int32_t id = request.libao && request.libao->hasShengjiId() ? request.libao->shengjiId.value() : 0;
+    const std::int32_t id =
+        request.libao && request.libao->hasShengjiId() ? request.libao->shengjiId.value() : 0;
     claimOne(player, levelKind(player), id, reply);
 }
 

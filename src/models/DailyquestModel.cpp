@@ -78,8 +78,9 @@ void DailyquestModel::apply() {
     if (rt::parseJson(detail)) {
         const auto counts = xmldata::jsonIdCounts(detail);
         for (const auto& quest : quests_) {
-            const auto it = std::find_if(counts.begin(), counts.end(),
-                                         [&](const xmldata::IdCount& c) { return c.id == quest->questNode->id; });
+            const auto it = std::find_if(counts.begin(), counts.end(), [&](const xmldata::IdCount& c) {
+                return c.id == quest->questNode->id;
+            });
             if (it == counts.end()) continue;
             quest->completeCount = it->count;
             if (quest->hasComplete()) score_ += quest->questNode->score;

@@ -100,8 +100,8 @@ std::vector<RewardsPackData> RewardModel::getLoginRewards() const {
     const auto user = store.user();
     const auto tab = xmldata::dengluTab(
         *xmldata::XMLDataManager::Node_dengluArray, *xmldata::XMLDataManager::Node_dengluDic,
-        user ? user->loginDays() : 0, xmldata::jsonIntList(rewards ? rewards->loginRewards().value_or("") : ""),
-        MaxShowDengluRewardNum());
+        user ? user->loginDays() : 0,
+        xmldata::jsonIntList(rewards ? rewards->loginRewards().value_or("") : ""), MaxShowDengluRewardNum());
     std::vector<RewardsPackData> out;
     for (const auto& entry : tab) out.push_back(bundleOf(entry, "loginRewards"));
     return out;
@@ -112,9 +112,10 @@ std::vector<RewardsPackData> RewardModel::getLevelUpRewards() const {
     const auto& store = gamevo::GameVOManager::getInstance();
     const auto& rewards = rewardsVo_;
     const auto user = store.user();
-    const auto tab = xmldata::shengjiTab(
-        *xmldata::XMLDataManager::Node_shengjiArray, user ? user->userLevel() : 0,
-        xmldata::jsonIntList(rewards ? rewards->levelupRewards().value_or("") : ""), MaxShowDengluRewardNum());
+    const auto tab =
+        xmldata::shengjiTab(*xmldata::XMLDataManager::Node_shengjiArray, user ? user->userLevel() : 0,
+                            xmldata::jsonIntList(rewards ? rewards->levelupRewards().value_or("") : ""),
+                            MaxShowDengluRewardNum());
     std::vector<RewardsPackData> out;
     for (const auto& entry : tab) out.push_back(bundleOf(entry, "levelUpRewards"));
     return out;

@@ -17,7 +17,7 @@
 namespace gamevo {
 class BaseVo;
 class RewardsVO;
-}
+}  // namespace gamevo
 
 namespace xmldata {
 struct Node_chongzhilibao;

@@ -57,7 +57,8 @@ void Item_DailyTask::loadData(const std::any& row) {
 std::string Item_DailyTask::progressHtml(const models::DailyQuestData& quest) {
     const int target = quest.questNode->target_num;
     const bool done = quest.hasComplete();
-    const std::string text = std::to_string(done ? target : quest.completeCount) + "/" + std::to_string(target);
+    const std::string text =
+        std::to_string(done ? target : quest.completeCount) + "/" + std::to_string(target);
     return global::Util::createHtml(done ? DoneColor : OpenColor, text);
 }
 

@@ -82,7 +82,8 @@ void FunctionGuide::deActive() {
 
 void FunctionGuide::onMessage(const std::string& handler) {
     if (!_activeFlag || handler != "GetMaoxianInitHandler") return;
-    if (auto* adventure = lightmvc::Context::getInjectInstance<models::MaoxianModel>()) adventure->initGuanka();
+    if (auto* adventure = lightmvc::Context::getInjectInstance<models::MaoxianModel>())
+        adventure->initGuanka();
     WindowLinks::open("Maoxian1Window");
 }
 

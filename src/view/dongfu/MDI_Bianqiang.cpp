@@ -8,7 +8,6 @@
 #include "view/common/SceneJump.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BianqiangWindow.h"
-#include "view/dongfu/RewardWindow.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
 #include "view/dongfu/RewardWindow.h"
 

@@ -71,7 +71,8 @@ void TaskBaoxiang::tap() {
     if (!data_ || !model_ || !data_->rewardNode) return;
     const models::JudgeResult check = model_->couldLinquReward(*data_);
     if (check.success) return net::C2SEmitter::lingquDailyTask(data_->rewardNode->id);
-    if (check.code == models::JudgeResult::CD_CailiaoNotEnough) global::Util::flow("每日奖励领取积分不够提示");
+    if (check.code == models::JudgeResult::CD_CailiaoNotEnough)
+        global::Util::flow("每日奖励领取积分不够提示");
     if (check.code == models::JudgeResult::CD_AreadyLingqu) global::Util::flow("每日奖励已经领取提示");
 }
 
@@ -93,7 +94,8 @@ void MDI_DailyTask::initialize(const std::any& data) {
     for (int i = 0; i < RewardNum; ++i) {
         // A chest without a row is hidden with its marker; at a maximum of
         // 0 the markers stand at the bar's start.
-        const bool has = static_cast<std::size_t>(i) < rows.size() && static_cast<std::size_t>(i) < records.size();
+        const bool has =
+            static_cast<std::size_t>(i) < rows.size() && static_cast<std::size_t>(i) < records.size();
         view->_mc_baoxiang[i]->setVisible(has);
         view->_mc_percent[i]->setVisible(has);
         if (!has) continue;

@@ -7,7 +7,6 @@
 #include "core/QorEvent.h"
 #include "global/Util.h"
 #include "messages/VossaC2SProto.h"
-#include "util/ResourceConst.h"
 #include "models/RewardModel.h"
 #include "models/RewardsPackData.h"
 #include "net/C2SEmitter.h"
@@ -16,6 +15,7 @@
 #include "ui/Position.h"
 #include "ui/TabController.h"
 #include "ui/WindowManager.h"
+#include "util/ResourceConst.h"
 #include "view/common/YijianRewardWindow.h"
 #include "view/dongfu/LibaoWindow.h"
 #include "view/dongfu/RewardWindow.h"
@@ -71,9 +71,12 @@ void MDI_RewardWindow::initialize(const std::any& data) {
     // The level page's button is wrapped at once; the login page's when its
     // banner is decided, on its first showing, which comes now.
     view->tabController->selectTab(*view->_btn_denglu);
-    for (const char* type : {core::QorEvent::BUTTON_CLICK.c_str(), core::QorEvent::BUTTON_CLICK_DISABLE.c_str()}) {
-        addViewListener(*view->dengluScene->_btn_yijian->container(), type, &MDI_RewardWindow::onYijianDenglu);
-        addViewListener(*view->shengjiScene->_btn_yijian->container(), type, &MDI_RewardWindow::onYijianShengji);
+    for (const char* type :
+         {core::QorEvent::BUTTON_CLICK.c_str(), core::QorEvent::BUTTON_CLICK_DISABLE.c_str()}) {
+        addViewListener(*view->dengluScene->_btn_yijian->container(), type,
+                        &MDI_RewardWindow::onYijianDenglu);
+        addViewListener(*view->shengjiScene->_btn_yijian->container(), type,
+                        &MDI_RewardWindow::onYijianShengji);
     }
 }
 

@@ -21,8 +21,8 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
-#include "view/dongfu/RewardWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/RewardWindow.h"
 
 namespace {
 

@@ -82,7 +82,9 @@ protected:
         frames(30);
         return ui::WindowManager::getCurrentOpenedWindowByClass<RewardWindow>();
     }
-    static models::RewardModel& model() { return *lightmvc::Context::getInjectInstance<models::RewardModel>(); }
+    static models::RewardModel& model() {
+        return *lightmvc::Context::getInjectInstance<models::RewardModel>();
+    }
     static std::vector<int> ids(const view::RewardListScene& page) {
         std::vector<int> out;
         for (const auto& b : page.list()) out.push_back(b.id);
@@ -90,7 +92,8 @@ protected:
     }
     static std::shared_ptr<view::RewardItem_New> row(const view::RewardListScene& page, int id) {
         for (int i = 0;; ++i) {
-            auto item = std::dynamic_pointer_cast<view::RewardItem_New>(page.scroller()->getRealyItemByIndex(i));
+            auto item =
+                std::dynamic_pointer_cast<view::RewardItem_New>(page.scroller()->getRealyItemByIndex(i));
             if (!item || (item->bundle() && item->bundle()->id == id)) return item;
         }
     }
@@ -106,7 +109,8 @@ protected:
     }
     static std::vector<std::string> keys(const models::RewardRows& rows) {
         std::vector<std::string> out;
-        for (const auto& r : rows) out.push_back(r.key + ":" + std::to_string(r.xid) + ":" + std::to_string(r.num));
+        for (const auto& r : rows)
+            out.push_back(r.key + ":" + std::to_string(r.xid) + ":" + std::to_string(r.num));
         return out;
     }
 };
@@ -221,8 +225,8 @@ TEST_F(RewardWindowTest, ARowShowsSkillAndEquipmentTheContentsWindowDoesNot) {
     pack.bouns_equip_id = 7;
     view::RewardItem_New item;
     item.loadData(std::any(pack));
-    EXPECT_EQ(keys(item.shown()),
-              (std::vector<std::string>{"money:0:100", "item:1001:2", "card:301:0", "skill:5:0", "equip:7:0"}));
+    EXPECT_EQ(keys(item.shown()), (std::vector<std::string>{"money:0:100", "item:1001:2", "card:301:0",
+                                                            "skill:5:0", "equip:7:0"}));
     EXPECT_FALSE(item._btn_lingqu->isEnabled());
     // Fewer rewards empty the cells left over.
     models::RewardsPackData small;
