@@ -282,4 +282,20 @@ TEST_F(DailyTaskWindowTest, GuideKeywordsOpenTheirWindowsOrFloatTheirRefusals) {
     EXPECT_EQ(opened.back().name, "Maoxian1Window");
 }
 
+TEST_F(DailyTaskWindowTest, AChestWithoutARowIsHiddenAndAMaximumOfZeroPutsTheMarkersAtTheStart) {
+    Tables::loadRows("daily_task", {quest(1, 1, 0, "qiyu")});
+    Tables::loadRows("daily_task_reward", {{{"id", "1"}, {"target_score", "0"}}});
+    enter("{}");
+    const auto window = open();
+    EXPECT_TRUE(window->_mc_baoxiang[0]->visible());
+    EXPECT_DOUBLE_EQ(window->_mc_percent[0]->x(), 100);
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(window->_mc_baoxiang[i]->visible()) << i;
+        EXPECT_FALSE(window->_mc_percent[i]->visible()) << i;
+        EXPECT_FALSE(mediator().chest(i)) << i;
+    }
+    // A threshold of 0 is reached at once.
+    EXPECT_TRUE(mediator().chest(0)->glow()->visible());
+}
+
 }  // namespace
