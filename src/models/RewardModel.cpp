@@ -93,6 +93,14 @@ std::int32_t RewardModel::MaxShowDengluRewardNum() {
     return xmldata::ConstReader::intValue("yijianlingqu_num");
 }
 
+const std::vector<std::shared_ptr<const xmldata::Node_denglu>>& RewardModel::dengluXmlList() {
+    return *xmldata::XMLDataManager::Node_dengluArray;
+}
+
+const std::vector<std::shared_ptr<const xmldata::Node_shengji>>& RewardModel::levelUpXmlList() {
+    return *xmldata::XMLDataManager::Node_shengjiArray;
+}
+
 std::vector<RewardsPackData> RewardModel::getLoginRewards() const {
     sync();
     const auto& store = gamevo::GameVOManager::getInstance();

@@ -21,7 +21,9 @@ class RewardsVO;
 
 namespace xmldata {
 struct Node_chongzhilibao;
-}
+struct Node_denglu;
+struct Node_shengji;
+}  // namespace xmldata
 
 namespace models {
 
@@ -56,6 +58,9 @@ public:
     std::vector<RewardsPackData> getLevelUpRewards() const;
     // The most bundles the walk over a table keeps (const "yijianlingqu_num").
     static std::int32_t MaxShowDengluRewardNum();
+    // The login-day and level-up rows in table order.
+    static const std::vector<std::shared_ptr<const xmldata::Node_denglu>>& dengluXmlList();
+    static const std::vector<std::shared_ptr<const xmldata::Node_shengji>>& levelUpXmlList();
 
     // The pack rows from the table's second row on, in table order, each
     // enabled when its id is in `chongzhiRewards`; an unreadable list
