@@ -54,11 +54,9 @@ const std::vector<Entrance>& entrances() {
         {"home-stronger", "btn_bianqiang", windowOf<view::BianqiangWindow>()},
         {"home-recharge", "btn_chongzhi", windowOf<view::NewChongzhiWindow>()},
         {"home-codex", "btn_tujian", windowOf<view::TujianWindow>()},
-        {"home-rewards", "mc_jiangli", windowOf<view::RewardWindow>()},
         {"home-maid", "mc_nvpu", windowOf<view::NvpuWindow>()},
         {"home-chests", "mc_baibaoxiang", windowOf<view::BaibaoxiangWindow>()},
         {"home-furnace", "mc_lianhua", windowOf<view::LianhuaWindow>()},
-        {"home-daily", "mc_meirirenwu", windowOf<view::DailyTaskWindow>()},
         {"home-stable", "mc_zuoqi.btn_2", windowOf<view::ShoulanWindow>(), "mc_zuoqi.btn_1"},
         {"home-skills", "mc_dazao.btn_3", windowOf<view::SkillChakanWindow>(), "mc_dazao.btn_1"},
     };

@@ -23,6 +23,7 @@
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MountsWalk.h"
+#include "RewardsWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
@@ -57,6 +58,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"growth-plan", &growthPlanWalk},
         {"furnace", &furnaceWalk},
         {"wishes", &wishesWalk},
+        {"rewards", &rewardsWalk},
     };
     return chapters;
 }

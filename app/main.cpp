@@ -39,6 +39,7 @@
 #include "MountsWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
+#include "RewardsWalk.h"
 #include "RunEnd.h"
 #include "ScreenShots.h"
 #include "SkillsWalk.h"
@@ -161,6 +162,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
+    if (auto reward = rewardsScreen(screen)) return reward;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -193,6 +195,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
     // The furnace's card obtained goes over the card windows' own.
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
+    // The rewards' screens: the daily tasks' jump goes over the encounter map's.
+    for (auto& screen : rewardsScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

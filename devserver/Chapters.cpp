@@ -245,6 +245,7 @@ std::vector<Chapter> walkChapters() {
         // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
         // for two; a failed then a successful conversion scripted.
         {"wishes", {}, &addWishesChapterState},
+        {"rewards", {}, &addRewardsChapterState},
     };
 }
 

@@ -70,6 +70,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     extras.hasNewChat = shared.hasNewChat;
     reply.copyboxs = player.copyboxs;
     reply.rewards = player.rewards;
+    reply.dailyquest = player.dailyquest;
     reply.banghuiselfdata = player.banghuiselfdata;
     reply.friends = friendEntries(player.userId, world);
     reply.huodong = player.events.huodong;
@@ -114,6 +115,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addMailOps(*this);
     addPetOps(*this);
     addChongzhiOps(*this);
+    addRewardOps(*this);
     addBattleHandlers(*this);
     addTowerHandlers(*this);
     addStageHandlers(*this);

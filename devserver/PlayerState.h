@@ -28,6 +28,7 @@
 #include "devserver/PetRules.h"
 #include "devserver/ShopRules.h"
 #include "devserver/QiyuanOps.h"
+#include "devserver/RewardOps.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -66,6 +67,7 @@ struct PlayerState : CardState,
                      ShopState {
                      QiyuanState,
                      AttrChangeState {
+                     RewardState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;
@@ -86,9 +88,7 @@ struct PlayerState : CardState,
     GiftCodes giftCodes;
     // The comrade-recruitment record (ZhanyouOps).
     msg::ZhanyouS2C zhanyou;
-    // The home's parts (HomeOps): the reward claim lists of the init reply
-    // and the money tree's rules.
-    msg::RewardsS2C rewards;
+    // The money tree's rules (HomeOps).
     TreeRules tree;
     // The index of the world's chat lines up to which this player has read.
     std::size_t chatRead = 0;

@@ -65,19 +65,24 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
+#include "view/dongfu/DailyTaskWindow.h"
 #include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/HelpWindow.h"
+#include "view/dongfu/LibaoWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
+#include "view/dongfu/MDI_DailyTask.h"
 #include "view/dongfu/MDI_Dazao.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
+#include "view/dongfu/MDI_RewardWindow.h"
 #include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
+#include "view/dongfu/RewardWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
@@ -377,6 +382,10 @@ using LianhuaWindows = WindowList<WindowPair<view::LianhuaWindow, view::MDI_Lian
 using QiyuanWindows = WindowList<WindowPair<view::QiyuanWindow, view::MDI_Qiyuan>,
                                  WindowPair<view::ChooseQiyuanKapaiWindow, view::MDI_ChooseQiyuan>,
                                  WindowPair<view::ShuxinZhuanhuanWindow, view::MDI_Shuxinzhuanhuan>>;
+// The login-day and level-up rewards, the gift-pack contents and the daily tasks.
+using RewardWindows = WindowList<WindowPair<view::RewardWindow, view::MDI_RewardWindow>,
+                                 WindowPair<view::LibaoWindow, view::MDI_LibaoWindow>,
+                                 WindowPair<view::DailyTaskWindow, view::MDI_DailyTask>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -399,6 +408,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     ChongzhiWindows::collect(classes);
     LianhuaWindows::collect(classes);
     QiyuanWindows::collect(classes);
+    RewardWindows::collect(classes);
     return classes;
 }
 
@@ -422,6 +432,7 @@ void CoreConfig::registerWindow() {
     ChongzhiWindows::map(*mediatorMap);
     LianhuaWindows::map(*mediatorMap);
     QiyuanWindows::map(*mediatorMap);
+    RewardWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -457,6 +468,7 @@ void CoreConfig::unRegisterMediator() {
     ChongzhiWindows::unmap(*mediatorMap);
     LianhuaWindows::unmap(*mediatorMap);
     QiyuanWindows::unmap(*mediatorMap);
+    RewardWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

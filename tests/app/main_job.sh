@@ -67,8 +67,8 @@ done
 bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/client.out" || exit 1
 # The home's walk: each of its screens once at least (the home between them too).
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
-    home-help home-stronger home-recharge home-codex home-rewards home-maid home-chests home-furnace \
-    home-daily home-stable home-skills home-guild-refused; do
+    home-help home-stronger home-recharge home-codex home-maid home-chests home-furnace \
+    home-stable home-skills home-guild-refused; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # Then the heroine screens: the line-up tab, the second card, the view tab, the
@@ -211,6 +211,10 @@ for screen in furnace furnace-chooser furnace-card-chosen furnace-melting furnac
 # The wishes from the bag's stone: a fragment pinned through a slot's chooser,
 # one wish's marquee and result, five wishes' blink and result.
 for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result; do
+# The rewards from the home: the login days under the banner, a claimed day's
+# gift pack, the level tab's one-key claim; the daily tasks, a chest's reward
+# and a quest's jump to the encounter map.
+for screen in rewards-login rewards-pack rewards-level rewards-onekey daily-tasks daily-chest-reward daily-jump; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

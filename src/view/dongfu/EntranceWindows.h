@@ -14,22 +14,10 @@ public:
     explicit HaoyouWindow(ui::WindowParams params = {});
 };
 
-// The login and level rewards.
-class RewardWindow : public PlainFrameWindow {
-public:
-    explicit RewardWindow(ui::WindowParams params = {});
-};
-
 // The treasure chests.
 class BaibaoxiangWindow : public PlainFrameWindow {
 public:
     explicit BaibaoxiangWindow(ui::WindowParams params = {});
-};
-
-// The daily tasks.
-class DailyTaskWindow : public PlainFrameWindow {
-public:
-    explicit DailyTaskWindow(ui::WindowParams params = {});
 };
 
 }  // namespace view

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "core/QorEvent.h"
-#include "lightmvc/Context.h"
-#include "models/RewardModel.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "ui/ArtParts.h"
@@ -29,16 +27,22 @@ LibaoWindow::LibaoWindow(ui::WindowParams params) : _WindowBase(std::move(params
     _fnt_desc = ui::art::field(*art, "fnt_desc");
     _btn_close->addEventListener(core::QorEvent::BUTTON_CLICK, this, &LibaoWindow::onClose);
     _btn_queding->addEventListener(core::QorEvent::BUTTON_CLICK, this, &LibaoWindow::onClose);
-    const auto* rewards = lightmvc::Context::getInjectInstance<models::RewardModel>();
-    if (!rewards || !rewards->cachePackdata) return;
-    shown_ = rewards->cachePackdata->slotRows();
+}
+
+void LibaoWindow::fill(const models::RewardRows& rows, const std::string& desc) {
+    shown_ = rows;
     if (shown_.size() > static_cast<std::size_t>(Cells)) shown_.resize(Cells);
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
+    for (std::size_t i = 0; i < _pos_jiangli.size(); ++i) {
+        if (!_pos_jiangli[i]) continue;
+        if (i >= shown_.size()) {
+            _pos_jiangli[i]->destory();
+            continue;
+        }
         auto cell = std::make_shared<JiangliMc>();
         cell->load(shown_[i]);
         _pos_jiangli[i]->fillWithObject(cell, false);
     }
-    if (!rewards->cachePackdata->desc.empty()) _fnt_desc->setText(rewards->cachePackdata->desc);
+    if (_fnt_desc) _fnt_desc->setText(desc);
 }
 
 LibaoWindow::~LibaoWindow() = default;

@@ -1,10 +1,11 @@
 // The gift-pack contents window ("WindowLibao"): the rewards of the bundle
-// that the reward model stored for the claim last answered, under its
-// description; both buttons close it.
+// of the claim last answered, under its description, which its mediator
+// (MDI_LibaoWindow) fills; both buttons close it.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "models/RewardRow.h"
 #include "ui/_WindowBase.h"
@@ -29,6 +30,9 @@ public:
     ~LibaoWindow() override;
     void destory() override;
 
+    // Shows the first five rewards in the cells, the rest emptied, and the
+    // description when there is one.
+    void fill(const models::RewardRows& rows, const std::string& desc);
     // The rewards the cells show, in order.
     const models::RewardRows& shown() const { return shown_; }
 

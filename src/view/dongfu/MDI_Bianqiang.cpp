@@ -8,8 +8,8 @@
 #include "view/common/SceneJump.h"
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BianqiangWindow.h"
-#include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
+#include "view/dongfu/RewardWindow.h"
 
 namespace view {
 

@@ -22,6 +22,7 @@
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/Item_BianqiangWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
+#include "view/dongfu/RewardWindow.h"
 
 namespace {
 

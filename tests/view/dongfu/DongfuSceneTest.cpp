@@ -32,11 +32,13 @@
 #include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
+#include "view/dongfu/DailyTaskWindow.h"
 #include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Item_Huodong_DongfuScene.h"
 #include "view/dongfu/Material_DongfuScene.h"
 #include "view/dongfu/NvpuWindow.h"
+#include "view/dongfu/RewardWindow.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/mainui/MDI_UiLayer.h"
 
