@@ -1,5 +1,6 @@
 // The hub's page class per event type. A page feature appends its line.
 #include "ui/ViewBuild.h"
+#include "view/huodong/HuodongGames.h"
 #include "view/huodong/HuodongPages.h"
 #include "view/huodong/MDI_HuodongNew.h"
 
@@ -18,6 +19,10 @@ const std::map<std::string, MDI_HuodongNew::ItemClass, std::less<>>& MDI_Huodong
     static const std::map<std::string, ItemClass, std::less<>> classes = {
         {"canbai", &page<Item_New_Canbai>},
         {"tili", &page<Item_New_Tili>},
+        {"guaguale", &page<Item_Huodong_Guaguale>},
+        {"laba", &page<Item_Huodong_Laba_HuodongWindow>},
+        {"fanpai", &page<Item_Huodong_Chouka>},
+        {"zhuanpan", &page<Item_Huodong_Zhuanpan>},
     };
     return classes;
 }
