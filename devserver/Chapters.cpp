@@ -203,6 +203,8 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
+        {"event-games", {}, &addEventGamesChapterState},
     };
 }
 
