@@ -49,6 +49,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"event-games", &eventGamesWalk},
     };
     return chapters;
 }

@@ -195,6 +195,14 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The event games from the hub: the wheel's spin, shine and prize, the reels
+# rolling, stopped and their win, the flip dealt, gathered, picked and drawn
+# out, the scratch card revealing and its prizes.
+for screen in event-wheel event-wheel-spinning event-wheel-shine event-wheel-reward event-reels-rolling \
+    event-reels-stopped event-reels-reward event-flip-dealt event-flip-gathered event-flip-picked event-flip-all \
+    event-scratch event-scratch-revealing event-scratch-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -159,6 +159,9 @@ void Item_Huodong_Chouka::dealCards() {
         cards_[i] = std::make_shared<KapaiChouquView>(fronts_[i], cardBack());
         cards_[i]->loadData();
         cards_[i]->showSide(1);
+        // Only the face shown stays in the card: a side squeezed to no width
+        // would still take the presses meant for what lies beside the page.
+        if (const auto& back = cards_[i]->back(); back && back->parent()) back->parent()->removeChild(*back);
         places_[i]->fillWithObject(cards_[i]);
     }
 }

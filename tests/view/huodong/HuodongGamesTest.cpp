@@ -603,7 +603,7 @@ TEST_F(HuodongGamesTest, TheWheelPlacesItsPrizesAndShowsTheSpinsPrice) {
 TEST_F(HuodongGamesTest, ASpinTurnsFiveTurnsOntoThePrizeShinesThenLogsAndOpensTheWindow) {
     auto page = open<Item_Huodong_Zhuanpan>("zhuanpan");
     for (const int round : {1, 2}) {
-        page->tapSpin();
+        tap(*page->spinButton()->container());
         ASSERT_EQ(sent().size(), static_cast<std::size_t>(round));
         answer(1, [](msg::VossaS2CProto& r) { r.huodongdetail.emplace().zhuanpanRewardid = 1; });
         EXPECT_TRUE(page->spinning());
@@ -648,6 +648,25 @@ TEST_F(HuodongGamesTest, AWheelClosedMidSpinOrAPrizeOffTheWheelOpensNothing) {
     ms(4000);
     EXPECT_EQ(page->angle(), 0);
     EXPECT_FALSE(rewardWindow());
+}
+
+}  // namespace
+namespace {
+
+// A dealt card's hidden back takes no presses: the page beside the wheel
+// in the hub's pager leaves the wheel's presses alone.
+TEST_F(HuodongGamesTest, ADealtCardTakesOnlyThePressesOnIt) {
+    auto wheel = open<Item_Huodong_Zhuanpan>("zhuanpan");
+    auto flip = open<Item_Huodong_Chouka>("fanpai");
+    flip->setX(600);
+    const auto under = [this, &flip](const rt::DisplayObject& object) {
+        const rt::Rectangle b = object.getBounds(&runtime->stage());
+        std::shared_ptr<rt::DisplayObject> hit = runtime->stage().hitTarget({b.x + b.width / 2, b.y + b.height / 2});
+        while (hit && hit.get() != flip.get()) hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr;
+        return hit != nullptr;
+    };
+    EXPECT_FALSE(under(*wheel->spinButton()->container())) << "the wheel's button lies beside the flip page";
+    EXPECT_TRUE(under(*flip->card(6)));
 }
 
 }  // namespace
