@@ -4,6 +4,7 @@
 
 #include "lightmvc/Context.h"
 #include "models/HuodongControlModel.h"
+#include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/MovieClip.h"
@@ -79,6 +80,12 @@ std::shared_ptr<Page> shownPage(const view::MDI_HuodongNew& mediator) {
     return std::dynamic_pointer_cast<Page>(mediator.pages()[static_cast<std::size_t>(index)]);
 }
 
+// No picture is downloading or waiting to.
+bool picturesIn() {
+    const auto* images = net::ImageCache::current();
+    return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
+}
+
 bool near(double a, double b) {
     return std::abs(a - b) < 0.5;
 }
@@ -87,7 +94,8 @@ bool near(double a, double b) {
 std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen, const view::MDI_HuodongNew& mediator) {
     using Laba = view::Item_Huodong_Laba_HuodongWindow;
     const bool awaited = MainShellWalk::awaited() == screen;
-    if (!awaited) return nullptr;
+    // Each moment waits for its pictures (the prize icons, the cards).
+    if (!awaited || !picturesIn()) return nullptr;
     const auto reward = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
     const auto wheel = shownPage<view::Item_Huodong_Zhuanpan>(mediator);
     const auto reels = shownPage<Laba>(mediator);
@@ -119,10 +127,12 @@ std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen, const v
                        ? flip
                        : nullptr;
         if (screen == "event-flip-all") {
-            if (!awaited || flip->shuffling() || flip->buttonState() != 10) return nullptr;
+            // Every card turned up: the front in place of the back, at the full width of the first.
+            if (flip->shuffling() || flip->buttonState() != 10 || !flip->card(1)) return nullptr;
+            const double full = flip->card(1)->front()->width();
             for (int n = 1; n <= view::Item_Huodong_Chouka::Slots; ++n) {
                 const auto card = flip->card(n);
-                if (card && (!card->front()->parent() || !near(card->front()->width(), flip->place(n)->rect().width)))
+                if (card && (!card->front()->parent() || card->back()->parent() || !near(card->front()->width(), full)))
                     return nullptr;
             }
             return flip;
@@ -145,6 +155,8 @@ std::vector<MainShellWalk::Step> eventGamesWalk() {
     constexpr int carousel = 1800;
     // The icons' pictures come from the image downloads.
     constexpr int pictures = 2400;
+    // The pager eases onto a page for a while.
+    constexpr int turn = 90;
     return {
         {K::Tap, "home for the event games", "btn_dongfu", 0},
         {K::WaitShown, "home before the event games", "home", 0},
@@ -154,33 +166,33 @@ std::vector<MainShellWalk::Step> eventGamesWalk() {
         {K::WaitShown, "the hub's icons in", "home-pictures-in", pictures},
         {K::WaitFrames, "the hub's icons shown", "", settle},
         {K::Tap, "the wheel by its icon", "event-icon-zhuanpan", 0},
-        {K::WaitShown, "wheel page", "event-wheel", 0},
-        {K::WaitFrames, "wheel page shown", "", settle},
+        {K::WaitShown, "wheel page", "event-wheel", pictures},
+        {K::WaitFrames, "wheel page shown", "", turn},
         {K::Tap, "spin the wheel", "Scene_Huodong_Zhuanpan.btn_start", 0},
         {K::WaitShown, "the wheel mid-turn", "event-wheel-spinning", 0},
         {K::WaitShown, "the wheel's shine", "event-wheel-shine", 0},
-        {K::WaitShown, "the wheel's reward", "event-wheel-reward", 0},
+        {K::WaitShown, "the wheel's reward", "event-wheel-reward", pictures},
         {K::WaitFrames, "the wheel's reward shown", "", 90},
         {K::Tap, "close the wheel's reward", "WindowLibao.btn_close", 0},
         {K::WaitFrames, "the wheel's reward closed", "", 15},
         {K::Tap, "the reels by their icon", "event-icon-laba", 0},
-        {K::WaitFrames, "reels page shown", "", settle},
+        {K::WaitFrames, "reels page shown", "", turn},
         {K::Tap, "bet", "Scene_Huodong_Caishen.btn_xiazhu", 0},
         {K::WaitShown, "the reels rolling", "event-reels-rolling", 0},
         {K::WaitShown, "the reels stopped", "event-reels-stopped", 0},
-        {K::WaitShown, "the reels' reward", "event-reels-reward", 0},
+        {K::WaitShown, "the reels' reward", "event-reels-reward", pictures},
         {K::WaitFrames, "the reels' reward shown", "", settle},
         {K::Tap, "close the reels' reward", "WindowLibao.btn_close", 0},
         {K::WaitFrames, "the reels' reward closed", "", 15},
         {K::Tap, "the flip by its icon", "event-icon-fanpai", 0},
         {K::WaitShown, "the cards' pictures in", "home-pictures-in", pictures},
-        {K::WaitShown, "flip page dealt", "event-flip-dealt", 0},
-        {K::WaitFrames, "flip page dealt shown", "", settle},
+        {K::WaitShown, "flip page dealt", "event-flip-dealt", pictures},
+        {K::WaitFrames, "flip page dealt shown", "", turn},
         {K::Tap, "shuffle", "Scene_Huodong_Chouka.btn_chouqu", 0},
         {K::WaitShown, "the cards gathered", "event-flip-gathered", 0},
         {K::WaitFrames, "the cards home again", "", 75},
         {K::Tap, "pick slot 2", "Scene_Huodong_Chouka.2", 0},
-        {K::WaitShown, "the picked card's details", "event-flip-picked", 0},
+        {K::WaitShown, "the picked card's details", "event-flip-picked", pictures},
         {K::WaitFrames, "the picked card's details shown", "", settle},
         {K::Tap, "close the details", "WindowXiangqing.fnt_desc", 0},
         {K::WaitFrames, "details closed", "", 15},
@@ -189,11 +201,11 @@ std::vector<MainShellWalk::Step> eventGamesWalk() {
         {K::WaitFrames, "every card drawn shown", "", settle},
         // The scratch card is the last page: its icon comes into view with it.
         {K::Tap, "the scratch card by the arrow", "WindowHuodongNew.btn_right", 0},
-        {K::WaitShown, "scratch page", "event-scratch", 0},
-        {K::WaitFrames, "scratch page shown", "", settle},
+        {K::WaitShown, "scratch page", "event-scratch", pictures},
+        {K::WaitFrames, "scratch page shown", "", turn},
         {K::Tap, "scratch", "Scene_Huodong_Guaguale.btn_guayigua", 0},
         {K::WaitShown, "the scratch revealing", "event-scratch-revealing", 0},
-        {K::WaitShown, "the scratch's reward", "event-scratch-reward", 0},
+        {K::WaitShown, "the scratch's reward", "event-scratch-reward", pictures},
         {K::WaitFrames, "the scratch's reward shown", "", settle},
         {K::Tap, "close the scratch's reward", "WindowLibao.btn_close", 0},
         {K::WaitFrames, "the scratch's reward closed", "", 15},
@@ -251,14 +263,15 @@ std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen) {
     const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_HuodongNew>();
     if (!hub || !mediator || mediator->pages().empty()) return nullptr;
     if (auto game = gameScreen(screen, *mediator)) return game;
-    if (screen == "event-worship-reward")
-        return ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
-    if (ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>()) return nullptr;
     const int index = mediator->currentIndex();
     if (index < 0 || index >= static_cast<int>(mediator->pages().size())) return nullptr;
     const auto& page = mediator->pages()[static_cast<std::size_t>(index)];
     const auto* item = dynamic_cast<const view::IHuodongItem*>(page.get());
     const std::string type = item ? item->type() : std::string();
+    const auto reward = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
+    if (screen == "event-worship-reward")
+        return type == models::HuodongControlModel::HuodongType_Canbai ? reward : nullptr;
+    if (reward) return nullptr;
     const bool awaited = MainShellWalk::awaited() == screen;
     // The walk's two moments, while awaited; then the page shown.
     if (screen == "event-hub-last") return awaited && index == mediator->MaxItemNum - 1 ? page : nullptr;
@@ -271,10 +284,15 @@ std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen) {
     return nullptr;
 }
 
-std::vector<ScreenShots::Screen> eventScreens() {
+std::vector<ScreenShots::Screen> eventGameScreens() {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : kGameScreens)
         screens.push_back({name, [screen = std::string(name)] { return eventScreen(screen); }});
+    return screens;
+}
+
+std::vector<ScreenShots::Screen> eventScreens() {
+    std::vector<ScreenShots::Screen> screens;
     for (const char* name : kScreens)
         screens.push_back({name, [screen = std::string(name)] { return eventScreen(screen); }});
     return screens;

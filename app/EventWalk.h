@@ -26,3 +26,5 @@ std::vector<MainShellWalk::Step> eventGamesWalk();
 std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen);
 // Its screens, the topmost first: they come before the home's.
 std::vector<ScreenShots::Screen> eventScreens();
+// The event games' screens: each only while awaited, so they go over all others.
+std::vector<ScreenShots::Screen> eventGameScreens();

@@ -185,6 +185,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));
