@@ -16,9 +16,9 @@
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/CommonRewardWindow.h"
-#include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/common/KapaiChouquView.h"
 #include "view/common/WindowLinks.h"
+#include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongGames.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/IHuodongItem.h"
@@ -91,7 +91,8 @@ bool near(double a, double b) {
 }
 
 // The event games' moments, each while the walk awaits it.
-std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen, const view::MDI_HuodongNew& mediator) {
+std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen,
+                                              const view::MDI_HuodongNew& mediator) {
     using Laba = view::Item_Huodong_Laba_HuodongWindow;
     const bool awaited = MainShellWalk::awaited() == screen;
     // Each moment waits for its pictures (the prize icons, the cards).
@@ -111,19 +112,21 @@ std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen, const v
     if (wheel) {
         if (screen == "event-wheel-shine") return awaited && wheel->shine()->visible() ? wheel : nullptr;
         if (screen == "event-wheel-spinning")
-            return awaited && wheel->spinning() && wheel->angle() > 500 && wheel->angle() < 1300 ? wheel : nullptr;
+            return awaited && wheel->spinning() && wheel->angle() > 500 && wheel->angle() < 1300 ? wheel
+                                                                                                 : nullptr;
         if (screen == "event-wheel") return wheel->spinning() ? nullptr : wheel;
     }
     if (reels) {
         if (screen == "event-reels-stopped")
             return awaited && reels->state() == Laba::ReelState::Stopped && !reels->mouseChildren() ? reels
-                                                                                                     : nullptr;
+                                                                                                    : nullptr;
         if (screen == "event-reels-rolling")
             return awaited && reels->state() == Laba::ReelState::SlowingDown ? reels : nullptr;
     }
     if (flip) {
         if (screen == "event-flip-gathered")
-            return awaited && flip->shuffling() && flip->card(1) && near(flip->card(1)->x(), flip->place(5)->rect().x)
+            return awaited && flip->shuffling() && flip->card(1) &&
+                           near(flip->card(1)->x(), flip->place(5)->rect().x)
                        ? flip
                        : nullptr;
         if (screen == "event-flip-all") {
@@ -132,12 +135,14 @@ std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen, const v
             const double full = flip->card(1)->front()->width();
             for (int n = 1; n <= view::Item_Huodong_Chouka::Slots; ++n) {
                 const auto card = flip->card(n);
-                if (card && (!card->front()->parent() || card->back()->parent() || !near(card->front()->width(), full)))
+                if (card && (!card->front()->parent() || card->back()->parent() ||
+                             !near(card->front()->width(), full)))
                     return nullptr;
             }
             return flip;
         }
-        if (screen == "event-flip-dealt") return flip->shuffledState() == 1 && !flip->shuffling() ? flip : nullptr;
+        if (screen == "event-flip-dealt")
+            return flip->shuffledState() == 1 && !flip->shuffling() ? flip : nullptr;
     }
     if (scratch) {
         if (screen == "event-scratch-revealing")

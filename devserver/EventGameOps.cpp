@@ -109,7 +109,8 @@ void grant(PlayerState& player, const EventPrizeRow& row, msg::VossaS2CProto& re
 }
 
 const EventPrizeRow* rowOf(const std::vector<EventPrizeRow>& rows, std::int32_t id) {
-    const auto it = std::find_if(rows.begin(), rows.end(), [id](const EventPrizeRow& r) { return r.id == id; });
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [id](const EventPrizeRow& r) { return r.id == id; });
     return it == rows.end() ? nullptr : &*it;
 }
 
@@ -183,8 +184,8 @@ void drawSlot(PlayerState& player, std::size_t slot, msg::VossaS2CProto& reply) 
     std::vector<std::size_t> undrawn;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].cid <= 0) undrawn.push_back(i);
-    const std::size_t other =
-        undrawn[std::uniform_int_distribution<std::size_t>(0, undrawn.size() - 1)(player.events.games.random)];
+    const std::size_t other = undrawn[std::uniform_int_distribution<std::size_t>(
+        0, undrawn.size() - 1)(player.events.games.random)];
     std::swap(slots[slot].xid, slots[other].xid);
     slots[slot].cid = giveCard(player, slots[slot].xid, reply);
 }

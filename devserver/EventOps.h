@@ -26,9 +26,10 @@ constexpr std::int32_t kLingquFullCode = refusal::kTiliFull;         // stamina 
 constexpr std::int32_t kCanbaiDoneCode = refusal::kRepeatedOper;     // worshipped today already
 
 // Refusals of the event games.
-constexpr std::int32_t kEventGameInvalidCode = refusal::kInvalidOper;  // outside the period, a drawn or unknown slot
-constexpr std::int32_t kEventGameUsedUpCode = refusal::kLingquMax;     // the scratches, bets or cards used up
-constexpr std::int32_t kEventGameCashCode = refusal::kUserCashLow;     // too little cash
+constexpr std::int32_t kEventGameInvalidCode =
+    refusal::kInvalidOper;  // outside the period, a drawn or unknown slot
+constexpr std::int32_t kEventGameUsedUpCode = refusal::kLingquMax;  // the scratches, bets or cards used up
+constexpr std::int32_t kEventGameCashCode = refusal::kUserCashLow;  // too little cash
 
 // The event ids of the games in the event table.
 constexpr std::int32_t kLabaEvent = 5;
@@ -57,19 +58,19 @@ struct BetRow {
 // The games' rules and outcomes: the dev data's prize and bet tables mirrored,
 // a seeded source, and the outcomes a walk fixes.
 struct EventGameRules {
-    std::vector<EventPrizeRow> guagualeRows{
-        {1, "cash", 0, 0, 100, 0, 10},    {2, "money", 0, 0, 0, 20000, 10}, {3, "item", 1001, 3, 0, 0, 10},
-        {4, "item", 1005, 1, 0, 0, 10},   {5, "card", 301, 1, 0, 0, 10},    {6, "yongqi", 0, 10, 0, 0, 10},
-        {7, "skill", 1001, 1, 0, 0, 10},  {8, "equip", 2001, 1, 0, 0, 10}};
+    std::vector<EventPrizeRow> guagualeRows{{1, "cash", 0, 0, 100, 0, 10},   {2, "money", 0, 0, 0, 20000, 10},
+                                            {3, "item", 1001, 3, 0, 0, 10},  {4, "item", 1005, 1, 0, 0, 10},
+                                            {5, "card", 301, 1, 0, 0, 10},   {6, "yongqi", 0, 10, 0, 0, 10},
+                                            {7, "skill", 1001, 1, 0, 0, 10}, {8, "equip", 2001, 1, 0, 0, 10}};
     // The consts "guagualeCount" and "guagualeCostCash"; prizes per scratch.
     std::int32_t guagualeAllowed = 3;
     std::int32_t guagualeCostCash = 20;
     std::int32_t guagualePrizes = 2;
     std::vector<BetRow> betRows{{50, 50, 150}, {100, 100, 300}, {200, 200, 600}};
     std::vector<EventPrizeRow> zhuanpanRows{
-        {1, "cash", 0, 0, 50, 0, 1},     {2, "money", 0, 0, 0, 10000, 1}, {3, "item", 1001, 5, 0, 0, 1},
-        {4, "item", 1005, 1, 0, 0, 1},   {5, "card", 301, 1, 0, 0, 1},    {6, "pet", 2, 1, 0, 0, 1},
-        {7, "skill", 1002, 1, 0, 0, 1},  {8, "equip", 2002, 1, 0, 0, 1},  {9, "shengwang", 0, 500, 0, 0, 1},
+        {1, "cash", 0, 0, 50, 0, 1},    {2, "money", 0, 0, 0, 10000, 1}, {3, "item", 1001, 5, 0, 0, 1},
+        {4, "item", 1005, 1, 0, 0, 1},  {5, "card", 301, 1, 0, 0, 1},    {6, "pet", 2, 1, 0, 0, 1},
+        {7, "skill", 1002, 1, 0, 0, 1}, {8, "equip", 2002, 1, 0, 0, 1},  {9, "shengwang", 0, 500, 0, 0, 1},
         {10, "tili", 0, 30, 0, 0, 1}};
     // The scratch card's six prize rows on offer and the flip's six slots
     // (the card kind, and the owned card once drawn); the progress record's

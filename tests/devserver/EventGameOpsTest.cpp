@@ -51,9 +51,10 @@ TEST(EventGameOpsTest, EachGameRefusesOutsideItsPeriodAndShortOfCash) {
         std::int32_t event;
         std::int32_t slot;
     };
-    for (const Case& c : {Case{"GuagualeRewardHandler", kGuagualeEvent, 0}, Case{"CaishenRewardhandler", kLabaEvent, 0},
-                          Case{"ChoukaHandler", kChoukaEvent, 1}, Case{"ChoukaAllHandler", kChoukaEvent, 0},
-                          Case{"ZhuanpanHandler", kZhuanpanEvent, 0}}) {
+    for (const Case& c :
+         {Case{"GuagualeRewardHandler", kGuagualeEvent, 0}, Case{"CaishenRewardhandler", kLabaEvent, 0},
+          Case{"ChoukaHandler", kChoukaEvent, 1}, Case{"ChoukaAllHandler", kChoukaEvent, 0},
+          Case{"ZhuanpanHandler", kZhuanpanEvent, 0}}) {
         PlayerState player = gamesPlayer(0);
         // The wheel's first spin is free: a priced spin shows the cash refusal.
         player.events.huodongdetail.zhuanpanCost = 20;
@@ -116,7 +117,8 @@ TEST(EventGameOpsTest, EachBetCostsItsRowAndWinsWithinItsRangeUntilNoneIsLeft) {
 TEST(EventGameOpsTest, AFlipGivesTheSlotOneOfTheUndrawnCardsAndRefusesDrawnOrUnknownSlots) {
     GameServer game(gamesPlayer(1000));
     const std::multiset<std::int32_t> dealt{101, 201, 301, 401, 501, 601};
-    for (const std::int32_t slot : {0, 7}) EXPECT_EQ(send(game, "ChoukaHandler", slot).retCode, kEventGameInvalidCode);
+    for (const std::int32_t slot : {0, 7})
+        EXPECT_EQ(send(game, "ChoukaHandler", slot).retCode, kEventGameInvalidCode);
     const msg::VossaS2CProto reply = send(game, "ChoukaHandler", 2);
     ASSERT_EQ(reply.retCode, 1);
     ASSERT_TRUE(reply.cards);
@@ -129,7 +131,8 @@ TEST(EventGameOpsTest, AFlipGivesTheSlotOneOfTheUndrawnCardsAndRefusesDrawnOrUnk
     for (const auto& s : slots) now.insert(s.xid);
     EXPECT_EQ(now, dealt) << "the cards only change places";
     EXPECT_EQ(p.user.userCash.value(), 1000 - p.events.games.choukaCost);
-    EXPECT_NE(reply.huodongdetail->choukaData.value_or("").find("\"cid\":" + std::to_string(static_cast<long long>(slots[1].cid))),
+    EXPECT_NE(reply.huodongdetail->choukaData.value_or("").find(
+                  "\"cid\":" + std::to_string(static_cast<long long>(slots[1].cid))),
               std::string::npos);
     EXPECT_EQ(send(game, "ChoukaHandler", 2).retCode, kEventGameInvalidCode) << "a drawn slot";
 

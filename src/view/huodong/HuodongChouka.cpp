@@ -71,7 +71,8 @@ void Item_Huodong_Chouka::initModule() {
 
 void Item_Huodong_Chouka::registerEvent() {
     addTargetEvent(*_btn_chouqu->container(), core::QorEvent::BUTTON_CLICK, &Item_Huodong_Chouka::onShuffle);
-    addTargetEvent(*_btn_yijianchouka->container(), core::QorEvent::BUTTON_CLICK, &Item_Huodong_Chouka::onDrawAll);
+    addTargetEvent(*_btn_yijianchouka->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Huodong_Chouka::onDrawAll);
     for (int n = 1; n <= Slots; ++n)
         addTargetEvent(*places_[static_cast<std::size_t>(n - 1)], core::QORTouchEvent::TOUCH_TAP,
                        rt::ListenerKey(this, n), [this, n](rt::Event&) { tapSlot(n); });
@@ -301,8 +302,7 @@ void Item_Huodong_Chouka::onReply(const std::string& handler, const msg::VossaC2
     if (handler == net::C2SEmitter::REQ_ChoukaHandler) {
         reloadFronts();
         priceShow();
-        const int slot =
-            request.yunying ? request.yunying->choukaHuodongOrder.value() : 0;
+        const int slot = request.yunying ? request.yunying->choukaHuodongOrder.value() : 0;
         if (card(slot))
             flip(slot, 300, true, [this, slot] { openDetails(slot); });
         else

@@ -103,8 +103,8 @@ std::string eventPeriod(const std::string& type) {
     auto* model = eventModel();
     const auto entry = model ? model->getHuodongData(type) : nullptr;
     if (!entry || !entry->huodongSwitchVo) return "";
-    return ui::CommonControlFun::timeToMRHM(static_cast<double>(entry->huodongSwitchVo->startTime())) + " ~ " +
-           ui::CommonControlFun::timeToMRHM(static_cast<double>(entry->huodongSwitchVo->endTime()));
+    return ui::CommonControlFun::timeToMRHM(static_cast<double>(entry->huodongSwitchVo->startTime())) +
+           " ~ " + ui::CommonControlFun::timeToMRHM(static_cast<double>(entry->huodongSwitchVo->endTime()));
 }
 
 void warn(const std::string& text) {
@@ -176,7 +176,8 @@ void Item_Huodong_Guaguale::initModule() {
 }
 
 void Item_Huodong_Guaguale::registerEvent() {
-    addTargetEvent(*_btn_guayigua->container(), core::QorEvent::BUTTON_CLICK, &Item_Huodong_Guaguale::onScratch);
+    addTargetEvent(*_btn_guayigua->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Huodong_Guaguale::onScratch);
     net::S2CHanlder::instance().message_SN.add(this, &Item_Huodong_Guaguale::onMessage);
     listening_ = true;
 }

@@ -184,7 +184,9 @@ public:
     double digitHeight() const { return h_; }
     // The digit reel k shows at rest (0 the ones).
     int reelDigit(int k) const;
-    const std::shared_ptr<rt::Sprite>& strip(int k) const { return reels_.at(static_cast<std::size_t>(k)).strip; }
+    const std::shared_ptr<rt::Sprite>& strip(int k) const {
+        return reels_.at(static_cast<std::size_t>(k)).strip;
+    }
 
     const std::shared_ptr<ui::Button>& betButton() const { return _btn_xiazhu; }
     const std::shared_ptr<ui::FontField>& costText() const { return _fnt_cash_xiazhu; }
@@ -323,8 +325,8 @@ private:
 // icon opens a card's details or floats the reward's text.
 class ZhuanpanReward {
 public:
-    ZhuanpanReward(std::shared_ptr<rt::MovieClip> slot, std::shared_ptr<const xmldata::Node_huodong_zhuanpan> row,
-                   int slotNumber);
+    ZhuanpanReward(std::shared_ptr<rt::MovieClip> slot,
+                   std::shared_ptr<const xmldata::Node_huodong_zhuanpan> row, int slotNumber);
     void destory();
 
     const std::shared_ptr<const xmldata::Node_huodong_zhuanpan>& row() const { return row_; }

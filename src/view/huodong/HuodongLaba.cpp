@@ -8,9 +8,9 @@
 
 #include "core/QorEvent.h"
 #include "gamevo/GameVOManager.h"
-#include "gamevo/UserVO.h"
 #include "gamevo/HuodongdetailVO.h"
 #include "gamevo/HuodongswitchVO.h"
+#include "gamevo/UserVO.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "models/HuodongControlModel.h"
@@ -47,7 +47,8 @@ std::int32_t labaTimes(const models::HuodongControlModel& model) {
     return model.huodongDetail ? model.huodongDetail->labaTimes() : 0;
 }
 
-std::shared_ptr<const xmldata::Node_huodong_caishenxiafan> nextBetRow(const models::HuodongControlModel& model) {
+std::shared_ptr<const xmldata::Node_huodong_caishenxiafan> nextBetRow(
+    const models::HuodongControlModel& model) {
     return xmldata::nextBet(*xmldata::XMLDataManager::Node_huodong_caishenxiafanDic, labaTimes(model));
 }
 
@@ -98,7 +99,8 @@ void Item_Huodong_Laba_HuodongWindow::initModule() {
 }
 
 void Item_Huodong_Laba_HuodongWindow::registerEvent() {
-    addTargetEvent(*_btn_xiazhu->container(), core::QorEvent::BUTTON_CLICK, &Item_Huodong_Laba_HuodongWindow::onBet);
+    addTargetEvent(*_btn_xiazhu->container(), core::QorEvent::BUTTON_CLICK,
+                   &Item_Huodong_Laba_HuodongWindow::onBet);
     addTargetEvent(*_btn_xiazhu->container(), core::QorEvent::BUTTON_CLICK_DISABLE,
                    &Item_Huodong_Laba_HuodongWindow::onBet);
     addTargetEvent(*this, rt::Event::ENTER_FRAME, &Item_Huodong_Laba_HuodongWindow::onFrame);
@@ -264,7 +266,8 @@ void Item_Huodong_Laba_HuodongWindow::openReward() {
     auto pack = std::make_shared<models::RewardsPackData>();
     // The win's size in 64 bits (the least 32-bit number has none in 32), held to the bundle's range.
     const std::int64_t size = std::llabs(win_);
-    pack->bouns_cash = static_cast<std::int32_t>(std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
+    pack->bouns_cash =
+        static_cast<std::int32_t>(std::min<std::int64_t>(size, std::numeric_limits<std::int32_t>::max()));
     std::weak_ptr<bool> alive = alive_;
     CommonRewardWindow::CallBack callBack = [this, alive](const CommonRewardWindow::Args&) {
         if (const auto living = alive.lock(); living && *living) reset();
@@ -292,8 +295,8 @@ void Item_Huodong_Laba_HuodongWindow::destory() {
     timelines_.stopAll();
     state_ = ReelState::Stopped;
     for (auto* button : {&_btn_xiazhu}) ui::art::release(*button);
-    for (auto* text : {&_fnt_cash_xiazhu, &_fnt_cash_xianyou, &_fnt_shengyucishu, &_fnt_cishu, &_fnt_cash_max_get,
-                       &_fnt_daojishi})
+    for (auto* text : {&_fnt_cash_xiazhu, &_fnt_cash_xianyou, &_fnt_shengyucishu, &_fnt_cishu,
+                       &_fnt_cash_max_get, &_fnt_daojishi})
         ui::art::release(*text);
     for (Reel& reel : reels_) reel.strip.reset();
     Base_Item::destory();

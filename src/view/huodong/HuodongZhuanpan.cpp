@@ -51,7 +51,8 @@ int slotNumberOf(const std::string& name) {
     constexpr std::string_view prefix = "mc_";
     if (name.rfind(prefix, 0) != 0) return 0;
     const std::string digits = name.substr(prefix.size());
-    if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
     const int n = std::stoi(digits);
     return n >= 1 && n <= Item_Huodong_Zhuanpan::Prizes ? n : 0;
 }
@@ -62,7 +63,9 @@ int slotNumberOf(const std::string& name) {
 
 ZhuanpanReward::ZhuanpanReward(std::shared_ptr<rt::MovieClip> slot,
                                std::shared_ptr<const xmldata::Node_huodong_zhuanpan> row, int slotNumber)
-    : slot_(std::move(slot)), row_(std::move(row)), slotNumber_(slotNumber),
+    : slot_(std::move(slot)),
+      row_(std::move(row)),
+      slotNumber_(slotNumber),
       angle_(xmldata::wheelSlotAngle(slotNumber)) {
     _pos_jiangli = ui::art::position(*slot_, "pos_jiangli");
     _fnt_jiangli = ui::art::field(*slot_, "fnt_jiangli");
@@ -227,7 +230,7 @@ void Item_Huodong_Zhuanpan::onMessage(const std::string& handler) {
     };
     timelines_.keep(rt::Tween::to(
         rt::TweenTarget(this, {{"angle", rt::TweenProperty::of(this, &Item_Huodong_Zhuanpan::angle,
-                                                                &Item_Huodong_Zhuanpan::setAngle)}}),
+                                                               &Item_Huodong_Zhuanpan::setAngle)}}),
         SpinSeconds, {{"angle", target_->angle() + Turns * 360}}, vars));
 }
 

@@ -16,9 +16,9 @@
 #include "ui/Position.h"
 #include "ui/WindowManager.h"
 #include "view/common/CardLink.h"
-#include "view/common/WindowLinks.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/KapaiMc.h"
+#include "view/common/WindowLinks.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CardTables.h"
 

@@ -38,6 +38,7 @@
 #include "runtime/TextField.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
+#include "ui/JinggaoWindow.h"
 #include "ui/Position.h"
 #include "ui/ViewBuild.h"
 #include "ui/WindowManager.h"
@@ -45,7 +46,6 @@
 #include "util/GameTime.h"
 #include "view/common/ChongzhiTishiWindow.h"
 #include "view/common/CommonRewardWindow.h"
-#include "ui/JinggaoWindow.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/KapaiChouquView.h"
 #include "view/huodong/HuodongGames.h"
@@ -70,7 +70,8 @@ void table(const std::string& name, const std::string& rows) {
 std::string chouka(const std::vector<std::pair<double, int>>& slots) {
     std::string text = "[";
     for (std::size_t i = 0; i < slots.size(); ++i)
-        text += std::string(i ? "," : "") + "{\"cid\":" + std::to_string(static_cast<long long>(slots[i].first)) +
+        text += std::string(i ? "," : "") +
+                "{\"cid\":" + std::to_string(static_cast<long long>(slots[i].first)) +
                 ",\"xid\":" + std::to_string(slots[i].second) + "}";
     return text + "]";
 }
@@ -111,11 +112,15 @@ protected:
         std::string wheel;
         for (int id = 1; id <= 10; ++id)
             wheel += "<node id=\"" + std::to_string(id) + "\" reward_type=\"" +
-                     (id == 1 ? "cash" : id == 5 ? "card" : "item") + "\" item_id=\"" +
-                     (id == 5 ? "101" : "1001") + "\" item_num=\"" + std::to_string(id) + "\" cash=\"50\"/>";
+                     (id == 1   ? "cash"
+                      : id == 5 ? "card"
+                                : "item") +
+                     "\" item_id=\"" + (id == 5 ? "101" : "1001") + "\" item_num=\"" + std::to_string(id) +
+                     "\" cash=\"50\"/>";
         table("huodong_zhuanpan", wheel);
         table("const", R"(<node id="zhuanpan_weizhi" value="0" desc="[1,2,3,4,5,6,7,8,9,10]"/>)");
-        table("const_backend", R"(<node id="guagualeCount" value="3"/><node id="guagualeCostCash" value="20"/>)");
+        table("const_backend",
+              R"(<node id="guagualeCount" value="3"/><node id="guagualeCostCash" value="20"/>)");
         table("kapai", R"(<node id="101" name="甲" star="3"/><node id="201" name="乙" star="3"/>)"
                        R"(<node id="301" name="丙" star="4"/><node id="401" name="丁" star="4"/>)");
         table("language", R"(<node id="恭喜转盘活动获得奖励" value="恭喜获得{0}"/>)");
@@ -216,7 +221,8 @@ protected:
     static models::RewardRows rewardRows() {
         const auto window = rewardWindow();
         if (!window) return {};
-        if (const auto* pack = std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&window->_params.value()))
+        if (const auto* pack =
+                std::any_cast<std::shared_ptr<models::RewardsPackDataNew>>(&window->_params.value()))
             return (*pack)->createItemDatas();
         return {};
     }
@@ -232,7 +238,8 @@ protected:
     void closeReward() {
         const auto window = rewardWindow();
         ASSERT_TRUE(window);
-        if (const auto* callBack = window->_params.get<CommonRewardWindow::CallBack>(CommonRewardWindow::CALLBACK))
+        if (const auto* callBack =
+                window->_params.get<CommonRewardWindow::CallBack>(CommonRewardWindow::CALLBACK))
             (*callBack)({});
         WM::closeAllWindow();
         frames(1);
@@ -252,7 +259,8 @@ protected:
 TEST_F(HuodongGamesTest, TheScratchPageShowsOffersCostCountAndPeriod) {
     auto page = open<Item_Huodong_Guaguale>("guaguale");
     const std::vector<std::string> amounts = {"x100", "x20000", "x3", "x9", "x1", "x10"};
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(page->slot(n).amountText()->text(), amounts[n - 1]) << "slot " << n;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(page->slot(n).amountText()->text(), amounts[n - 1]) << "slot " << n;
     EXPECT_EQ(page->costText()->text(), "20");
     EXPECT_EQ(page->countText()->text(), "3");
     EXPECT_NE(page->periodText()->text().find(" ~ "), std::string::npos);
@@ -280,8 +288,9 @@ TEST_F(HuodongGamesTest, TheScratchTapIsCheckedCountFirstThenCash) {
         bool alert;
         const char* flow;
     };
-    for (const Case& c : {Case{"none left and short", 3, 5, false, false, "今日刮卡次数已经用完，请明日再来"},
-                          Case{"short of cash", 0, 5, false, true, ""}, Case{"allowed", 0, 20, true, false, ""}}) {
+    for (const Case& c :
+         {Case{"none left and short", 3, 5, false, false, "今日刮卡次数已经用完，请明日再来"},
+          Case{"short of cash", 0, 5, false, true, ""}, Case{"allowed", 0, 20, true, false, ""}}) {
         detail([&](msg::HuodongdetailS2C& d) { d.guagualeCount = c.used; });
         setCash(c.cash);
         flows->texts.clear();
@@ -317,6 +326,7 @@ TEST_F(HuodongGamesTest, TheScratchRevealsTwoPrizesAndListsEveryWonPrizeAfterIts
     EXPECT_EQ(rewardRows(), (models::RewardRows{{"cash", 0, 7}, {"item", 1001, 3}, {"card", 101, 1}}));
     EXPECT_TRUE(page->mouseChildren());
     EXPECT_TRUE(page->coating()->visible());
+    EXPECT_EQ(page->coating()->getChildAt(0)->alpha(), 1) << "the coating whole again";
     EXPECT_EQ(page->countText()->text(), "2");
     EXPECT_EQ(page->slot(7).amountText()->text(), "x9") << "the last prizes stay under the coating";
 
@@ -356,7 +366,8 @@ TEST_F(HuodongGamesTest, TheBetPageShowsItsCountsAndChecksCountThenTimeThenCash)
          {Case{"every bet made", 3, kNow + 2 * kDay, 0, "已经达到最大次数，不能下注", false, false},
           Case{"before the start", 0, kNow - 2 * kDay, 0, "活动还没有开始", false, false},
           Case{"after the end", 1, kNow + 2 * kDay, 0, "活动已经结束了", false, false},
-          Case{"short of the second bet", 1, kNow, 99, "", true, false}, Case{"allowed", 1, kNow, 100, "", false, true}}) {
+          Case{"short of the second bet", 1, kNow, 99, "", true, false},
+          Case{"allowed", 1, kNow, 100, "", false, true}}) {
         detail([&](msg::HuodongdetailS2C& d) { d.labaTimes = c.made; });
         setCash(c.cash);
         clock->init(c.now);
@@ -386,7 +397,8 @@ TEST_F(HuodongGamesTest, TheReelsComeToRestOnTheWinsDigitsAndTheWindowGivesTheWi
     };
     for (const Case& c : {Case{123, {3, 2, 1, 0, 0}, 123}, Case{0, {0, 0, 0, 0, 0}, 0},
                           Case{100000, {9, 9, 9, 9, 9}, 100000}, Case{-905, {5, 0, 9, 0, 0}, 905},
-                          Case{std::numeric_limits<std::int32_t>::min(), {9, 9, 9, 9, 9},
+                          Case{std::numeric_limits<std::int32_t>::min(),
+                               {9, 9, 9, 9, 9},
                                std::numeric_limits<std::int32_t>::max()}}) {
         auto page = open<Item_Huodong_Laba_HuodongWindow>("laba");
         page->tapBet();
@@ -401,10 +413,12 @@ TEST_F(HuodongGamesTest, TheReelsComeToRestOnTheWinsDigitsAndTheWindowGivesTheWi
         EXPECT_EQ(page->state(), Item_Huodong_Laba_HuodongWindow::ReelState::Stopped) << c.win;
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(page->reelDigit(k), c.digits[static_cast<std::size_t>(k)]) << c.win << " reel " << k;
-            EXPECT_NEAR(std::fmod(-page->reelOffset(k), page->digitHeight()), 0, 0.01) << "at rest on a digit";
+            EXPECT_NEAR(std::fmod(-page->reelOffset(k), page->digitHeight()), 0, 0.01)
+                << "at rest on a digit";
         }
         ASSERT_TRUE(rewardWindow()) << c.win;
-        const auto* pack = rewardWindow()->_params.get<std::shared_ptr<models::RewardsPackData>>(ui::WindowParams::DATA);
+        const auto* pack =
+            rewardWindow()->_params.get<std::shared_ptr<models::RewardsPackData>>(ui::WindowParams::DATA);
         ASSERT_TRUE(pack);
         EXPECT_EQ((*pack)->bouns_cash, c.cash);
         EXPECT_EQ((*pack)->slotRows().empty(), c.cash == 0) << "no cash row for a win of 0";
@@ -516,7 +530,8 @@ TEST_F(HuodongGamesTest, TheShuffleGathersOnSlotFiveThenAPickTurnsUpWhatTheReply
     EXPECT_EQ(exchanges->request(0).yunying->choukaHuodongOrder.value(), 2);
     // The reply puts card 401 in slot 2 (it lay in slot 4 before).
     answer(1, [](msg::VossaS2CProto& r) {
-        r.huodongdetail.emplace().choukaData = chouka({{0, 101}, {9, 401}, {0, 301}, {0, 201}, {0, 101}, {0, 201}});
+        r.huodongdetail.emplace().choukaData =
+            chouka({{0, 101}, {9, 401}, {0, 301}, {0, 201}, {0, 101}, {0, 201}});
     });
     EXPECT_TRUE(details.size() == 1u) << "the details wait for the turn";
     ms(400);
@@ -533,7 +548,8 @@ TEST_F(HuodongGamesTest, DrawingAllBeforeTheShuffleShufflesThenTurnsTheRestUpOne
     tap(*page->drawAllButton()->container());
     ASSERT_EQ(sent(), std::vector<std::string>{"ChoukaAllHandler"});
     answer(1, [](msg::VossaS2CProto& r) {
-        r.huodongdetail.emplace().choukaData = chouka({{3, 101}, {4, 201}, {5, 301}, {6, 401}, {7, 101}, {8, 201}});
+        r.huodongdetail.emplace().choukaData =
+            chouka({{3, 101}, {4, 201}, {5, 301}, {6, 401}, {7, 101}, {8, 201}});
     });
     EXPECT_TRUE(page->shuffling());
     EXPECT_EQ(page->buttonState(), 10);
@@ -543,7 +559,8 @@ TEST_F(HuodongGamesTest, DrawingAllBeforeTheShuffleShufflesThenTurnsTheRestUpOne
     ms(350);
     const auto shows = [](const KapaiChouquView& card) { return card.front()->parent() != nullptr; };
     EXPECT_TRUE(shows(*page->card(2)));
-    EXPECT_FALSE(shows(*page->card(6)) && page->card(6)->front()->width() >= page->place(6)->rect().width - 0.5);
+    EXPECT_FALSE(shows(*page->card(6)) &&
+                 page->card(6)->front()->width() >= page->place(6)->rect().width - 0.5);
     ms(1200);
     for (int n = 1; n <= 6; ++n) EXPECT_TRUE(shows(*page->card(n))) << n;
     EXPECT_TRUE(details.empty()) << "no details after a draw of the rest";
@@ -610,7 +627,8 @@ TEST_F(HuodongGamesTest, ASpinTurnsFiveTurnsOntoThePrizeShinesThenLogsAndOpensTh
         page->tapSpin();
         EXPECT_EQ(sent().size(), static_cast<std::size_t>(round)) << "no spin while spinning";
         ms(550);
-        EXPECT_NEAR(page->angle(), 135, 30) << "a quarter of the time eases in: far less than a quarter of the way";
+        EXPECT_NEAR(page->angle(), 135, 30)
+            << "a quarter of the time eases in: far less than a quarter of the way";
         ms(1750);
         EXPECT_DOUBLE_EQ(page->angle(), 1800) << "row 1 in slot 1 turns exactly 1800 degrees";
         EXPECT_TRUE(page->shine()->visible());
@@ -661,8 +679,10 @@ TEST_F(HuodongGamesTest, ADealtCardTakesOnlyThePressesOnIt) {
     flip->setX(600);
     const auto under = [this, &flip](const rt::DisplayObject& object) {
         const rt::Rectangle b = object.getBounds(&runtime->stage());
-        std::shared_ptr<rt::DisplayObject> hit = runtime->stage().hitTarget({b.x + b.width / 2, b.y + b.height / 2});
-        while (hit && hit.get() != flip.get()) hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr;
+        std::shared_ptr<rt::DisplayObject> hit =
+            runtime->stage().hitTarget({b.x + b.width / 2, b.y + b.height / 2});
+        while (hit && hit.get() != flip.get())
+            hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr;
         return hit != nullptr;
     };
     EXPECT_FALSE(under(*wheel->spinButton()->container())) << "the wheel's button lies beside the flip page";
