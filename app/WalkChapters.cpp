@@ -59,6 +59,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"furnace", &furnaceWalk},
         {"wishes", &wishesWalk},
         {"rewards", &rewardsWalk},
+        {"event-games", &eventGamesWalk},
     };
     return chapters;
 }

@@ -197,6 +197,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
     // The rewards' screens: the daily tasks' jump goes over the encounter map's.
     for (auto& screen : rewardsScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

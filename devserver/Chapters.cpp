@@ -246,6 +246,8 @@ std::vector<Chapter> walkChapters() {
         // for two; a failed then a successful conversion scripted.
         {"wishes", {}, &addWishesChapterState},
         {"rewards", {}, &addRewardsChapterState},
+        // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
+        {"event-games", {}, &addEventGamesChapterState},
     };
 }
 

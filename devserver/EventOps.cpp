@@ -103,6 +103,7 @@ void eventList(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProt
     const double start = player.merchantOpen ? now - kDayMs : now + kDayMs;
     switches.push_back(switchRecord(kMerchantEvent, start, start + 2 * kDayMs));
     reply.huodongswitchs = std::move(switches);
+    syncEventGames(player.events);
     reply.huodongdetail = player.events.huodongdetail;
 }
 
@@ -218,6 +219,7 @@ void addEventOps(GameServer& server) {
     server.setOp("GetHuodongListHandler", eventList);
     server.setOp("Lingquhandler", lingqu);
     server.setOp("CanBaihandler", canbai);
+    addEventGameOps(server);
 }
 
 }  // namespace devserver

@@ -215,6 +215,12 @@ for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blin
 # gift pack, the level tab's one-key claim; the daily tasks, a chest's reward
 # and a quest's jump to the encounter map.
 for screen in rewards-login rewards-pack rewards-level rewards-onekey daily-tasks daily-chest-reward daily-jump; do
+# The event games from the hub: the wheel's spin, shine and prize, the reels
+# rolling, stopped and their win, the flip dealt, gathered, picked and drawn
+# out, the scratch card revealing and its prizes.
+for screen in event-wheel event-wheel-spinning event-wheel-shine event-wheel-reward event-reels-rolling \
+    event-reels-stopped event-reels-reward event-flip-dealt event-flip-gathered event-flip-picked event-flip-all \
+    event-scratch event-scratch-revealing event-scratch-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

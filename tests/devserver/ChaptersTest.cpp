@@ -54,6 +54,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
               "equipment-slot\nforge\nguild\nrecharge\n"
               "wishes\n");
               "equipment-slot\nforge\nguild\nrecharge\nrewards\n");
+              "equipment-slot\nforge\nguild\nrecharge\nevent-games\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

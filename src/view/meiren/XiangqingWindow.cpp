@@ -18,6 +18,7 @@
 #include "view/common/CardLink.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/KapaiMc.h"
+#include "view/common/WindowLinks.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/CardTables.h"
 
@@ -145,6 +146,7 @@ std::shared_ptr<rt::TextField> MDI_Xiangqing::getJibanItem() const {
 }
 
 void installMeirenLinks() {
+    WindowLinks::add<XiangqingWindow>("XiangqingWindow");
     FeatureLinks::instance().openCardDetails = [](const std::any& cardOrRow) {
         ui::WindowManager::getWindowByClass<XiangqingWindow>(ui::WindowParams::whole(cardOrRow))->open();
     };
