@@ -20,6 +20,7 @@
 #include "HomeWindowsWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
+#include "MinesWalk.h"
 #include "MountsWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
@@ -49,6 +50,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"mines", &minesWalk},
     };
     return chapters;
 }

@@ -10,6 +10,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/MailOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/PetOps.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
@@ -203,6 +204,8 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to plunder.
+        {"mines", {}, &addMinesChapterState},
     };
 }
 

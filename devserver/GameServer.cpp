@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -116,6 +117,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addMineHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

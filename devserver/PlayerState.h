@@ -21,6 +21,7 @@
 #include "devserver/ItemRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/PetRules.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
@@ -53,7 +54,8 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     MineState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -150,6 +150,8 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
+#include "view/jinkuang/JinkuangMediators.h"
+#include "view/jinkuang/JinkuangWindows.h"
 
 namespace shell {
 
@@ -345,6 +347,14 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The gold mines: the area list, a field, the rules, a free mine, a held mine and the log.
+using MineWindows = WindowList<WindowPair<view::JinkuangRukouWindow, view::MDI_JinkuangRukou>,
+                               WindowPair<view::JinkuangWindow, view::MDI_Jinkuang>,
+                               WindowPair<view::JinkuangGuizeWindow, view::MDI_JinkuangGuize>,
+                               WindowPair<view::JinkuangNoOccupiedWindow, view::MDI_JinkuangNoOccupied>,
+                               WindowPair<view::ZhanlingWindow, view::MDI_Zhanling>,
+                               WindowPair<view::JinkuangLogWindow, view::MDI_JinkuangLog>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +373,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    MineWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +394,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    MineWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +427,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    MineWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -195,6 +195,13 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The gold mines from the home: the areas, the closed one refused, the rules,
+# the field, the player's mine and its harvest, a free mine occupied through
+# the dialog, another's mine plundered with its reward, the log and a collection.
+for screen in mine-areas mine-area-refused mine-rules mine-field mine-own mine-harvest mine-free \
+    mine-occupy-confirm mine-other mine-plunder-reward mine-log mine-log-collect; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
