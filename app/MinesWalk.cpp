@@ -32,11 +32,27 @@ bool floatingText() {
     return floats && floats->scene() && floats->scene()->numChildren() > 0;
 }
 
+// The confirm dialog, opened on its own rather than through the window
+// registry: looked for in the window layer's tree.
+std::shared_ptr<ui::JinggaoWindow> alertIn(const rt::DisplayObjectContainer& container) {
+    for (const auto& child : container.children()) {
+        if (auto alert = std::dynamic_pointer_cast<ui::JinggaoWindow>(child)) return alert;
+        if (const auto* inner = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
+            if (auto alert = alertIn(*inner)) return alert;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ui::JinggaoWindow> alert() {
+    const auto& layer = ui::LayerController::instance().windowLayer();
+    return layer ? alertIn(*layer) : nullptr;
+}
+
 // A window over the field or the area list.
 bool mineWindowOver() {
     return opened<view::JinkuangGuizeWindow>() || opened<view::JinkuangNoOccupiedWindow>() ||
            opened<view::ZhanlingWindow>() || opened<view::JinkuangLogWindow>() ||
-           opened<view::CommonRewardWindow>() || opened<ui::JinggaoWindow>();
+           opened<view::CommonRewardWindow>() || alert();
 }
 
 // The area list once its reply is in.
@@ -55,7 +71,8 @@ std::shared_ptr<view::JinkuangWindow> readyField() {
 
 std::shared_ptr<view::ZhanlingWindow> heldMine(bool own) {
     const auto window = opened<view::ZhanlingWindow>();
-    if (!window || !answeredAll() || opened<ui::JinggaoWindow>()) return nullptr;
+    // Opened by the detail's reply: its content is there from the start.
+    if (!window || alert()) return nullptr;
     return window->_mc_shouhuo->visible() == own ? window : nullptr;
 }
 
@@ -134,7 +151,21 @@ std::vector<MainShellWalk::Step> minesWalk() {
     };
 }
 
-std::shared_ptr<rt::DisplayObject> minesScreen(const std::string& screen) {
+namespace {
+
+// The mine screen named last, so that the moments between two screens (a
+// request under way, a window closing) keep its name instead of the home's.
+struct Shown {
+    std::string name;
+    std::weak_ptr<rt::DisplayObject> object;
+};
+
+Shown& lastShown() {
+    static Shown shown;
+    return shown;
+}
+
+std::shared_ptr<rt::DisplayObject> strictScreen(const std::string& screen) {
     const bool awaited = MainShellWalk::awaited() == screen;
     const auto reward = opened<view::CommonRewardWindow>();
     // The rewards are passing moments, named only while the walk waits for them.
@@ -144,9 +175,9 @@ std::shared_ptr<rt::DisplayObject> minesScreen(const std::string& screen) {
     if (screen == "mine-harvest") return awaited && readyField() ? reward : nullptr;
     if (reward) return nullptr;
     if (screen == "mine-occupy-confirm")
-        return opened<view::JinkuangNoOccupiedWindow>() ? opened<ui::JinggaoWindow>() : nullptr;
-    if (opened<ui::JinggaoWindow>()) return nullptr;
-    if (screen == "mine-free") return answeredAll() ? opened<view::JinkuangNoOccupiedWindow>() : nullptr;
+        return opened<view::JinkuangNoOccupiedWindow>() ? alert() : nullptr;
+    if (alert()) return nullptr;
+    if (screen == "mine-free") return opened<view::JinkuangNoOccupiedWindow>();
     if (screen == "mine-own") return heldMine(true);
     if (screen == "mine-other") return heldMine(false);
     if (screen == "mine-log") {
@@ -160,6 +191,19 @@ std::shared_ptr<rt::DisplayObject> minesScreen(const std::string& screen) {
     if (screen == "mine-area-refused") return awaited && floatingText() ? readyAreas() : nullptr;
     if (screen == "mine-areas") return readyAreas();
     return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<rt::DisplayObject> minesScreen(const std::string& screen) {
+    if (auto found = strictScreen(screen)) {
+        lastShown() = {screen, found};
+        return found;
+    }
+    if (lastShown().name != screen) return nullptr;
+    const bool minesOpen = opened<view::JinkuangRukouWindow>() || opened<view::JinkuangWindow>();
+    auto held = lastShown().object.lock();
+    return minesOpen && held && held->stage() ? held : nullptr;
 }
 
 std::vector<ScreenShots::Screen> minesScreens() {

@@ -61,7 +61,7 @@ protected:
     static void mineState(std::int32_t rank, double cooldownEnd = 0) {
         msg::VossaS2CProto r;
         r.jinkuang.emplace().lastLeitaiRank = rank;
-        r.jinkuang->optLengqueTime = proto::UInt64::fromNumber(cooldownEnd);
+        r.jinkuang->optLengqueTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(cooldownEnd));
         reply(r);
     }
     static msg::XitongkuangS2C held(std::int32_t xid, std::string name, std::int32_t uid) {
