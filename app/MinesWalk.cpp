@@ -76,9 +76,10 @@ std::shared_ptr<view::ZhanlingWindow> heldMine(bool own) {
     return window->_mc_shouhuo->visible() == own ? window : nullptr;
 }
 
-const char* const kScreens[] = {"mine-log-collect", "mine-plunder-reward", "mine-harvest", "mine-occupy-confirm",
-                                "mine-free",        "mine-own",            "mine-other",   "mine-log",
-                                "mine-rules",       "mine-field",          "mine-area-refused", "mine-areas"};
+const char* const kScreens[] = {
+    "mine-log-collect",  "mine-plunder-reward", "mine-harvest", "mine-occupy-confirm", "mine-free",
+    "mine-own",          "mine-other",          "mine-log",     "mine-rules",          "mine-field",
+    "mine-area-refused", "mine-areas"};
 
 }  // namespace
 
@@ -174,8 +175,7 @@ std::shared_ptr<rt::DisplayObject> strictScreen(const std::string& screen) {
         return awaited && readyField() && opened<view::JinkuangRukouWindow>() ? reward : nullptr;
     if (screen == "mine-harvest") return awaited && readyField() ? reward : nullptr;
     if (reward) return nullptr;
-    if (screen == "mine-occupy-confirm")
-        return opened<view::JinkuangNoOccupiedWindow>() ? alert() : nullptr;
+    if (screen == "mine-occupy-confirm") return opened<view::JinkuangNoOccupiedWindow>() ? alert() : nullptr;
     if (alert()) return nullptr;
     if (screen == "mine-free") return opened<view::JinkuangNoOccupiedWindow>();
     if (screen == "mine-own") return heldMine(true);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
-#include "devserver/MineHandlers.h"
 #include "devserver/BattleHandlers.h"
 #include "devserver/BossHandlers.h"
 #include "devserver/CardGrowthOps.h"
@@ -21,6 +20,7 @@
 #include "devserver/LineupOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
 #include "devserver/SkillOps.h"

@@ -37,7 +37,8 @@ const std::map<std::int32_t, MineRow>& mineRows() {
             mine.vipLimit = rowNumber(row, "vip_limit");
             mine.type = rowNumber(row, "type");
             const auto fushu = row.find("fushu");
-            mine.hasAssistants = fushu != row.end() && fushu->second.find_first_of("0123456789") != std::string::npos;
+            mine.hasAssistants =
+                fushu != row.end() && fushu->second.find_first_of("0123456789") != std::string::npos;
             out[mine.id] = mine;
         }
         return out;
@@ -78,7 +79,8 @@ MineHold* holdOf(PlayerState& player, std::int32_t mine) {
 std::int32_t produced(const PlayerState& player, const MineHold& hold, std::uint64_t now) {
     const MineRow* row = mineRow(hold.mine);
     if (!row || player.minePeriodSeconds <= 0 || now <= hold.occupiedAt) return 0;
-    const std::int64_t periods = static_cast<std::int64_t>((now - hold.occupiedAt) / 1000) / player.minePeriodSeconds;
+    const std::int64_t periods =
+        static_cast<std::int64_t>((now - hold.occupiedAt) / 1000) / player.minePeriodSeconds;
     return static_cast<std::int32_t>(std::min<std::int64_t>(periods * row->chanliang, INT32_MAX));
 }
 
@@ -143,7 +145,8 @@ void payMoney(PlayerState& player, std::int32_t money, msg::VossaS2CProto& reply
 
 // The player holds one mine at most: taking one gives up the other.
 void take(PlayerState& player, std::int32_t mine, std::uint64_t now) {
-    std::erase_if(player.mineHolds, [&](const MineHold& h) { return h.userId == player.userId || h.mine == mine; });
+    std::erase_if(player.mineHolds,
+                  [&](const MineHold& h) { return h.userId == player.userId || h.mine == mine; });
     player.mineHolds.push_back({mine, player.userId, now, 0});
 }
 
@@ -159,12 +162,14 @@ void userKuang(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProt
     putMineState(player, reply);
 }
 
-void serverKuang(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void serverKuang(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+                 msg::VossaS2CProto& reply) {
     settleHolds(player, nowOf(reply));
     putField(player, world, request.serverKuang ? request.serverKuang->type.value() : 0, reply);
 }
 
-void targetKuang(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void targetKuang(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+                 msg::VossaS2CProto& reply) {
     const std::uint64_t now = nowOf(reply);
     settleHolds(player, now);
     const MineRow* row = mineRow(mineOf(request));
@@ -192,7 +197,8 @@ void targetKuang(const msg::VossaC2SProto& request, PlayerState& player, World& 
     detail.userLevel = who.level;
     detail.kapais = who.kapais;
     // An assistant held under another's main is fought only after its main.
-    if (mainId > 0 && mainId != player.userId && hold->userId != player.userId) refuse(reply, kMineFightMainFirst);
+    if (mainId > 0 && mainId != player.userId && hold->userId != player.userId)
+        refuse(reply, kMineFightMainFirst);
 }
 
 bool cooling(const PlayerState& player, std::uint64_t now) {
@@ -234,23 +240,26 @@ void attach(const msg::VossaC2SProto& request, PlayerState& player, World& world
     if (mainId == player.userId) return refuse(reply, kMineSelfAttach);
     if (!world.friends(player.userId, mainId))
         return refuse(reply, world.friendRequests.contains({player.userId, mainId}) ? kMineNotMainsFriend
-                                                                                     : kMineMainNotFriend);
+                                                                                    : kMineMainNotFriend);
     if (holdOf(player, row->id)) return refuse(reply, kMineAssistantTaken);
     take(player, row->id, now);
     putField(player, world, row->type, reply);
 }
 
-void plunder(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void plunder(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+             msg::VossaS2CProto& reply) {
     const std::uint64_t now = nowOf(reply);
     settleHolds(player, now);
     const MineRow* row = mineRow(mineOf(request));
     if (!row) return refuse(reply, refusal::kInvalidOper);
     MineHold* hold = holdOf(player, row->id);
-    if (!hold || hold->userId == player.userId || cooling(player, now)) return refuse(reply, refusal::kInvalidOper);
+    if (!hold || hold->userId == player.userId || cooling(player, now))
+        return refuse(reply, refusal::kInvalidOper);
     const std::int32_t mainId = mainHolder(player, *row);
     if (mainId > 0 && mainId != player.userId) return refuse(reply, kMinePlunderMainFirst);
     const bool won = putScriptedBattle(request, player, reply, false);
-    const double share = std::trunc(static_cast<double>(produced(player, *hold, now)) * player.minePlunderShare);
+    const double share =
+        std::trunc(static_cast<double>(produced(player, *hold, now)) * player.minePlunderShare);
     const std::int32_t gain = won ? static_cast<std::int32_t>(std::clamp(share, 0.0, 2147483647.0)) : 0;
     if (gain > 0) payMoney(player, gain, reply);
     player.mineCooldownUntil = now + player.mineCooldownMs;
@@ -282,7 +291,8 @@ void gain(const msg::VossaC2SProto& request, PlayerState& player, World& world, 
     payout(request, player, world, reply, false);
 }
 
-void retreat(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void retreat(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+             msg::VossaS2CProto& reply) {
     payout(request, player, world, reply, true);
 }
 

@@ -150,12 +150,15 @@ int JinkuangModel::JinkuangNeedLevel() const {
     return xmldata::ConstReader::intValue("jinkuang_lv");
 }
 
+// An absent share or period counts as 0: no gain, and no output (never a division by it).
 double JinkuangModel::LveduoBili() {
-    return xmldata::ConstReader::value("jinkuang_lveduo_chenggong");
+    const auto row = xmldata::XMLDataManager::getConstById("jinkuang_lveduo_chenggong");
+    return row ? row->value : 0;
 }
 
 std::int32_t JinkuangModel::JiesuanTime() {
-    return clamp32(xmldata::ConstReader::value("jiesuan_zhouqi"));
+    const auto row = xmldata::XMLDataManager::getConstById("jiesuan_zhouqi");
+    return row ? clamp32(row->value) : 0;
 }
 
 std::int32_t JinkuangModel::computeShouhuoMoney(std::int64_t seconds, std::int32_t output) {
@@ -223,19 +226,19 @@ std::string JinkuangModel::convertLogToDesc(const gamevo::JinkuanglogVO& entry) 
     const std::string name = rt::escapeHtmlText(entry.userName().value_or(""));
     std::vector<std::string> values{rt::escapeHtmlText(logTime(entry.time()))};
     switch (entry.type()) {
-    case REWARD_LVEDUO:
-        values.insert(values.end(),
-                      {name, std::to_string(entry.lostMoney()), std::to_string(entry.money())});
-        break;
-    case REWARD_QUGAN:
-        values.insert(values.end(), {name, std::to_string(entry.money())});
-        break;
-    case REWARD_ZIDONGJIESUAN:
-    case REWARD_ZHUKUANG_CHEDUI_JIESUAN:
-        values.push_back(std::to_string(entry.money()));
-        break;
-    default:
-        break;
+        case REWARD_LVEDUO:
+            values.insert(values.end(),
+                          {name, std::to_string(entry.lostMoney()), std::to_string(entry.money())});
+            break;
+        case REWARD_QUGAN:
+            values.insert(values.end(), {name, std::to_string(entry.money())});
+            break;
+        case REWARD_ZIDONGJIESUAN:
+        case REWARD_ZHUKUANG_CHEDUI_JIESUAN:
+            values.push_back(std::to_string(entry.money()));
+            break;
+        default:
+            break;
     }
     return fillFirst(format, values);
 }

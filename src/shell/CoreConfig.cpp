@@ -83,6 +83,8 @@
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
+#include "view/jinkuang/JinkuangMediators.h"
+#include "view/jinkuang/JinkuangWindows.h"
 #include "view/jishi/ChongzhiJiangliWindow.h"
 #include "view/jishi/MDI_ChongzhiJiangli.h"
 #include "view/jishi/MDI_NewChongzhi.h"
@@ -150,8 +152,6 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
-#include "view/jinkuang/JinkuangMediators.h"
-#include "view/jinkuang/JinkuangWindows.h"
 
 namespace shell {
 

@@ -53,7 +53,8 @@ struct Mines {
     }
     std::int32_t holderOf(std::int32_t mine) {
         const auto holds = player().mineHolds;
-        const auto it = std::find_if(holds.begin(), holds.end(), [&](const MineHold& h) { return h.mine == mine; });
+        const auto it =
+            std::find_if(holds.begin(), holds.end(), [&](const MineHold& h) { return h.mine == mine; });
         return it == holds.end() ? 0 : it->userId;
     }
     std::uint64_t now = kNow;
@@ -86,9 +87,9 @@ TEST(MineHandlersTest, TheDetailTellsFreeHeldAndAssistantsBehindAnothersMain) {
         std::int32_t mainUserId;
         std::int32_t produced;
     };
-    for (const Case c : {Case{10, kMineFree, 0, 0, 0}, Case{8, kMineFree, 0, 20002, 0},
-                         Case{11, 1, 20003, 0, 5 * 250}, Case{9, 1, 10001, 0, 2 * 200},
-                         Case{7, kMineFightMainFirst, 20005, 20002, 80}}) {
+    for (const Case c :
+         {Case{10, kMineFree, 0, 0, 0}, Case{8, kMineFree, 0, 20002, 0}, Case{11, 1, 20003, 0, 5 * 250},
+          Case{9, 1, 10001, 0, 2 * 200}, Case{7, kMineFightMainFirst, 20005, 20002, 80}}) {
         SCOPED_TRACE(c.mine);
         const auto reply = mines.run(mineRequest("GetTargetKuangInfoHandler", c.mine));
         EXPECT_EQ(reply.retCode, c.code);
@@ -139,10 +140,11 @@ TEST(MineHandlersTest, AttachingAsksForAHeldMainMineOfAFriend) {
         std::int32_t slotHolder;  // of its assistant 8; 0: nobody
         std::int32_t code;
     };
-    for (const Case c : {Case{"main of a friend", 20002, 0, 1}, Case{"nobody on the main", 0, 0, kMineMainNobody},
-                         Case{"the player's own main", -1, 0, kMineSelfAttach},
-                         Case{"main of a stranger", 20003, 0, kMineMainNotFriend},
-                         Case{"the slot taken", 20002, 20004, kMineAssistantTaken}}) {
+    for (const Case c :
+         {Case{"main of a friend", 20002, 0, 1}, Case{"nobody on the main", 0, 0, kMineMainNobody},
+          Case{"the player's own main", -1, 0, kMineSelfAttach},
+          Case{"main of a stranger", 20003, 0, kMineMainNotFriend},
+          Case{"the slot taken", 20002, 20004, kMineAssistantTaken}}) {
         SCOPED_TRACE(c.name);
         Mines mines;
         mines.game->editPlayer([&](PlayerState& p) {

@@ -43,8 +43,12 @@ protected:
         loadRows("const", {{{"id", "jiesuan_zhouqi"}, {"value", "3600"}},
                            {{"id", "jinkuang_lveduo_chenggong"}, {"value", "0.3"}}});
         JinkuangModel::Display display;
-        display.openFreeMine = [this](std::int32_t code) { opened.push_back("free " + std::to_string(code)); };
-        display.openOccupiedMine = [this](std::int32_t code) { opened.push_back("held " + std::to_string(code)); };
+        display.openFreeMine = [this](std::int32_t code) {
+            opened.push_back("free " + std::to_string(code));
+        };
+        display.openOccupiedMine = [this](std::int32_t code) {
+            opened.push_back("held " + std::to_string(code));
+        };
         display.closeFreeMine = [this] { opened.push_back("free closed"); };
         JinkuangModel::installDisplay(std::move(display));
         initReply(msg::VossaS2CProto{});
@@ -95,9 +99,9 @@ TEST_F(JinkuangModelTest, TheGateAdmitsTheRankBandOrEveryAreaWithoutARank) {
         bool first, second;
         std::int32_t firstOpen;  // 0: none
     };
-    for (const Case c : {Case{0, true, true, 1}, Case{-3, true, true, 1}, Case{1, true, false, 1},
-                         Case{100, true, false, 1}, Case{101, false, true, 2}, Case{500, false, true, 2},
-                         Case{501, false, false, 0}}) {
+    for (const Case c :
+         {Case{0, true, true, 1}, Case{-3, true, true, 1}, Case{1, true, false, 1}, Case{100, true, false, 1},
+          Case{101, false, true, 2}, Case{500, false, true, 2}, Case{501, false, false, 0}}) {
         SCOPED_TRACE(c.rank);
         mineState(c.rank);
         EXPECT_EQ(model.checkCouldJinru(*areas[0]), c.first);
@@ -204,7 +208,8 @@ TEST_F(JinkuangModelTest, TheDetailOpensTheFreeOrTheHeldWindowOrTellsOfTheOwnAss
         JinkuangModel::dealWithJinkuangInfo(JinkuangModel::KUANG_NO_PEPOLE);
     }
     for (const std::int32_t code : {1, 3002, 3003, 3004, 3012}) JinkuangModel::dealWithJinkuangInfo(code);
-    EXPECT_EQ(opened, (std::vector<std::string>{"free 3001", "free 3001", "held 1", "held 3002", "held 3003"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"free 3001", "free 3001", "held 1", "held 3002", "held 3003"}));
 }
 
 TEST_F(JinkuangModelTest, RepliesStartBattlesCloseTheFreeMineAndSignalTheLists) {

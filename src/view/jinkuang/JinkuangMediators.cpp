@@ -46,7 +46,8 @@ using Model = models::JinkuangModel;
 
 void showMoneyReward(std::int32_t money) {
     models::RewardRows rows{{util::ResourceConst::R_money, 0, money}};
-    ui::WindowManager::getWindowByClass<CommonRewardWindow>(ui::WindowParams({{ui::WindowParams::DATA, rows}}))
+    ui::WindowManager::getWindowByClass<CommonRewardWindow>(
+        ui::WindowParams({{ui::WindowParams::DATA, rows}}))
         ->open();
 }
 
@@ -81,10 +82,12 @@ void MDI_JinkuangRukou::initialize(const std::any& data) {
 
 void MDI_JinkuangRukou::onReply(const std::string& handler, std::int32_t code) {
     if (handler != Model::REQ_GetUserKuangHandler || code <= 0 || !view || !jinkuangModel) return;
-    if (!jinkuangModel->jinkuangVo) jinkuangModel->jinkuangVo = gamevo::GameVOManager::getInstance().jinkuang();
+    if (!jinkuangModel->jinkuangVo)
+        jinkuangModel->jinkuangVo = gamevo::GameVOManager::getInstance().jinkuang();
     const auto areas = Model::getJinkuangrukouList();
     view->scroller()->setData(std::vector<std::any>(areas.begin(), areas.end()));
-    if (const auto open = jinkuangModel->getCouldJinruJinkuangNode()) view->scroller()->moveViewToIndexOrData(open);
+    if (const auto open = jinkuangModel->getCouldJinruJinkuangNode())
+        view->scroller()->moveViewToIndexOrData(open);
     const std::int32_t rank = jinkuangModel->jinkuangVo ? jinkuangModel->jinkuangVo->lastLeitaiRank() : 0;
     view->rankText()->setText(rank > 0 ? global::Util::getLanguage("排名", rank)
                                        : global::Util::getLanguage("没有擂台排名"));
@@ -136,7 +139,8 @@ void MDI_Jinkuang::initialize(const std::any& data) {
     if (!view) return;
     addViewListener(*view->closeButton()->container(), core::QorEvent::BUTTON_CLICK, &MDI_Jinkuang::onClose);
     addViewListener(*view->logButton()->container(), core::QorEvent::BUTTON_CLICK, &MDI_Jinkuang::onLog);
-    if (const auto* area = view->_params.as<std::shared_ptr<const xmldata::Node_jinkuangrukou>>()) area_ = *area;
+    if (const auto* area = view->_params.as<std::shared_ptr<const xmldata::Node_jinkuangrukou>>())
+        area_ = *area;
     view->titleText()->setText(area_ ? area_->name : "");
     if (!jinkuangModel) return;
     addSignalListener(net::S2CHanlder::instance().Opt_Message_SN, &MDI_Jinkuang::onReply);
@@ -318,26 +322,26 @@ void MDI_JinkuangNoOccupied::onReply(const std::string& handler, std::int32_t co
     }
     if (handler != Model::REQ_FushuKuangHandler) return;
     switch (code) {
-    case Model::Success:
-        global::Util::flow("附属成功");
-        break;
-    case Model::SELF_CANNT_FUSHU:
-        global::Util::flow("不能附属自己");
-        break;
-    case Model::MASTER_KUANG_NO_PEPOLE:
-        global::Util::flow("主矿没人，不能附属");
-        return;
-    case Model::MASTER_NOT_YOUR_FRIEND:
-        global::Util::flow("矿主不是你的好友，不能附属");
-        return;
-    case Model::YOUR_NOT_MASTER_FRIEND:
-        global::Util::flow("你不是矿主的好友，不能附属");
-        return;
-    case Model::SLAVE_KUANG_HAS_PEPOLE:
-        global::Util::flow("附属已经有人了,不能附属");
-        return;
-    default:
-        return;
+        case Model::Success:
+            global::Util::flow("附属成功");
+            break;
+        case Model::SELF_CANNT_FUSHU:
+            global::Util::flow("不能附属自己");
+            break;
+        case Model::MASTER_KUANG_NO_PEPOLE:
+            global::Util::flow("主矿没人，不能附属");
+            return;
+        case Model::MASTER_NOT_YOUR_FRIEND:
+            global::Util::flow("矿主不是你的好友，不能附属");
+            return;
+        case Model::YOUR_NOT_MASTER_FRIEND:
+            global::Util::flow("你不是矿主的好友，不能附属");
+            return;
+        case Model::SLAVE_KUANG_HAS_PEPOLE:
+            global::Util::flow("附属已经有人了,不能附属");
+            return;
+        default:
+            return;
     }
     if (view) view->close();
 }
@@ -406,8 +410,8 @@ void MDI_Zhanling::tick() {
     const double held = std::isfinite(since) ? std::max(0.0, now - since) : 0.0;
     const util::GameTime time(held);
     view->_fnt_time->setText(time.toString3());
-    view->_fnt_shouhuo->setText(std::to_string(
-        Model::computeShouhuoMoney(static_cast<std::int64_t>(time.seconds), row_->chanliang)));
+    view->_fnt_shouhuo->setText(
+        std::to_string(Model::computeShouhuoMoney(static_cast<std::int64_t>(time.seconds), row_->chanliang)));
 }
 
 void MDI_Zhanling::attack(const char* mainFirstKey, void (*send)(std::int32_t, std::int32_t)) {
@@ -495,7 +499,8 @@ void MDI_JinkuangLog::declareInjections(lightmvc::InjectDecl<MDI_JinkuangLog>& d
 void MDI_JinkuangLog::initialize(const std::any& data) {
     Mediator::initialize(data);
     if (!view) return;
-    addViewListener(*view->closeButton()->container(), core::QorEvent::BUTTON_CLICK, &MDI_JinkuangLog::onClose);
+    addViewListener(*view->closeButton()->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_JinkuangLog::onClose);
     addSignalListener(net::S2CHanlder::instance().Opt_Message_SN, &MDI_JinkuangLog::onReply);
     if (jinkuangModel) addSignalListener(jinkuangModel->JinkuangLogChange_SN, &MDI_JinkuangLog::redraw);
     Item_JinkuangLog::onCollect = [](const gamevo::JinkuanglogVO& entry) {
@@ -508,9 +513,8 @@ void MDI_JinkuangLog::redraw() {
     if (!view || !view->scroller()) return;
     // A sorted copy: the store keeps its order, the list shows the same as a sort in place.
     auto entries = gamevo::GameVOManager::getInstance().jinkuanglogs();
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return (a ? a->id() : 0) > (b ? b->id() : 0);
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->id() : 0) > (b ? b->id() : 0); });
     std::vector<std::any> rows;
     for (const auto& entry : entries)
         if (entry) rows.emplace_back(entry);

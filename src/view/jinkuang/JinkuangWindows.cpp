@@ -147,7 +147,8 @@ void Item_JinkuangWindow::setShow() {
     setName("mine_" + std::to_string(data_.xml->id));
     _pos_image->fillWithBitmapByClassName(data_.xml->image);
     // The badge shows only for a VIP limit; a hidden one asks for no picture.
-    if (data_.xml->vip_limit > 0) _pos_vip->fillWithBitmapByClassName("vip" + std::to_string(data_.xml->vip_limit));
+    if (data_.xml->vip_limit > 0)
+        _pos_vip->fillWithBitmapByClassName("vip" + std::to_string(data_.xml->vip_limit));
     _mc_vip->setVisible(data_.xml->vip_limit > 0);
     const bool held = data_.vo && data_.vo->name().has_value();
     // Another player's name: plain text.

@@ -150,7 +150,9 @@ public:
     const std::shared_ptr<ui::Button>& logButton() const { return _btn_lingqu; }
     const std::shared_ptr<ui::FontField>& titleText() const { return _fnt_name; }
     // Placeholder i, 1 to MaxNum.
-    const std::shared_ptr<ui::Position>& place(int i) const { return _pos.at(static_cast<std::size_t>(i - 1)); }
+    const std::shared_ptr<ui::Position>& place(int i) const {
+        return _pos.at(static_cast<std::size_t>(i - 1));
+    }
 
 private:
     std::shared_ptr<ui::Button> _btn_close;
