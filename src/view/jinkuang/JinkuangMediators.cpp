@@ -56,6 +56,15 @@ std::int32_t replyMoney() {
     return extra ? extra->xitongkuangMoney() : 0;
 }
 
+// "需要vip等级" when the player's VIP level is below the limit.
+bool vipBelow(std::int32_t limit) {
+    const auto* user = lightmvc::Context::getInjectInstance<models::UserModel>();
+    const std::int32_t vip = user && user->userVo ? user->userVo->vipLevel() : 0;
+    if (vip >= limit) return false;
+    global::Util::flow("需要vip等级", limit);
+    return true;
+}
+
 std::shared_ptr<const xmldata::Node_jinkuang> mineRow(const gamevo::XitongkuangpersonVO* record) {
     return record ? xmldata::XMLDataManager::getJinkuangById(record->kuangId()) : nullptr;
 }
@@ -220,8 +229,7 @@ void MDI_JinkuangGuize::onClose(rt::Event&) {
 
 void MDI_JinkuangNoOccupied::declareInjections(lightmvc::InjectDecl<MDI_JinkuangNoOccupied>& d) {
     d.field("view", &MDI_JinkuangNoOccupied::view)
-        .field("jinkuangModel", &MDI_JinkuangNoOccupied::jinkuangModel)
-        .field("userModel", &MDI_JinkuangNoOccupied::userModel);
+        .field("jinkuangModel", &MDI_JinkuangNoOccupied::jinkuangModel);
 }
 
 void MDI_JinkuangNoOccupied::initialize(const std::any& data) {
@@ -269,20 +277,14 @@ void MDI_JinkuangNoOccupied::show() {
 }
 
 bool MDI_JinkuangNoOccupied::vipShort() const {
-    const std::int32_t vip = userModel && userModel->userVo ? userModel->userVo->vipLevel() : 0;
-    if (!row_ || vip >= row_->vip_limit) return false;
-    global::Util::flow("需要vip等级", row_->vip_limit);
-    return true;
+    return row_ && vipBelow(row_->vip_limit);
 }
 
 void MDI_JinkuangNoOccupied::onZhanling(rt::Event&) {
     if (!row_ || vipShort()) return;
-    const auto row = row_;
-    // The second test sees the VIP level when the dialog is answered.
-    auto occupy = [weak = std::weak_ptr<lightmvc::Mediator>(shared_from_this()), row] {
-        const auto self = std::static_pointer_cast<MDI_JinkuangNoOccupied>(weak.lock());
-        if (self && self->vipShort()) return;
-        Model::occupyJinkuang(row->id, row->type);
+    // The second test reads the VIP level when the dialog is answered.
+    auto occupy = [id = row_->id, type = row_->type, limit = row_->vip_limit] {
+        if (!vipBelow(limit)) Model::occupyJinkuang(id, type);
     };
     if (jinkuangModel && jinkuangModel->checkIfIhaveKuang())
         Model::isMyKuangDo(occupy);
@@ -292,11 +294,9 @@ void MDI_JinkuangNoOccupied::onZhanling(rt::Event&) {
 
 void MDI_JinkuangNoOccupied::onFushu(rt::Event&) {
     if (!row_) return;
-    const auto row = row_;
-    auto attach = [weak = std::weak_ptr<lightmvc::Mediator>(shared_from_this()), row] {
-        const auto self = std::static_pointer_cast<MDI_JinkuangNoOccupied>(weak.lock());
-        if (!self || self->vipShort()) return;
-        net::C2SEmitter::fushuKuang(row->id, row->type);
+    // Attaching tests the VIP level only once the player has confirmed.
+    auto attach = [id = row_->id, type = row_->type, limit = row_->vip_limit] {
+        if (!vipBelow(limit)) net::C2SEmitter::fushuKuang(id, type);
     };
     if (jinkuangModel && jinkuangModel->checkIfIhaveKuang())
         Model::isMyKuangDo(attach);

@@ -13,7 +13,6 @@
 
 namespace models {
 class JinkuangModel;
-class UserModel;
 }  // namespace models
 namespace net {
 class TimerModel;
@@ -103,7 +102,6 @@ public:
 
     JinkuangNoOccupiedWindow* view = nullptr;
     models::JinkuangModel* jinkuangModel = nullptr;
-    models::UserModel* userModel = nullptr;
 
 private:
     void show();
