@@ -4,11 +4,14 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/BattleHandlers.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/LineupOps.h"
 #include "devserver/PlayerState.h"
 #include "devserver/World.h"
 
@@ -90,16 +93,33 @@ struct Holder {
     std::string kapais = "{}";
 };
 
+// A line-up text of card kinds by slot, slots ascending.
+std::string kapaisOf(std::vector<std::pair<std::int32_t, std::int32_t>> slotKinds) {
+    std::sort(slotKinds.begin(), slotKinds.end());
+    std::string text = "{";
+    for (std::size_t i = 0; i < slotKinds.size(); ++i)
+        text += (i ? ",\"" : "\"") + std::to_string(slotKinds[i].first) +
+                "\":" + std::to_string(slotKinds[i].second);
+    return text + "}";
+}
+
 Holder holder(const PlayerState& player, const World& world, std::int32_t userId) {
-    if (userId == player.userId) return {player.name, player.user.userLevel.value(), "{}"};
+    std::vector<std::pair<std::int32_t, std::int32_t>> slotKinds;
+    if (userId == player.userId) {
+        if (player.chuzhen.chuzhenData)
+            for (const LineupMember& m :
+                 readLineup(*player.chuzhen.chuzhenData).value_or(std::vector<LineupMember>{}))
+                if (const msg::CardS2C* card = ownedCard(player, m.cardId))
+                    slotKinds.emplace_back(m.slot, card->xid.value());
+        return {player.name, player.user.userLevel.value(), kapaisOf(std::move(slotKinds))};
+    }
     Holder h;
     if (const RosterPlayer* p = world.rosterPlayer(userId)) {
         h.name = p->name;
         h.level = p->level;
-        h.kapais = "{";
         for (std::size_t i = 0; i < p->lineup.size(); ++i)
-            h.kapais += (i ? ",\"" : "\"") + std::to_string(i + 1) + "\":" + std::to_string(p->lineup[i].xid);
-        h.kapais += "}";
+            slotKinds.emplace_back(static_cast<std::int32_t>(i + 1), p->lineup[i].xid);
+        h.kapais = kapaisOf(std::move(slotKinds));
     }
     return h;
 }

@@ -106,6 +106,9 @@ TEST(MineHandlersTest, TheDetailTellsFreeHeldAndAssistantsBehindAnothersMain) {
     EXPECT_EQ(stranger.xitongkuangperson->userName.value(), "任盈盈");
     EXPECT_EQ(stranger.xitongkuangperson->occupiedTime->value(), kNow - 5 * kHour);
     EXPECT_NE(stranger.xitongkuangperson->kapais.value(), "{}");
+    // The player's own line-up on the player's own mine.
+    const auto own = mines.run(mineRequest("GetTargetKuangInfoHandler", 9));
+    EXPECT_NE(own.xitongkuangperson->kapais.value(), "{}");
 }
 
 TEST(MineHandlersTest, OccupyingTakesAFreeMineAndExpellingFightsThenCoolsDown) {
