@@ -22,6 +22,7 @@
 #include "HomeWindowsWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
+#include "MinesWalk.h"
 #include "MountsWalk.h"
 #include "RewardsWalk.h"
 #include "SkillsWalk.h"
@@ -60,6 +61,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"wishes", &wishesWalk},
         {"rewards", &rewardsWalk},
         {"event-games", &eventGamesWalk},
+        {"mines", &minesWalk},
     };
     return chapters;
 }

@@ -36,6 +36,7 @@
 #include "MailWalk.h"
 #include "MainShellWalk.h"
 #include "MeirenWalk.h"
+#include "MinesWalk.h"
 #include "MountsWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
@@ -163,6 +164,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
     if (auto reward = rewardsScreen(screen)) return reward;
+    if (auto mine = minesScreen(screen)) return mine;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -220,6 +222,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
     for (auto& screen : furnaceScreens()) screens.push_back(std::move(screen));
     for (auto& screen : wishesScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : minesScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

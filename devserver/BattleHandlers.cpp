@@ -51,13 +51,6 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     reply.maoxians = std::vector<msg::MaoxianS2C>{middle};
 }
 
-void mine(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScriptedBattle(request, player, reply, false);
-    msg::ExtrdataS2C& extra = reply.extrdata.emplace();
-    extra.jingkuangFight = 1;
-    extra.xitongkuangMoney = won ? 1200 : 0;
-}
-
 // Marks the stage's stories as seen: the highest such stage is kept.
 void storySeen(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t stage = request.copyStory ? request.copyStory->copyXid : 0;
@@ -84,8 +77,6 @@ void addBattleHandlers(GameServer& server) {
     server.setOp("ChallengeCopyHandler", stageFight);
     server.setOp("ChallengeMaoxianHandlerBattle", adventure);
     server.setOp("BattleBossHandler", boss);
-    server.setOp("OccupyKuangHandler", mine);
-    server.setOp("LveduoKuangHandler", mine);
     server.setOp("CopyStoryHandler", storySeen);
 }
 

@@ -13,6 +13,7 @@
 #include "devserver/GuildWorld.h"
 #include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/PetOps.h"
 #include "devserver/QiyuanOps.h"
 #include "devserver/ServerClock.h"
@@ -248,6 +249,8 @@ std::vector<Chapter> walkChapters() {
         {"rewards", {}, &addRewardsChapterState},
         // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
         {"event-games", {}, &addEventGamesChapterState},
+        // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to plunder.
+        {"mines", {}, &addMinesChapterState},
     };
 }
 

@@ -24,6 +24,7 @@
 #include "devserver/LineupOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
 #include "devserver/ShopOps.h"
@@ -132,6 +133,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addShopOps(*this);
     addQiyuanOps(*this);
     addAttrChangeOps(*this);
+    addMineHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

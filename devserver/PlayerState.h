@@ -25,6 +25,7 @@
 #include "devserver/LianhuaRules.h"
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
+#include "devserver/MineHandlers.h"
 #include "devserver/PetRules.h"
 #include "devserver/ShopRules.h"
 #include "devserver/QiyuanOps.h"
@@ -68,6 +69,7 @@ struct PlayerState : CardState,
                      QiyuanState,
                      AttrChangeState {
                      RewardState {
+                     MineState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

@@ -57,6 +57,15 @@ std::span<const Refusal> all() {
         Refusal{kGuildAlreadyIn, "guild", "你已经在帮会中了"},
         Refusal{kGuildNameTaken, "guild", "已经存在相同名字的帮会"},
         Refusal{kGuildNotApplied, "guild", "NOT_BANGHUI_SHENQING"},
+        Refusal{kMineFree, "mine", "KUANG_NO_PEPOLE"},
+        Refusal{kMineFightMainFirst, "mine", "FIGHT_MASTER_FIRST"},
+        Refusal{kMineMainNobody, "mine", "MASTER_KUANG_NO_PEPOLE"},
+        Refusal{kMineSelfAttach, "mine", "SELF_CANNT_FUSHU"},
+        Refusal{kMineMainNotFriend, "mine", "MASTER_NOT_YOUR_FRIEND"},
+        Refusal{kMineNotMainsFriend, "mine", "YOUR_NOT_MASTER_FRIEND"},
+        Refusal{kMineAssistantTaken, "mine", "SLAVE_KUANG_HAS_PEPOLE"},
+        Refusal{kMinePlunderMainFirst, "mine", "LVEDUO_MASTER_FIRST"},
+        Refusal{kMineNotYours, "mine", "NOT_YOUR_KUANG"},
     };
     return table;
 }

@@ -65,13 +65,23 @@ inline constexpr std::int32_t kGuildNotExist = 4006;
 inline constexpr std::int32_t kGuildAlreadyIn = 4011;
 inline constexpr std::int32_t kGuildNameTaken = 4030;
 inline constexpr std::int32_t kGuildNotApplied = 4007;  // shown as nothing
+// The gold mines' own table (positive codes).
+inline constexpr std::int32_t kMineFree = 3001;
+inline constexpr std::int32_t kMineFightMainFirst = 3003;
+inline constexpr std::int32_t kMineMainNobody = 3006;
+inline constexpr std::int32_t kMineSelfAttach = 3007;
+inline constexpr std::int32_t kMineMainNotFriend = 3008;
+inline constexpr std::int32_t kMineNotMainsFriend = 3009;
+inline constexpr std::int32_t kMineAssistantTaken = 3010;
+inline constexpr std::int32_t kMinePlunderMainFirst = 3011;
+inline constexpr std::int32_t kMineNotYours = 3012;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the
 // constant's name for a code shown as nothing).
 struct Refusal {
     std::int32_t code;
-    std::string_view table;  // "general", "guild" or "chat"
+    std::string_view table;  // "general", "guild", "chat" or "mine"
     std::string_view name;
 };
 

@@ -96,6 +96,8 @@
 #include "view/jineng/MDI_SkillGenghuan.h"
 #include "view/jineng/MDI_SkillQianghua.h"
 #include "view/jineng/SkillWindows.h"
+#include "view/jinkuang/JinkuangMediators.h"
+#include "view/jinkuang/JinkuangWindows.h"
 #include "view/jishi/ChongzhiJiangliWindow.h"
 #include "view/jishi/MDI_ChongzhiJiangli.h"
 #include "view/jishi/MDI_NewChongzhi.h"
@@ -386,6 +388,13 @@ using QiyuanWindows = WindowList<WindowPair<view::QiyuanWindow, view::MDI_Qiyuan
 using RewardWindows = WindowList<WindowPair<view::RewardWindow, view::MDI_RewardWindow>,
                                  WindowPair<view::LibaoWindow, view::MDI_LibaoWindow>,
                                  WindowPair<view::DailyTaskWindow, view::MDI_DailyTask>>;
+// The gold mines: the area list, a field, the rules, a free mine, a held mine and the log.
+using MineWindows = WindowList<WindowPair<view::JinkuangRukouWindow, view::MDI_JinkuangRukou>,
+                               WindowPair<view::JinkuangWindow, view::MDI_Jinkuang>,
+                               WindowPair<view::JinkuangGuizeWindow, view::MDI_JinkuangGuize>,
+                               WindowPair<view::JinkuangNoOccupiedWindow, view::MDI_JinkuangNoOccupied>,
+                               WindowPair<view::ZhanlingWindow, view::MDI_Zhanling>,
+                               WindowPair<view::JinkuangLogWindow, view::MDI_JinkuangLog>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -409,6 +418,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     LianhuaWindows::collect(classes);
     QiyuanWindows::collect(classes);
     RewardWindows::collect(classes);
+    MineWindows::collect(classes);
     return classes;
 }
 
@@ -433,6 +443,7 @@ void CoreConfig::registerWindow() {
     LianhuaWindows::map(*mediatorMap);
     QiyuanWindows::map(*mediatorMap);
     RewardWindows::map(*mediatorMap);
+    MineWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -469,6 +480,7 @@ void CoreConfig::unRegisterMediator() {
     LianhuaWindows::unmap(*mediatorMap);
     QiyuanWindows::unmap(*mediatorMap);
     RewardWindows::unmap(*mediatorMap);
+    MineWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

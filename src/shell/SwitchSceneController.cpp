@@ -53,7 +53,7 @@
 #include "view/common/Util.h"
 #include "view/common/ViewControl.h"
 #include "view/dongfu/BianqiangWindow.h"
-#include "view/leitai/JinkuangWindows.h"
+#include "view/jinkuang/JinkuangWindows.h"
 #include "view/leitai/LeitaiResultLinks.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"

@@ -221,6 +221,11 @@ for screen in rewards-login rewards-pack rewards-level rewards-onekey daily-task
 for screen in event-wheel event-wheel-spinning event-wheel-shine event-wheel-reward event-reels-rolling \
     event-reels-stopped event-reels-reward event-flip-dealt event-flip-gathered event-flip-picked event-flip-all \
     event-scratch event-scratch-revealing event-scratch-reward; do
+# The gold mines from the home: the areas, the closed one refused, the rules,
+# the field, the player's mine and its harvest, a free mine occupied through
+# the dialog, another's mine plundered with its reward, the log and a collection.
+for screen in mine-areas mine-area-refused mine-rules mine-field mine-own mine-harvest mine-free \
+    mine-occupy-confirm mine-other mine-plunder-reward mine-log mine-log-collect; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

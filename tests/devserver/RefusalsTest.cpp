@@ -97,6 +97,11 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
             const auto it = general.find(std::string(r.name));
             ASSERT_NE(it, general.end());
             EXPECT_EQ(it->second, r.code);
+        } else if (r.table == "mine") {
+            const std::string model =
+                readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/JinkuangModel.h");
+            EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
+                      std::string::npos);
         } else if (r.table == "chat") {
             const std::string model =
                 readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiModel.h");

@@ -221,8 +221,9 @@ TEST_F(HomeModelsTest, PlunderGainIsTakenFromEveryReplyAndShownByItsSignAfterThe
     auto flows = std::make_shared<global::FlowTextRecorder>();
     global::FlowTextService::install(flows);
     std::vector<int> rewards;
-    models::JinkuangModel::installDisplay(
-        {.openMineWindows = {}, .showMoneyReward = [&](int money) { rewards.push_back(money); }});
+    models::JinkuangModel::Display display;
+    display.showMoneyReward = [&](int money) { rewards.push_back(money); };
+    models::JinkuangModel::installDisplay(std::move(display));
     std::vector<std::string> battles;
     lightmvc::Context::getInsance().coreDispatcher().addEventListener(
         core::CoreSwitchEvent::SwitchToBattle,

@@ -69,7 +69,7 @@
 #include "view/common/GameClearHooks.h"
 #include "view/common/Util.h"
 #include "view/common/WindowLinks.h"
-#include "view/leitai/JinkuangWindows.h"
+#include "view/jinkuang/JinkuangWindows.h"
 #include "view/leitai/LeitaiResultLinks.h"
 #include "view/leitai/LeitaiShengliWindow.h"
 #include "view/leitai/LeitaiShibaiWindow.h"

@@ -100,6 +100,8 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"shuxing_lv", "30.5"},
                                                           {"shuaxin_shenmi", "20"},
                                                           {"qiyuan_lv", "25"}})
+                                                          {"jiesuan_zhouqi", "1800"},
+                                                          {"jinkuang_lveduo_chenggong", "0.5"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;
