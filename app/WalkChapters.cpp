@@ -21,6 +21,7 @@
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MountsWalk.h"
+#include "RankingWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
@@ -49,6 +50,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"rankings", &rankingWalk},
     };
     return chapters;
 }

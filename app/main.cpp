@@ -37,6 +37,7 @@
 #include "MountsWalk.h"
 #include "NewPlayerWalk.h"
 #include "Options.h"
+#include "RankingWalk.h"
 #include "RunEnd.h"
 #include "ScreenShots.h"
 #include "SkillsWalk.h"
@@ -155,6 +156,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto guild = guildScreen(screen)) return guild;
+    if (auto ranking = rankingScreen(screen)) return ranking;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -185,6 +187,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    // The rankings' windows go over the arena that opens them.
+    for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

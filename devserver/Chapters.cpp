@@ -11,6 +11,7 @@
 #include "devserver/GuildWorld.h"
 #include "devserver/MailOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -22,6 +23,18 @@ namespace {
 msg::VossaC2SProto send(std::string handler) {
     msg::VossaC2SProto request;
     request.req = std::move(handler);
+    return request;
+}
+
+msg::VossaC2SProto worship(std::int32_t userId) {
+    msg::VossaC2SProto request = send("ChongbaiLevelHonorHandler");
+    request.cb.emplace().userId = userId;
+    return request;
+}
+
+msg::VossaC2SProto prestigeBuy(std::int32_t xid) {
+    msg::VossaC2SProto request = send("ShengwangBuyHandler");
+    request.shengwang.emplace().buyXid = xid;
     return request;
 }
 
@@ -203,6 +216,11 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // The arena at level 30 with 5,000 prestige: a worship of the level board's first player, the
+        // player hidden on the recharge board, the limit-2 good bought twice.
+        {"rankings",
+         {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
+         &addRankChapterState},
     };
 }
 

@@ -22,6 +22,7 @@
 #include "devserver/MaoxianOps.h"
 #include "devserver/NvpuOps.h"
 #include "devserver/PetOps.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -68,6 +69,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.friends = friendEntries(player.userId, world);
     reply.huodong = player.events.huodong;
     addGuildInitParts(player, world, reply);
+    addRankInitParts(player, reply);
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -116,6 +118,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addRankHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -22,6 +22,7 @@
 #include "devserver/MailOps.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PetRules.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -53,7 +54,8 @@ struct PlayerState : CardState,
                      ChatState,
                      ArenaState,
                      GuildState,
-                     ChongzhiState {
+                     ChongzhiState,
+                     RankState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

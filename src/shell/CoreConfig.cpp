@@ -41,6 +41,8 @@
 #include "models/YunshiModel.h"
 #include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
+#include "models/RankModel.h"
+#include "models/ShengwangModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
@@ -150,6 +152,8 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
+#include "view/leitai/ShengwangDuihuanWindow.h"
+#include "view/paihangbang/RankingWindow.h"
 
 namespace shell {
 
@@ -184,7 +188,8 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::YunshiModel,      // 26
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
-                         models::ShoujiModel       // 46
+                         models::ShoujiModel,      // 46
+                         models::RankModel, models::ShengwangModel
                          >;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
@@ -344,6 +349,9 @@ using GuildJoinWindows = WindowList<WindowPair<view::BanghuiShenqingWindow, view
 using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI_NewChongzhi>,
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
+// The rankings and the prestige exchange.
+using RankWindows = WindowList<WindowPair<view::RankingWindow, view::MDI_Ranking>,
+                               WindowPair<view::ShengwangDuihuanWindow, view::MDI_ShengwangDuihuan>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
@@ -363,6 +371,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    RankWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +392,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    RankWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +425,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    RankWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -195,6 +195,13 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The rankings from the arena: the level board, a worship's reward and its
+# refused repeat, the other boards, the player hidden; the prestige exchange,
+# a good bought to its limit and the list after it.
+for screen in ranking-level ranking-reward ranking-done ranking-arena ranking-liansheng ranking-tuhao \
+    ranking-hidden prestige prestige-reward prestige-limit; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
