@@ -216,7 +216,7 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
-        // The arena at level 30 with 5,000 prestige: a worship of the level board's first player, the
+        // The arena at level 30 with 5,000 prestige: a worship of a level board player, the
         // player hidden on the recharge board, the limit-2 good bought twice.
         {"rankings",
          {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kBoardRows = 12;
 // The place of the player's own row on the recharge board.
-constexpr std::size_t kOwnTuhaoPlace = 4;
+constexpr std::size_t kOwnTuhaoPlace = 3;
 
 const std::string kLevel = "levelRank";
 const std::string kXiongba = "xiongbaRank";
