@@ -93,7 +93,9 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"fight_time_unit", "60"},
                                                           {"vip_shengwang", "5"},
                                                           {"MaxShenqingGonghuiNum", "3"},
-                                                          {"shouchong_id", "9"}})
+                                                          {"shouchong_id", "9"},
+                                                          {"paihangbang_cishu", "10"},
+                                                          {"paihangbang_money", "1000"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;
