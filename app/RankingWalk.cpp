@@ -52,9 +52,9 @@ bool hidden() {
     return model && model->rankOptVo && model->rankOptVo->isHide() == 1;
 }
 
-const char* const kScreens[] = {"prestige-reward",   "prestige-limit", "prestige",     "ranking-reward",
-                                "ranking-done",      "ranking-hidden", "ranking-tuhao", "ranking-liansheng",
-                                "ranking-arena",     "ranking-level"};
+const char* const kScreens[] = {"prestige-reward", "prestige-limit", "prestige",      "ranking-reward",
+                                "ranking-done",    "ranking-hidden", "ranking-tuhao", "ranking-liansheng",
+                                "ranking-arena",   "ranking-level"};
 
 }  // namespace
 

@@ -41,7 +41,8 @@ std::string idsText(const std::vector<std::int32_t>& ids) {
 std::string lineupText(const RosterPlayer& player) {
     std::string text = "{";
     for (std::size_t i = 0; i < player.lineup.size(); ++i)
-        text += (i ? "," : "") + ("\"" + std::to_string(i + 1) + "\":") + std::to_string(player.lineup[i].xid);
+        text +=
+            (i ? "," : "") + ("\"" + std::to_string(i + 1) + "\":") + std::to_string(player.lineup[i].xid);
     return text + "}";
 }
 
@@ -69,7 +70,8 @@ Row entry(const RosterPlayer& p, std::int32_t rank, const RankState& state) {
     row.userLevel = p.level;
     row.kapais = lineupText(p);
     row.rank = rank;
-    row.chongbaiCount = held(static_cast<std::int64_t>(p.level) * 3 + given(state.rankWorshipsGiven, p.userId));
+    row.chongbaiCount =
+        held(static_cast<std::int64_t>(p.level) * 3 + given(state.rankWorshipsGiven, p.userId));
     return row;
 }
 
@@ -157,7 +159,8 @@ void operate(const std::string& board, bool despise, const msg::VossaC2SProto& r
         return refuse(reply, kRankCapCode);
     today.push_back(userId);
     ++(despise ? player.rankDespisesGiven : player.rankWorshipsGiven)[userId];
-    player.user.userMoney = held(static_cast<std::int64_t>(player.user.userMoney.value()) + player.rankRewardMoney);
+    player.user.userMoney =
+        held(static_cast<std::int64_t>(player.user.userMoney.value()) + player.rankRewardMoney);
     reply.user.emplace().userMoney = player.user.userMoney;
     reply.rankopt = rankoptOf(player);
     putBoard(board, player, world, reply);
@@ -165,7 +168,9 @@ void operate(const std::string& board, bool despise, const msg::VossaC2SProto& r
 
 WorldOp operation(const std::string& board, bool despise) {
     return [board, despise](const msg::VossaC2SProto& request, PlayerState& player, World& world,
-                            msg::VossaS2CProto& reply) { operate(board, despise, request, player, world, reply); };
+                            msg::VossaS2CProto& reply) {
+        operate(board, despise, request, player, world, reply);
+    };
 }
 
 WorldOp list(void (*put)(const PlayerState&, const World&, msg::VossaS2CProto&)) {

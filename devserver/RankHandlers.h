@@ -19,10 +19,10 @@ class GameServer;
 struct PlayerState;
 
 // Refusals of the worships, despises and purchases.
-constexpr std::int32_t kRankRepeatedCode = refusal::kRepeatedOper;           // done today on that board
-constexpr std::int32_t kRankCapCode = refusal::kLingquMax;                   // the day's cap, or a good's limit
-constexpr std::int32_t kRankFailedCode = refusal::kHandleFailed;             // prestige short, no such row
-constexpr std::int32_t kRankCapacityCode = refusal::kCardCapacityReached;    // a card good with a full bag
+constexpr std::int32_t kRankRepeatedCode = refusal::kRepeatedOper;         // done today on that board
+constexpr std::int32_t kRankCapCode = refusal::kLingquMax;                 // the day's cap, or a good's limit
+constexpr std::int32_t kRankFailedCode = refusal::kHandleFailed;           // prestige short, no such row
+constexpr std::int32_t kRankCapacityCode = refusal::kCardCapacityReached;  // a card good with a full bag
 
 // One row of the dev data's prestige table as the exchange applies it.
 struct ShengwangGoods {

@@ -37,7 +37,8 @@ std::vector<std::shared_ptr<Data>> rowsOf(const gamevo::VoVector<VO>& records) {
         row->setData(record);
         rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->rank() < b->rank(); });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->rank() < b->rank(); });
     return rows;
 }
 
@@ -105,7 +106,8 @@ void RankModel::parse() {
 
 std::int32_t RankModel::getRankOptCount() {
     parse();
-    const std::size_t total = level_.size() + leitai_.size() + liansheng_.size() + tuhao_.size() + bishi_.size();
+    const std::size_t total =
+        level_.size() + leitai_.size() + liansheng_.size() + tuhao_.size() + bishi_.size();
     return static_cast<std::int32_t>(std::min<std::size_t>(total, 2147483647));
 }
 

@@ -31,7 +31,8 @@ std::optional<std::int32_t> countOf(const rt::Json& value) {
     if (!value.is_number()) return std::nullopt;
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(number);
 }

@@ -31,7 +31,9 @@
 #include "models/MapModel.h"
 #include "models/MonvModel.h"
 #include "models/NvpuModel.h"
+#include "models/RankModel.h"
 #include "models/RewardModel.h"
+#include "models/ShengwangModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/TujianModel.h"
@@ -41,8 +43,6 @@
 #include "models/YunshiModel.h"
 #include "models/ZhanyouModel.h"
 #include "models/ZuoqiModel.h"
-#include "models/RankModel.h"
-#include "models/ShengwangModel.h"
 #include "net/TimerModel.h"
 #include "shell/CoCnd_InitComplete.h"
 #include "shell/CoCnd_StartInit.h"
@@ -99,6 +99,7 @@
 #include "view/leitai/MDI_LeitaiShengli.h"
 #include "view/leitai/MDI_LeitaiShibai.h"
 #include "view/leitai/MDI_Lueduo.h"
+#include "view/leitai/ShengwangDuihuanWindow.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -122,6 +123,7 @@
 #include "view/monvta/MonvSideMediators.h"
 #include "view/monvta/MonvSideWindows.h"
 #include "view/monvta/MonvtaWindow.h"
+#include "view/paihangbang/RankingWindow.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/MDI_Copy.h"
 #include "view/qiyu/MDI_Qiyu.h"
@@ -152,8 +154,6 @@
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiMediators.h"
 #include "view/zuoqi/ZuoqiWindows.h"
-#include "view/leitai/ShengwangDuihuanWindow.h"
-#include "view/paihangbang/RankingWindow.h"
 
 namespace shell {
 
@@ -189,8 +189,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
                          models::ShoujiModel,      // 46
-                         models::RankModel, models::ShengwangModel
-                         >;
+                         models::RankModel, models::ShengwangModel>;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.

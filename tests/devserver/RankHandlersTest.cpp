@@ -60,7 +60,8 @@ TEST(RankHandlersTest, BoardsHoldADozenRosterPlayersByPlaceAndTheRechargeBoardTh
     for (std::size_t i = 0; i < level.dengjiranks->size(); ++i) {
         EXPECT_EQ((*level.dengjiranks)[i].rank.value(), static_cast<std::int32_t>(i + 1));
         if (i > 0) {
-            EXPECT_GE((*level.dengjiranks)[i - 1].userLevel.value(), (*level.dengjiranks)[i].userLevel.value());
+            EXPECT_GE((*level.dengjiranks)[i - 1].userLevel.value(),
+                      (*level.dengjiranks)[i].userLevel.value());
         }
     }
     EXPECT_TRUE(ranks.run(request("GetLeitaiHonorListHandler")).xiongbaranks);
@@ -126,7 +127,8 @@ TEST(RankHandlersTest, PurchaseRefusalsInTheirOrderThenTheGoodAndTheCountsWhole)
     {
         // A card good with a full bag, the prestige there.
         Ranks ranks(30000);
-        ranks.game->editPlayer([](PlayerState& p) { p.shengwangCardCapacity = static_cast<std::int32_t>(p.cards.size()); });
+        ranks.game->editPlayer(
+            [](PlayerState& p) { p.shengwangCardCapacity = static_cast<std::int32_t>(p.cards.size()); });
         EXPECT_EQ(ranks.run(buy(3)).retCode, kRankCapacityCode);
         ranks.game->editPlayer([](PlayerState& p) { ++p.shengwangCardCapacity; });
         const auto reply = ranks.run(buy(3));

@@ -94,8 +94,8 @@ protected:
     static RankModel& rank() { return *lightmvc::Context::getInjectInstance<RankModel>(); }
     static ShengwangModel& shop() { return *lightmvc::Context::getInjectInstance<ShengwangModel>(); }
     // The init reply with the record and the counts (each filled silently).
-    static void enter(std::optional<msg::RankoptS2C> record, std::string bought = "{}", std::int32_t shengwang = 0,
-                      std::int32_t userLevel = 1) {
+    static void enter(std::optional<msg::RankoptS2C> record, std::string bought = "{}",
+                      std::int32_t shengwang = 0, std::int32_t userLevel = 1) {
         msg::VossaS2CProto r;
         msg::UserS2C& user = r.user.emplace();
         user.userLevel = userLevel;
@@ -214,7 +214,8 @@ TEST_F(RankModelsTest, BoardSignalsNameTheirClassOnlyForTheFourBoards) {
     r.leitaipersions.emplace().emplace_back().uid = 3;
     reply(r);
     reply(msg::VossaS2CProto{});
-    EXPECT_EQ(merged, (std::vector<std::type_index>{typeid(gamevo::DengjirankVO), typeid(gamevo::TuhaorankVO)}));
+    EXPECT_EQ(merged,
+              (std::vector<std::type_index>{typeid(gamevo::DengjirankVO), typeid(gamevo::TuhaorankVO)}));
 }
 
 TEST_F(RankModelsTest, RequestsByBoardKey) {
@@ -228,9 +229,9 @@ TEST_F(RankModelsTest, RequestsByBoardKey) {
     rank().rank_yincang(17, RankModel::Label_Tuhao);
     rank().rank_xianshi(17, RankModel::Label_Tuhao);
     EXPECT_EQ(sent(), (std::vector<std::string>{"ChongbaiLevelHonorHandler", "ChongbaiLeitaiHonorHandler",
-                                                "ChongbaiLianshengHonorHandler", "ChongbaiChongzhiHonorHandler",
-                                                "BishiChongzhiHonorHandler", "HideChongzhiHonorHandler",
-                                                "HideChongzhiHonorHandler"}));
+                                                "ChongbaiLianshengHonorHandler",
+                                                "ChongbaiChongzhiHonorHandler", "BishiChongzhiHonorHandler",
+                                                "HideChongzhiHonorHandler", "HideChongzhiHonorHandler"}));
     EXPECT_EQ(exchanges->request(0).cb->userId.value(), 11);
     EXPECT_EQ(exchanges->request(4).cb->userId.value(), 16);
     EXPECT_FALSE(exchanges->request(5).cb);

@@ -5,9 +5,9 @@
 
 #include "core/QORTouchEvent.h"
 #include "core/QorEvent.h"
-#include "lightmvc/Context.h"
 #include "gamevo/UserVO.h"
 #include "global/Util.h"
+#include "lightmvc/Context.h"
 #include "models/RewardsPackData.h"
 #include "models/ShengwangModel.h"
 #include "models/UserModel.h"
@@ -99,7 +99,8 @@ void Item_ShengwangDuihuan::showIcon() {
         return;
     }
     // Only a card itself opens its details; a fragment's card head stays inert.
-    if (goods_->item_type == "card") addTargetEvent(*icon, core::QORTouchEvent::TOUCH_TAP, &Item_ShengwangDuihuan::onCardTap);
+    if (goods_->item_type == "card")
+        addTargetEvent(*icon, core::QORTouchEvent::TOUCH_TAP, &Item_ShengwangDuihuan::onCardTap);
     _pos_item->fillWithObject(std::move(icon));
 }
 
@@ -122,7 +123,8 @@ void Item_ShengwangDuihuan::onGoumai(rt::Event&) {
     }
     if (check.code == models::JudgeResult::CD_HasCardsToMuch) {
         ui::JinggaoWindow::Data alert(global::Util::getLanguage("持卡数已达上限"));
-        ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(ui::JinggaoWindow::params(std::move(alert)))->open();
+        ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(ui::JinggaoWindow::params(std::move(alert)))
+            ->open();
         return;
     }
     if (check.desc) global::Util::flow(*check.desc);
@@ -150,7 +152,8 @@ ShengwangDuihuanWindow::ShengwangDuihuanWindow(ui::WindowParams params) : _Windo
     _btn_close = namedButton(*art, "btn_close");
     _fnt_num = field(*art, "fnt_num");
     _pos_shengwang = ui::art::position(*art, "pos_shengwang");
-    _scrollController = std::make_shared<ui::ScrollController>(*_pos_shengwang, ui::ScrollController::VERTICAL);
+    _scrollController =
+        std::make_shared<ui::ScrollController>(*_pos_shengwang, ui::ScrollController::VERTICAL);
     _pos_shengwang->addChild(_scrollController);
 }
 
@@ -176,7 +179,8 @@ void MDI_ShengwangDuihuan::initialize(const std::any& data) {
     Mediator::initialize(data);
     if (!view) return;
     view->_scrollController->initItemClass(ui::GridItemClass::of<Item_ShengwangDuihuan>());
-    addViewListener(*view->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_ShengwangDuihuan::onClose);
+    addViewListener(*view->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_ShengwangDuihuan::onClose);
     if (shengwangModel) addSignalListener(shengwangModel->LimitChange_SN, &MDI_ShengwangDuihuan::showList);
     if (userModel) addSignalListener(userModel->modelUpdata_SN, &MDI_ShengwangDuihuan::showShengwang);
     addSignalListener(net::S2CHanlder::instance().messageMax_SN, &MDI_ShengwangDuihuan::onBought);
@@ -196,7 +200,8 @@ void MDI_ShengwangDuihuan::showShengwang() {
     view->_fnt_num->setText(std::to_string(user ? user->userShengwang() : 0));
 }
 
-std::shared_ptr<models::RewardsPackData> MDI_ShengwangDuihuan::rewardOf(const xmldata::Node_shengwang& goods) {
+std::shared_ptr<models::RewardsPackData> MDI_ShengwangDuihuan::rewardOf(
+    const xmldata::Node_shengwang& goods) {
     auto pack = std::make_shared<models::RewardsPackData>();
     if (goods.item_type == "item") {
         pack->bouns_item_id = goods.item_id;
@@ -221,7 +226,8 @@ void MDI_ShengwangDuihuan::onBought(const std::string& handler, const msg::Vossa
     if (request.hasShengwang() && request.shengwang->hasBuyXid()) xid = request.shengwang->buyXid.value();
     const auto goods = xmldata::XMLDataManager::getShengwangById(xid);
     auto pack = goods ? rewardOf(*goods) : std::make_shared<models::RewardsPackData>();
-    ui::WindowManager::getWindowByClass<CommonRewardWindow>(ui::WindowParams({{ui::WindowParams::DATA, pack}}))
+    ui::WindowManager::getWindowByClass<CommonRewardWindow>(
+        ui::WindowParams({{ui::WindowParams::DATA, pack}}))
         ->open();
 }
 

@@ -55,7 +55,8 @@ bool lineOf(const std::any& row, RankBoardLine& line, std::int32_t (Data::*figur
     const auto* held = std::any_cast<std::shared_ptr<Data>>(&row);
     if (!held || !*held) return false;
     const Data& data = **held;
-    line = {data.rank(), (data.*figure)(), data.name(), data.userId(), data.chongbaiCount(), data.cardXidArray()};
+    line = {data.rank(),   (data.*figure)(),     data.name(),
+            data.userId(), data.chongbaiCount(), data.cardXidArray()};
     return true;
 }
 
@@ -87,7 +88,8 @@ void RankBoardItem::initModule() {
 
 void RankBoardItem::registerEvent() {
     addTargetEvent(*_btn_chongbai->container(), core::QorEvent::BUTTON_CLICK, &RankBoardItem::onChongbai);
-    addTargetEvent(*_btn_chongbai->container(), core::QorEvent::BUTTON_CLICK_DISABLE, &RankBoardItem::onChongbai);
+    addTargetEvent(*_btn_chongbai->container(), core::QorEvent::BUTTON_CLICK_DISABLE,
+                   &RankBoardItem::onChongbai);
 }
 
 void RankBoardItem::setShow() {
@@ -203,7 +205,8 @@ void Item_TuhaoPanel::setShow() {
     _fnt_bishi->setText(std::to_string(data.bishiCount()));
     _pos_vip->fillWithBitmapByClassName("vip" + std::to_string(data.vipLevel()));
     const auto* model = rankModel();
-    _btn_chongbai->setIsEnabled(!(model && model->checkIfAreadyChongbai(userId_, models::RankModel::Label_Tuhao)));
+    _btn_chongbai->setIsEnabled(
+        !(model && model->checkIfAreadyChongbai(userId_, models::RankModel::Label_Tuhao)));
     _btn_bishi->setIsEnabled(!(model && model->checkIfAreadyBishi(userId_)));
     const bool own = global::KWBaseData::userId && *global::KWBaseData::userId == std::to_string(userId_);
     const bool hidden = isHide() != 0;

@@ -106,7 +106,8 @@ void MDI_Ranking::initialize(const std::any& data) {
                                                                 {view->_btn_lianshengbang, Label_Liansheng},
                                                                 {view->_btn_tuhaobang, Label_Tuhao}};
     for (const auto& [button, tab] : tabs)
-        tabs_->registerToggle(button, [this, tab = tab](const std::shared_ptr<ui::Button>&) { showBoard(tab); });
+        tabs_->registerToggle(button,
+                              [this, tab = tab](const std::shared_ptr<ui::Button>&) { showBoard(tab); });
     showBoard(tabOf(view->_params));
     refreshCounter();
 }
@@ -156,7 +157,8 @@ void MDI_Ranking::onReply(const std::string& handler, std::int32_t code) {
     // The amount is the constant's: the reply carries none.
     auto pack = std::make_shared<models::RewardsPackData>();
     pack->bonus_money = models::RankModel::getRankOptRewardMoney();
-    ui::WindowManager::getWindowByClass<CommonRewardWindow>(ui::WindowParams({{ui::WindowParams::DATA, pack}}))
+    ui::WindowManager::getWindowByClass<CommonRewardWindow>(
+        ui::WindowParams({{ui::WindowParams::DATA, pack}}))
         ->open();
 }
 

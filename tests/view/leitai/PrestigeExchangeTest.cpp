@@ -56,10 +56,14 @@ protected:
         ArenaTest::TearDown();
     }
     static xmldata::test::Row row(int id, const char* type, int itemId, int price, int limit) {
-        return {{"id", std::to_string(id)},       {"name", "货物" + std::to_string(id)},
-                {"desc", "说明"},                 {"item_type", type},
-                {"item_id", std::to_string(itemId)}, {"item_num", "4"},
-                {"price", std::to_string(price)}, {"limit", std::to_string(limit)}};
+        return {{"id", std::to_string(id)},
+                {"name", "货物" + std::to_string(id)},
+                {"desc", "说明"},
+                {"item_type", type},
+                {"item_id", std::to_string(itemId)},
+                {"item_num", "4"},
+                {"price", std::to_string(price)},
+                {"limit", std::to_string(limit)}};
     }
     // Enters with the prestige, the counts and a VIP level (9 has no row: no card capacity).
     void enterWith(std::int32_t shengwang, std::string counts, std::int32_t vip = 1) {
@@ -87,7 +91,8 @@ protected:
 
 TEST_F(PrestigeExchangeTest, GoodsForSaleComeFirstAndLimitedOnesShowTheirCounts) {
     enterWith(3000, R"({"2":3,"4":1})");
-    EXPECT_TRUE(window->uiStatus() && window->uiStatus()->s && !window->uiStatus()->t && window->uiStatus()->u);
+    EXPECT_TRUE(window->uiStatus() && window->uiStatus()->s && !window->uiStatus()->t &&
+                window->uiStatus()->u);
     EXPECT_EQ(window->_fnt_num->text(), "3000");
     EXPECT_EQ(shownIds(), (std::vector<int>{1, 3, 4, 5, 2}));
     const auto free = item(0);
@@ -161,8 +166,8 @@ TEST_F(PrestigeExchangeTest, TheBundleFollowsTheKindOfTheRow) {
         const char* type;
         const char* bundle;  // item id x count, card, mount, skill, equipment
     };
-    const Case cases[] = {{"item", "9x2 0 0 0 0"},  {"card", "0x0 9 0 0 0"},     {"pet", "0x0 0 9 0 0"},
-                          {"skill", "0x0 0 0 9 0"}, {"equip", "0x0 0 0 0 9"},    {"chongzhi", "0x0 0 0 0 0"},
+    const Case cases[] = {{"item", "9x2 0 0 0 0"},  {"card", "0x0 9 0 0 0"},  {"pet", "0x0 0 9 0 0"},
+                          {"skill", "0x0 0 0 9 0"}, {"equip", "0x0 0 0 0 9"}, {"chongzhi", "0x0 0 0 0 0"},
                           {"other", "0x0 0 0 0 0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

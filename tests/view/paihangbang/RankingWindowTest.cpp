@@ -113,9 +113,7 @@ protected:
         exchanges.reset();
         global::UrlConfig::reset();
     }
-    static void cap(int n) {
-        setConstant("paihangbang_cishu", std::to_string(n));
-    }
+    static void cap(int n) { setConstant("paihangbang_cishu", std::to_string(n)); }
     static models::RankModel& model() { return *lightmvc::Context::getInjectInstance<models::RankModel>(); }
     static MDI_Ranking* mediator() { return lightmvc::Context::getInjectInstance<MDI_Ranking>(); }
     static void store(const msg::VossaS2CProto& r) { gamevo::GameVOManager::getInstance().setMessage(r); }
@@ -165,10 +163,11 @@ TEST_F(RankingWindowTest, OpensOnTheParametersBoardAndSwitchesTabsAskingAgain) {
         int tab;
         const char* request;
     };
-    const Case cases[] = {{{}, MDI_Ranking::Label_Dengji, "GetLevelHonorListHandler"},
-                          {ui::WindowParams::whole(4), MDI_Ranking::Label_Tuhao, "GetPayHonorListHandler"},
-                          {ui::WindowParams::whole(3), MDI_Ranking::Label_Liansheng, "GetLianshengHonorListHandler"},
-                          {ui::WindowParams::whole(2), MDI_Ranking::Label_Dengji, "GetLevelHonorListHandler"}};
+    const Case cases[] = {
+        {{}, MDI_Ranking::Label_Dengji, "GetLevelHonorListHandler"},
+        {ui::WindowParams::whole(4), MDI_Ranking::Label_Tuhao, "GetPayHonorListHandler"},
+        {ui::WindowParams::whole(3), MDI_Ranking::Label_Liansheng, "GetLianshengHonorListHandler"},
+        {ui::WindowParams::whole(2), MDI_Ranking::Label_Dengji, "GetLevelHonorListHandler"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
         const std::size_t before = exchanges->size();
@@ -179,7 +178,8 @@ TEST_F(RankingWindowTest, OpensOnTheParametersBoardAndSwitchesTabsAskingAgain) {
         EXPECT_EQ(exchanges->request(before).req, c.request);
         EXPECT_EQ(window->_fnt_desc->text(), "今日操作次数：");
         EXPECT_EQ(window->_fnt_cishu->text(), "3/10");
-        EXPECT_TRUE(window->uiStatus() && !window->uiStatus()->s && window->uiStatus()->t && !window->uiStatus()->u);
+        EXPECT_TRUE(window->uiStatus() && !window->uiStatus()->s && window->uiStatus()->t &&
+                    !window->uiStatus()->u);
         const bool levelSelected = c.tab == MDI_Ranking::Label_Dengji;
         EXPECT_EQ(window->_btn_dengjibang->isSelected(), levelSelected);
         window->close();
@@ -275,7 +275,8 @@ TEST_F(RankingWindowTest, APositiveWorshipReplyOpensTheConstantsCopperAndOthersN
     done.rankopt = record("[11]");
     answer(done, 2);
     ASSERT_TRUE(reward());
-    const auto* pack = reward()->_params.get<std::shared_ptr<models::RewardsPackData>>(ui::WindowParams::DATA);
+    const auto* pack =
+        reward()->_params.get<std::shared_ptr<models::RewardsPackData>>(ui::WindowParams::DATA);
     ASSERT_TRUE(pack && *pack);
     EXPECT_EQ((*pack)->bonus_money, 1000);
     // The row follows the record through the model's signal.
