@@ -25,6 +25,7 @@
 #include "MinesWalk.h"
 #include "MountsWalk.h"
 #include "RewardsWalk.h"
+#include "RankingWalk.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
@@ -62,6 +63,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"rewards", &rewardsWalk},
         {"event-games", &eventGamesWalk},
         {"mines", &minesWalk},
+        {"rankings", &rankingWalk},
     };
     return chapters;
 }

@@ -41,6 +41,7 @@
 #include "NewPlayerWalk.h"
 #include "Options.h"
 #include "RewardsWalk.h"
+#include "RankingWalk.h"
 #include "RunEnd.h"
 #include "ScreenShots.h"
 #include "SkillsWalk.h"
@@ -165,6 +166,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto wish = wishesScreen(screen)) return wish;
     if (auto reward = rewardsScreen(screen)) return reward;
     if (auto mine = minesScreen(screen)) return mine;
+    if (auto ranking = rankingScreen(screen)) return ranking;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -200,6 +202,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The rewards' screens: the daily tasks' jump goes over the encounter map's.
     for (auto& screen : rewardsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));
+    // The rankings' windows go over the arena that opens them.
+    for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

@@ -16,6 +16,7 @@
 #include "devserver/MineHandlers.h"
 #include "devserver/PetOps.h"
 #include "devserver/QiyuanOps.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
@@ -27,6 +28,18 @@ namespace {
 msg::VossaC2SProto send(std::string handler) {
     msg::VossaC2SProto request;
     request.req = std::move(handler);
+    return request;
+}
+
+msg::VossaC2SProto worship(std::int32_t userId) {
+    msg::VossaC2SProto request = send("ChongbaiLevelHonorHandler");
+    request.cb.emplace().userId = userId;
+    return request;
+}
+
+msg::VossaC2SProto prestigeBuy(std::int32_t xid) {
+    msg::VossaC2SProto request = send("ShengwangBuyHandler");
+    request.shengwang.emplace().buyXid = xid;
     return request;
 }
 
@@ -251,6 +264,11 @@ std::vector<Chapter> walkChapters() {
         {"event-games", {}, &addEventGamesChapterState},
         // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to plunder.
         {"mines", {}, &addMinesChapterState},
+        // The arena at level 30 with 5,000 prestige: a worship of a level board player, the
+        // player hidden on the recharge board, the limit-2 good bought twice.
+        {"rankings",
+         {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
+         &addRankChapterState},
     };
 }
 

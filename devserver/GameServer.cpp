@@ -29,6 +29,7 @@
 #include "devserver/PetOps.h"
 #include "devserver/ShopOps.h"
 #include "devserver/QiyuanOps.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -78,6 +79,7 @@ void init(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
     reply.chengzhang = player.chengzhang;
     addGuildInitParts(player, world, reply);
     reply.shenmishangdian = player.shenmishangdian;
+    addRankInitParts(player, reply);
 }
 
 void fillFlags(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -134,6 +136,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addQiyuanOps(*this);
     addAttrChangeOps(*this);
     addMineHandlers(*this);
+    addRankHandlers(*this);
 }
 
 GameHandler GameServer::handler() const {

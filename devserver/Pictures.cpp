@@ -151,6 +151,10 @@ constexpr Drawing kDrawings[] = {
     {"image_shengwang", Shape::Star, 0x8a64e6},
     {"image_tili", Shape::Bolt, 0x48c864},
     {"image_yongqi", Shape::Flame, 0xe85030, 0xf8d040},
+    // the ranking boards' trophies: gold, silver, bronze
+    {"jiangbei1", Shape::Star, 0xf0c030, 0xc08020},
+    {"jiangbei2", Shape::Star, 0xc8d0d8, 0x8890a0},
+    {"jiangbei3", Shape::Star, 0xc87a40, 0x8a5030},
     // items
     {"item_1001", Shape::Pill, 0x40a8e8},
     {"item_1002", Shape::Bottle, 0x48c050},

@@ -30,6 +30,7 @@
 #include "devserver/ShopRules.h"
 #include "devserver/QiyuanOps.h"
 #include "devserver/RewardOps.h"
+#include "devserver/RankHandlers.h"
 #include "devserver/SkillRules.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
@@ -70,6 +71,7 @@ struct PlayerState : CardState,
                      AttrChangeState {
                      RewardState {
                      MineState {
+                     RankState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.
     std::int32_t userId = 0;

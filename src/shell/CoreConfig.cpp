@@ -36,6 +36,9 @@
 #include "models/QiyuanModel.h"
 #include "models/RewardModel.h"
 #include "models/ShenmiShangdianModel.h"
+#include "models/RankModel.h"
+#include "models/RewardModel.h"
+#include "models/ShengwangModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
 #include "models/TujianModel.h"
@@ -117,6 +120,7 @@
 #include "view/lianhua/QiyuanMediators.h"
 #include "view/lianhua/QiyuanWindows.h"
 #include "view/lianhua/ShuxinMediators.h"
+#include "view/leitai/ShengwangDuihuanWindow.h"
 #include "view/liaotian/LiaotianWindow.h"
 #include "view/mainui/MDI_UiLayer.h"
 #include "view/maoxian/MDI_Maoxian1.h"
@@ -140,6 +144,7 @@
 #include "view/monvta/MonvSideMediators.h"
 #include "view/monvta/MonvSideWindows.h"
 #include "view/monvta/MonvtaWindow.h"
+#include "view/paihangbang/RankingWindow.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/MDI_Copy.h"
 #include "view/qiyu/MDI_Qiyu.h"
@@ -206,6 +211,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::GonghuiModel,     // 38
                          models::ShoujiModel,      // 46
                          models::ShenmiShangdianModel>;
+                         models::RankModel, models::ShengwangModel>;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.
@@ -375,6 +381,9 @@ using GuildJoinWindows = WindowList<WindowPair<view::BanghuiShenqingWindow, view
 using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI_NewChongzhi>,
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
+// The rankings and the prestige exchange.
+using RankWindows = WindowList<WindowPair<view::RankingWindow, view::MDI_Ranking>,
+                               WindowPair<view::ShengwangDuihuanWindow, view::MDI_ShengwangDuihuan>>;
 
 // The refining furnace, its card chooser and the mystery shop.
 using LianhuaWindows = WindowList<WindowPair<view::LianhuaWindow, view::MDI_Lianhua>,
@@ -419,6 +428,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     QiyuanWindows::collect(classes);
     RewardWindows::collect(classes);
     MineWindows::collect(classes);
+    RankWindows::collect(classes);
     return classes;
 }
 
@@ -444,6 +454,7 @@ void CoreConfig::registerWindow() {
     QiyuanWindows::map(*mediatorMap);
     RewardWindows::map(*mediatorMap);
     MineWindows::map(*mediatorMap);
+    RankWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -481,6 +492,7 @@ void CoreConfig::unRegisterMediator() {
     QiyuanWindows::unmap(*mediatorMap);
     RewardWindows::unmap(*mediatorMap);
     MineWindows::unmap(*mediatorMap);
+    RankWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

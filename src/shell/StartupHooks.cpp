@@ -49,6 +49,7 @@
 #include "view/meiren/Wnd_MeirenScene.h"
 #include "view/meiren/XiangqingWindow.h"
 #include "view/monvta/MonvtaWindow.h"
+#include "view/paihangbang/RankingWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/tujian/TujianWindow.h"
@@ -93,6 +94,7 @@ void installStartupHooks() {
     view::installDongfuGrowthWindows();
     view::installLianhuaWindows();
     view::installQiyuanWindows();
+    view::installPaihangbangWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

@@ -226,6 +226,11 @@ for screen in event-wheel event-wheel-spinning event-wheel-shine event-wheel-rew
 # the dialog, another's mine plundered with its reward, the log and a collection.
 for screen in mine-areas mine-area-refused mine-rules mine-field mine-own mine-harvest mine-free \
     mine-occupy-confirm mine-other mine-plunder-reward mine-log mine-log-collect; do
+# The rankings from the arena: the level board, a worship's reward and its
+# refused repeat, the other boards, the player hidden; the prestige exchange,
+# a good bought to its limit and the list after it.
+for screen in ranking-level ranking-reward ranking-done ranking-arena ranking-liansheng ranking-tuhao \
+    ranking-hidden prestige prestige-reward prestige-limit; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

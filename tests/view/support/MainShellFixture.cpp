@@ -102,6 +102,8 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"qiyuan_lv", "25"}})
                                                           {"jiesuan_zhouqi", "1800"},
                                                           {"jinkuang_lveduo_chenggong", "0.5"}})
+                                                          {"paihangbang_cishu", "10"},
+                                                          {"paihangbang_money", "1000"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;
