@@ -14,6 +14,7 @@
 #include "EquipmentWalk.h"
 #include "EventWalk.h"
 #include "ForgeWalk.h"
+#include "GuildHubWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -49,6 +50,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"guild-hub", &guildHubWalk},
     };
     return chapters;
 }

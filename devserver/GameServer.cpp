@@ -116,6 +116,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addEventOps(*this);
     addArenaHandlers(*this);
     addGuildOps(*this);
+    addGuildHubOps(*this);
 }
 
 GameHandler GameServer::handler() const {

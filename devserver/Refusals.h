@@ -65,6 +65,22 @@ inline constexpr std::int32_t kGuildNotExist = 4006;
 inline constexpr std::int32_t kGuildAlreadyIn = 4011;
 inline constexpr std::int32_t kGuildNameTaken = 4030;
 inline constexpr std::int32_t kGuildNotApplied = 4007;  // shown as nothing
+inline constexpr std::int32_t kGuildNotYours = 4005;
+inline constexpr std::int32_t kGuildMembersFull = 4008;
+inline constexpr std::int32_t kGuildJoinedOther = 4009;
+inline constexpr std::int32_t kGuildPasswordWrong = 4014;
+inline constexpr std::int32_t kGuildNotMember = 4015;
+inline constexpr std::int32_t kGuildNotApplicant = 4016;
+inline constexpr std::int32_t kGuildContributionLow = 4019;
+inline constexpr std::int32_t kGuildPointsShort = 4020;
+inline constexpr std::int32_t kGuildNotLeader = 4021;
+inline constexpr std::int32_t kGuildBuildingTop = 4022;
+inline constexpr std::int32_t kGuildDonatedToday = 4024;
+inline constexpr std::int32_t kGuildWorshippedToday = 4025;
+inline constexpr std::int32_t kGuildWorshipsGone = 4026;
+inline constexpr std::int32_t kGuildWorshipTimeWrong = 4027;
+inline constexpr std::int32_t kGuildExpelSelf = 4028;
+inline constexpr std::int32_t kGuildAboveHall = 4029;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

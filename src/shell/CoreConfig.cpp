@@ -49,8 +49,12 @@
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
+#include "view/banghui/GuildBuildings.h"
+#include "view/banghui/GuildHubMediators.h"
+#include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinMediators.h"
 #include "view/banghui/GuildJoinWindows.h"
+#include "view/banghui/GuildMembers.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -345,6 +349,20 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The guild hub, the leader's windows, the members, the hall and the temple.
+using GuildHubWindows =
+    WindowList<WindowPair<view::BanghuiMainWindow, view::MDI_BanghuiMain>,
+               WindowPair<view::BanghuiChengyuanWindow, view::MDI_BanghuiChengyuan>,
+               WindowPair<view::BanghuiGuanliWindow, view::MDI_BanghuiGuanli>,
+               WindowPair<view::BangJiesanWindow, view::MDI_BangJiesan>,
+               WindowPair<view::MimaXiugaiWindow, view::MDI_MimaXiugai>,
+               WindowPair<view::BanghuiGonggaoWindow, view::MDI_BanghuiGonggao>,
+               WindowPair<view::BanghuiXuanyanWindow, view::MDI_BanghuiXuanyan>,
+               WindowPair<view::GonghuidatingWindow, view::MDI_Gonghuidating>,
+               WindowPair<view::GuangongdianWindow, view::MDI_Guangongdian>,
+               WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
+               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +381,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    GuildHubWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +402,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    GuildHubWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +435,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    GuildHubWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}
