@@ -10,6 +10,8 @@
 #include "ui/JinggaoWindow.h"
 #include "ui/LayerController.h"
 #include "ui/Panel_Base.h"
+#include "ui/ScrollControllerMax.h"
+#include "ui/WebWaitLayer.h"
 #include "ui/WindowManager.h"
 #include "view/banghui/GuildBuildings.h"
 #include "view/banghui/GuildHubWindows.h"
@@ -49,6 +51,12 @@ std::shared_ptr<W> opened() {
 bool picturesIn() {
     const auto* images = net::ImageCache::current();
     return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
+}
+
+// A request's waiter covers the game.
+bool busy() {
+    const auto& layer = ui::LayerController::instance().webWaiterLayer();
+    return layer && layer->isWaiting();
 }
 
 std::shared_ptr<rt::DisplayObject> floatingText() {
@@ -192,7 +200,7 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
 
 std::shared_ptr<rt::DisplayObject> guildHubScreen(const std::string& screen) {
     const auto hub = opened<view::BanghuiMainWindow>();
-    if (!hub || !picturesIn()) return nullptr;
+    if (!hub || !picturesIn() || busy()) return nullptr;
     const bool awaited = MainShellWalk::awaited() == screen;
     if (ui::WindowManager::currentAlert) {
         const bool dialog = screen == "guild-levelup-short" || screen == "guild-levelup" ||
@@ -221,9 +229,10 @@ std::shared_ptr<rt::DisplayObject> guildHubScreen(const std::string& screen) {
         return screen == "guild-manage" ? manage : nullptr;
     if (opened<view::BanghuiChengyuanWindow>()) return membersScreen(screen);
     if (const auto chat = opened<view::LiaotianWindow>()) {
-        const bool guildTab =
-            std::dynamic_pointer_cast<view::Panel_Gonghui_LiaotianWindow>(chat->shownPanel()) != nullptr;
-        return screen == "guild-chat" && guildTab ? chat : nullptr;
+        const auto panel = std::dynamic_pointer_cast<view::Panel_Gonghui_LiaotianWindow>(chat->shownPanel());
+        const bool still =
+            panel && !panel->isInRefresh() && panel->scroller() && !panel->scroller()->moving();
+        return screen == "guild-chat" && still ? chat : nullptr;
     }
     return screen == "guild-hub" ? hub : nullptr;
 }

@@ -438,7 +438,7 @@ GuangongRewardChakanWindow::GuangongRewardChakanWindow(ui::WindowParams params)
     _btn_close = button(*art, "btn_close");
     _pos_itemreward = guild::place(*art, "pos_itemreward");
     _scroll = std::make_shared<ui::ScrollController>(*_pos_itemreward, ui::ScrollController::VERTICAL);
-    _pos_itemreward->fillWithObject(_scroll, false);
+    _pos_itemreward->addChild(_scroll);
 }
 
 GuangongRewardChakanWindow::~GuangongRewardChakanWindow() = default;
