@@ -447,8 +447,13 @@ TEST_F(GuildHubTest, TheMemberTabShowsRolesRanksAndTheLeadersExpel) {
     EXPECT_EQ(last().req, "GetBanghuiShenqingHandler");
     EXPECT_TRUE(window->_btn_chuangjian->isSelected());
     EXPECT_FALSE(window->_btn_liebiao->isSelected());
+    // The member panel went with its listener: an expel's refusal finds no one to show it.
+    net::C2SEmitter::tichuBanghuiChengyuan(20014);
+    floated();
+    reply(GonghuiModel::TICHU_ZIJI);
+    EXPECT_TRUE(floated().empty());
     tap(*window->_btn_liebiao);
-    EXPECT_EQ(exchanges->size(), asked + 2);
+    EXPECT_EQ(exchanges->size(), asked + 3);
     EXPECT_EQ(last().req, "GetBanghuiPersonHandler");
 }
 
