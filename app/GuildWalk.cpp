@@ -1,5 +1,7 @@
 #include "GuildWalk.h"
 
+#include "GuildHubWalk.h"
+
 #include <cmath>
 
 #include "lightmvc/Context.h"
@@ -14,9 +16,9 @@
 #include "ui/Position.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
+#include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinMediators.h"
 #include "view/banghui/GuildJoinWindows.h"
-#include "view/banghui/GuildWindows.h"
 #include "view/dongfu/Item_Huodong_DongfuScene.h"
 #include "view/dongfu/Material_DongfuScene.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
@@ -123,7 +125,8 @@ std::shared_ptr<rt::DisplayObject> guildScreen(const std::string& screen) {
     if (screen == "home-guild-refused") {
         return MainShellWalk::awaited() == screen ? floatingText() : nullptr;
     }
-    if (screen == "guild-hub") return opened<view::BanghuiMainWindow>();
+    // The hub and the windows over it are the hub chapter's screens.
+    if (screen == "guild-hub") return guildHubScreen(screen);
     if (opened<view::BanghuiMainWindow>()) return nullptr;
     if (const auto found = opened<view::BanghuiChuangjianWindow>()) {
         const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_BanghuiChuangjian>();

@@ -16,6 +16,7 @@
 #include "EventWalk.h"
 #include "ForgeWalk.h"
 #include "FurnaceWalk.h"
+#include "GuildHubWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -64,6 +65,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"event-games", &eventGamesWalk},
         {"mines", &minesWalk},
         {"rankings", &rankingWalk},
+        {"guild-hub", &guildHubWalk},
     };
     return chapters;
 }

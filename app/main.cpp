@@ -27,6 +27,7 @@
 #include "EventWalk.h"
 #include "ForgeWalk.h"
 #include "FurnaceWalk.h"
+#include "GuildHubWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -162,6 +163,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
+    if (auto hub = guildHubScreen(screen)) return hub;
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
     if (auto reward = rewardsScreen(screen)) return reward;
@@ -204,6 +206,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));
     // The rankings' windows go over the arena that opens them.
     for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
+    // The guild hub's dialogs and chat window go over every other chapter's screens.
+    std::vector<ScreenShots::Screen> screens = guildHubScreens();
+    for (auto& screen : equipSlotScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));
     for (auto& screen : forgeScreens()) screens.push_back(std::move(screen));

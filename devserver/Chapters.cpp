@@ -151,6 +151,31 @@ msg::VossaC2SProto guildFounding(std::string name, std::int32_t icon) {
     return request;
 }
 
+// A request of the guild hub's with its guild part.
+msg::VossaC2SProto guildInfo(std::string handler, msg::BanghuiInfoC2S part) {
+    msg::VossaC2SProto request = send(std::move(handler));
+    request.banghuiInfo = std::move(part);
+    return request;
+}
+
+std::vector<msg::VossaC2SProto> guildHubSends() {
+    msg::VossaC2SProto accept = send("BanghuiShenqingHandleHandler");
+    accept.banghuiShenqing = msg::BanghuiShenqingC2S{.accept = 1, .userId = 20015, .banghuiId = kLedGuildId};
+    msg::VossaC2SProto expel = send("DeleteBanghuiChengyuanHandler");
+    expel.banghuiTiren.emplace().userId = 20014;
+    msg::VossaC2SProto donate = send("JiansheBanghuiDatingHandler");
+    donate.banghuiJianshe.emplace().xid = 2;
+    return {accept,
+            expel,
+            guildInfo("ChangeBanghuiPasswordHandler",
+                      {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
+            guildInfo("ChangeBanghuiGonggaoHandler",
+                      {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
+            send("LvupBanghuiShopHandler"),
+            donate,
+            send("CanbaiBanghiuMiaoHandler")};
+}
+
 std::vector<Chapter> walkChapters() {
     msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
     giftCode.yunying.emplace().cdkey = "vossa2026";
@@ -269,6 +294,10 @@ std::vector<Chapter> walkChapters() {
         {"rankings",
          {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
          &addRankChapterState},
+        // The led guild (GuildWorld.h) at 12:05, inside the temple's window: an applicant accepted, a
+        // member expelled, the password and the announcement changed, the shop levelled up, a donation
+        // and a worship.
+        {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
     };
 }
 

@@ -47,6 +47,7 @@ struct Chapter {
 // "card-draw", "equipment", "arena".
 // "card-draw", "equipment", "guild".
 // "card-draw", "equipment", "recharge".
+// "card-draw", "equipment", "guild-hub".
 const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 

@@ -137,6 +137,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addAttrChangeOps(*this);
     addMineHandlers(*this);
     addRankHandlers(*this);
+    addGuildHubOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -46,6 +46,26 @@ std::size_t openApplications(const World& world, std::int32_t userId) {
                       [userId](const Guild& g) { return holds(g.applicants, userId); }));
 }
 
+// A JSON string of the text.
+std::string jsonText(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The donation log as the guild record carries it: {name: [kind id, time]}.
+std::string donationLog(const Guild& g) {
+    std::string log = "{";
+    for (const Guild::Donation& d : g.donations) {
+        if (log.size() > 1) log += ",";
+        log += jsonText(d.name) + ":[" + std::to_string(d.kind) + "," + std::to_string(d.time) + "]";
+    }
+    return log + "}";
+}
+
 // A new guild's password: six digits of its own, known to nobody but the stand-in.
 std::string newPassword() {
     std::random_device source;
@@ -226,6 +246,9 @@ msg::GonghuiS2C guildPart(const World& world, const Guild& g) {
     part.datingLevel = g.datingLevel;
     part.shangchengLevel = g.shangchengLevel;
     part.bid = g.id;
+    part.juanxianRecord = donationLog(g);
+    part.canbaiCout = g.canbaiCount;
+    part.coinBuff = g.coinBuff;
     return part;
 }
 
@@ -265,7 +288,7 @@ void ledGuildState(PlayerState& player, World& world) {
     g.leader = player.userId;
     g.leaderName = player.name;
     g.icon = 2;
-    g.password = "qinglong";
+    g.password = "qlh123";
     g.xuanyan = "青龙出海，四方来朝";
     g.gonggao = "今晚八点参拜关公";
     g.createTime = 1700000000000;
@@ -278,6 +301,10 @@ void ledGuildState(PlayerState& player, World& world) {
         placeRosterPlayer(world, uid, kLedGuildId);
         g.members.push_back(uid);
     }
+    g.books[20013] = {.total = 1500, .left = 620, .rank = 18, .war = 1};
+    g.books[20014] = {.total = 300, .left = 300, .rank = 0, .war = 0};
+    g.coinBuff = 12.5;
+    g.donations = {{"东方不败", 3, 1700000300000}, {"左冷禅", 1, 1700000200000}};
     for (const std::int32_t uid : {20015, 20016}) {
         placeRosterPlayer(world, uid, 0);
         g.applicants.push_back(uid);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,25 @@ struct Guild {
     std::int32_t shangchengLevel = 1;
     std::int32_t guangongmiaoLevel = 1;
     std::int32_t jiangshedu = 0;  // construction points
+    // The donation log: one entry per member name, the latest donation's
+    // kind and time (ms).
+    struct Donation {
+        std::string name;
+        std::int32_t kind = 0;
+        std::uint64_t time = 0;
+    };
+    std::vector<Donation> donations;
+    std::int32_t canbaiCount = 0;  // the guild's worships today
+    double coinBuff = 0;           // percent
+    // The roster members' books: total and remaining contribution, arena
+    // rank, guild-war mark (an account's come from its own state).
+    struct Book {
+        std::int32_t total = 0;
+        std::int32_t left = 0;
+        std::int32_t rank = 0;
+        std::int32_t war = 0;
+    };
+    std::map<std::int32_t, Book> books;
 };
 
 // The guild family of the player state: the account's membership record;
@@ -100,7 +120,8 @@ void addGuildInitParts(const PlayerState& player, World& world, msg::VossaS2CPro
 // application, the guilds it founded gone. ledGuildState: on top of that the
 // player leads "青龙会" (id kLedGuildId) of level 3 (hall 3, shop 2, temple
 // 2, 2,500 points) with its own password, two roster members and two roster
-// applicants (one whose name holds markup), and 800 contribution to spend.
+// applicants (one whose name holds markup), and 800 contribution to spend;
+// a coin buff of 12.5% and two members' donations in the log.
 // guildSeekerState: no guild, at level 30 with 20,000 copper and 100 cash
 // (the founding terms and some to spare).
 constexpr std::int32_t kLedGuildId = 31;
@@ -110,6 +131,19 @@ void guildSeekerState(PlayerState& player, World& world);
 
 // The name the walk founds its guild with.
 inline constexpr const char* kWalkGuildName = "天下会";
+
+// The hub's handlers (GuildHubHandlers.cpp): quit, the three level-ups, the
+// member and applicant lists, the review and the expel, disband, the
+// password, announcement and declaration changes, the hall's donation and the
+// temple's worship, with the terms below (the dev data's building, donation
+// and temple tables and constants).
+void addGuildHubOps(GameServer& server);
+// The member cap of a hall level (its "banghui_renshu").
+std::int32_t guildMemberCap(std::int32_t hallLevel);
+// Announcement and declaration: the most characters kept.
+constexpr std::size_t kGuildNoticeMax = 50;
+constexpr std::int32_t kGuildTopLevel = 10;
+constexpr std::int32_t kGuildWorshipsPerDay = 3;  // "MaxCanbaiNum"
 
 // "GetBanghuiInitHandler" (refused without a guild), "GetBanghuiListHandler",
 // "GetBanghuiInfoHandler", "JoinBanghuiHandler", "JoinCancelBanghuiHandler"

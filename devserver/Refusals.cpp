@@ -66,6 +66,22 @@ std::span<const Refusal> all() {
         Refusal{kMineAssistantTaken, "mine", "SLAVE_KUANG_HAS_PEPOLE"},
         Refusal{kMinePlunderMainFirst, "mine", "LVEDUO_MASTER_FIRST"},
         Refusal{kMineNotYours, "mine", "NOT_YOUR_KUANG"},
+        Refusal{kGuildNotYours, "guild", "不具有权限"},
+        Refusal{kGuildMembersFull, "guild", "帮会成员已满"},
+        Refusal{kGuildJoinedOther, "guild", "申请人已经加入其他帮会了"},
+        Refusal{kGuildPasswordWrong, "guild", "帮会密码错误"},
+        Refusal{kGuildNotMember, "guild", "成员已经不在帮会中了"},
+        Refusal{kGuildNotApplicant, "guild", "申请人不在申请列表"},
+        Refusal{kGuildContributionLow, "guild", "个人贡献不足"},
+        Refusal{kGuildPointsShort, "guild", "帮会建设度不足"},
+        Refusal{kGuildNotLeader, "guild", "不具有权限"},
+        Refusal{kGuildBuildingTop, "guild", "建筑已经升至最高等级"},
+        Refusal{kGuildDonatedToday, "guild", "今日已经捐献过了"},
+        Refusal{kGuildWorshippedToday, "guild", "今日已经参拜过了"},
+        Refusal{kGuildWorshipsGone, "guild", "参拜次数被抢光啦，下次早点来吧！"},
+        Refusal{kGuildWorshipTimeWrong, "guild", "参拜时间错误"},
+        Refusal{kGuildExpelSelf, "guild", "不能踢出自己"},
+        Refusal{kGuildAboveHall, "guild", "不能超过大厅等级"},
     };
     return table;
 }

@@ -75,6 +75,22 @@ inline constexpr std::int32_t kMineNotMainsFriend = 3009;
 inline constexpr std::int32_t kMineAssistantTaken = 3010;
 inline constexpr std::int32_t kMinePlunderMainFirst = 3011;
 inline constexpr std::int32_t kMineNotYours = 3012;
+inline constexpr std::int32_t kGuildNotYours = 4005;
+inline constexpr std::int32_t kGuildMembersFull = 4008;
+inline constexpr std::int32_t kGuildJoinedOther = 4009;
+inline constexpr std::int32_t kGuildPasswordWrong = 4014;
+inline constexpr std::int32_t kGuildNotMember = 4015;
+inline constexpr std::int32_t kGuildNotApplicant = 4016;
+inline constexpr std::int32_t kGuildContributionLow = 4019;
+inline constexpr std::int32_t kGuildPointsShort = 4020;
+inline constexpr std::int32_t kGuildNotLeader = 4021;
+inline constexpr std::int32_t kGuildBuildingTop = 4022;
+inline constexpr std::int32_t kGuildDonatedToday = 4024;
+inline constexpr std::int32_t kGuildWorshippedToday = 4025;
+inline constexpr std::int32_t kGuildWorshipsGone = 4026;
+inline constexpr std::int32_t kGuildWorshipTimeWrong = 4027;
+inline constexpr std::int32_t kGuildExpelSelf = 4028;
+inline constexpr std::int32_t kGuildAboveHall = 4029;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

@@ -56,8 +56,12 @@
 #include "ui/MDI_CommonKapaiChoose.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
+#include "view/banghui/GuildBuildings.h"
+#include "view/banghui/GuildHubMediators.h"
+#include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinMediators.h"
 #include "view/banghui/GuildJoinWindows.h"
+#include "view/banghui/GuildMembers.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -405,6 +409,20 @@ using MineWindows = WindowList<WindowPair<view::JinkuangRukouWindow, view::MDI_J
                                WindowPair<view::ZhanlingWindow, view::MDI_Zhanling>,
                                WindowPair<view::JinkuangLogWindow, view::MDI_JinkuangLog>>;
 
+// The guild hub, the leader's windows, the members, the hall and the temple.
+using GuildHubWindows =
+    WindowList<WindowPair<view::BanghuiMainWindow, view::MDI_BanghuiMain>,
+               WindowPair<view::BanghuiChengyuanWindow, view::MDI_BanghuiChengyuan>,
+               WindowPair<view::BanghuiGuanliWindow, view::MDI_BanghuiGuanli>,
+               WindowPair<view::BangJiesanWindow, view::MDI_BangJiesan>,
+               WindowPair<view::MimaXiugaiWindow, view::MDI_MimaXiugai>,
+               WindowPair<view::BanghuiGonggaoWindow, view::MDI_BanghuiGonggao>,
+               WindowPair<view::BanghuiXuanyanWindow, view::MDI_BanghuiXuanyan>,
+               WindowPair<view::GonghuidatingWindow, view::MDI_Gonghuidating>,
+               WindowPair<view::GuangongdianWindow, view::MDI_Guangongdian>,
+               WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
+               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -429,6 +447,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     RewardWindows::collect(classes);
     MineWindows::collect(classes);
     RankWindows::collect(classes);
+    GuildHubWindows::collect(classes);
     return classes;
 }
 
@@ -455,6 +474,7 @@ void CoreConfig::registerWindow() {
     RewardWindows::map(*mediatorMap);
     MineWindows::map(*mediatorMap);
     RankWindows::map(*mediatorMap);
+    GuildHubWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -493,6 +513,7 @@ void CoreConfig::unRegisterMediator() {
     RewardWindows::unmap(*mediatorMap);
     MineWindows::unmap(*mediatorMap);
     RankWindows::unmap(*mediatorMap);
+    GuildHubWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -232,6 +232,12 @@ for screen in mine-areas mine-area-refused mine-rules mine-field mine-own mine-h
 for screen in ranking-level ranking-reward ranking-done ranking-arena ranking-liansheng ranking-tuhao \
     ranking-hidden prestige prestige-reward prestige-limit; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+# The guild hub of a led guild: the chat door, the members and the review,
+# an expel, the leader's tools, the level-ups, the hall and the temple.
+for screen in guild-hub guild-chat guild-members guild-review guild-expel-confirm guild-expel guild-manage \
+    guild-disband-confirm guild-disband-refused guild-notice guild-levelup guild-levelup-short guild-hall \
+    guild-hall-donated guild-temple guild-temple-reward guild-temple-preview; do
+    case " $shots" in *"-guild-hub-$screen.png "*) ;; *) echo "no guild-hub $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.

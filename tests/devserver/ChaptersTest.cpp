@@ -57,6 +57,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
               "equipment-slot\nforge\nguild\nrecharge\nevent-games\n");
               "equipment-slot\nforge\nguild\nrecharge\nmines\n");
               "equipment-slot\nforge\nguild\nrecharge\nrankings\n");
+              "equipment-slot\nforge\nguild\nrecharge\nguild-hub\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

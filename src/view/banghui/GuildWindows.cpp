@@ -2,12 +2,11 @@
 
 #include <utility>
 
+#include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
-
-BanghuiMainWindow::BanghuiMainWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "帮会") {}
 
 BanghuizhanBaomingWindow::BanghuizhanBaomingWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战报名") {}
@@ -18,12 +17,20 @@ BanghuizhanZhandouWindow::BanghuizhanZhandouWindow(ui::WindowParams params)
 BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战领奖") {}
 
+BanghuiShangchengWindow::BanghuiShangchengWindow(ui::WindowParams params)
+    : PlainFrameWindow(std::move(params), "帮会商城") {}
+
+BanghuiHongbaoWindow::BanghuiHongbaoWindow(ui::WindowParams params)
+    : PlainFrameWindow(std::move(params), "帮会红包") {}
+
 void installBanghuiWindows() {
     installGuildJoinWindows();
     WindowLinks::add<BanghuiMainWindow>("BanghuiMainWindow");
     WindowLinks::add<BanghuizhanBaomingWindow>("BanghuizhanBaomingWindow");
     WindowLinks::add<BanghuizhanZhandouWindow>("BanghuizhanZhandouWindow");
     WindowLinks::add<BanghuizhanLingjiangWindow>("BanghuizhanLingjiangWindow");
+    WindowLinks::add<BanghuiShangchengWindow>("BanghuiShangchengWindow");
+    WindowLinks::add<BanghuiHongbaoWindow>("BanghuiHongbaoWindow");
 }
 
 }  // namespace view

@@ -1,16 +1,12 @@
-// The guild windows that the shared operations name and no feature has filled
-// yet (the guild hub, the guild war's three phase windows), each a plain
-// frame with its title and a close button.
+// The guild windows that the shared operations and the hub name and no
+// feature has filled yet (the guild war's three phase windows, the guild
+// shop and the red packets), each a plain frame with its title and a close
+// button.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
 
 namespace view {
-
-class BanghuiMainWindow : public PlainFrameWindow {
-public:
-    explicit BanghuiMainWindow(ui::WindowParams params = {});
-};
 
 class BanghuizhanBaomingWindow : public PlainFrameWindow {
 public:
@@ -27,8 +23,18 @@ public:
     explicit BanghuizhanLingjiangWindow(ui::WindowParams params = {});
 };
 
-// Adds these windows and the guild list's, founding's and details' to the
-// shared operations' window links.
+class BanghuiShangchengWindow : public PlainFrameWindow {
+public:
+    explicit BanghuiShangchengWindow(ui::WindowParams params = {});
+};
+
+class BanghuiHongbaoWindow : public PlainFrameWindow {
+public:
+    explicit BanghuiHongbaoWindow(ui::WindowParams params = {});
+};
+
+// Adds these windows, the hub and the guild list's, founding's and details'
+// to the shared operations' window links.
 void installBanghuiWindows();
 
 }  // namespace view
