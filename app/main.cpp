@@ -197,8 +197,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
-    std::vector<ScreenShots::Screen> screens = equipSlotScreens();
+    // The guild hub's dialogs and chat window go over every other chapter's screens.
+    std::vector<ScreenShots::Screen> screens = guildHubScreens();
     // The furnace's card obtained goes over the card windows' own.
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
     // The rewards' screens: the daily tasks' jump goes over the encounter map's.
@@ -206,8 +206,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));
     // The rankings' windows go over the arena that opens them.
     for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
-    // The guild hub's dialogs and chat window go over every other chapter's screens.
-    std::vector<ScreenShots::Screen> screens = guildHubScreens();
+    // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     for (auto& screen : equipSlotScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));

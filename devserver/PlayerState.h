@@ -64,13 +64,13 @@ struct PlayerState : CardState,
                      GuildState,
                      ChongzhiState,
                      EventTierState,
-                     GrowthState {
+                     GrowthState,
                      LianhuaState,
-                     ShopState {
+                     ShopState,
                      QiyuanState,
-                     AttrChangeState {
-                     RewardState {
-                     MineState {
+                     AttrChangeState,
+                     RewardState,
+                     MineState,
                      RankState {
     // The account's user id (the requests' `userId`) and the name the account
     // server knows it by.

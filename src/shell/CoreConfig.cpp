@@ -214,8 +214,7 @@ using Models = ModelList<net::TimerModel,        // 1
                          models::XuanxiuModel_V2,  // 30
                          models::GonghuiModel,     // 38
                          models::ShoujiModel,      // 46
-                         models::ShenmiShangdianModel>;
-                         models::RankModel, models::ShengwangModel>;
+                         models::ShenmiShangdianModel, models::RankModel, models::ShengwangModel>;
 // The codex model, after the core list.
 using CodexModels = ModelList<models::TujianModel>;
 // The first draw version's model, after the core list.

@@ -202,30 +202,42 @@ done
 # row claimed.
 for screen in event-recharge event-recharge-reward event-recharge-refused event-level event-level-reward \
     merchant merchant-reward merchant-filled growth-plan growth-plan-bought growth-plan-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The furnace from the home: a card chosen and melted; the mystery shop after
 # its fetch, a buy, a goods beyond the souls, a refresh; the souls back on the
 # furnace; the fragment tab and a card composed.
 for screen in furnace furnace-chooser furnace-card-chosen furnace-melting furnace-melted mystery-shop \
     mystery-shop-confirm mystery-shop-bought mystery-shop-short mystery-shop-refreshed furnace-souls \
     furnace-fragments furnace-card-obtained; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The wishes from the bag's stone: a fragment pinned through a slot's chooser,
 # one wish's marquee and result, five wishes' blink and result.
 for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The rewards from the home: the login days under the banner, a claimed day's
 # gift pack, the level tab's one-key claim; the daily tasks, a chest's reward
 # and a quest's jump to the encounter map.
 for screen in rewards-login rewards-pack rewards-level rewards-onekey daily-tasks daily-chest-reward daily-jump; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The event games from the hub: the wheel's spin, shine and prize, the reels
 # rolling, stopped and their win, the flip dealt, gathered, picked and drawn
 # out, the scratch card revealing and its prizes.
 for screen in event-wheel event-wheel-spinning event-wheel-shine event-wheel-reward event-reels-rolling \
     event-reels-stopped event-reels-reward event-flip-dealt event-flip-gathered event-flip-picked event-flip-all \
     event-scratch event-scratch-revealing event-scratch-reward; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The gold mines from the home: the areas, the closed one refused, the rules,
 # the field, the player's mine and its harvest, a free mine occupied through
 # the dialog, another's mine plundered with its reward, the log and a collection.
 for screen in mine-areas mine-area-refused mine-rules mine-field mine-own mine-harvest mine-free \
     mine-occupy-confirm mine-other mine-plunder-reward mine-log mine-log-collect; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The rankings from the arena: the level board, a worship's reward and its
 # refused repeat, the other boards, the player hidden; the prestige exchange,
 # a good bought to its limit and the list after it.
@@ -237,6 +249,8 @@ for screen in ranking-level ranking-reward ranking-done ranking-arena ranking-li
 for screen in guild-hub guild-chat guild-members guild-review guild-expel-confirm guild-expel guild-manage \
     guild-disband-confirm guild-disband-refused guild-notice guild-levelup guild-levelup-short guild-hall \
     guild-hall-donated guild-temple guild-temple-reward guild-temple-preview; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
     case " $shots" in *"-guild-hub-$screen.png "*) ;; *) echo "no guild-hub $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the

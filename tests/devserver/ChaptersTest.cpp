@@ -49,15 +49,8 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(names->body,
               "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
               "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
-              "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\n");
-              "equipment-slot\nforge\nguild\nrecharge\nfurnace\n");
-              "equipment-slot\nforge\nguild\nrecharge\n"
-              "wishes\n");
-              "equipment-slot\nforge\nguild\nrecharge\nrewards\n");
-              "equipment-slot\nforge\nguild\nrecharge\nevent-games\n");
-              "equipment-slot\nforge\nguild\nrecharge\nmines\n");
-              "equipment-slot\nforge\nguild\nrecharge\nrankings\n");
-              "equipment-slot\nforge\nguild\nrecharge\nguild-hub\n");
+              "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
+              "rewards\nevent-games\nmines\nrankings\nguild-hub\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

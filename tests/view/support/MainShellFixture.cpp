@@ -95,13 +95,13 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"MaxShenqingGonghuiNum", "3"},
                                                           {"shouchong_id", "9"},
                                                           {"jihua_need_vip", "2"},
-                                                          {"jihua_cash", "1000"}})
+                                                          {"jihua_cash", "1000"},
                                                           {"lainhualu_lv", "12"},
                                                           {"shuxing_lv", "30.5"},
                                                           {"shuaxin_shenmi", "20"},
-                                                          {"qiyuan_lv", "25"}})
+                                                          {"qiyuan_lv", "25"},
                                                           {"jiesuan_zhouqi", "1800"},
-                                                          {"jinkuang_lveduo_chenggong", "0.5"}})
+                                                          {"jinkuang_lveduo_chenggong", "0.5"},
                                                           {"paihangbang_cishu", "10"},
                                                           {"paihangbang_money", "1000"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
