@@ -247,8 +247,8 @@ void syncEventGames(EventState& events) {
 void addEventGamesChapterState(PlayerState& player) {
     EventState& events = player.events;
     EventGameRules& games = events.games;
-    for (const std::int32_t id : {kLabaEvent, kZhuanpanEvent, kChoukaEvent, kGuagualeEvent})
-        if (!running(player, id)) events.runningEvents.push_back(id);
+    // The four games alone: an earlier chapter's level race and recharge pages go off.
+    events.runningEvents = {kLabaEvent, kZhuanpanEvent, kChoukaEvent, kGuagualeEvent};
     player.user.userCash = std::max(player.user.userCash.value(), 5000);
     events.huodongdetail.labaTimes = 0;
     events.huodongdetail.zhuanpanCost = 0;
