@@ -18,10 +18,8 @@ std::shared_ptr<ui::Base_Item> page() {
 
 const std::map<std::string, MDI_HuodongNew::ItemClass, std::less<>>& MDI_HuodongNew::ItemClassDic() {
     static const std::map<std::string, ItemClass, std::less<>> classes = {
-        {"canbai", &page<Item_New_Canbai>},
-        {"tili", &page<Item_New_Tili>},
-        {"chongji", &page<Item_New_Chongji>},
-        {"chongzhi", &page<Item_New_Chongzhi>},
+        {"canbai", &page<Item_New_Canbai>},         {"tili", &page<Item_New_Tili>},
+        {"chongji", &page<Item_New_Chongji>},       {"chongzhi", &page<Item_New_Chongzhi>},
         {"canbai", &page<Item_New_Canbai>},         {"tili", &page<Item_New_Tili>},
         {"guaguale", &page<Item_Huodong_Guaguale>}, {"laba", &page<Item_Huodong_Laba_HuodongWindow>},
         {"fanpai", &page<Item_Huodong_Chouka>},     {"zhuanpan", &page<Item_Huodong_Zhuanpan>},
