@@ -57,6 +57,9 @@ std::span<const Refusal> all() {
         Refusal{kGuildAlreadyIn, "guild", "你已经在帮会中了"},
         Refusal{kGuildNameTaken, "guild", "已经存在相同名字的帮会"},
         Refusal{kGuildNotApplied, "guild", "NOT_BANGHUI_SHENQING"},
+        Refusal{kFriendGiftCapReached, "general", "ATTACH_COUNT_OVER"},
+        Refusal{kFriendGiftCollected, "general", "FREIEND_HAS_USED"},
+        Refusal{kFriendOtherServer, "friend", "HaoyouNotInThisServer"},
     };
     return table;
 }

@@ -65,13 +65,18 @@ inline constexpr std::int32_t kGuildNotExist = 4006;
 inline constexpr std::int32_t kGuildAlreadyIn = 4011;
 inline constexpr std::int32_t kGuildNameTaken = 4030;
 inline constexpr std::int32_t kGuildNotApplied = 4007;  // shown as nothing
+// A friend's courage gift: the day's cap reached, collected from that friend today.
+inline constexpr std::int32_t kFriendGiftCapReached = -38;
+inline constexpr std::int32_t kFriendGiftCollected = -39;
+// The friend model's code for a player of another server.
+inline constexpr std::int32_t kFriendOtherServer = -44;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the
 // constant's name for a code shown as nothing).
 struct Refusal {
     std::int32_t code;
-    std::string_view table;  // "general", "guild" or "chat"
+    std::string_view table;  // "general", "guild", "chat" or "friend" (the friend model's constants)
     std::string_view name;
 };
 

@@ -62,11 +62,13 @@
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/DazaoWindow.h"
+#include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
 #include "view/dongfu/MDI_Bianqiang.h"
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_Dazao.h"
+#include "view/dongfu/MDI_HaoyouWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
 #include "view/dongfu/MDI_SkillHecheng.h"
@@ -345,6 +347,10 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
+// The friend list and the add-friend window.
+using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_HaoyouWindow>,
+                                 WindowPair<view::TianjiaHaoyouWindow, view::MDI_TianjiaHaoyouWindow>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -363,6 +369,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     DongfuGrowthWindows::collect(classes);
     GuildJoinWindows::collect(classes);
     ChongzhiWindows::collect(classes);
+    FriendWindows::collect(classes);
     return classes;
 }
 
@@ -383,6 +390,7 @@ void CoreConfig::registerWindow() {
     DongfuGrowthWindows::map(*mediatorMap);
     GuildJoinWindows::map(*mediatorMap);
     ChongzhiWindows::map(*mediatorMap);
+    FriendWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -415,6 +423,7 @@ void CoreConfig::unRegisterMediator() {
     DongfuGrowthWindows::unmap(*mediatorMap);
     GuildJoinWindows::unmap(*mediatorMap);
     ChongzhiWindows::unmap(*mediatorMap);
+    FriendWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -32,6 +32,7 @@
 #include "view/common/Registration.h"
 #include "view/common/ViewControl.h"
 #include "view/dongfu/DazaoWindow.h"
+#include "view/dongfu/MDI_HaoyouWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
@@ -91,6 +92,7 @@ void installStartupHooks() {
     view::installHuodongWindows();
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
+    view::installHaoyouWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();

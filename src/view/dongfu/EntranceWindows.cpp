@@ -2,8 +2,6 @@
 
 namespace view {
 
-HaoyouWindow::HaoyouWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "好友") {}
-
 RewardWindow::RewardWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "领奖") {}
 
 BaibaoxiangWindow::BaibaoxiangWindow(ui::WindowParams params)
