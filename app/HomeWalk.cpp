@@ -18,6 +18,7 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Material_DongfuScene.h"
 #include "view/dongfu/NvpuWindow.h"

@@ -18,6 +18,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "FriendWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MountsWalk.h"
@@ -49,6 +50,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"forge", &forgeWalk},
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
+        {"friends", &friendWalk},
     };
     return chapters;
 }

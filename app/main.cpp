@@ -31,6 +31,7 @@
 #include "HomeWindowsWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
+#include "FriendWalk.h"
 #include "MailWalk.h"
 #include "MainShellWalk.h"
 #include "MeirenWalk.h"
@@ -155,6 +156,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto guild = guildScreen(screen)) return guild;
+    if (auto friends = friendScreen(screen)) return friends;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -203,6 +205,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : chatScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : friendScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

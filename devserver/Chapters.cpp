@@ -51,6 +51,15 @@ msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t 
     return request;
 }
 
+msg::VossaC2SProto friendRequest(const char* handler, std::int32_t id, std::string name) {
+    msg::VossaC2SProto request = send(handler);
+    msg::FriendC2S part;
+    if (id != 0) part.id = id;
+    if (!name.empty()) part.name = std::move(name);
+    request.friend_ = part;
+    return request;
+}
+
 msg::VossaC2SProto chatLine(std::string text) {
     msg::VossaC2SProto request = send("ActionChatHandler");
     request.chat = msg::ChatC2S{.info = std::move(text)};
@@ -203,6 +212,10 @@ std::vector<Chapter> walkChapters() {
         // The daily VIP reward claimed (the tiers are bought through the channel's
         // notice, and the pack claimed on what they reach).
         {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // The roster's friends; a gift collected, a random name added, a friend deleted.
+        {"friends",
+         {friendRequest("AttachFriendHandler", 20002, {}), send("GetFriendNameHandler"),
+          friendRequest("AddFriendHandler", 0, "东方不败"), friendRequest("DeleteFriendHandler", 20020, {})}},
     };
 }
 

@@ -195,6 +195,11 @@ for screen in recharge vip-levels vip-daily-reward recharge-paid recharge-gift-p
     recharge-cash-tree recharge-cash-tree-repeat; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The friends from the home: a gift collected and tapped again, the add
+# window untyped, a random name added, a friend deleted.
+for screen in friends friends-gift friends-gift-done friends-add-empty friends-added friends-deleted; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -71,7 +71,8 @@ TEST(FriendOpsTest, TheRostersFriendsComeWithTheirLineups) {
     const auto positions = nlohmann::json::parse(byLevel[35]->kapais.value());
     std::vector<std::string> keys;
     for (const auto& [key, value] : positions.items()) keys.push_back(key);
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
+    std::sort(keys.begin(), keys.end(),
+              [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
     EXPECT_EQ(keys, (std::vector<std::string>{"2", "5", "6", "9", "12"}));
     const bool markup = std::any_of(entries.begin(), entries.end(), [](const auto& e) {
         return e.userName.value().find('<') != std::string::npos;
@@ -139,7 +140,8 @@ TEST(FriendOpsTest, TheGiftGivesCourageByLevelOncePerFriendUpToTheDaysCap) {
 TEST(FriendOpsTest, RandomNamesComeInTurnThenNull) {
     devserver::GameServer game = serverWith();
     std::vector<std::string> names;
-    for (int i = 0; i < 4; ++i) names.push_back(send(game, "GetFriendNameHandler").extrdata->rndFriend.value());
+    for (int i = 0; i < 4; ++i)
+        names.push_back(send(game, "GetFriendNameHandler").extrdata->rndFriend.value());
     EXPECT_EQ(names, (std::vector<std::string>{"东方不败", devserver::kOtherServerName, "null", "东方不败"}));
 }
 

@@ -51,8 +51,9 @@ struct Rows : models::test::ModelFixture {
     using ModelFixture::TableRow;
 };
 
-msg::FriendS2C friendEntry(std::int32_t uid, const std::string& name, std::int32_t level, std::int32_t rank = 0,
-                           const std::string& kapais = "{}", std::int32_t modifyType = 0) {
+msg::FriendS2C friendEntry(std::int32_t uid, const std::string& name, std::int32_t level,
+                           std::int32_t rank = 0, const std::string& kapais = "{}",
+                           std::int32_t modifyType = 0) {
     msg::FriendS2C f;
     f.uid = uid;
     f.userName = name;
@@ -84,8 +85,9 @@ protected:
         // A stand-in of the message window: what it was opened with.
         view::WindowLinks::add("HaoyouLiuyanWindow", {[this](ui::WindowParams p) {
                                                           const auto* to = p.as<models::MailReceiverInfo>();
-                                                          messaged = to ? to->name + "/" + std::to_string(to->uid)
-                                                                        : std::string("?");
+                                                          messaged =
+                                                              to ? to->name + "/" + std::to_string(to->uid)
+                                                                 : std::string("?");
                                                       },
                                                       [] { return false; }, [] {}});
         global::KWBaseData::userName = "dev";
@@ -97,7 +99,9 @@ protected:
         DongfuTest::TearDown();
     }
 
-    static models::FriendModel& friends() { return *lightmvc::Context::getInjectInstance<models::FriendModel>(); }
+    static models::FriendModel& friends() {
+        return *lightmvc::Context::getInjectInstance<models::FriendModel>();
+    }
     void friendList(std::vector<msg::FriendS2C> list) {
         msg::VossaS2CProto r;
         r.friends = std::move(list);
@@ -144,7 +148,8 @@ TEST_F(HaoyouWindowTest, TheListShowsTheFriendsByLevelWithRankAndPortraits) {
     ASSERT_TRUE(window);
     ASSERT_EQ(rowCount(*window), 4u);
     const std::vector<std::string> order = {"令狐冲", "<b>蓝凤凰</b>", "石破天", "阿绣"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(row(*window, i)->nameText()->text(), order[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(row(*window, i)->nameText()->text(), order[static_cast<std::size_t>(i)]);
     const auto top = row(*window, 0);
     EXPECT_EQ(top->levelText()->text(), "35");
     EXPECT_EQ(top->rankText()->text(), "第7名");
@@ -174,7 +179,8 @@ TEST_F(HaoyouWindowTest, NoFriendsShowsTheHintAndACountAboveTheCapIsRed) {
     for (const std::int32_t count : {cap, cap + 1}) {
         SCOPED_TRACE(count);
         std::vector<msg::FriendS2C> list;
-        for (std::int32_t i = 0; i < count; ++i) list.push_back(friendEntry(30000 + i, "f" + std::to_string(i), 5));
+        for (std::int32_t i = 0; i < count; ++i)
+            list.push_back(friendEntry(30000 + i, "f" + std::to_string(i), 5));
         friendList(list);
         EXPECT_FALSE(window->_mc_haoyou->visible());
         EXPECT_EQ(window->_fnt_haoyou->textColor(), count > cap ? ui::ProgressManager::kWarningColor : plain);
