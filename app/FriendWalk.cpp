@@ -14,8 +14,11 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"friends-add-empty", "friends-gift-done", "friends-gift",
-                                    "friends-added",     "friends-deleted",   "friends"};
+// "friends-add" and "friends-delete-ask" name the add window and the
+// delete's confirm between the named moments.
+constexpr const char* kScreens[] = {"friends-add-empty", "friends-add",  "friends-delete-ask",
+                                    "friends-gift-done", "friends-gift", "friends-added",
+                                    "friends-deleted",   "friends"};
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -38,11 +41,9 @@ bool picturesIn() {
     return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
 }
 
-// While the walk waits for one of this chapter's screens (the home's
-// friend entrance of another chapter opens the same window).
+// Not while the home's walk waits for its friend entrance (the same window).
 bool friendsMoment() {
-    const std::string& awaited = MainShellWalk::awaited();
-    return awaited == "friends" || awaited.rfind("friends-", 0) == 0;
+    return MainShellWalk::awaited() != "home-friends";
 }
 
 bool giftCollected() {
@@ -65,8 +66,7 @@ std::vector<MainShellWalk::Step> friendWalk() {
         {K::WaitShown, "home before the friends", "home", 0},
         {K::WaitFrames, "home before the friends shown", "", settle},
         {K::Tap, "open the friends", "btn_haoyou", 0},
-        {K::WaitShown, "friends' portraits in", "home-pictures-in", 2400},
-        {K::WaitShown, "friends", "friends", 0},
+        {K::WaitShown, "friends with their portraits", "friends", 2400},
         {K::WaitFrames, "friends shown", "", settle},
         {K::Tap, "collect a friend's gift", row(kWalkGiftFriend, "btn_fuli"), 0},
         {K::WaitShown, "gift collected", "friends-gift", 0},
@@ -101,15 +101,17 @@ std::shared_ptr<rt::DisplayObject> friendScreen(const std::string& screen) {
     const auto list = opened<view::HaoyouWindow>();
     if (!list || !friendsMoment()) return nullptr;
     const bool awaited = MainShellWalk::awaited() == screen;
-    if (opened<ui::JinggaoWindow>()) return nullptr;
-    if (const auto add = opened<view::TianjiaHaoyouWindow>())
-        return screen == "friends-add-empty" && awaited && floatingText() ? add : nullptr;
+    if (const auto ask = opened<ui::JinggaoWindow>()) return screen == "friends-delete-ask" ? ask : nullptr;
+    if (const auto add = opened<view::TianjiaHaoyouWindow>()) {
+        if (screen == "friends-add-empty") return awaited && floatingText() ? add : nullptr;
+        return screen == "friends-add" ? add : nullptr;
+    }
     // The list between the named moments too, once its portraits are in.
     if (screen == "friends") return picturesIn() ? list : nullptr;
     if (!awaited || !floatingText()) return nullptr;
     if (screen == "friends-gift" || screen == "friends-gift-done") return giftCollected() ? list : nullptr;
     if (screen == "friends-added") return hasFriend("东方不败") ? list : nullptr;
-    if (screen == "friends-deleted") return !hasFriend("阿绣") ? list : nullptr;
+    if (screen == "friends-deleted") return !hasFriend("<b>蓝凤凰</b>") ? list : nullptr;
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ class DisplayObject;
 
 // The friend the walk collects the gift of, and the one it deletes (roster ids).
 inline constexpr int kWalkGiftFriend = 20002;
-inline constexpr int kWalkDeletedFriend = 20020;
+inline constexpr int kWalkDeletedFriend = 20016;
 
 std::vector<MainShellWalk::Step> friendWalk();
 // The friends screen of the name while it shows, else nullptr.

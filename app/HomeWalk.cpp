@@ -45,11 +45,21 @@ std::function<std::shared_ptr<rt::DisplayObject>()> windowOf() {
     return [] { return ui::WindowManager::getCurrentOpenedWindowByClass<W>(); };
 }
 
+// A window that a chapter of its own walks too: named the entrance's screen
+// only while the walk waits for that screen.
+template <class W>
+std::function<std::shared_ptr<rt::DisplayObject>()> awaitedWindowOf(const char* screen) {
+    return [screen]() -> std::shared_ptr<rt::DisplayObject> {
+        if (MainShellWalk::awaited() != screen) return nullptr;
+        return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
+    };
+}
+
 const std::vector<Entrance>& entrances() {
     static const std::vector<Entrance> list = {
         {"home-bag", "btn_baoguo", windowOf<view::BaoguoWindow>()},
         {"home-menu", "btn_shezhi", windowOf<view::CaidanWindow>()},
-        {"home-friends", "btn_haoyou", windowOf<view::HaoyouWindow>()},
+        {"home-friends", "btn_haoyou", awaitedWindowOf<view::HaoyouWindow>("home-friends")},
         {"home-help", "btn_help", windowOf<view::HelpWindow>()},
         {"home-stronger", "btn_bianqiang", windowOf<view::BianqiangWindow>()},
         {"home-recharge", "btn_chongzhi", windowOf<view::NewChongzhiWindow>()},

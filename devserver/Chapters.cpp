@@ -215,7 +215,7 @@ std::vector<Chapter> walkChapters() {
         // The roster's friends; a gift collected, a random name added, a friend deleted.
         {"friends",
          {friendRequest("AttachFriendHandler", 20002, {}), send("GetFriendNameHandler"),
-          friendRequest("AddFriendHandler", 0, "东方不败"), friendRequest("DeleteFriendHandler", 20020, {})}},
+          friendRequest("AddFriendHandler", 0, "东方不败"), friendRequest("DeleteFriendHandler", 20016, {})}},
     };
 }
 
