@@ -109,8 +109,8 @@ TEST_F(FriendModelTest, TheNameTestIsExact) {
         const char* name;
         bool known;
     };
-    for (const Case& c : {Case{"Alice", true}, Case{"alice", false}, Case{"Alice ", false}, Case{"Bob", false},
-                          Case{"", false}}) {
+    for (const Case& c : {Case{"Alice", true}, Case{"alice", false}, Case{"Alice ", false},
+                          Case{"Bob", false}, Case{"", false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(friends->checkIfisFriend(c.name), c.known);
     }
@@ -132,8 +132,8 @@ TEST_F(FriendModelTest, RowsShowTheLineupsFirstFourCards) {
     };
     std::vector<msg::FriendS2C> entries;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        entries.push_back(friendEntry(static_cast<std::int32_t>(i + 1), "f" + std::to_string(i), 10, 0,
-                                      cases[i].kapais));
+        entries.push_back(
+            friendEntry(static_cast<std::int32_t>(i + 1), "f" + std::to_string(i), 10, 0, cases[i].kapais));
     initReply(friendsReply(entries));
     const auto& rows = friends->firendItemDataArray();
     ASSERT_EQ(rows.size(), std::size(cases));
@@ -162,7 +162,8 @@ TEST_F(FriendModelTest, AnyPositiveDeleteReplyFloatsTheCachedName) {
         EXPECT_EQ(exchanges->request(at).req, "DeleteFriendHandler");
         EXPECT_EQ(exchanges->request(at).friend_->id.value(), 1);
         exchanges->reply(at, nettest::replyOf("DeleteFriendHandler", code, kNow));
-        EXPECT_EQ(flows->texts, code > 0 ? std::vector<std::string>{"已删除好友甲"} : std::vector<std::string>{});
+        EXPECT_EQ(flows->texts,
+                  code > 0 ? std::vector<std::string>{"已删除好友甲"} : std::vector<std::string>{});
     }
 }
 
