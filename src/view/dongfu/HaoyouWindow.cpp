@@ -41,7 +41,7 @@ HaoyouWindow::HaoyouWindow(ui::WindowParams params) : _WindowBase(std::move(para
     _btn_tianjiahaoyou = namedButton(*art, "btn_tianjiahaoyou");
     _fnt_haoyou = ui::art::field(*art, "fnt_haoyou");
     _prg_haoyou = std::make_shared<ui::ProgressManager>(ui::artChild<rt::MovieClip>(*art, "prg"), _fnt_haoyou,
-                                                         ui::ProgressManager::LIMIT);
+                                                        ui::ProgressManager::LIMIT);
     _mc_haoyou = ui::artChild<rt::MovieClip>(*art, "mc_haoyou");
     _pos_scroll_v_haoyou = ui::Position::wrap(*ui::artChild(*art, "pos_scroll_v_haoyou"));
     _scroll = std::make_shared<ui::ScrollController>(*_pos_scroll_v_haoyou, ui::ScrollController::VERTICAL);
