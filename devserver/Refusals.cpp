@@ -60,6 +60,10 @@ std::span<const Refusal> all() {
         Refusal{kFriendGiftCapReached, "general", "ATTACH_COUNT_OVER"},
         Refusal{kFriendGiftCollected, "general", "FREIEND_HAS_USED"},
         Refusal{kFriendOtherServer, "friend", "HaoyouNotInThisServer"},
+        Refusal{kPromoterBound, "zhanyou", "PROMOTER_HASED"},
+        Refusal{kPromoterUnknownCode, "zhanyou", "PROMOTER_KEY_IS_NOT_EXIST"},
+        Refusal{kPromoterRewardNotWaiting, "zhanyou", "PROMOTER_REWARD_CANNOT_GET"},
+        Refusal{kPromoterOwnCode, "zhanyou", "PROMOTER_CANT_TUIGUANGZIJI"},
     };
     return table;
 }

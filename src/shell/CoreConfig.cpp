@@ -74,11 +74,13 @@
 #include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
+#include "view/dongfu/MDI_Zhanyouzhaomu.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
+#include "view/dongfu/ZhanyouzhaomuWindow.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/MDI_HuodongNew.h"
 #include "view/jineng/MDI_SkillChakan.h"
@@ -347,9 +349,11 @@ using ChongzhiWindows = WindowList<WindowPair<view::NewChongzhiWindow, view::MDI
                                    WindowPair<view::VipWindow, view::MDI_Vip>,
                                    WindowPair<view::ChongzhiJiangliWindow, view::MDI_ChongzhiJiangli>>;
 
-// The friend list and the add-friend window.
+// The friend list, the add-friend window, the recruitment and its rewards.
 using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_HaoyouWindow>,
-                                 WindowPair<view::TianjiaHaoyouWindow, view::MDI_TianjiaHaoyouWindow>>;
+                                 WindowPair<view::TianjiaHaoyouWindow, view::MDI_TianjiaHaoyouWindow>,
+                                 WindowPair<view::ZhanyouzhaomuWindow, view::MDI_Zhanyouzhaomu>,
+                                 WindowPair<view::ZhaomuRewardWindow, view::MDI_ZhanyouReward>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;

@@ -34,6 +34,7 @@
 #include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/MDI_HaoyouWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
+#include "view/dongfu/MDI_Zhanyouzhaomu.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/jineng/SkillWindows.h"
@@ -93,7 +94,11 @@ void installStartupHooks() {
     view::installLeitaiWindows();
     view::installDongfuGrowthWindows();
     view::installHaoyouWindows();
+    view::installZhanyouWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
+    view::FeatureLinks::instance().shareZhanyouZhaomu = [] {
+        login::ShareManager::getInstance().zhanyouZhaomu();
+    };
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
     };

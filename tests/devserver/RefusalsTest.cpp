@@ -104,9 +104,10 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
                 readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiModel.h");
             EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
                       std::string::npos);
-        } else if (r.table == "friend") {
+        } else if (r.table == "friend" || r.table == "zhanyou") {
             const std::string model =
-                readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/FriendModel.h");
+                readFile(std::filesystem::path(CLIENT_SOURCE_DIR) /
+                         (r.table == "friend" ? "src/models/FriendModel.h" : "src/models/ZhanyouModel.h"));
             EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
                       std::string::npos);
         } else {
