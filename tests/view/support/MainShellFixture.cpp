@@ -93,7 +93,8 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"fight_time_unit", "60"},
                                                           {"vip_shengwang", "5"},
                                                           {"MaxShenqingGonghuiNum", "3"},
-                                                          {"shouchong_id", "9"}})
+                                                          {"shouchong_id", "9"},
+                                                          {"xiaohuoban_libao", "1105"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;
