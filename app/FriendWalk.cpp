@@ -3,19 +3,35 @@
 #include "lightmvc/Context.h"
 #include "models/FriendModel.h"
 #include "models/UserModel.h"
+#include "models/ZhanyouModel.h"
 #include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/MovieClip.h"
+#include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/LabelSwitch.h"
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
 #include "ui/_LayerBase.h"
+#include "view/common/CommonRewardWindow.h"
 #include "view/dongfu/HaoyouWindow.h"
+#include "view/dongfu/MDI_Zhanyouzhaomu.h"
+#include "view/dongfu/ZhanyouzhaomuWindow.h"
 
 namespace {
 
 // "friends-add" and "friends-delete-ask" name the add window and the
 // delete's confirm between the named moments.
+constexpr const char* kRecruitScreens[] = {"recruit-bound",
+                                           "recruit-claimed",
+                                           "recruit-copied",
+                                           "recruit-wrong-code",
+                                           "recruit-rewards-recharge",
+                                           "recruit-rewards-level",
+                                           "recruit-reward-shown",
+                                           "recruit"};
+
 constexpr const char* kScreens[] = {"friends-add-empty", "friends-add",  "friends-delete-ask",
                                     "friends-gift-done", "friends-gift", "friends-added",
                                     "friends-deleted",   "friends"};
@@ -97,7 +113,96 @@ std::vector<MainShellWalk::Step> friendWalk() {
     };
 }
 
+std::vector<MainShellWalk::Step> recruitWalk() {
+    using K = MainShellWalk::Step::Kind;
+    constexpr int settle = 30;
+    const std::string recruit = "WindowZhanyouzhaomu.";
+    const std::string entry = "Mc_Zhaomu_Zhiqian.";
+    const std::string claimed = "item_zhaomu_" + std::to_string(kWalkClaimedComrade) + "_" +
+                                std::to_string(kWalkClaimedRow) + ".btn_lingqu";
+    return {
+        {K::Tap, "home for the recruitment", "btn_dongfu", 0},
+        {K::WaitShown, "home before the recruitment", "home", 0},
+        {K::WaitFrames, "home before the recruitment shown", "", settle},
+        {K::Tap, "open the menu", "btn_shezhi", 0},
+        {K::WaitFrames, "menu open with the recruitment data", "", settle},
+        {K::Tap, "open the recruitment", "btn_zhanyouzhaomu", 0},
+        {K::WaitShown, "recruitment", "recruit", 0},
+        {K::WaitFrames, "recruitment shown", "", settle},
+        {K::Tap, "copy the own code", recruit + "Btn_cdkey_copy", 0},
+        {K::WaitShown, "code copied", "recruit-copied", 0},
+        {K::WaitFrames, "code copied shown", "", 10},
+        {K::WaitFrames, "copy's text gone", "", 75},
+        {K::Tap, "the code field", entry + "fnt_shuru_cdkey", 0},
+        {K::Type, "type a wrong code", "VS99999", 0},
+        {K::Tap, "confirm the wrong code", entry + "Btn_queding", 0},
+        {K::WaitShown, "wrong code refused", "recruit-wrong-code", 0},
+        {K::WaitFrames, "wrong code refusal shown", "", 10},
+        {K::WaitFrames, "wrong code refusal gone", "", 75},
+        {K::Tap, "the code field again", entry + "fnt_shuru_cdkey", 0},
+        {K::Type, "type the right code over the wrong one", "VS20001", 7},
+        {K::Tap, "confirm the right code", entry + "Btn_queding", 0},
+        {K::WaitShown, "recruiter bound", "recruit-bound", 2400},
+        {K::WaitFrames, "recruiter bound shown", "", settle},
+        {K::Tap, "close the gift", "btn_close", 0},
+        {K::WaitFrames, "gift closed", "", 15},
+        {K::Tap, "open the rewards", recruit + "Btn_zhaomu_lingjiang", 0},
+        {K::WaitShown, "level rewards", "recruit-rewards-level", 2400},
+        {K::WaitFrames, "level rewards shown", "", settle},
+        {K::Tap, "claim a comrade's reward", claimed, 0},
+        {K::WaitShown, "reward claimed", "recruit-claimed", 2400},
+        {K::WaitFrames, "reward claimed shown", "", settle},
+        {K::Tap, "close the claimed reward", "btn_close", 0},
+        {K::WaitFrames, "claimed reward closed", "", 15},
+        {K::Tap, "the recharge tab", "WindowZhaomuReward.Tab_btn_chongzhii_reward", 0},
+        {K::WaitShown, "recharge rewards", "recruit-rewards-recharge", 2400},
+        {K::WaitFrames, "recharge rewards shown", "", settle},
+        {K::Tap, "close the rewards", "WindowZhaomuReward.btn_close", 0},
+        {K::WaitFrames, "rewards closed", "", 15},
+        {K::Tap, "close the recruitment", recruit + "btn_close", 0},
+        {K::WaitFrames, "recruitment closed", "", 15},
+    };
+}
+
+namespace {
+
+bool levelTabShown() {
+    const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_ZhanyouReward>();
+    const auto window = opened<view::ZhaomuRewardWindow>();
+    return mediator && window && window->_Tab_btn_dengji_reward->isSelected();
+}
+
+std::shared_ptr<rt::DisplayObject> recruitScreen(const std::string& screen) {
+    const auto recruit = opened<view::ZhanyouzhaomuWindow>();
+    if (!recruit) return nullptr;
+    const bool awaited = MainShellWalk::awaited() == screen;
+    const auto gift = opened<view::CommonRewardWindow>();
+    const auto rewards = opened<view::ZhaomuRewardWindow>();
+    if (gift) {
+        if (screen == "recruit-bound") return awaited && !rewards && picturesIn() ? gift : nullptr;
+        if (screen == "recruit-claimed") return awaited && rewards && picturesIn() ? gift : nullptr;
+        // Between the named moments.
+        return screen == "recruit-reward-shown" ? gift : nullptr;
+    }
+    if (rewards) {
+        if (!picturesIn()) return nullptr;
+        const bool level = levelTabShown();
+        if (screen == "recruit-rewards-level") return level ? rewards : nullptr;
+        if (screen == "recruit-rewards-recharge") return !level ? rewards : nullptr;
+        return nullptr;
+    }
+    if (screen == "recruit") return recruit;
+    if (!awaited || !floatingText()) return nullptr;
+    if (screen == "recruit-copied") return recruit;
+    auto* model = lightmvc::Context::getInjectInstance<models::ZhanyouModel>();
+    if (screen == "recruit-wrong-code") return model && model->needInputYaoqingCode() ? recruit : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<rt::DisplayObject> friendScreen(const std::string& screen) {
+    if (screen.rfind("recruit", 0) == 0) return recruitScreen(screen);
     const auto list = opened<view::HaoyouWindow>();
     if (!list || !friendsMoment()) return nullptr;
     const bool awaited = MainShellWalk::awaited() == screen;
@@ -117,6 +222,8 @@ std::shared_ptr<rt::DisplayObject> friendScreen(const std::string& screen) {
 
 std::vector<ScreenShots::Screen> friendScreens() {
     std::vector<ScreenShots::Screen> screens;
+    for (const char* name : kRecruitScreens)
+        screens.push_back({name, [screen = std::string(name)] { return friendScreen(screen); }});
     for (const char* name : kScreens)
         screens.push_back({name, [screen = std::string(name)] { return friendScreen(screen); }});
     return screens;

@@ -51,6 +51,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
         {"friends", &friendWalk},
+        {"recruit", &recruitWalk},
     };
     return chapters;
 }

@@ -200,6 +200,12 @@ done
 for screen in friends friends-gift friends-gift-done friends-add-empty friends-added friends-deleted; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
+# The recruitment from the system menu: the code copied, a wrong and a right
+# code, the level rewards and a claim, the recharge tab.
+for screen in recruit recruit-copied recruit-wrong-code recruit-bound recruit-rewards-level recruit-claimed \
+    recruit-rewards-recharge; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -81,6 +81,10 @@ ZhaomuRewardWindow::ZhaomuRewardWindow(ui::WindowParams params) : _WindowBase(st
     _Tab_btn_dengji_reward = namedButton(*art, "Tab_btn_dengji_reward");
     _Tab_btn_chongzhii_reward = namedButton(*art, "Tab_btn_chongzhii_reward");
     _pos_tab_jiangli = ui::art::position(*art, "pos_tab_jiangli");
+    // The tab switch puts the tab into the placeholder as it is: the
+    // placeholder stands where the art drew it.
+    _pos_tab_jiangli->setX(_pos_tab_jiangli->rect().x);
+    _pos_tab_jiangli->setY(_pos_tab_jiangli->rect().y);
     _fnt_reward_desc = ui::art::field(*art, "fnt_reward_desc");
     _btn_close = namedButton(*art, "btn_close");
     _btn_close->addEventListener(core::QorEvent::BUTTON_CLICK, this, &ZhaomuRewardWindow::onClose);
