@@ -242,12 +242,12 @@ TEST_F(ZhanyouWindowsTest, AClaimTakesOnlyThatComradesRowAndShowsAllItsRewards) 
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_TRUE(std::dynamic_pointer_cast<view::JiangliMc>(full->place(i)->child()));
 
-    tap(*row(2)->lingquButton()->container());
+    tap(*row(1)->lingquButton()->container());
     ASSERT_EQ(sent().back(), "GetPromoterRewardHandler");
     const auto request = exchanges->request(exchanges->size() - 1);
     EXPECT_EQ(request.promoterReward->rewardType.value(), 1);
     EXPECT_EQ(request.promoterReward->rewardXid.value(), 4);
-    EXPECT_EQ(request.promoterReward->rewardPromoterUserid.value(), 6);
+    EXPECT_EQ(request.promoterReward->rewardPromoterUserid.value(), 5);
 
     // 5005: nothing changes.
     answer(exchanges->size() - 1, 5005);
@@ -255,7 +255,7 @@ TEST_F(ZhanyouWindowsTest, AClaimTakesOnlyThatComradesRowAndShowsAllItsRewards) 
     EXPECT_FALSE(shownRewards());
 
     // Any other positive code: that row goes, the rewards all show.
-    tap(*row(2)->lingquButton()->container());
+    tap(*row(1)->lingquButton()->container());
     answer(exchanges->size() - 1, 2);
     EXPECT_EQ(lastFlow(), MDI_ZhanyouReward::ClaimedKey);
     ASSERT_TRUE(shownRewards());
@@ -263,8 +263,8 @@ TEST_F(ZhanyouWindowsTest, AClaimTakesOnlyThatComradesRowAndShowsAllItsRewards) 
     const auto& left = rewards().getLevelArray();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0]->zhanyouUid, 54);
-    EXPECT_EQ(left[1]->zhanyouUid, 5);
-    EXPECT_EQ(row(1)->nameText()->text(), "五达到40级");
+    EXPECT_EQ(left[1]->zhanyouUid, 6);
+    EXPECT_EQ(row(1)->nameText()->text(), "<i>六</i>达到40级");
 }
 
 }  // namespace
