@@ -57,9 +57,14 @@ bool picturesIn() {
     return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
 }
 
-// Not while the home's walk waits for its friend entrance (the same window).
+// While the walk is at this chapter's friend moments: the last screen it
+// waited for is one of them (the home's walk opens the same window for its
+// friend entrance).
 bool friendsMoment() {
-    return MainShellWalk::awaited() != "home-friends";
+    static std::string last;
+    const std::string& awaited = MainShellWalk::awaited();
+    if (!awaited.empty()) last = awaited;
+    return last == "friends" || last.rfind("friends-", 0) == 0;
 }
 
 bool giftCollected() {

@@ -46,11 +46,12 @@ std::function<std::shared_ptr<rt::DisplayObject>()> windowOf() {
 }
 
 // A window that a chapter of its own walks too: named the entrance's screen
-// only while the walk waits for that screen.
+// only while the walk waits for that screen or for its pictures.
 template <class W>
 std::function<std::shared_ptr<rt::DisplayObject>()> awaitedWindowOf(const char* screen) {
     return [screen]() -> std::shared_ptr<rt::DisplayObject> {
-        if (MainShellWalk::awaited() != screen) return nullptr;
+        const std::string& awaited = MainShellWalk::awaited();
+        if (awaited != screen && awaited != "home-pictures-in") return nullptr;
         return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
     };
 }

@@ -229,7 +229,7 @@ TEST_F(ZhanyouWindowsTest, TheOverviewListsEveryRowOfTheTable) {
 }
 
 TEST_F(ZhanyouWindowsTest, AClaimTakesOnlyThatComradesRowAndShowsAllItsRewards) {
-    // Comrade 5 at row 43 would share a key with comrade 54 at row 3 without a separator.
+    // Two comrades wait at row 4: the claim's (comrade, row) pair picks its own.
     setRecord(record(0, R"([[54,3,"五十四"],[5,4,"五"],[6,4,"<i>六</i>"]])", "[]"));
     auto window = openRewards();
     ASSERT_EQ(rewards().getLevelArray().size(), 3u);
