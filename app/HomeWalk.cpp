@@ -18,6 +18,7 @@
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Material_DongfuScene.h"
 #include "view/dongfu/NvpuWindow.h"
@@ -45,11 +46,22 @@ std::function<std::shared_ptr<rt::DisplayObject>()> windowOf() {
     return [] { return ui::WindowManager::getCurrentOpenedWindowByClass<W>(); };
 }
 
+// A window that a chapter of its own walks too: named the entrance's screen
+// only while the walk waits for that screen or for its pictures.
+template <class W>
+std::function<std::shared_ptr<rt::DisplayObject>()> awaitedWindowOf(const char* screen) {
+    return [screen]() -> std::shared_ptr<rt::DisplayObject> {
+        const std::string& awaited = MainShellWalk::awaited();
+        if (awaited != screen && awaited != "home-pictures-in") return nullptr;
+        return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
+    };
+}
+
 const std::vector<Entrance>& entrances() {
     static const std::vector<Entrance> list = {
         {"home-bag", "btn_baoguo", windowOf<view::BaoguoWindow>()},
         {"home-menu", "btn_shezhi", windowOf<view::CaidanWindow>()},
-        {"home-friends", "btn_haoyou", windowOf<view::HaoyouWindow>()},
+        {"home-friends", "btn_haoyou", awaitedWindowOf<view::HaoyouWindow>("home-friends")},
         {"home-help", "btn_help", windowOf<view::HelpWindow>()},
         {"home-stronger", "btn_bianqiang", windowOf<view::BianqiangWindow>()},
         {"home-recharge", "btn_chongzhi", windowOf<view::NewChongzhiWindow>()},

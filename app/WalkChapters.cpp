@@ -17,6 +17,7 @@
 #include "ForgeWalk.h"
 #include "FurnaceWalk.h"
 #include "GuildHubWalk.h"
+#include "FriendWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -66,6 +67,8 @@ const std::vector<WalkChapter>& walkChapters() {
         {"mines", &minesWalk},
         {"rankings", &rankingWalk},
         {"guild-hub", &guildHubWalk},
+        {"friends", &friendWalk},
+        {"recruit", &recruitWalk},
     };
     return chapters;
 }

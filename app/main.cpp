@@ -28,6 +28,7 @@
 #include "ForgeWalk.h"
 #include "FurnaceWalk.h"
 #include "GuildHubWalk.h"
+#include "FriendWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -169,6 +170,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto reward = rewardsScreen(screen)) return reward;
     if (auto mine = minesScreen(screen)) return mine;
     if (auto ranking = rankingScreen(screen)) return ranking;
+    if (auto friends = friendScreen(screen)) return friends;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -231,6 +233,7 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     for (auto& screen : furnaceScreens()) screens.push_back(std::move(screen));
     for (auto& screen : wishesScreens()) screens.push_back(std::move(screen));
     for (auto& screen : minesScreens()) screens.push_back(std::move(screen));
+    for (auto& screen : friendScreens()) screens.push_back(std::move(screen));
     for (const std::string& name : homeServiceScreenNames())
         screens.push_back({name, [name] { return mainShellScreen(name); }});
     for (const std::string& name : homeWindowsScreenNames())

@@ -69,6 +69,31 @@ msg::VossaC2SProto withItem(std::string handler, std::int32_t xid, std::int32_t 
     return request;
 }
 
+msg::VossaC2SProto friendRequest(const char* handler, std::int32_t id, std::string name) {
+    msg::VossaC2SProto request = send(handler);
+    msg::FriendC2S part;
+    if (id != 0) part.id = id;
+    if (!name.empty()) part.name = std::move(name);
+    request.friend_ = part;
+    return request;
+}
+
+msg::VossaC2SProto recruitCode(std::string code) {
+    msg::VossaC2SProto request = send("InputPromoterKeyHandler");
+    request.promoterInfo = msg::PromoterInfoC2S{.cdkey = std::move(code)};
+    return request;
+}
+
+msg::VossaC2SProto recruitClaim(std::int32_t type, std::int32_t row, std::int32_t comrade) {
+    msg::VossaC2SProto request = send("GetPromoterRewardHandler");
+    msg::PromoterRewardC2S part;
+    part.rewardType = type;
+    part.rewardXid = row;
+    part.rewardPromoterUserid = comrade;
+    request.promoterReward = part;
+    return request;
+}
+
 msg::VossaC2SProto chatLine(std::string text) {
     msg::VossaC2SProto request = send("ActionChatHandler");
     request.chat = msg::ChatC2S{.info = std::move(text)};
@@ -298,6 +323,14 @@ std::vector<Chapter> walkChapters() {
         // member expelled, the password and the announcement changed, the shop levelled up, a donation
         // and a worship.
         {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
+        // The roster's friends; a gift collected, a random name added, a friend deleted.
+        {"friends",
+         {friendRequest("AttachFriendHandler", 20002, {}), send("GetFriendNameHandler"),
+          friendRequest("AddFriendHandler", 0, "东方不败"), friendRequest("DeleteFriendHandler", 20016, {})}},
+        // The account's first recruitment record; a wrong code, the roster's code, a level reward claimed.
+        {"recruit",
+         {recruitCode("VS99999"), recruitCode("VS20001"), send("GetPromoterRewardListHandler"),
+          recruitClaim(1, 4, 20015)}},
     };
 }
 

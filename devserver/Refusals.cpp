@@ -82,6 +82,13 @@ std::span<const Refusal> all() {
         Refusal{kGuildWorshipTimeWrong, "guild", "参拜时间错误"},
         Refusal{kGuildExpelSelf, "guild", "不能踢出自己"},
         Refusal{kGuildAboveHall, "guild", "不能超过大厅等级"},
+        Refusal{kFriendGiftCapReached, "general", "ATTACH_COUNT_OVER"},
+        Refusal{kFriendGiftCollected, "general", "FREIEND_HAS_USED"},
+        Refusal{kFriendOtherServer, "friend", "HaoyouNotInThisServer"},
+        Refusal{kPromoterBound, "zhanyou", "PROMOTER_HASED"},
+        Refusal{kPromoterUnknownCode, "zhanyou", "PROMOTER_KEY_IS_NOT_EXIST"},
+        Refusal{kPromoterRewardNotWaiting, "zhanyou", "PROMOTER_REWARD_CANNOT_GET"},
+        Refusal{kPromoterOwnCode, "zhanyou", "PROMOTER_CANT_TUIGUANGZIJI"},
     };
     return table;
 }

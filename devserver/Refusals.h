@@ -91,6 +91,16 @@ inline constexpr std::int32_t kGuildWorshipsGone = 4026;
 inline constexpr std::int32_t kGuildWorshipTimeWrong = 4027;
 inline constexpr std::int32_t kGuildExpelSelf = 4028;
 inline constexpr std::int32_t kGuildAboveHall = 4029;
+// A friend's courage gift: the day's cap reached, collected from that friend today.
+inline constexpr std::int32_t kFriendGiftCapReached = -38;
+inline constexpr std::int32_t kFriendGiftCollected = -39;
+// The friend model's code for a player of another server.
+inline constexpr std::int32_t kFriendOtherServer = -44;
+// The recruitment's codes (the comrades model's constants).
+inline constexpr std::int32_t kPromoterBound = 5003;
+inline constexpr std::int32_t kPromoterUnknownCode = 5004;
+inline constexpr std::int32_t kPromoterRewardNotWaiting = 5005;
+inline constexpr std::int32_t kPromoterOwnCode = 5006;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the
@@ -98,6 +108,8 @@ inline constexpr std::int32_t kGuildAboveHall = 4029;
 struct Refusal {
     std::int32_t code;
     std::string_view table;  // "general", "guild", "chat" or "mine"
+    std::string_view table;  // "general", "guild", "chat", "friend" or "zhanyou" (the friend and comrades
+                             // models' constants)
     std::string_view name;
 };
 

@@ -125,6 +125,8 @@ World readWorld(const std::filesystem::path& rosterFile) {
             p.vip = rowNumber(row, "vip");
             p.lineup = readLineupCards(text(row, "lineup"));
             p.guild = rowNumber(row, "guild");
+            if (const std::string kapais = text(row, "kapais"); !kapais.empty())
+                world.friendLineups[p.userId] = kapais;
         } else if (kind == "guild") {
             readGuild(world.guilds.emplace_back(), row);
         } else if (kind == "mail") {

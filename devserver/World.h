@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -67,6 +68,8 @@ struct World {
     std::set<std::pair<std::int32_t, std::int32_t>> friendships;
     std::set<std::pair<std::int32_t, std::int32_t>> friendRequests;
     std::vector<msg::TongzhiS2C> notices;
+    // The line-up text a player's friend entry shows in place of its slots, by user id.
+    std::map<std::int32_t, std::string> friendLineups;
 
     const RosterPlayer* rosterPlayer(std::int32_t userId) const;
     Guild* guild(std::int32_t id);

@@ -27,9 +27,35 @@ void ZhanyouModel::destory() {
     BaseModel::destory();
 }
 
+std::shared_ptr<gamevo::ZhanyouVO> ZhanyouModel::zhanyouVo() const {
+    return record_ ? record_ : gamevo::GameVOManager::getInstance().zhanyou();
+}
+
 bool ZhanyouModel::hasFriendRewards() const {
-    const auto record = record_ ? record_ : gamevo::GameVOManager::getInstance().zhanyou();
+    const auto record = zhanyouVo();
     return record && record->hasRewards() > 0;
+}
+
+bool ZhanyouModel::needInputYaoqingCode() const {
+    const auto record = zhanyouVo();
+    return !record || record->friendUid() == 0;
+}
+
+std::string ZhanyouModel::getCdKey() const {
+    const auto record = zhanyouVo();
+    return record ? record->friendCode().value_or("") : std::string();
+}
+
+std::vector<std::shared_ptr<ZhanyouReward_Level>> ZhanyouModel::getLevelRewards() const {
+    const auto record = zhanyouVo();
+    return readZhanyouRewards<xmldata::Node_zhaomudengji_reward>(record ? record->levelRewards().value_or("")
+                                                                        : std::string());
+}
+
+std::vector<std::shared_ptr<ZhanyouReward_Chongzhi>> ZhanyouModel::getChongzhiRewards() const {
+    const auto record = zhanyouVo();
+    return readZhanyouRewards<xmldata::Node_zhaomuchongzhi_reward>(
+        record ? record->chongzhiRewards().value_or("") : std::string());
 }
 
 void ZhanyouModel::onRecordUpdate() {

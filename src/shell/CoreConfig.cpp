@@ -74,6 +74,7 @@
 #include "view/dongfu/CdKeyWindow.h"
 #include "view/dongfu/DailyTaskWindow.h"
 #include "view/dongfu/DazaoWindow.h"
+#include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/LibaoWindow.h"
 #include "view/dongfu/MDI_BaoguoWindow.h"
@@ -81,12 +82,14 @@
 #include "view/dongfu/MDI_CaidanWindow.h"
 #include "view/dongfu/MDI_DailyTask.h"
 #include "view/dongfu/MDI_Dazao.h"
+#include "view/dongfu/MDI_HaoyouWindow.h"
 #include "view/dongfu/MDI_HelpWindow.h"
 #include "view/dongfu/MDI_NvpuWindow.h"
 #include "view/dongfu/MDI_RewardWindow.h"
 #include "view/dongfu/MDI_SkillHecheng.h"
 #include "view/dongfu/MDI_Tili.h"
 #include "view/dongfu/MDI_UserShengji.h"
+#include "view/dongfu/MDI_Zhanyouzhaomu.h"
 #include "view/dongfu/Mdi_Cdkey.h"
 #include "view/dongfu/NvpuWindow.h"
 #include "view/dongfu/RewardWindow.h"
@@ -94,6 +97,7 @@
 #include "view/dongfu/SkillHechengWindow.h"
 #include "view/dongfu/TiliWindow.h"
 #include "view/huodong/GrowthPlanWindow.h"
+#include "view/dongfu/ZhanyouzhaomuWindow.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/MDI_GrowthPlan.h"
 #include "view/huodong/MDI_HuodongNew.h"
@@ -422,6 +426,12 @@ using GuildHubWindows =
                WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
                WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>>;
 
+// The friend list, the add-friend window, the recruitment and its rewards.
+using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_HaoyouWindow>,
+                                 WindowPair<view::TianjiaHaoyouWindow, view::MDI_TianjiaHaoyouWindow>,
+                                 WindowPair<view::ZhanyouzhaomuWindow, view::MDI_Zhanyouzhaomu>,
+                                 WindowPair<view::ZhaomuRewardWindow, view::MDI_ZhanyouReward>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -447,6 +457,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     MineWindows::collect(classes);
     RankWindows::collect(classes);
     GuildHubWindows::collect(classes);
+    FriendWindows::collect(classes);
     return classes;
 }
 
@@ -474,6 +485,7 @@ void CoreConfig::registerWindow() {
     MineWindows::map(*mediatorMap);
     RankWindows::map(*mediatorMap);
     GuildHubWindows::map(*mediatorMap);
+    FriendWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -513,6 +525,7 @@ void CoreConfig::unRegisterMediator() {
     MineWindows::unmap(*mediatorMap);
     RankWindows::unmap(*mediatorMap);
     GuildHubWindows::unmap(*mediatorMap);
+    FriendWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -32,7 +32,9 @@
 #include "view/common/Registration.h"
 #include "view/common/ViewControl.h"
 #include "view/dongfu/DazaoWindow.h"
+#include "view/dongfu/MDI_HaoyouWindow.h"
 #include "view/dongfu/MDI_UserShengji.h"
+#include "view/dongfu/MDI_Zhanyouzhaomu.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
 #include "view/huodong/HuodongWindows.h"
 #include "view/jineng/SkillWindows.h"
@@ -95,7 +97,12 @@ void installStartupHooks() {
     view::installLianhuaWindows();
     view::installQiyuanWindows();
     view::installPaihangbangWindows();
+    view::installHaoyouWindows();
+    view::installZhanyouWindows();
     view::FeatureLinks::instance().checkMacVersionCould = &login::ShareManager::checkMacVersionCould;
+    view::FeatureLinks::instance().shareZhanyouZhaomu = [] {
+        login::ShareManager::getInstance().zhanyouZhaomu();
+    };
     view::FeatureLinks::instance().platformSupportShare = [] {
         return login::PlatformManager::getInstance().platformObj().supportShare();
     };

@@ -253,6 +253,17 @@ for screen in guild-hub guild-chat guild-members guild-review guild-expel-confir
 done
     case " $shots" in *"-guild-hub-$screen.png "*) ;; *) echo "no guild-hub $screen in: $shots"; exit 1 ;; esac
 done
+# The friends from the home: a gift collected and tapped again, the add
+# window untyped, a random name added, a friend deleted.
+for screen in friends friends-gift friends-gift-done friends-add-empty friends-added friends-deleted; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The recruitment from the system menu: the code copied, a wrong and a right
+# code, the level rewards and a claim, the recharge tab.
+for screen in recruit recruit-copied recruit-wrong-code recruit-bound recruit-rewards-level recruit-claimed \
+    recruit-rewards-recharge; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

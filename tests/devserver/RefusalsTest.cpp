@@ -80,6 +80,8 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
         CODE(BOSS_OUTOFTIME),
         CODE(BOSS_TIAOZANCD),
         CODE(BOSS_GUWUFAIL),
+        CODE(ATTACH_COUNT_OVER),
+        CODE(FREIEND_HAS_USED),
     };
 #undef CODE
     // The guild's table is the guild model's list of codes and texts.
@@ -105,6 +107,12 @@ TEST(RefusalsTest, EachCodeIsTheClientsCodeOfItsMeaning) {
         } else if (r.table == "chat") {
             const std::string model =
                 readFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "src/models/GonghuiModel.h");
+            EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
+                      std::string::npos);
+        } else if (r.table == "friend" || r.table == "zhanyou") {
+            const std::string model =
+                readFile(std::filesystem::path(CLIENT_SOURCE_DIR) /
+                         (r.table == "friend" ? "src/models/FriendModel.h" : "src/models/ZhanyouModel.h"));
             EXPECT_NE(model.find(std::string(r.name) + " = " + std::to_string(r.code) + ";"),
                       std::string::npos);
         } else {

@@ -89,7 +89,6 @@ TEST_F(ShareManagerTest, PictureAndDownloadAddressOfTheChannelsRow) {
 
 TEST_F(ShareManagerTest, SharingChangesNothingAndSendsNothing) {
     lightmvc::Context::getInsance().modelMap().map<models::ZhanyouModel>();
-    lightmvc::Context::getInjectInstance<models::ZhanyouModel>()->setCdKey("K7Q2");
     ShareManager& share = ShareManager::getInstance();
     EXPECT_EQ(&share, &ShareManager::getInstance());
     share.shareCopyFightSuc();

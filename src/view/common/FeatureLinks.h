@@ -31,6 +31,8 @@ struct FeatureLinks {
     std::function<void()> closeAdventureStageWindow;
     // Hands a recharge tier id to the channel's purchase; nothing until installed.
     std::function<void(int tierId)> payChongzhi;
+    // The share service's recruitment share of the own invitation code; nothing until installed.
+    std::function<void()> shareZhanyouZhaomu;
 
     static FeatureLinks& instance();
     // No links: the state of a fresh process.

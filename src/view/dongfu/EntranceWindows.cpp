@@ -2,8 +2,6 @@
 
 namespace view {
 
-HaoyouWindow::HaoyouWindow(ui::WindowParams params) : PlainFrameWindow(std::move(params), "好友") {}
-
 BaibaoxiangWindow::BaibaoxiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "百宝箱") {}
 

@@ -8,12 +8,6 @@
 
 namespace view {
 
-// The friend list.
-class HaoyouWindow : public PlainFrameWindow {
-public:
-    explicit HaoyouWindow(ui::WindowParams params = {});
-};
-
 // The treasure chests.
 class BaibaoxiangWindow : public PlainFrameWindow {
 public:

@@ -15,7 +15,6 @@
 #include "view/common/CommonControlFun.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/WindowLinks.h"
-#include "view/dongfu/EntranceWindows.h"
 #include "view/dongfu/LibaoWindow.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/dongfu/TiliWindow.h"
@@ -111,12 +110,10 @@ void installDongfuLinks() {
         if (auto* mediator = lightmvc::Context::getInjectInstance<MDI_UserShengji>()) mediator->updateShow();
     };
     // The stamina and war-flag windows that the stage window, the arena and
-    // the plunder open by name; the gift-pack contents window of the claims;
-    // the friends window of the adventure's courage popup.
+    // the plunder open by name; the gift-pack contents window of the claims.
     WindowLinks::add<TiliWindow>("TiliWindow");
     WindowLinks::add<QizhiWindow>("QizhiWindow");
     WindowLinks::add<LibaoWindow>("LibaoWindow");
-    WindowLinks::add<HaoyouWindow>("HaoyouWindow");
 }
 
 }  // namespace view

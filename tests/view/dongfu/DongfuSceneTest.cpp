@@ -34,6 +34,7 @@
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/DailyTaskWindow.h"
 #include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
 #include "view/dongfu/Item_Huodong_DongfuScene.h"
 #include "view/dongfu/Material_DongfuScene.h"
