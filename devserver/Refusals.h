@@ -107,9 +107,9 @@ inline constexpr std::int32_t kPromoterOwnCode = 5006;
 // constant's name for a code shown as nothing).
 struct Refusal {
     std::int32_t code;
-    std::string_view table;  // "general", "guild", "chat" or "mine"
-    std::string_view table;  // "general", "guild", "chat", "friend" or "zhanyou" (the friend and comrades
-                             // models' constants)
+    // "general", "guild", "chat", "mine", "friend" or "zhanyou" (the friend and
+    // comrades models' constants)
+    std::string_view table;
     std::string_view name;
 };
 

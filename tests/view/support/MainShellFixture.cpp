@@ -103,7 +103,7 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"jiesuan_zhouqi", "1800"},
                                                           {"jinkuang_lveduo_chenggong", "0.5"},
                                                           {"paihangbang_cishu", "10"},
-                                                          {"paihangbang_money", "1000"}})
+                                                          {"paihangbang_money", "1000"},
                                                           {"xiaohuoban_libao", "1105"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
