@@ -50,7 +50,8 @@ void FriendModel::destory() {
 }
 
 const std::vector<std::shared_ptr<FriendItemData>>& FriendModel::firendItemDataArray() {
-    if (!dirty_) return sorted_;
+    // Kept only while the store's list changes are heard.
+    if (!dirty_ && listening_) return sorted_;
     sorted_.clear();
     for (const auto& record : gamevo::GameVOManager::getInstance().friends())
         if (record && live(*record)) sorted_.push_back(std::make_shared<FriendItemData>(record));

@@ -49,6 +49,7 @@ TEST(GiftCodeOpsTest, ACodeGivesItsPackOnceAndTheRefusalsTheirCodes) {
 
 TEST(GiftCodeOpsTest, TheRecruitmentRequestAnswersTheRecord) {
     devserver::PlayerState player = devserver::defaultPlayer();
+    player.zhanyou.friendCode = std::string("code");
     player.zhanyou.hasRewards = 2;
     const devserver::GameServer game(player);
     msg::VossaC2SProto request;
