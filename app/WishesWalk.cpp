@@ -1,26 +1,36 @@
 #include "WishesWalk.h"
 
 #include "lightmvc/Context.h"
+#include "models/AttrChangeModel.h"
+#include "models/CardData.h"
 #include "models/ItemData.h"
 #include "models/QiyuanData.h"
 #include "models/QiyuanModel.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/TextField.h"
 #include "ui/Button.h"
+#include "ui/CommonChooseKapaiWindow.h"
 #include "ui/GrideViewMax.h"
 #include "ui/LayerController.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
+#include "view/common/WindowLinks.h"
 #include "view/dongfu/BaoguoItem.h"
 #include "view/dongfu/BaoguoWindow.h"
 #include "view/lianhua/QiyuanMediators.h"
 #include "view/lianhua/QiyuanWindows.h"
+#include "view/lianhua/ShuxinMediators.h"
+#include "view/meiren/XiangqingWindow.h"
 
 namespace {
 
 constexpr const char* kScreens[] = {"wish-chooser", "wish-five-result", "wish-result", "wish-blink",
                                     "wish-marquee", "wish-placed",      "wishes"};
+
+constexpr const char* kConversionScreens[] = {
+    "conversion-success", "conversion-failed",       "conversion-odds", "conversion-minor-chooser",
+    "conversion-main",    "conversion-main-chooser", "conversion"};
 
 // The wish stone of the bag.
 constexpr int kWishStone = 1006;
@@ -79,6 +89,47 @@ std::string wishState() {
     return last;
 }
 
+// The conversion screen shown now. A state between two named ones (a reply
+// on its way, the marquee's laps, the verdict's light before its text) keeps
+// the screen before it. The failure shows until the window resets, so its
+// picture keeps its text.
+std::string conversionState() {
+    static std::string last;
+    const auto window = opened<view::ShuxinZhuanhuanWindow>();
+    const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_Shuxinzhuanhuan>();
+    if (!window || !mediator) {
+        last.clear();
+        return last;
+    }
+    const auto& main = mediator->mainCard();
+    std::string now;
+    if (view::WindowLinks::isOpen("XiangqingWindow")) {
+        now = "conversion-success";
+    } else if (opened<ui::CommonChooseKapaiWindow>()) {
+        now = main ? "conversion-minor-chooser" : "conversion-main-chooser";
+    } else if (mediator->marqueeRunning()) {
+    } else if (mediator->resetPending()) {
+        // The card keeps the element it was sent with.
+        if (main && models::AttrChangeModel::elementOf(*main) == mediator->slots()[0].attr() && floating())
+            now = "conversion-failed";
+    } else if (!main) {
+        now = "conversion";
+    } else {
+        now = mediator->slots()[1].cardData() ? "conversion-odds" : "conversion-main";
+    }
+    if (!now.empty()) last = now;
+    return last;
+}
+
+// The conversion screen of the name while it shows: the details or the
+// chooser where they are open over the window, so their opening counts.
+std::shared_ptr<rt::DisplayObject> conversionScreen(const std::string& screen) {
+    if (conversionState() != screen) return nullptr;
+    if (const auto details = opened<view::XiangqingWindow>()) return details;
+    if (const auto chooser = opened<ui::CommonChooseKapaiWindow>()) return chooser;
+    return opened<view::ShuxinZhuanhuanWindow>();
+}
+
 }  // namespace
 
 std::vector<MainShellWalk::Step> wishesWalk() {
@@ -120,10 +171,46 @@ std::vector<MainShellWalk::Step> wishesWalk() {
         {K::WaitFrames, "wishes closed", "", 15},
         {K::Tap, "close the bag", "wish-bag-close", 0},
         {K::WaitFrames, "bag closed", "", 15},
+        {K::WaitShown, "home before the conversion", "home", 0},
+        {K::Tap, "open the furnace", "mc_lianhua", 0},
+        {K::WaitShown, "furnace", "furnace", 0},
+        {K::WaitFrames, "furnace shown", "", settle},
+        {K::Tap, "the conversion door", "SceneLianhua.btn_zhuanhuan", 0},
+        {K::WaitShown, "conversion", "conversion", 0},
+        {K::WaitFrames, "conversion shown", "", settle},
+        {K::Tap, "the main card's frame", "WindowShuxingzhuanhuan.mc_kapai", 0},
+        {K::WaitShown, "the main chooser", "conversion-main-chooser", 0},
+        {K::WaitShown, "main chooser's pictures", "home-pictures-in", 2400},
+        {K::WaitFrames, "main chooser shown", "", settle},
+        {K::Tap, "choose 蔡文姬", "item_zhuanhuan_7001.btn_choose", 0},
+        {K::WaitShown, "main card chosen", "conversion-main", 0},
+        {K::WaitShown, "main card's picture", "home-pictures-in", 2400},
+        {K::WaitFrames, "main card shown", "", settle},
+        {K::Tap, "slot 2's frame", "WindowShuxingzhuanhuan.pos_2", 0},
+        {K::WaitShown, "slot 2's chooser", "conversion-minor-chooser", 0},
+        {K::WaitShown, "slot 2's chooser's pictures", "home-pictures-in", 2400},
+        {K::WaitFrames, "slot 2's chooser shown", "", settle},
+        {K::Tap, "choose 黄月英", "item_shuxin_7002.btn_choose", 0},
+        {K::WaitShown, "the odds", "conversion-odds", 0},
+        {K::WaitFrames, "odds shown", "", settle},
+        {K::Tap, "convert", "WindowShuxingzhuanhuan.btn_zhuanhuan", 0},
+        {K::WaitShown, "conversion failed", "conversion-failed", 0},
+        {K::WaitFrames, "failure shown", "", 10},
+        {K::WaitFrames, "failure reset", "", 60},
+        {K::Tap, "convert again", "WindowShuxingzhuanhuan.btn_zhuanhuan", 0},
+        {K::WaitShown, "conversion succeeded", "conversion-success", 0},
+        {K::WaitFrames, "details shown", "", settle},
+        {K::Tap, "close the details", "WindowXiangqing.fnt_desc", 0},
+        {K::WaitFrames, "details closed", "", 15},
+        {K::Tap, "close the conversion", "WindowShuxingzhuanhuan.btn_close", 0},
+        {K::WaitFrames, "conversion closed", "", 15},
+        {K::Tap, "close the furnace", "WindowLianhua.btn_close", 0},
+        {K::WaitFrames, "furnace closed", "", 15},
     };
 }
 
 std::shared_ptr<rt::DisplayObject> wishesScreen(const std::string& screen) {
+    if (screen.rfind("conversion", 0) == 0) return conversionScreen(screen);
     if (screen == "wish-stone-use") return stoneUseButton();
     if (screen == "wish-bag-close") {
         const auto bag = opened<view::BaoguoWindow>();
@@ -147,5 +234,12 @@ std::vector<ScreenShots::Screen> wishesScreens() {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : kScreens)
         screens.push_back({name, [screen = std::string(name)] { return wishesScreen(screen); }});
+    return screens;
+}
+
+std::vector<ScreenShots::Screen> conversionScreens() {
+    std::vector<ScreenShots::Screen> screens;
+    for (const char* name : kConversionScreens)
+        screens.push_back({name, [screen = std::string(name)] { return conversionScreen(screen); }});
     return screens;
 }

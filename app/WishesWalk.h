@@ -1,6 +1,8 @@
 // The wishes' part of the walk, from home: the bag's wish stone opens the
 // wish window; an open slot's chooser pins a card's fragment; one wish with
-// its marquee and result, then five with their blink and result.
+// its marquee and result, then five with their blink and result. Then the
+// furnace's element conversion: a main card and a minor card chosen, a failed
+// conversion and a successful one with the card's details.
 #pragma once
 
 #include <memory>
@@ -19,3 +21,6 @@ std::vector<MainShellWalk::Step> wishesWalk();
 std::shared_ptr<rt::DisplayObject> wishesScreen(const std::string& screen);
 // Its screens, the topmost first: they come before the home's.
 std::vector<ScreenShots::Screen> wishesScreens();
+// The conversion's screens, the topmost first: they go over the furnace's and
+// the card windows' (the details after a success).
+std::vector<ScreenShots::Screen> conversionScreens();

@@ -203,6 +203,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = guildHubScreens();
     // The furnace's card obtained goes over the card windows' own.
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
+    // The element conversion goes over the furnace that opens it and the card details it opens.
+    for (auto& screen : conversionScreens()) screens.push_back(std::move(screen));
     // The rewards' screens: the daily tasks' jump goes over the encounter map's.
     for (auto& screen : rewardsScreens()) screens.push_back(std::move(screen));
     for (auto& screen : eventGameScreens()) screens.push_back(std::move(screen));

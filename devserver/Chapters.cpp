@@ -183,6 +183,15 @@ msg::VossaC2SProto guildInfo(std::string handler, msg::BanghuiInfoC2S part) {
     return request;
 }
 
+// An element conversion of a card, with the minor cards by element as the client sends them.
+msg::VossaC2SProto conversion(double cardId, std::string setCards) {
+    msg::VossaC2SProto request = send("CardChangeShuxingHandler");
+    msg::CardChangeC2S& part = request.cardChange.emplace();
+    part.cardId = proto::Int64::fromNumber(cardId);
+    part.setCards = std::move(setCards);
+    return request;
+}
+
 std::vector<msg::VossaC2SProto> guildHubSends() {
     msg::VossaC2SProto accept = send("BanghuiShenqingHandleHandler");
     accept.banghuiShenqing = msg::BanghuiShenqingC2S{.accept = 1, .userId = 20015, .banghuiId = kLedGuildId};
@@ -307,8 +316,11 @@ std::vector<Chapter> walkChapters() {
         // the mystery shop's change time past.
         {"furnace", {}, &addFurnaceChapterState},
         // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
-        // for two; a failed then a successful conversion scripted.
-        {"wishes", {}, &addWishesChapterState},
+        // for two; a failed then a successful conversion scripted. 蔡文姬 (7001) converted with
+        // 黄月英 (7002) pulling to element 1, then alone.
+        {"wishes",
+         {conversion(7001, R"({"1":7002,"3":0})"), conversion(7001, R"({"1":0,"3":0})")},
+         &addWishesChapterState},
         {"rewards", {}, &addRewardsChapterState},
         // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
         {"event-games", {}, &addEventGamesChapterState},

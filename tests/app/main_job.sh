@@ -213,8 +213,11 @@ for screen in furnace furnace-chooser furnace-card-chosen furnace-melting furnac
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The wishes from the bag's stone: a fragment pinned through a slot's chooser,
-# one wish's marquee and result, five wishes' blink and result.
-for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result; do
+# one wish's marquee and result, five wishes' blink and result; the furnace's
+# conversion: both choosers, the odds, a failed and a successful conversion.
+for screen in wishes wish-chooser wish-placed wish-marquee wish-result wish-blink wish-five-result \
+    conversion conversion-main-chooser conversion-main conversion-minor-chooser conversion-odds \
+    conversion-failed conversion-success; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The rewards from the home: the login days under the banner, a claimed day's

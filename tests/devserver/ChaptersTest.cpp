@@ -234,6 +234,18 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     ASSERT_NE(stones, p.items.end());
     EXPECT_GE(stones->num.value(), 9);
     EXPECT_GE(p.user.userMoney.value(), 4500);
+
+    // The rewards find 蔡文姬 (7001) moved to element 1 by the wishes' second
+    // conversion, the first having kept element 2, and both conversions paid.
+    const std::int32_t cashBefore = at("wishes").user.userCash.value();
+    p = at("rewards");
+    const auto converted = std::find_if(p.cards.begin(), p.cards.end(), [](const msg::CardS2C& card) {
+        return card.id && card.id->toNumber() == 7001;
+    });
+    ASSERT_NE(converted, p.cards.end());
+    EXPECT_EQ(converted->wuxing.value(), 1);
+    EXPECT_TRUE(p.attrChangeOutcomes.empty());
+    EXPECT_EQ(p.user.userCash.value(), cashBefore - 2 * p.attrChangeCost);
 }
 
 }  // namespace
