@@ -117,6 +117,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addArenaHandlers(*this);
     addGuildOps(*this);
     addGuildHubOps(*this);
+    addGuildShopOps(*this);
 }
 
 GameHandler GameServer::handler() const {

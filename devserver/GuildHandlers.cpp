@@ -249,6 +249,8 @@ msg::GonghuiS2C guildPart(const World& world, const Guild& g) {
     part.juanxianRecord = donationLog(g);
     part.canbaiCout = g.canbaiCount;
     part.coinBuff = g.coinBuff;
+    part.zhenpingList = idCounts(g.zhenpinOffer);
+    part.zhenpingRefreshTime = proto::UInt64::fromValue(g.zhenpinRefresh);
     return part;
 }
 

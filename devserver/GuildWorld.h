@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,12 @@ struct Guild {
         std::int32_t war = 0;
     };
     std::map<std::int32_t, Book> books;
+    // The treasure offer: the rows on offer with the guild's purchases of
+    // each today, the time it is drawn anew (ms; 0: never drawn) and the
+    // seeded source it is drawn from.
+    std::map<std::int32_t, std::int32_t> zhenpinOffer;
+    std::uint64_t zhenpinRefresh = 0;
+    std::mt19937 shopRandom{20261230};
 };
 
 // The guild family of the player state: the account's membership record;
@@ -93,6 +100,8 @@ struct Guild {
 // lists, so every reply reads them from there.
 struct GuildState {
     msg::BanghuiselfdataS2C banghuiselfdata;
+    // The everyday goods bought today, by row id.
+    std::map<std::int32_t, std::int32_t> daojuBought;
 };
 
 // A guild's fields from a roster row of kind "guild" (id, name, level,
@@ -144,6 +153,16 @@ std::int32_t guildMemberCap(std::int32_t hallLevel);
 constexpr std::size_t kGuildNoticeMax = 50;
 constexpr std::int32_t kGuildTopLevel = 10;
 constexpr std::int32_t kGuildWorshipsPerDay = 3;  // "MaxCanbaiNum"
+
+// The shop's handlers (GuildShopHandlers.cpp): the treasure offer, drawn by
+// weight from the guild's seeded source and drawn anew once its refresh time
+// has passed (the time then moves kGuildShopPeriodMs on), and the purchases
+// of treasures and everyday goods.
+void addGuildShopOps(GameServer& server);
+constexpr std::uint64_t kGuildShopPeriodMs = 4ull * 3600 * 1000;
+constexpr std::size_t kGuildShopOffer = 3;
+// A JSON object of id to count, as the records carry them.
+std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts);
 
 // "GetBanghuiInitHandler" (refused without a guild), "GetBanghuiListHandler",
 // "GetBanghuiInfoHandler", "JoinBanghuiHandler", "JoinCancelBanghuiHandler"

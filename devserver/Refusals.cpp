@@ -73,6 +73,9 @@ std::span<const Refusal> all() {
         Refusal{kGuildWorshipTimeWrong, "guild", "参拜时间错误"},
         Refusal{kGuildExpelSelf, "guild", "不能踢出自己"},
         Refusal{kGuildAboveHall, "guild", "不能超过大厅等级"},
+        Refusal{kGuildGoodNotFound, "guild", "指定物品不存在"},
+        Refusal{kGuildGoodLimitReached, "guild", "兑换次数超过上限"},
+        Refusal{kGuildShopLevelLow, "guild", "商城等级不足"},
     };
     return table;
 }

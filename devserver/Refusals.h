@@ -81,6 +81,9 @@ inline constexpr std::int32_t kGuildWorshipsGone = 4026;
 inline constexpr std::int32_t kGuildWorshipTimeWrong = 4027;
 inline constexpr std::int32_t kGuildExpelSelf = 4028;
 inline constexpr std::int32_t kGuildAboveHall = 4029;
+inline constexpr std::int32_t kGuildGoodNotFound = 4017;
+inline constexpr std::int32_t kGuildGoodLimitReached = 4018;
+inline constexpr std::int32_t kGuildShopLevelLow = 4023;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

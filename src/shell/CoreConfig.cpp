@@ -55,6 +55,7 @@
 #include "view/banghui/GuildJoinMediators.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/banghui/GuildMembers.h"
+#include "view/banghui/GuildShop.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -361,7 +362,8 @@ using GuildHubWindows =
                WindowPair<view::GonghuidatingWindow, view::MDI_Gonghuidating>,
                WindowPair<view::GuangongdianWindow, view::MDI_Guangongdian>,
                WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
-               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>>;
+               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>,
+               WindowPair<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;

@@ -4,6 +4,7 @@
 
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinWindows.h"
+#include "view/banghui/GuildShop.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
@@ -16,9 +17,6 @@ BanghuizhanZhandouWindow::BanghuizhanZhandouWindow(ui::WindowParams params)
 
 BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战领奖") {}
-
-BanghuiShangchengWindow::BanghuiShangchengWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会商城") {}
 
 BanghuiHongbaoWindow::BanghuiHongbaoWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会红包") {}
