@@ -15,6 +15,7 @@
 #include "EventWalk.h"
 #include "ForgeWalk.h"
 #include "GuildHubWalk.h"
+#include "GuildShopWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -51,6 +52,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild", &guildWalk},
         {"recharge", &chongzhiWalk},
         {"guild-hub", &guildHubWalk},
+        {"guild-shop", &guildShopWalk},
     };
     return chapters;
 }

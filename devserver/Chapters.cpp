@@ -126,6 +126,16 @@ msg::VossaC2SProto guildInfo(std::string handler, msg::BanghuiInfoC2S part) {
     return request;
 }
 
+std::vector<msg::VossaC2SProto> guildShopSends() {
+    msg::VossaC2SProto treasure = send("BuyBanghuiZhenpinHandler");
+    treasure.banghuiBuy.emplace().xid = 4;
+    msg::VossaC2SProto good = send("BuyBanghuiItemHandler");
+    good.banghuiBuy.emplace().xid = 1;
+    msg::VossaC2SProto claim = send("BanghuiRedPacketGetHandler");
+    claim.banghuiInfo.emplace().redPacketId = 1;
+    return {send("GetBanghuiShopHandler"), treasure, good, claim};
+}
+
 std::vector<msg::VossaC2SProto> guildHubSends() {
     msg::VossaC2SProto accept = send("BanghuiShenqingHandleHandler");
     accept.banghuiShenqing = msg::BanghuiShenqingC2S{.accept = 1, .userId = 20015, .banghuiId = kLedGuildId};
@@ -232,6 +242,9 @@ std::vector<Chapter> walkChapters() {
         // member expelled, the password and the announcement changed, the shop levelled up, a donation
         // and a worship.
         {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
+        // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
+        // packet claimed.
+        {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
     };
 }
 

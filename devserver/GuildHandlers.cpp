@@ -307,6 +307,7 @@ void ledGuildState(PlayerState& player, World& world) {
     g.books[20014] = {.total = 300, .left = 300, .rank = 0, .war = 0};
     g.coinBuff = 12.5;
     g.donations = {{"东方不败", 3, 1700000300000}, {"左冷禅", 1, 1700000200000}};
+    addGuildRedPackets(g);
     for (const std::int32_t uid : {20015, 20016}) {
         placeRosterPlayer(world, uid, 0);
         g.applicants.push_back(uid);

@@ -1,9 +1,12 @@
-// The guild shop's handlers of the guild family: the treasure offer and the
-// purchases of treasures and everyday goods. The goods mirror the dev data's
+// The guild shop's and red packets' handlers of the guild family: the
+// treasure offer and the purchases of treasures and everyday goods; the
+// packets with their two logs, and a packet's claim. The goods mirror the dev data's
 // "banghui_shangcheng" and "banghui_shangchengzhenpin" tables; a treasure's
 // count is the guild's, an everyday good's the member's. Replies carry the
 // records they change.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <string>
@@ -31,9 +34,10 @@ struct Good {
     std::int32_t weight;
 };
 
-constexpr Good kDaoju[] = {{1, "item", 1001, 1, false, 50, 5, 1, 0},   {2, "item", 1005, 1, false, 200, 2, 2, 0},
-                           {3, "card", 301, 1, false, 1000, 1, 3, 0},  {4, "pet", 2, 1, true, 500, 1, 4, 0},
-                           {5, "skill", 1002, 1, false, 800, 1, 5, 0}, {6, "equip", 2002, 1, false, 600, 1, 3, 0}};
+constexpr Good kDaoju[] = {
+    {1, "item", 1001, 1, false, 50, 5, 1, 0},   {2, "item", 1005, 1, false, 200, 2, 2, 0},
+    {3, "card", 301, 1, false, 1000, 1, 3, 0},  {4, "pet", 2, 1, true, 500, 1, 4, 0},
+    {5, "skill", 1002, 1, false, 800, 1, 5, 0}, {6, "equip", 2002, 1, false, 600, 1, 3, 0}};
 constexpr Good kZhenpin[] = {{1, "card", 101, 1, false, 5000, 1, 5, 1},
                              {2, "pet", 1, 1, false, 8000, 1, 6, 1},
                              {3, "chongzhi", 4, 1, true, 1000, 3, 0, 2},
@@ -50,8 +54,8 @@ void drawOffer(Guild& g) {
     for (const Good& good : kZhenpin) pool.push_back(&good);
     g.zhenpinOffer.clear();
     while (!pool.empty() && g.zhenpinOffer.size() < kGuildShopOffer) {
-        const std::int32_t total =
-            std::accumulate(pool.begin(), pool.end(), 0, [](std::int32_t s, const Good* good) { return s + good->weight; });
+        const std::int32_t total = std::accumulate(
+            pool.begin(), pool.end(), 0, [](std::int32_t s, const Good* good) { return s + good->weight; });
         if (total <= 0) break;
         std::int32_t pick = static_cast<std::int32_t>(g.shopRandom() % static_cast<std::uint32_t>(total));
         std::size_t index = 0;
@@ -96,7 +100,8 @@ void shop(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vos
 
 // Checks and takes the price, gives the good; `bought` is the count the
 // limit holds against. True when sold.
-bool sell(const Good& good, std::int32_t bought, const Guild& g, PlayerState& player, msg::VossaS2CProto& reply) {
+bool sell(const Good& good, std::int32_t bought, const Guild& g, PlayerState& player,
+          msg::VossaS2CProto& reply) {
     auto& self = player.banghuiselfdata;
     if (bought >= good.limit) {
         reply.retCode = refusal::kGuildGoodLimitReached;
@@ -126,7 +131,8 @@ bool sell(const Good& good, std::int32_t bought, const Guild& g, PlayerState& pl
     return false;
 }
 
-void buyZhenpin(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void buyZhenpin(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+                msg::VossaS2CProto& reply) {
     Guild* g = ownGuild(player, world);
     if (!g) {
         reply.retCode = refusal::kNoGuild;
@@ -143,7 +149,8 @@ void buyZhenpin(const msg::VossaC2SProto& request, PlayerState& player, World& w
     carry(player, world, *g, reply);
 }
 
-void buyDaoju(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+void buyDaoju(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+              msg::VossaS2CProto& reply) {
     Guild* g = ownGuild(player, world);
     if (!g) {
         reply.retCode = refusal::kNoGuild;
@@ -161,7 +168,109 @@ void buyDaoju(const msg::VossaC2SProto& request, PlayerState& player, World& wor
     carry(player, world, *g, reply);
 }
 
+// ---- red packets
+
+void packetLists(const Guild& g, msg::VossaS2CProto& reply) {
+    std::vector<msg::HongbaoS2C> packets;
+    for (const auto& p : g.packets) {
+        msg::HongbaoS2C& row = packets.emplace_back();
+        row.id = p.id;
+        row.userName = p.name;
+        row.leftCount = p.left;
+        row.chongzhiCash = p.cash;
+    }
+    std::vector<msg::ChongzhijiluS2C> recharges;
+    for (const auto& r : g.recharges) {
+        msg::ChongzhijiluS2C& row = recharges.emplace_back();
+        row.id = r.id;
+        row.userChongzhi = r.name;
+        row.chonghziCash = r.cash;
+    }
+    std::vector<msg::LingqujiluS2C> claims;
+    for (const auto& c : g.claims) {
+        msg::LingqujiluS2C& row = claims.emplace_back();
+        row.id = c.id;
+        row.lingquName = c.name;
+        row.lingquCount = c.cash;
+        row.chongzhiName = c.from;
+    }
+    // An empty list goes as its flag.
+    msg::ExtrdataS2C& flags = reply.extrdata.emplace();
+    if (packets.empty())
+        flags.hongbaoNull = 1;
+    else
+        reply.hongbaos = std::move(packets);
+    if (recharges.empty())
+        flags.chongzhijiluNull = 1;
+    else
+        reply.chongzhijilus = std::move(recharges);
+    if (claims.empty())
+        flags.lingqujiluNull = 1;
+    else
+        reply.lingqujilus = std::move(claims);
+}
+
+void packetList(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
+    const Guild* g = ownGuild(player, world);
+    if (!g) {
+        reply.retCode = refusal::kNoGuild;
+        return;
+    }
+    packetLists(*g, reply);
+}
+
+void claimPacket(const msg::VossaC2SProto& request, PlayerState& player, World& world,
+                 msg::VossaS2CProto& reply) {
+    Guild* g = ownGuild(player, world);
+    if (!g) {
+        reply.retCode = refusal::kNoGuild;
+        return;
+    }
+    const std::int32_t id = request.banghuiInfo && request.banghuiInfo->redPacketId.has()
+                                ? request.banghuiInfo->redPacketId.value()
+                                : 0;
+    const auto it =
+        std::find_if(g->packets.begin(), g->packets.end(), [id](const auto& p) { return p.id == id; });
+    if (it == g->packets.end()) {
+        reply.retCode = refusal::kGuildPacketNotFound;
+        return;
+    }
+    Guild::RedPacket& packet = *it;
+    if (packet.from == player.userId) {
+        reply.retCode = refusal::kGuildPacketOwn;
+    } else if (std::find(packet.claimers.begin(), packet.claimers.end(), player.userId) !=
+               packet.claimers.end()) {
+        reply.retCode = refusal::kGuildPacketClaimed;
+    } else if (packet.left <= 0) {
+        reply.retCode = refusal::kGuildPacketSpent;
+    } else {
+        // Computed in 64 bits: a share inside [per - per/2, per + per/2].
+        const std::int64_t per = packet.cash / kGuildPacketShares;
+        const std::int64_t low = per - per / 2;
+        const std::int64_t high = per + per / 2;
+        const std::int64_t share =
+            low + static_cast<std::int64_t>(g->shopRandom() % static_cast<std::uint64_t>(high - low + 1));
+        const std::int64_t cash = std::min<std::int64_t>(std::int64_t{player.user.userCash.value()} + share,
+                                                         std::numeric_limits<std::int32_t>::max());
+        player.user.userCash = static_cast<std::int32_t>(cash);
+        reply.user.emplace().userCash = player.user.userCash;
+        --packet.left;
+        packet.claimers.push_back(player.userId);
+        const std::int32_t next = g->claims.empty() ? 1 : g->claims.back().id + 1;
+        g->claims.push_back({next, player.name, packet.name, static_cast<std::int32_t>(share)});
+        packetLists(*g, reply);
+    }
+}
+
 }  // namespace
+
+void addGuildRedPackets(Guild& g) {
+    g.packets = {{1, 20013, "东方不败", 100, 3, {}},
+                 {2, 20014, "左冷禅", 648, 0, {20013}},
+                 {3, 20016, "<b>蓝凤凰</b>", 60, 2, {}}};
+    g.recharges = {{1, "东方不败", 100}, {2, "左冷禅", 648}, {3, "<b>蓝凤凰</b>", 9}};
+    g.claims = {{1, "东方不败", "左冷禅", 70}, {2, "<b>蓝凤凰</b>", "东方不败", 12}};
+}
 
 std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts) {
     std::string json = "{";
@@ -176,6 +285,8 @@ void addGuildShopOps(GameServer& server) {
     server.setWorldOp("GetBanghuiShopHandler", shop);
     server.setWorldOp("BuyBanghuiZhenpinHandler", buyZhenpin);
     server.setWorldOp("BuyBanghuiItemHandler", buyDaoju);
+    server.setWorldOp("BanghuiRedPacketListHandler", packetList);
+    server.setWorldOp("BanghuiRedPacketGetHandler", claimPacket);
 }
 
 }  // namespace devserver

@@ -93,6 +93,30 @@ struct Guild {
     std::map<std::int32_t, std::int32_t> zhenpinOffer;
     std::uint64_t zhenpinRefresh = 0;
     std::mt19937 shopRandom{20261230};
+    // The red packets of members' recharges, the recharge log and the claim
+    // log, oldest first.
+    struct RedPacket {
+        std::int32_t id = 0;
+        std::int32_t from = 0;  // the recharging member's uid
+        std::string name;
+        std::int32_t cash = 0;
+        std::int32_t left = 0;  // shares left
+        std::vector<std::int32_t> claimers;
+    };
+    std::vector<RedPacket> packets;
+    struct Recharge {
+        std::int32_t id = 0;
+        std::string name;
+        std::int32_t cash = 0;
+    };
+    std::vector<Recharge> recharges;
+    struct Claim {
+        std::int32_t id = 0;
+        std::string name;
+        std::string from;
+        std::int32_t cash = 0;
+    };
+    std::vector<Claim> claims;
 };
 
 // The guild family of the player state: the account's membership record;
@@ -161,6 +185,13 @@ constexpr std::int32_t kGuildWorshipsPerDay = 3;  // "MaxCanbaiNum"
 void addGuildShopOps(GameServer& server);
 constexpr std::uint64_t kGuildShopPeriodMs = 4ull * 3600 * 1000;
 constexpr std::size_t kGuildShopOffer = 3;
+// The red packets: "BanghuiRedPacketListHandler" and "BanghuiRedPacketGetHandler";
+// a share is drawn from the guild's seeded source inside the range of
+// kGuildPacketShares shares with a spread of half a share either way.
+constexpr std::int32_t kGuildPacketShares = 10;  // "HongbaoCouldLingquNum"
+// The led guild's packets and logs: one from each roster member (the second
+// spent), a recharge by a name with markup, and two claims.
+void addGuildRedPackets(Guild& guild);
 // A JSON object of id to count, as the records carry them.
 std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts);
 

@@ -50,6 +50,7 @@
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "view/banghui/GuildBuildings.h"
+#include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubMediators.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinMediators.h"
@@ -363,7 +364,8 @@ using GuildHubWindows =
                WindowPair<view::GuangongdianWindow, view::MDI_Guangongdian>,
                WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
                WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>,
-               WindowPair<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>>;
+               WindowPair<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>,
+               WindowPair<view::BanghuiHongbaoWindow, view::MDI_BanghuiHongbao>>;
 
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;

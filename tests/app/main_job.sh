@@ -202,6 +202,10 @@ for screen in guild-hub guild-chat guild-members guild-review guild-expel-confir
     guild-hall-donated guild-temple guild-temple-reward guild-temple-preview; do
     case " $shots" in *"-guild-hub-$screen.png "*) ;; *) echo "no guild-hub $screen in: $shots"; exit 1 ;; esac
 done
+# The guild shop from the hub: the treasures and the everyday goods; the red packets.
+for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpacket-claimed; do
+    case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

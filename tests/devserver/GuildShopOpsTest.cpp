@@ -1,10 +1,13 @@
-// The devserver's guild shop handlers from the led guild: the treasure offer
-// drawn and renewed at its refresh time, and the purchases of treasures and
-// everyday goods with their refusals.
+// The devserver's guild shop and red-packet handlers from the led guild: the
+// treasure offer drawn and renewed at its refresh time, the purchases of
+// treasures and everyday goods, the packet lists and the claims, each with
+// their refusals.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "devserver/GuildWorld.h"
@@ -85,8 +88,7 @@ TEST(GuildShopOpsTest, PurchasesTakeThePriceGiveTheGoodAndCountOrAreRefused) {
     for (const Case& c : {Case{"BuyBanghuiItemHandler", 99, refusal::kGuildGoodNotFound},
                           Case{"BuyBanghuiZhenpinHandler", 99, refusal::kGuildGoodNotFound},
                           Case{"BuyBanghuiItemHandler", 3, refusal::kGuildShopLevelLow},
-                          Case{"BuyBanghuiItemHandler", 2, 1},
-                          Case{"BuyBanghuiItemHandler", 2, 1},
+                          Case{"BuyBanghuiItemHandler", 2, 1}, Case{"BuyBanghuiItemHandler", 2, 1},
                           Case{"BuyBanghuiItemHandler", 2, refusal::kGuildGoodLimitReached},
                           Case{"BuyBanghuiZhenpinHandler", 4, refusal::kGuildContributionLow}}) {
         EXPECT_EQ(shop.run(request(c.handler, c.xid)), c.code) << c.handler << " " << c.xid;
@@ -97,6 +99,54 @@ TEST(GuildShopOpsTest, PurchasesTakeThePriceGiveTheGoodAndCountOrAreRefused) {
         world.guild(kLedGuildId)->shangchengLevel = 4;
     });
     EXPECT_EQ(shop.run(request("BuyBanghuiItemHandler", 4)), refusal::kUserCashLow);
+}
+
+msg::VossaC2SProto claim(std::int32_t packet) {
+    msg::VossaC2SProto r = request("BanghuiRedPacketGetHandler");
+    r.banghuiInfo.emplace().redPacketId = packet;
+    return r;
+}
+
+TEST(GuildShopOpsTest, PacketsListWithTheirLogsAndAClaimTakesAShareOnce) {
+    Shop shop;
+    ASSERT_EQ(shop.run(request("BanghuiRedPacketListHandler")), 1);
+    ASSERT_TRUE(shop.last.hongbaos && shop.last.chongzhijilus && shop.last.lingqujilus);
+    EXPECT_EQ(shop.last.hongbaos->size(), 3u);
+    EXPECT_EQ(shop.last.hongbaos->at(1).leftCount.value(), 0) << "a spent packet stays listed";
+    EXPECT_EQ(shop.last.chongzhijilus->at(2).userChongzhi.value(), "<b>蓝凤凰</b>");
+
+    std::int32_t cash = 0;
+    shop.game.editPlayer([&cash](PlayerState& p) { cash = p.user.userCash.value(); });
+    ASSERT_EQ(shop.run(claim(1)), 1);
+    // 100 cash in 10 shares: 10 a share, 5 to 15.
+    const std::int32_t share = shop.last.user->userCash.value() - cash;
+    EXPECT_GE(share, 5);
+    EXPECT_LE(share, 15);
+    EXPECT_EQ(shop.last.hongbaos->front().leftCount.value(), 2);
+    EXPECT_EQ(shop.last.lingqujilus->back().lingquCount.value(), share);
+    EXPECT_EQ(shop.last.lingqujilus->back().chongzhiName.value(), "东方不败");
+
+    for (const auto& [packet, code] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{1, refusal::kGuildPacketClaimed},
+                                                            {2, refusal::kGuildPacketSpent},
+                                                            {99, refusal::kGuildPacketNotFound}})
+        EXPECT_EQ(shop.run(claim(packet)), code) << packet;
+    shop.game.editPlayerAndWorld(
+        [](PlayerState& p, World& world) { world.guild(kLedGuildId)->packets[2].from = p.userId; });
+    EXPECT_EQ(shop.run(claim(3)), refusal::kGuildPacketOwn);
+
+    // Empty lists go as their flags.
+    shop.game.editPlayerAndWorld([](PlayerState&, World& world) {
+        Guild& g = *world.guild(kLedGuildId);
+        g.packets.clear();
+        g.recharges.clear();
+        g.claims.clear();
+    });
+    ASSERT_EQ(shop.run(request("BanghuiRedPacketListHandler")), 1);
+    EXPECT_FALSE(shop.last.hongbaos || shop.last.chongzhijilus || shop.last.lingqujilus);
+    EXPECT_EQ(shop.last.extrdata->hongbaoNull.value(), 1);
+    EXPECT_EQ(shop.last.extrdata->chongzhijiluNull.value(), 1);
+    EXPECT_EQ(shop.last.extrdata->lingqujiluNull.value(), 1);
 }
 
 }  // namespace

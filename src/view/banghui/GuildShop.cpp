@@ -98,7 +98,8 @@ GuildGoodRow::GuildGoodRow() {
     _pos_item = guild::place(*art, "pos_item");
     // A disabled button runs the same check, so the player reads why.
     addViewListener(*_btn_duihuan->container(), core::QorEvent::BUTTON_CLICK, &GuildGoodRow::onDuihuan);
-    addViewListener(*_btn_duihuan->container(), core::QorEvent::BUTTON_CLICK_DISABLE, &GuildGoodRow::onDuihuan);
+    addViewListener(*_btn_duihuan->container(), core::QorEvent::BUTTON_CLICK_DISABLE,
+                    &GuildGoodRow::onDuihuan);
     addViewListener(*_pos_item, core::QORTouchEvent::TOUCH_TAP, &GuildGoodRow::onIcon);
 }
 
@@ -155,7 +156,8 @@ void Item_DaojuPanel::buy() {
 void Item_ZhenpinPanel::loadData(const std::any& row) {
     row_ = held<xmldata::Node_banghui_shangchengzhenpin>(row);
     if (!row_ || !_fnt_name) return;
-    showGood(*row_, "帮会今日可兑换个数", GonghuiModel::computeZhenpinCouldBuyNum(*row_), row_->shangchen_lv > 0);
+    showGood(*row_, "帮会今日可兑换个数", GonghuiModel::computeZhenpinCouldBuyNum(*row_),
+             row_->shangchen_lv > 0);
 }
 
 void Item_ZhenpinPanel::buy() {
@@ -184,8 +186,10 @@ void GuildShopPanel::registerEvent() {
 void GuildShopPanel::stopListening() {
     if (!listening_) return;
     listening_ = false;
-    if (auto* replies = net::S2CHanlder::existing()) replies->Opt_Message_SN.remove(this, &GuildShopPanel::onReply);
-    if (auto* clock = net::TimerModel::instance) clock->secondTimer_SN.remove(this, &GuildShopPanel::onSecond);
+    if (auto* replies = net::S2CHanlder::existing())
+        replies->Opt_Message_SN.remove(this, &GuildShopPanel::onReply);
+    if (auto* clock = net::TimerModel::instance)
+        clock->secondTimer_SN.remove(this, &GuildShopPanel::onSecond);
 }
 
 std::shared_ptr<rt::DisplayObject> GuildShopPanel::rowOf(std::int32_t id) const {
@@ -353,7 +357,8 @@ void MDI_BanghuiShangcheng::initialize(const std::any& data) {
         addSignalListener(m->GonghuiInfo_SN, &MDI_BanghuiShangcheng::showHeader);
         addSignalListener(m->GonghuiSelf_SN, &MDI_BanghuiShangcheng::showHeader);
     }
-    addViewListener(*view->_btn_close->container(), core::QorEvent::BUTTON_CLICK, &MDI_BanghuiShangcheng::onClose);
+    addViewListener(*view->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
+                    &MDI_BanghuiShangcheng::onClose);
     showTab(view->firstTab());
     showHeader();
     tick();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/banghui/GuildShop.h"
@@ -17,9 +18,6 @@ BanghuizhanZhandouWindow::BanghuizhanZhandouWindow(ui::WindowParams params)
 
 BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战领奖") {}
-
-BanghuiHongbaoWindow::BanghuiHongbaoWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会红包") {}
 
 void installBanghuiWindows() {
     installGuildJoinWindows();

@@ -1,20 +1,25 @@
 // The guild shop: its header and countdown, the tabs that rebuild their
 // panel, the treasure offer's fetching as its refresh time passes, the rows'
-// texts and buttons, and the purchase checks and replies.
+// texts and buttons, and the purchase checks and replies. The red packets:
+// the range and rebate, the rows and logs on the replies, and the claims.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lightmvc/Context.h"
+#include "models/BanghuiHongbaoData.h"
 #include "models/GonghuiModel.h"
 #include "net/TimerModel.h"
 #include "net/support/FakeExchange.h"
+#include "runtime/TextField.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/ScrollController.h"
 #include "ui/WindowManager.h"
+#include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubMediators.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildShop.h"
@@ -22,6 +27,8 @@
 #include "view/common/CommonControlFun.h"
 #include "view/common/WindowLinks.h"
 #include "view/meiren/MeirenFixture.h"
+#include "xmldata/XMLDataManager.h"
+#include "xmldata/tables/LanguageTables.h"
 
 namespace {
 
@@ -40,6 +47,7 @@ protected:
         context.modelMap().map<net::TimerModel>();
         context.modelMap().map<GonghuiModel>();
         context.mediatorMap().map<BanghuiShangchengWindow, MDI_BanghuiShangcheng>();
+        context.mediatorMap().map<BanghuiHongbaoWindow, MDI_BanghuiHongbao>();
         installBanghuiWindows();
         parseTable("language", {{{"id", "帮会等级显示"}, {"value", "{0}级"}},
                                 {{"id", "帮会商城消耗"}, {"value", "耗{0}"}},
@@ -47,16 +55,20 @@ protected:
                                 {{"id", "个人今日可兑换个数"}, {"value", "个人{0}"}},
                                 {{"id", "帮会今日可兑换个数"}, {"value", "帮会{0}"}},
                                 {{"id", "gongxian"}, {"value", "贡献"}},
-                                {{"id", "cash"}, {"value", "元宝"}}});
+                                {{"id", "cash"}, {"value", "元宝"}},
+                                {{"id", "红包可以获得数量显示"}, {"value", "{0}~{1}"}},
+                                {{"id", "帮会充值记录"}, {"value", "{0}充{1}返{2}"}},
+                                {{"id", "帮会红包领取记录"}, {"value", "{0}领{1}的{2}"}}});
+        shares("3");
         std::vector<Row> levels;
         for (int l = 1; l <= 3; ++l)
             levels.push_back({{"id", std::to_string(l)}, {"banghui_dating", std::to_string(1000 * l)}});
         parseTable("banghui_jianzhulvup", levels);
         // Items in table order, one above the shop's level and one for cash.
-        parseTable("banghui_shangcheng", {good("5", "item", "gongxian", "50", "2", "1"),
-                                          good("2", "item", "gongxian", "900", "1", "1"),
-                                          good("3", "card", "gongxian", "100", "1", "3"),
-                                          good("4", "pet", "cash", "500", "1", "1")});
+        parseTable(
+            "banghui_shangcheng",
+            {good("5", "item", "gongxian", "50", "2", "1"), good("2", "item", "gongxian", "900", "1", "1"),
+             good("3", "card", "gongxian", "100", "1", "3"), good("4", "pet", "cash", "500", "1", "1")});
         parseTable("banghui_shangchengzhenpin", {good("7", "item", "gongxian", "300", "2", "2"),
                                                  good("1", "chongzhi", "cash", "10", "3", "0")});
     }
@@ -66,13 +78,54 @@ protected:
         lightmvc::Context::getInsance().modelMap().unmap<net::TimerModel>();
         MeirenTest::TearDown();
     }
-    static Row good(const char* id, const char* kind, const char* priceType, const char* price, const char* limit,
-                    const char* level) {
-        return {{"id", id},       {"name", std::string("货") + id},
-                {"item_type", kind}, {"item_id", "0"},
-                {"item_num", "1"},    {"price_type", priceType},
-                {"price", price},     {"limit", limit},
-                {"shangchen_lv", level}, {"weight", "1"}};
+    static Row good(const char* id, const char* kind, const char* priceType, const char* price,
+                    const char* limit, const char* level) {
+        return {{"id", id},
+                {"name", std::string("货") + id},
+                {"item_type", kind},
+                {"item_id", "0"},
+                {"item_num", "1"},
+                {"price_type", priceType},
+                {"price", price},
+                {"limit", limit},
+                {"shangchen_lv", level},
+                {"weight", "1"}};
+    }
+    // The shell's constants and the red packets' three, with `count` shares.
+    static void shares(const char* count) {
+        std::vector<Row> constants;
+        for (const auto& c : *xmldata::XMLDataManager::Node_constArray)
+            if (c->id.rfind("Hongbao", 0) != 0)
+                constants.push_back({{"id", c->id}, {"value", std::to_string(c->value)}, {"desc", c->desc}});
+        constants.push_back({{"id", "HongbaoCouldLingquNum"}, {"value", count}});
+        constants.push_back({{"id", "HongbaoPositiveNum"}, {"value", "0.5"}});
+        constants.push_back({{"id", "HongbaoNegativeNum"}, {"value", "0.5"}});
+        parseTable("const", constants);
+    }
+    static msg::VossaS2CProto packets() {
+        msg::VossaS2CProto r;
+        auto& p = r.hongbaos.emplace();
+        for (const auto& [id, name, left, cash] : std::vector<std::tuple<int, const char*, int, int>>{
+                 {9, "<b>蓝凤凰</b>", 2, 100}, {2, "左冷禅", 0, 648}})
+            p.push_back({.id = id, .userName = std::string(name), .leftCount = left, .chongzhiCash = cash});
+        auto& c = r.chongzhijilus.emplace();
+        c.push_back({.id = 1, .userChongzhi = std::string("<b>蓝凤凰</b>"), .chonghziCash = 9});
+        c.push_back({.id = 2, .userChongzhi = std::string("左冷禅"), .chonghziCash = 648});
+        auto& l = r.lingqujilus.emplace();
+        l.push_back({.id = 1,
+                     .lingquName = std::string("东方不败"),
+                     .lingquCount = 70,
+                     .chongzhiName = std::string("<b>蓝凤凰</b>")});
+        return r;
+    }
+    void replyWith(std::size_t i, std::int32_t code, const msg::VossaS2CProto& parts) {
+        msg::VossaS2CProto r = nettest::replyOf(exchanges->request(i).req, code);
+        r.hongbaos = parts.hongbaos;
+        r.chongzhijilus = parts.chongzhijilus;
+        r.lingqujilus = parts.lingqujilus;
+        r.extrdata = parts.extrdata;
+        exchanges->reply(i, r);
+        frames(1);
     }
     static net::TimerModel& clock() { return *lightmvc::Context::getInjectInstance<net::TimerModel>(); }
     static GonghuiModel& guild() { return *lightmvc::Context::getInjectInstance<GonghuiModel>(); }
@@ -252,11 +305,13 @@ TEST_F(GuildShopTest, TapsRunTheCheckBeforeSendingAndRepliesRefillOnlyTheirOwnTa
     const std::size_t before = exchanges->size();
     floated();
     tap(*row(*w, 2)._btn_duihuan);
-    EXPECT_EQ(floated(), (std::vector<std::string>{"兑换次数超过上限"})) << "the disabled button still checks";
+    EXPECT_EQ(floated(), (std::vector<std::string>{"兑换次数超过上限"}))
+        << "the disabled button still checks";
     tap(*row(*w, 3)._btn_duihuan);
     EXPECT_EQ(floated(), (std::vector<std::string>{"商城等级未达到要求"}));
     tap(*row(*w, 4)._btn_duihuan);
-    EXPECT_TRUE(dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert)) << "cash short: the recharge prompt";
+    EXPECT_TRUE(dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert))
+        << "cash short: the recharge prompt";
     EXPECT_EQ(exchanges->size(), before);
     dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert)->close();
     frames(1);
@@ -323,6 +378,102 @@ TEST_F(GuildShopTest, TheCloseButtonCloses) {
     tap(*w->_btn_close);
     EXPECT_FALSE(WindowManager::getCurrentOpenedWindowByClass<BanghuiShangchengWindow>());
     EXPECT_TRUE(WindowManager::getCurrentOpenedWindowByClass<BanghuiMainWindow>());
+}
+
+// ---- red packets
+
+TEST_F(GuildShopTest, ShareRangesCutEachStepAndRebatesRoundDown) {
+    struct Case {
+        const char* shares;
+        std::int64_t cash;
+        const char* range;
+    };
+    for (const Case& c : {Case{"3", 100, "16~49"}, Case{"3", 2, "0~0"}, Case{"10", 648, "32~96"},
+                          Case{"0", 100, "0~0"}, Case{"3", 9'000'000'000, "1500000000~2147483647"}}) {
+        shares(c.shares);
+        EXPECT_EQ(GonghuiModel::getHongbaoRewardMinMaxDesc(c.cash), c.range) << c.shares << " " << c.cash;
+    }
+    enterGuild();
+    merge(packets());
+    std::vector<std::int32_t> rebates;
+    for (const auto& r : guild().chongzhiDataArray()) rebates.push_back(r.fanhuanNum());
+    EXPECT_EQ(rebates, (std::vector<std::int32_t>{0, 64}));
+}
+
+TEST_F(GuildShopTest, RedPacketsShowTheListReplyAndClaimOnlyWhatIsLeft) {
+    enterGuild();
+    auto* w = [&] {
+        WindowManager::getWindowByClass<BanghuiHongbaoWindow>()->open();
+        frames(1);
+        return WindowManager::getCurrentOpenedWindowByClass<BanghuiHongbaoWindow>().get();
+    }();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(last().req, "BanghuiRedPacketListHandler");
+    EXPECT_EQ(w->_fnt_percent->text(), "10%");
+    EXPECT_FALSE(w->rowOf(9));
+    shares("3");
+    replyWith(exchanges->size() - 1, 1, packets());
+    ASSERT_TRUE(w->rowOf(9) && w->rowOf(2));
+    EXPECT_EQ(w->_scroller->getRealyItemByIndex(0), w->rowOf(9)) << "store order";
+    auto& row = dynamic_cast<Item_BanghuiHongbaoWindow&>(*w->rowOf(9));
+    EXPECT_EQ(row._fnt_name->text(), "<b>蓝凤凰</b>") << "a name with markup reads as typed";
+    EXPECT_EQ(row._fnt_kede->text(), "16~49");
+    EXPECT_EQ(row._fnt_shuliangText->text(), "2/3");
+    EXPECT_EQ(w->_fnt_chongzhijilu->text(), "<b>蓝凤凰</b>充9返0\n左冷禅充648返64\n");
+    EXPECT_EQ(w->_fnt_lingqujilu->text(), "东方不败领<b>蓝凤凰</b>的70\n");
+
+    // A spent packet says so and sends nothing; a claim is sent with its id.
+    const std::size_t before = exchanges->size();
+    floated();
+    tap(*dynamic_cast<Item_BanghuiHongbaoWindow&>(*w->rowOf(2))._btnlingqu);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"下次早点来吧，红包已经被抢光了"}));
+    EXPECT_EQ(exchanges->size(), before);
+    tap(*row._btnlingqu);
+    ASSERT_EQ(exchanges->size(), before + 1);
+    EXPECT_EQ(last().req, "BanghuiRedPacketGetHandler");
+    EXPECT_EQ(last().banghuiInfo->redPacketId.value(), 9);
+    msg::VossaS2CProto claimed = packets();
+    claimed.hongbaos->front().leftCount = 1;
+    claimed.lingqujilus->push_back({.id = 2,
+                                    .lingquName = std::string("我"),
+                                    .lingquCount = 30,
+                                    .chongzhiName = std::string("<b>蓝凤凰</b>")});
+    replyWith(exchanges->size() - 1, 1, claimed);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"恭喜你成功领取到充值红包"}));
+    EXPECT_EQ(dynamic_cast<Item_BanghuiHongbaoWindow&>(*w->rowOf(9))._fnt_shuliangText->text(), "1/3");
+    EXPECT_EQ(w->_fnt_lingqujilu->text(), "东方不败领<b>蓝凤凰</b>的70\n我领<b>蓝凤凰</b>的30\n");
+
+    // A refusal shows its code's text and keeps the rows.
+    tap(*dynamic_cast<Item_BanghuiHongbaoWindow&>(*w->rowOf(9))._btnlingqu);
+    replyWith(exchanges->size() - 1, GonghuiModel::BANGHUI_REDPACKET_GETED, {});
+    EXPECT_EQ(floated(), (std::vector<std::string>{"该红包已经领取过了"}));
+    EXPECT_TRUE(w->rowOf(9));
+
+    // The empty flags clear the rows and both logs.
+    tap(*dynamic_cast<Item_BanghuiHongbaoWindow&>(*w->rowOf(9))._btnlingqu);
+    msg::VossaS2CProto empty;
+    msg::ExtrdataS2C& flags = empty.extrdata.emplace();
+    flags.hongbaoNull = 1;
+    flags.chongzhijiluNull = 1;
+    flags.lingqujiluNull = 1;
+    replyWith(exchanges->size() - 1, 1, empty);
+    EXPECT_FALSE(w->rowOf(9));
+    EXPECT_EQ(w->_fnt_chongzhijilu->text(), "");
+    EXPECT_EQ(w->_fnt_lingqujilu->text(), "");
+}
+
+TEST_F(GuildShopTest, TheRechargeButtonOpensTheRechargeWindowAndClosesThePackets) {
+    enterGuild();
+    WindowLinks::add<BanghuizhanBaomingWindow>("NewChongzhiWindow");
+    lightmvc::Context::getInsance().mediatorMap().map<BanghuiMainWindow, MDI_BanghuiMain>();
+    WindowManager::getWindowByClass<BanghuiMainWindow>()->open();
+    frames(1);
+    WindowManager::getWindowByClass<BanghuiHongbaoWindow>()->open();
+    frames(1);
+    replyWith(exchanges->size() - 1, 1, packets());
+    tap(*WindowManager::getCurrentOpenedWindowByClass<BanghuiHongbaoWindow>()->_btnchongzhi);
+    EXPECT_FALSE(WindowManager::getCurrentOpenedWindowByClass<BanghuiHongbaoWindow>());
+    EXPECT_TRUE(WindowLinks::isOpen("NewChongzhiWindow"));
 }
 
 }  // namespace
