@@ -90,12 +90,13 @@ std::shared_ptr<rt::DisplayObject> guildShopScreen(const std::string& screen) {
         return screen == "guild-shop-treasures" && !treasures->freshFlag && treasures->rowOf(kTreasure)
                    ? shop
                    : nullptr;
-        return screen == "guild-shop-items" && shop->panel()->rowOf(kGood) ? shop : nullptr;
     }
+    return screen == "guild-shop-items" && shop->panel()->rowOf(kGood) ? shop : nullptr;
+}
 
-    std::vector<ScreenShots::Screen> guildShopScreens() {
-        std::vector<ScreenShots::Screen> screens;
-        for (const char* name : kScreens)
-            screens.push_back({name, [screen = std::string(name)] { return guildShopScreen(screen); }});
-        return screens;
-    }
+std::vector<ScreenShots::Screen> guildShopScreens() {
+    std::vector<ScreenShots::Screen> screens;
+    for (const char* name : kScreens)
+        screens.push_back({name, [screen = std::string(name)] { return guildShopScreen(screen); }});
+    return screens;
+}
