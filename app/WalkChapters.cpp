@@ -18,6 +18,7 @@
 #include "FriendWalk.h"
 #include "FurnaceWalk.h"
 #include "GuildHubWalk.h"
+#include "GuildShopWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -69,6 +70,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild-hub", &guildHubWalk},
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
+        {"guild-shop", &guildShopWalk},
     };
     return chapters;
 }

@@ -29,6 +29,7 @@
 #include "FriendWalk.h"
 #include "FurnaceWalk.h"
 #include "GuildHubWalk.h"
+#include "GuildShopWalk.h"
 #include "GuildWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
@@ -164,6 +165,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
+    if (auto shop = guildShopScreen(screen)) return shop;
     if (auto hub = guildHubScreen(screen)) return hub;
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
@@ -211,6 +213,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The rankings' windows go over the arena that opens them.
     for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
+    // The guild shop goes over the hub.
+    std::vector<ScreenShots::Screen> screens = guildShopScreens();
+    for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     for (auto& screen : equipSlotScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));

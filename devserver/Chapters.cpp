@@ -190,6 +190,14 @@ msg::VossaC2SProto conversion(double cardId, std::string setCards) {
     part.cardId = proto::Int64::fromNumber(cardId);
     part.setCards = std::move(setCards);
     return request;
+std::vector<msg::VossaC2SProto> guildShopSends() {
+    msg::VossaC2SProto treasure = send("BuyBanghuiZhenpinHandler");
+    treasure.banghuiBuy.emplace().xid = 4;
+    msg::VossaC2SProto good = send("BuyBanghuiItemHandler");
+    good.banghuiBuy.emplace().xid = 1;
+    msg::VossaC2SProto claim = send("BanghuiRedPacketGetHandler");
+    claim.banghuiInfo.emplace().redPacketId = 1;
+    return {send("GetBanghuiShopHandler"), treasure, good, claim};
 }
 
 std::vector<msg::VossaC2SProto> guildHubSends() {
@@ -343,6 +351,9 @@ std::vector<Chapter> walkChapters() {
         {"recruit",
          {recruitCode("VS99999"), recruitCode("VS20001"), send("GetPromoterRewardListHandler"),
           recruitClaim(1, 4, 20015)}},
+        // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
+        // packet claimed.
+        {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
     };
 }
 

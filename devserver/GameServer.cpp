@@ -138,6 +138,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addMineHandlers(*this);
     addRankHandlers(*this);
     addGuildHubOps(*this);
+    addGuildShopOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -249,6 +249,8 @@ msg::GonghuiS2C guildPart(const World& world, const Guild& g) {
     part.juanxianRecord = donationLog(g);
     part.canbaiCout = g.canbaiCount;
     part.coinBuff = g.coinBuff;
+    part.zhenpingList = idCounts(g.zhenpinOffer);
+    part.zhenpingRefreshTime = proto::UInt64::fromValue(g.zhenpinRefresh);
     return part;
 }
 
@@ -305,6 +307,7 @@ void ledGuildState(PlayerState& player, World& world) {
     g.books[20014] = {.total = 300, .left = 300, .rank = 0, .war = 0};
     g.coinBuff = 12.5;
     g.donations = {{"东方不败", 3, 1700000300000}, {"左冷禅", 1, 1700000200000}};
+    addGuildRedPackets(g);
     for (const std::int32_t uid : {20015, 20016}) {
         placeRosterPlayer(world, uid, 0);
         g.applicants.push_back(uid);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,36 @@ struct Guild {
         std::int32_t war = 0;
     };
     std::map<std::int32_t, Book> books;
+    // The treasure offer: the rows on offer with the guild's purchases of
+    // each today, the time it is drawn anew (ms; 0: never drawn) and the
+    // seeded source it is drawn from.
+    std::map<std::int32_t, std::int32_t> zhenpinOffer;
+    std::uint64_t zhenpinRefresh = 0;
+    std::mt19937 shopRandom{20261230};
+    // The red packets of members' recharges, the recharge log and the claim
+    // log, oldest first.
+    struct RedPacket {
+        std::int32_t id = 0;
+        std::int32_t from = 0;  // the recharging member's uid
+        std::string name;
+        std::int32_t cash = 0;
+        std::int32_t left = 0;  // shares left
+        std::vector<std::int32_t> claimers;
+    };
+    std::vector<RedPacket> packets;
+    struct Recharge {
+        std::int32_t id = 0;
+        std::string name;
+        std::int32_t cash = 0;
+    };
+    std::vector<Recharge> recharges;
+    struct Claim {
+        std::int32_t id = 0;
+        std::string name;
+        std::string from;
+        std::int32_t cash = 0;
+    };
+    std::vector<Claim> claims;
 };
 
 // The guild family of the player state: the account's membership record;
@@ -93,6 +124,8 @@ struct Guild {
 // lists, so every reply reads them from there.
 struct GuildState {
     msg::BanghuiselfdataS2C banghuiselfdata;
+    // The everyday goods bought today, by row id.
+    std::map<std::int32_t, std::int32_t> daojuBought;
 };
 
 // A guild's fields from a roster row of kind "guild" (id, name, level,
@@ -144,6 +177,23 @@ std::int32_t guildMemberCap(std::int32_t hallLevel);
 constexpr std::size_t kGuildNoticeMax = 50;
 constexpr std::int32_t kGuildTopLevel = 10;
 constexpr std::int32_t kGuildWorshipsPerDay = 3;  // "MaxCanbaiNum"
+
+// The shop's handlers (GuildShopHandlers.cpp): the treasure offer, drawn by
+// weight from the guild's seeded source and drawn anew once its refresh time
+// has passed (the time then moves kGuildShopPeriodMs on), and the purchases
+// of treasures and everyday goods.
+void addGuildShopOps(GameServer& server);
+constexpr std::uint64_t kGuildShopPeriodMs = 4ull * 3600 * 1000;
+constexpr std::size_t kGuildShopOffer = 3;
+// The red packets: "BanghuiRedPacketListHandler" and "BanghuiRedPacketGetHandler";
+// a share is drawn from the guild's seeded source inside the range of
+// kGuildPacketShares shares with a spread of half a share either way.
+constexpr std::int32_t kGuildPacketShares = 10;  // "HongbaoCouldLingquNum"
+// The led guild's packets and logs: one from each roster member (the second
+// spent), a recharge by a name with markup, and two claims.
+void addGuildRedPackets(Guild& guild);
+// A JSON object of id to count, as the records carry them.
+std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts);
 
 // "GetBanghuiInitHandler" (refused without a guild), "GetBanghuiListHandler",
 // "GetBanghuiInfoHandler", "JoinBanghuiHandler", "JoinCancelBanghuiHandler"

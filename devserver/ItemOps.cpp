@@ -242,6 +242,19 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
 
 }  // namespace
 
+bool giveGoods(PlayerState& player, const std::string& kind, std::int32_t id, std::int32_t num,
+               msg::VossaS2CProto& reply) {
+    if (kind == "item")
+        give(player, id, num, reply);
+    else if (kind == "card")
+        giveCards(player, id, num, reply);
+    else if (kind == "pet")
+        givePets(player, id, num, reply);
+    else
+        return false;
+    return true;
+}
+
 void addItemOps(GameServer& server) {
     server.setOp("ItemSellHandler", sell);
     server.setOp("ItemUseHandelr", use);

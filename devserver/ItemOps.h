@@ -3,6 +3,9 @@
 // buying one item; each refuses what the client checks before it sends.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "devserver/GameServer.h"
 #include "devserver/Refusals.h"
 
@@ -22,5 +25,11 @@ void addItemOps(GameServer& server);
 // The dev data's item rules (the items the player holds, the packs and the
 // mystery chest).
 void addItemState(PlayerState& player);
+
+// Gives `num` of a good of that kind ("item", "card" or "pet") into the
+// player's records and adds the changed records to the reply; false for
+// another kind.
+bool giveGoods(PlayerState& player, const std::string& kind, std::int32_t id, std::int32_t num,
+               msg::VossaS2CProto& reply);
 
 }  // namespace devserver

@@ -89,6 +89,13 @@ std::span<const Refusal> all() {
         Refusal{kPromoterUnknownCode, "zhanyou", "PROMOTER_KEY_IS_NOT_EXIST"},
         Refusal{kPromoterRewardNotWaiting, "zhanyou", "PROMOTER_REWARD_CANNOT_GET"},
         Refusal{kPromoterOwnCode, "zhanyou", "PROMOTER_CANT_TUIGUANGZIJI"},
+        Refusal{kGuildGoodNotFound, "guild", "指定物品不存在"},
+        Refusal{kGuildGoodLimitReached, "guild", "兑换次数超过上限"},
+        Refusal{kGuildShopLevelLow, "guild", "商城等级不足"},
+        Refusal{kGuildPacketNotFound, "guild", "红包不存在"},
+        Refusal{kGuildPacketSpent, "guild", "下次早点来吧，红包已经被抢光了"},
+        Refusal{kGuildPacketClaimed, "guild", "该红包已经领取过了"},
+        Refusal{kGuildPacketOwn, "guild", "不能领取自己发放的红包"},
     };
     return table;
 }

@@ -101,6 +101,13 @@ inline constexpr std::int32_t kPromoterBound = 5003;
 inline constexpr std::int32_t kPromoterUnknownCode = 5004;
 inline constexpr std::int32_t kPromoterRewardNotWaiting = 5005;
 inline constexpr std::int32_t kPromoterOwnCode = 5006;
+inline constexpr std::int32_t kGuildGoodNotFound = 4017;
+inline constexpr std::int32_t kGuildGoodLimitReached = 4018;
+inline constexpr std::int32_t kGuildShopLevelLow = 4023;
+inline constexpr std::int32_t kGuildPacketNotFound = 4038;
+inline constexpr std::int32_t kGuildPacketSpent = 4039;
+inline constexpr std::int32_t kGuildPacketClaimed = 4040;
+inline constexpr std::int32_t kGuildPacketOwn = 4041;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

@@ -42,6 +42,10 @@ struct RecordData_BanghuiJianshe {
     std::int32_t BanghuiJianshe() const;
 };
 
+struct BanghuiChongzhiData;
+struct BanghuiHongbaoData;
+struct BanghuiHongbaoLingquLog;
+
 class GonghuiModel : public BaseModel {
 public:
     // A table's rows in file order.
@@ -208,6 +212,23 @@ public:
     // Worshipped today, no worships left, then the window.
     static JudgeResult judgeCouldCanbai();
     static const Rows<xmldata::Node_banghui_guangong_reward>& getGuangongRewardList();
+
+    // ---- red packets
+
+    // Shares per packet and a share's upward and downward spread (constants).
+    static std::int32_t HongbaoCouldLingquNum();
+    static double HongbaoPositiveNum();
+    static double HongbaoNegativeNum();
+    // The rebate on a member's recharge.
+    static constexpr double XitongZengsongNum = 0.1;
+    // "红包可以获得数量显示" with what one share of a packet of that cash may
+    // bring: per share the cash over the shares (0 without shares), less and
+    // plus its spread, each cut to a whole number.
+    static std::string getHongbaoRewardMinMaxDesc(std::int64_t cash);
+    // The view records of the store's packets, recharges and claims, in store order.
+    std::vector<BanghuiHongbaoData> hongbaoDataArray() const;
+    std::vector<BanghuiChongzhiData> chongzhiDataArray() const;
+    std::vector<BanghuiHongbaoLingquLog> hongbaoLingquLog() const;
 
     // ---- result codes
 

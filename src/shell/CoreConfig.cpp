@@ -56,11 +56,13 @@
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "view/banghui/GuildBuildings.h"
+#include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubMediators.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinMediators.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/banghui/GuildMembers.h"
+#include "view/banghui/GuildShop.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -423,7 +425,9 @@ using GuildHubWindows =
                WindowPair<view::GonghuidatingWindow, view::MDI_Gonghuidating>,
                WindowPair<view::GuangongdianWindow, view::MDI_Guangongdian>,
                WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
-               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>>;
+               WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>,
+               WindowPair<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>,
+               WindowPair<view::BanghuiHongbaoWindow, view::MDI_BanghuiHongbao>>;
 
 // The friend list, the add-friend window, the recruitment and its rewards.
 using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_HaoyouWindow>,

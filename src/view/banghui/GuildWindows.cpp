@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinWindows.h"
+#include "view/banghui/GuildShop.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
@@ -16,12 +18,6 @@ BanghuizhanZhandouWindow::BanghuizhanZhandouWindow(ui::WindowParams params)
 
 BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
     : PlainFrameWindow(std::move(params), "帮会战领奖") {}
-
-BanghuiShangchengWindow::BanghuiShangchengWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会商城") {}
-
-BanghuiHongbaoWindow::BanghuiHongbaoWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会红包") {}
 
 void installBanghuiWindows() {
     installGuildJoinWindows();

@@ -1,7 +1,6 @@
 // The guild windows that the shared operations and the hub name and no
-// feature has filled yet (the guild war's three phase windows, the guild
-// shop and the red packets), each a plain frame with its title and a close
-// button.
+// feature has filled yet (the guild war's three phase windows), each a
+// plain frame with its title and a close button.
 #pragma once
 
 #include "view/common/PlainFrameWindow.h"
@@ -21,16 +20,6 @@ public:
 class BanghuizhanLingjiangWindow : public PlainFrameWindow {
 public:
     explicit BanghuizhanLingjiangWindow(ui::WindowParams params = {});
-};
-
-class BanghuiShangchengWindow : public PlainFrameWindow {
-public:
-    explicit BanghuiShangchengWindow(ui::WindowParams params = {});
-};
-
-class BanghuiHongbaoWindow : public PlainFrameWindow {
-public:
-    explicit BanghuiHongbaoWindow(ui::WindowParams params = {});
 };
 
 // Adds these windows, the hub and the guild list's, founding's and details'

@@ -3,6 +3,7 @@
 #include "view/common/WindowLinks.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/HuodeKapaiWindow.h"
+#include "view/meiren/XiangqingWindow.h"
 
 namespace view {
 
@@ -11,6 +12,8 @@ void installMeirenWindows() {
     WindowLinks::add<BuzhenWindow>("BuzhenWindow");
     // The card-obtained window, opened by name from the card draw.
     WindowLinks::add<HuodeKapaiWindow>("HuodeKapaiWindow");
+    // The card details, opened by name from the guild shop's card goods.
+    WindowLinks::add<XiangqingWindow>("XiangqingWindow");
 }
 
 }  // namespace view
