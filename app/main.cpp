@@ -203,6 +203,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     std::vector<ScreenShots::Screen> screens = guildHubScreens();
+    for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
     // The element conversion goes over the furnace that opens it and the card details it opens.
@@ -215,7 +216,6 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
     // The guild shop goes over the hub.
     std::vector<ScreenShots::Screen> screens = guildShopScreens();
-    for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     for (auto& screen : equipSlotScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));

@@ -268,6 +268,8 @@ for screen in recruit recruit-copied recruit-wrong-code recruit-bound recruit-re
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 # The guild shop from the hub: the treasures and the everyday goods; the red packets.
 for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpacket-claimed; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the
