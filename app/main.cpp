@@ -201,8 +201,9 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
+    // The guild shop goes over the hub.
+    std::vector<ScreenShots::Screen> screens = guildShopScreens();
     // The guild hub's dialogs and chat window go over every other chapter's screens.
-    std::vector<ScreenShots::Screen> screens = guildHubScreens();
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.
     for (auto& screen : furnaceTopScreens()) screens.push_back(std::move(screen));
@@ -214,8 +215,6 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The rankings' windows go over the arena that opens them.
     for (auto& screen : rankingScreens()) screens.push_back(std::move(screen));
     // The card slot's screens show only while awaited: they go over the heroines' and the equipment's.
-    // The guild shop goes over the hub.
-    std::vector<ScreenShots::Screen> screens = guildShopScreens();
     for (auto& screen : equipSlotScreens()) screens.push_back(std::move(screen));
     // The plunder's windows go over the skill compose that opens them.
     for (auto& screen : arenaScreens()) screens.push_back(std::move(screen));

@@ -190,178 +190,176 @@ msg::VossaC2SProto conversion(double cardId, std::string setCards) {
     part.cardId = proto::Int64::fromNumber(cardId);
     part.setCards = std::move(setCards);
     return request;
-    std::vector<msg::VossaC2SProto> guildShopSends() {
-        msg::VossaC2SProto treasure = send("BuyBanghuiZhenpinHandler");
-        treasure.banghuiBuy.emplace().xid = 4;
-        msg::VossaC2SProto good = send("BuyBanghuiItemHandler");
-        good.banghuiBuy.emplace().xid = 1;
-        msg::VossaC2SProto claim = send("BanghuiRedPacketGetHandler");
-        claim.banghuiInfo.emplace().redPacketId = 1;
-        return {send("GetBanghuiShopHandler"), treasure, good, claim};
-    }
+}
 
-    std::vector<msg::VossaC2SProto> guildHubSends() {
-        msg::VossaC2SProto accept = send("BanghuiShenqingHandleHandler");
-        accept.banghuiShenqing =
-            msg::BanghuiShenqingC2S{.accept = 1, .userId = 20015, .banghuiId = kLedGuildId};
-        msg::VossaC2SProto expel = send("DeleteBanghuiChengyuanHandler");
-        expel.banghuiTiren.emplace().userId = 20014;
-        msg::VossaC2SProto donate = send("JiansheBanghuiDatingHandler");
-        donate.banghuiJianshe.emplace().xid = 2;
-        return {accept,
-                expel,
-                guildInfo("ChangeBanghuiPasswordHandler",
-                          {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
-                guildInfo("ChangeBanghuiGonggaoHandler",
-                          {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
-                send("LvupBanghuiShopHandler"),
-                donate,
-                send("CanbaiBanghiuMiaoHandler")};
-    }
+std::vector<msg::VossaC2SProto> guildShopSends() {
+    msg::VossaC2SProto treasure = send("BuyBanghuiZhenpinHandler");
+    treasure.banghuiBuy.emplace().xid = 4;
+    msg::VossaC2SProto good = send("BuyBanghuiItemHandler");
+    good.banghuiBuy.emplace().xid = 1;
+    msg::VossaC2SProto claim = send("BanghuiRedPacketGetHandler");
+    claim.banghuiInfo.emplace().redPacketId = 1;
+    return {send("GetBanghuiShopHandler"), treasure, good, claim};
+}
 
-    std::vector<Chapter> walkChapters() {
-        msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
-        giftCode.yunying.emplace().cdkey = "vossa2026";
-        msg::VossaC2SProto codexClaim = send("LingquTujianHandler");
-        codexClaim.tujian.emplace().tujianXid = 1;
-        msg::VossaC2SProto levelUp = send("CardLevelUpHandelr");
-        levelUp.cardLevelup.emplace(
-            msg::CardLevelUpC2S{.id = proto::Int64::fromNumber(1002), .indexes = "[4294967297,1004]"});
-        msg::VossaC2SProto weapon = withCard("CardArmEquiphandler", 1002);
-        weapon.equip.push_back(msg::EquipC2S{.id = 4, .xid = 0});
-        return {
-            // Entering the game fills the war flags, whose refresh is due.
-            {"main-shell", {send("GetUserFlagHandler")}},
-            // Card 1005 into the empty slot 3; the spare weapon on card 1002.
-            {"heroines", {lineup("CardBuzhenHandlerV2", R"({"1001":"1","1002":"2","1005":"3"})"), weapon}},
-            // A money-tree harvest.
-            {"home", {send("YaoqianHandler")}},
-            {"home-windows", {giftCode}},
-            // The five experience pills (a level gained), flowers and a favour for the maid.
-            {"home-services",
-             {withItem("ItemUseHandelr", 1001, 5), send("NvpuSonghuaHandler"), send("NvpuChanmianHandler")}},
-            {"codex", {codexClaim}},
-            // The won first clear of stage 1010 (its drops, the level gain, two
-            // chests), the chest for sale bought and its item sold, the free chest,
-            // the lost fight, the sweep and its fight.
-            {"story-map",
-             {stage(1010), storySeen(1010), chest(3), withItem("ItemSellHandler", 4003, 1), chest(1),
-              stage(1010), send("ShaodangHandler"), stage(1010)}},
-            // A won floor, a sweep to floor 8 cancelled after a floor, its rewards,
-            // the reset; the boss's rank reward, a money boost and a challenge.
-            {"tower-bosses",
-             {tower("ChannlengeMonvtaHandler", 1, 0), tower("PreSaodangMonvtaHandler", 0, 8),
-              tower("SaodangingMonvtaHandler", 2, 0), send("CancelSaodangHandler"),
-              send("RewardSaodangHandler"), send("ResetMonvtaHandler"),
-              boss("LingquYingxionBangHandler", 1, 0), boss("GuwuBattleHandler", 1, 2),
-              boss("BattleBossHandler", 1, 0)}},
-            // Two trials, a courage purchase, the beaten boss fought again.
-            {"adventure",
-             {adventure("ChallengeMaoxianHandler", 104), adventure("ChallengeMaoxianHandler", 104),
-              send("BuYongqiHandler"), adventure("ChallengeMaoxianHandlerBattle", 103)}},
-            // Card 1002 devours the maid card and card 1004; card 1001 comes off
-            // the line-up and evolves.
-            {"card-windows",
-             {levelUp, lineup("CardXiexiaHandlerV2", R"({"1001":"1"})"),
-              withCard("CardJinhuaHandler", 1001)}},
-            // Spare skills to arm, sell and devour, and a second upgrade that
-            // fails; the chapter's arm, sale and upgrades change them.
-            {"skills", {}, &addSkillsChapterState},
-            // The card draw finds the default record (no pick, the free premium draw due), copper for a new
-            // batch and the open-audition ten-draw, and cash below the premium ten-draw's: the second card
-            // picked, a new batch, the ten-draw, the free premium draw.
-            {"card-draw",
-             {draw("HaixuanChooseHandler_V2", 1, -1), send("HaixuanRefreshHandler_V2"),
-              send("HaixuanBatchChooseHandler_V2"), draw("JingxuanChooseHandler_V2", -1, 0)}},
-            // The spare level-1 pieces 7 and 8 to refine; the weapon's next
-            // strengthens succeed, then crit by six levels.
-            {"equipment", {}, &addEquipmentChapterState},
-            // The scripted mailbox; the system and reward mails handled.
-            {"mail", {handleMail(9), handleMail(10)}, &addMailChapterState},
-            // Level 30 with cash for slot 3, slots 1 and 2 open, 赤兔 at level 2
-            // in slot 1, 白马 spare, 绝影 free at level 3; a failed then a
-            // successful level-up scripted.
-            {"mounts", {}, &addMountsChapterState},
-            // No guild, chat items and a friend among the speakers, as every
-            // player starts; the line the chapter says.
-            {"chat", {chatLine("大家好，一起打魔女塔吧")}},
-            // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
-            // claim and the worship that reaches the row's days.
-            {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
-            // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
-            // missing; the chapter's claim, challenge and plunder change them.
-            {"arena", {}, &addArenaChapterState},
-            // Each deployed card wears a weapon; stones and copper for the re-roll.
-            {"equipment-slot", {}, &addEquipmentSlotChapterState},
-            // The forge's materials and the skill fragments (EquipOps.h).
-            {"forge", {}, &addForgeChapterState},
-            // Level 30 in no guild with the purse to found one: an application to the roster's guild and
-            // its withdrawal, then the walk's own guild founded with emblem 3.
-            {"guild",
-             {guildApplication("JoinBanghuiHandler", 11), guildApplication("JoinCancelBanghuiHandler", 11),
-              guildFounding(kWalkGuildName, 3)},
-             nullptr,
-             &guildSeekerState},
-            // The daily VIP reward claimed (the tiers are bought through the channel's
-            // notice, and the pack claimed on what they reach).
-            {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
-            // Level 30, 400 recharged when the events began and 900 now.
-            {"event-tiers",
-             {yunying(
-                  "OpenServerPayHandler",
-                  [](msg::YunYingC2S& p, std::int32_t id) { p.payHuodongRewardId = id; }, 2),
-              yunying(
-                  "OpenServerLvHandler",
-                  [](msg::YunYingC2S& p, std::int32_t id) { p.lvHuodongRewardId = id; }, 3)},
-             &addEventTiersChapterState},
-            // The merchant in town with 10 silk of 10 and 15 spice of 20, cash for a fill-up.
-            {"merchant",
-             {yunying(
-                  "CollectExchangeHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 1),
-              yunying(
-                  "CollectSupplyHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 2)},
-             &addMerchantChapterState},
-            // Level 30 at the plan's VIP level with its price, the plan not bought.
-            {"growth-plan", {send("BuyChengzhangJihuaHandler"), planClaim(3)}, &addGrowthChapterState},
-            // Level 30 with copper, souls and cash for a refresh, a spare 小兵娘 and ten of fragment 3203,
-            // the mystery shop's change time past.
-            {"furnace", {}, &addFurnaceChapterState},
-            // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
-            // for two; a failed then a successful conversion scripted. 蔡文姬 (7001) converted with
-            // 黄月英 (7002) pulling to element 1, then alone.
-            {"wishes",
-             {conversion(7001, R"({"1":7002,"3":0})"), conversion(7001, R"({"1":0,"3":0})")},
-             &addWishesChapterState},
-            {"rewards", {}, &addRewardsChapterState},
-            // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
-            {"event-games", {}, &addEventGamesChapterState},
-            // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to
-            // plunder.
-            {"mines", {}, &addMinesChapterState},
-            // The arena at level 30 with 5,000 prestige: a worship of a level board player, the
-            // player hidden on the recharge board, the limit-2 good bought twice.
-            {"rankings",
-             {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
-             &addRankChapterState},
-            // The led guild (GuildWorld.h) at 12:05, inside the temple's window: an applicant accepted, a
-            // member expelled, the password and the announcement changed, the shop levelled up, a donation
-            // and a worship.
-            {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
-            // The roster's friends; a gift collected, a random name added, a friend deleted.
-            {"friends",
-             {friendRequest("AttachFriendHandler", 20002, {}), send("GetFriendNameHandler"),
-              friendRequest("AddFriendHandler", 0, "东方不败"),
-              friendRequest("DeleteFriendHandler", 20016, {})}},
-            // The account's first recruitment record; a wrong code, the roster's code, a level reward
-            // claimed.
-            {"recruit",
-             {recruitCode("VS99999"), recruitCode("VS20001"), send("GetPromoterRewardListHandler"),
-              recruitClaim(1, 4, 20015)}},
-            // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
-            // packet claimed.
-            {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
-        };
-    }
+std::vector<msg::VossaC2SProto> guildHubSends() {
+    msg::VossaC2SProto accept = send("BanghuiShenqingHandleHandler");
+    accept.banghuiShenqing = msg::BanghuiShenqingC2S{.accept = 1, .userId = 20015, .banghuiId = kLedGuildId};
+    msg::VossaC2SProto expel = send("DeleteBanghuiChengyuanHandler");
+    expel.banghuiTiren.emplace().userId = 20014;
+    msg::VossaC2SProto donate = send("JiansheBanghuiDatingHandler");
+    donate.banghuiJianshe.emplace().xid = 2;
+    return {accept,
+            expel,
+            guildInfo("ChangeBanghuiPasswordHandler",
+                      {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
+            guildInfo("ChangeBanghuiGonggaoHandler",
+                      {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
+            send("LvupBanghuiShopHandler"),
+            donate,
+            send("CanbaiBanghiuMiaoHandler")};
+}
+
+std::vector<Chapter> walkChapters() {
+    msg::VossaC2SProto giftCode = send("CDKeyRewardHandler_V2");
+    giftCode.yunying.emplace().cdkey = "vossa2026";
+    msg::VossaC2SProto codexClaim = send("LingquTujianHandler");
+    codexClaim.tujian.emplace().tujianXid = 1;
+    msg::VossaC2SProto levelUp = send("CardLevelUpHandelr");
+    levelUp.cardLevelup.emplace(
+        msg::CardLevelUpC2S{.id = proto::Int64::fromNumber(1002), .indexes = "[4294967297,1004]"});
+    msg::VossaC2SProto weapon = withCard("CardArmEquiphandler", 1002);
+    weapon.equip.push_back(msg::EquipC2S{.id = 4, .xid = 0});
+    return {
+        // Entering the game fills the war flags, whose refresh is due.
+        {"main-shell", {send("GetUserFlagHandler")}},
+        // Card 1005 into the empty slot 3; the spare weapon on card 1002.
+        {"heroines", {lineup("CardBuzhenHandlerV2", R"({"1001":"1","1002":"2","1005":"3"})"), weapon}},
+        // A money-tree harvest.
+        {"home", {send("YaoqianHandler")}},
+        {"home-windows", {giftCode}},
+        // The five experience pills (a level gained), flowers and a favour for the maid.
+        {"home-services",
+         {withItem("ItemUseHandelr", 1001, 5), send("NvpuSonghuaHandler"), send("NvpuChanmianHandler")}},
+        {"codex", {codexClaim}},
+        // The won first clear of stage 1010 (its drops, the level gain, two
+        // chests), the chest for sale bought and its item sold, the free chest,
+        // the lost fight, the sweep and its fight.
+        {"story-map",
+         {stage(1010), storySeen(1010), chest(3), withItem("ItemSellHandler", 4003, 1), chest(1), stage(1010),
+          send("ShaodangHandler"), stage(1010)}},
+        // A won floor, a sweep to floor 8 cancelled after a floor, its rewards,
+        // the reset; the boss's rank reward, a money boost and a challenge.
+        {"tower-bosses",
+         {tower("ChannlengeMonvtaHandler", 1, 0), tower("PreSaodangMonvtaHandler", 0, 8),
+          tower("SaodangingMonvtaHandler", 2, 0), send("CancelSaodangHandler"), send("RewardSaodangHandler"),
+          send("ResetMonvtaHandler"), boss("LingquYingxionBangHandler", 1, 0),
+          boss("GuwuBattleHandler", 1, 2), boss("BattleBossHandler", 1, 0)}},
+        // Two trials, a courage purchase, the beaten boss fought again.
+        {"adventure",
+         {adventure("ChallengeMaoxianHandler", 104), adventure("ChallengeMaoxianHandler", 104),
+          send("BuYongqiHandler"), adventure("ChallengeMaoxianHandlerBattle", 103)}},
+        // Card 1002 devours the maid card and card 1004; card 1001 comes off
+        // the line-up and evolves.
+        {"card-windows",
+         {levelUp, lineup("CardXiexiaHandlerV2", R"({"1001":"1"})"), withCard("CardJinhuaHandler", 1001)}},
+        // Spare skills to arm, sell and devour, and a second upgrade that
+        // fails; the chapter's arm, sale and upgrades change them.
+        {"skills", {}, &addSkillsChapterState},
+        // The card draw finds the default record (no pick, the free premium draw due), copper for a new
+        // batch and the open-audition ten-draw, and cash below the premium ten-draw's: the second card
+        // picked, a new batch, the ten-draw, the free premium draw.
+        {"card-draw",
+         {draw("HaixuanChooseHandler_V2", 1, -1), send("HaixuanRefreshHandler_V2"),
+          send("HaixuanBatchChooseHandler_V2"), draw("JingxuanChooseHandler_V2", -1, 0)}},
+        // The spare level-1 pieces 7 and 8 to refine; the weapon's next
+        // strengthens succeed, then crit by six levels.
+        {"equipment", {}, &addEquipmentChapterState},
+        // The scripted mailbox; the system and reward mails handled.
+        {"mail", {handleMail(9), handleMail(10)}, &addMailChapterState},
+        // Level 30 with cash for slot 3, slots 1 and 2 open, 赤兔 at level 2
+        // in slot 1, 白马 spare, 绝影 free at level 3; a failed then a
+        // successful level-up scripted.
+        {"mounts", {}, &addMountsChapterState},
+        // No guild, chat items and a friend among the speakers, as every
+        // player starts; the line the chapter says.
+        {"chat", {chatLine("大家好，一起打魔女塔吧")}},
+        // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
+        // claim and the worship that reaches the row's days.
+        {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
+        // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
+        // missing; the chapter's claim, challenge and plunder change them.
+        {"arena", {}, &addArenaChapterState},
+        // Each deployed card wears a weapon; stones and copper for the re-roll.
+        {"equipment-slot", {}, &addEquipmentSlotChapterState},
+        // The forge's materials and the skill fragments (EquipOps.h).
+        {"forge", {}, &addForgeChapterState},
+        // Level 30 in no guild with the purse to found one: an application to the roster's guild and
+        // its withdrawal, then the walk's own guild founded with emblem 3.
+        {"guild",
+         {guildApplication("JoinBanghuiHandler", 11), guildApplication("JoinCancelBanghuiHandler", 11),
+          guildFounding(kWalkGuildName, 3)},
+         nullptr,
+         &guildSeekerState},
+        // The daily VIP reward claimed (the tiers are bought through the channel's
+        // notice, and the pack claimed on what they reach).
+        {"recharge", {send("GetVipRewardHandler")}, &addChongzhiChapterState},
+        // Level 30, 400 recharged when the events began and 900 now.
+        {"event-tiers",
+         {yunying(
+              "OpenServerPayHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.payHuodongRewardId = id; },
+              2),
+          yunying(
+              "OpenServerLvHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.lvHuodongRewardId = id; },
+              3)},
+         &addEventTiersChapterState},
+        // The merchant in town with 10 silk of 10 and 15 spice of 20, cash for a fill-up.
+        {"merchant",
+         {yunying(
+              "CollectExchangeHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 1),
+          yunying(
+              "CollectSupplyHandler", [](msg::YunYingC2S& p, std::int32_t id) { p.collectId = id; }, 2)},
+         &addMerchantChapterState},
+        // Level 30 at the plan's VIP level with its price, the plan not bought.
+        {"growth-plan", {send("BuyChengzhangJihuaHandler"), planClaim(3)}, &addGrowthChapterState},
+        // Level 30 with copper, souls and cash for a refresh, a spare 小兵娘 and ten of fragment 3203,
+        // the mystery shop's change time past.
+        {"furnace", {}, &addFurnaceChapterState},
+        // Ten wish stones, fragment 3201 in slot 1, three spare cards for the conversion and cash
+        // for two; a failed then a successful conversion scripted. 蔡文姬 (7001) converted with
+        // 黄月英 (7002) pulling to element 1, then alone.
+        {"wishes",
+         {conversion(7001, R"({"1":7002,"3":0})"), conversion(7001, R"({"1":0,"3":0})")},
+         &addWishesChapterState},
+        {"rewards", {}, &addRewardsChapterState},
+        // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
+        {"event-games", {}, &addEventGamesChapterState},
+        // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to
+        // plunder.
+        {"mines", {}, &addMinesChapterState},
+        // The arena at level 30 with 5,000 prestige: a worship of a level board player, the
+        // player hidden on the recharge board, the limit-2 good bought twice.
+        {"rankings",
+         {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
+         &addRankChapterState},
+        // The led guild (GuildWorld.h) at 12:05, inside the temple's window: an applicant accepted, a
+        // member expelled, the password and the announcement changed, the shop levelled up, a donation
+        // and a worship.
+        {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
+        // The roster's friends; a gift collected, a random name added, a friend deleted.
+        {"friends",
+         {friendRequest("AttachFriendHandler", 20002, {}), send("GetFriendNameHandler"),
+          friendRequest("AddFriendHandler", 0, "东方不败"), friendRequest("DeleteFriendHandler", 20016, {})}},
+        // The account's first recruitment record; a wrong code, the roster's code, a level reward
+        // claimed.
+        {"recruit",
+         {recruitCode("VS99999"), recruitCode("VS20001"), send("GetPromoterRewardListHandler"),
+          recruitClaim(1, 4, 20015)}},
+        // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
+        // packet claimed.
+        {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
+    };
+}
 
 }  // namespace
 
