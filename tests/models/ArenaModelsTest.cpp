@@ -71,11 +71,14 @@ protected:
                                 {{"id", "3"}, {"pro", "0"}, {"desc", "极难"}, {"color", "ff0000"}}});
         arena.onGameInitComplete();
         plunder.onGameInitComplete();
-        lightmvc::Context::getInsance().coreDispatcher().addEventListener(
+        switchKey = lightmvc::Context::getInsance().coreDispatcher().addEventListener(
             core::CoreSwitchEvent::SwitchToBattle,
             [this](rt::Event& e) { raised.push_back(static_cast<core::CoreSwitchEvent&>(e).battleType); });
     }
     void TearDown() override {
+        // The listener holds this test: it goes with it.
+        lightmvc::Context::getInsance().coreDispatcher().removeEventListener(
+            core::CoreSwitchEvent::SwitchToBattle, switchKey);
         arena.destory();
         plunder.destory();
         net::Communication::reset();
@@ -111,6 +114,7 @@ protected:
     LeitaiModel arena;
     LueduoModel plunder;
     std::vector<std::string> raised;
+    rt::ListenerKey switchKey;
 };
 
 TEST(KapaisReaderTest, PositionsOneToFifteenAscendingAtMostFiveWholeThirtyTwoBitValues) {
