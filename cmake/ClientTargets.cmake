@@ -10,11 +10,18 @@ function(client_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# client_tests(<name> DIR <dir> DEPS <targets...>)
-# One test executable per folder of tests/, from every .cpp in it.
+# client_tests(<name> DIR <dir> | DIRS <dirs...> DEPS <targets...>)
+# One test executable of every .cpp below the given folders. Each folder's
+# sources see their own folder as CLIENT_TEST_DIR (reference files live
+# beside the tests).
 function(client_tests folder)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "DIR" "DIRS;DEPS" ${ARGN})
+  set(srcs)
+  foreach(dir IN LISTS A_DIR A_DIRS)
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    set_property(SOURCE ${dir_srcs} APPEND PROPERTY COMPILE_DEFINITIONS CLIENT_TEST_DIR="${dir}")
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -26,9 +33,7 @@ function(client_tests folder)
   # instrumenting their large assertion-heavy functions took most of a
   # sanitizer build, and the code under test keeps the build's own level.
   target_compile_options(${exe} PRIVATE $<$<CONFIG:Debug>:-O0>)
-  target_compile_definitions(${exe} PRIVATE
-    CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    CLIENT_TEST_DIR="${A_DIR}")
+  target_compile_definitions(${exe} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

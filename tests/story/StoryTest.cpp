@@ -316,7 +316,7 @@ TEST_F(StoryTest, TheStoryScreenLooksAsDrawn) {
     runtime->attachRenderer(renderer);
     start();
     tapScreen();  // the first line whole, its portrait in place
-    test::expectMatchesGolden(*renderer, "story_line");
+    EXPECT_MATCHES_GOLDEN(*renderer, "story_line");
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST_F(UiTest, TheAlertAndTheTopDialogMatchTheReferenceImages) {
         ui::JinggaoWindow::params({"卖出这张卡牌后无法找回，确定要卖出吗？"}));
     alert->open();
     frames(1);
-    test::expectMatchesGolden(*renderer, "dialogs_alert");
+    EXPECT_MATCHES_GOLDEN(*renderer, "dialogs_alert");
 
     ui::TopTip::getInstance().showExitTip("网络连接失败，请检查网络后重试。", {}, {}, false);
     frames(1);
-    test::expectMatchesGolden(*renderer, "dialogs_toptip");
+    EXPECT_MATCHES_GOLDEN(*renderer, "dialogs_toptip");
     ui::TopTip::reset();
 }
 

@@ -152,7 +152,7 @@ TEST_F(PicturesAndBarsImageTest, PicturesAndBarsMatchTheReferenceImage) {
     runtime->attachRenderer(renderer);
     frames(1);
 
-    test::expectMatchesGolden(*renderer, "pictures_bars");
+    EXPECT_MATCHES_GOLDEN(*renderer, "pictures_bars");
     for (auto& bar : progress) bar->destory();
     marks->destory();
     library->destory();

@@ -126,7 +126,7 @@ TEST_F(ScrollersImageTest, ListsMatchTheReferenceImage) {
     runtime->attachRenderer(renderer);
     runtime->frame();
 
-    test::expectMatchesGolden(*renderer, "scrollers");
+    EXPECT_MATCHES_GOLDEN(*renderer, "scrollers");
 }
 
 }  // namespace

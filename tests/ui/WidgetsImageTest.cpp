@@ -57,7 +57,7 @@ TEST_F(UiTest, WidgetsMatchTheReferenceImage) {
     runtime->attachRenderer(renderer);
     frames(1);
 
-    test::expectMatchesGolden(*renderer, "widgets");
+    EXPECT_MATCHES_GOLDEN(*renderer, "widgets");
     input.destory();
 }
 

@@ -15,9 +15,9 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-void expectMatchesGolden(rt::Renderer& renderer, const std::string& name) {
-    const fs::path golden = fs::path(CLIENT_TEST_DIR) / (name + ".png");
-    const fs::path actual = fs::path(CLIENT_TEST_DIR) / (name + ".actual.png");
+void expectMatchesGoldenIn(rt::Renderer& renderer, const std::string& name, const char* folder) {
+    const fs::path golden = fs::path(folder) / (name + ".png");
+    const fs::path actual = fs::path(folder) / (name + ".actual.png");
     auto expected = rt::BitmapData::fromPngFile(golden.string());
     bool match = expected && expected->width() == 640 && expected->height() == 960;
     long bad = 0;

@@ -465,10 +465,10 @@ TEST_F(BossWindowsTest, TheWindowsLookAsDrawn) {
     first.lastUserRank = 2;
     answer(0, 1, {first, boss(2)});
     frames(3);
-    test::expectMatchesGolden(*renderer, "boss_list");
+    EXPECT_MATCHES_GOLDEN(*renderer, "boss_list");
     auto attack = open<BossAtkWindow>(bossParams(model->getBossVoByXid(1)));
     frames(3);
-    test::expectMatchesGolden(*renderer, "boss_attack");
+    EXPECT_MATCHES_GOLDEN(*renderer, "boss_attack");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
         ui::WindowParams::whole(view::Util::createPackData(41)));
     slots->open();
     frames(1);
-    test::expectMatchesGolden(*renderer, "reward_slots");
+    EXPECT_MATCHES_GOLDEN(*renderer, "reward_slots");
     slots->close();
 
     auto pack = std::make_shared<models::RewardsPackDataNew>();
@@ -69,7 +69,7 @@ TEST_F(RewardWindowImageTest, FiveSlotsAndAListOfEightMatchTheReferenceImages) {
         ui::WindowManager::getWindowByClass<view::CommonRewardWindow>(ui::WindowParams({{"data", pack}}));
     list->open();
     frames(1);
-    test::expectMatchesGolden(*renderer, "reward_list");
+    EXPECT_MATCHES_GOLDEN(*renderer, "reward_list");
     list->close();
 }
 
@@ -83,7 +83,7 @@ TEST_F(RewardWindowImageTest, TheRechargePromptOverASceneMatchesItsReferenceImag
     auto prompt = ui::WindowManager::getWindowByClass<view::ChongzhiTishiWindow>();
     prompt->open();
     frames(1);
-    test::expectMatchesGolden(*renderer, "recharge_prompt");
+    EXPECT_MATCHES_GOLDEN(*renderer, "recharge_prompt");
     prompt->close();
 
     // The plain frame of a feature window not filled yet.
@@ -94,7 +94,7 @@ TEST_F(RewardWindowImageTest, TheRechargePromptOverASceneMatchesItsReferenceImag
     auto frame = ui::WindowManager::getWindowByClass<Frame>();
     frame->open();
     frames(1);
-    test::expectMatchesGolden(*renderer, "plain_frame");
+    EXPECT_MATCHES_GOLDEN(*renderer, "plain_frame");
     frame->close();
 }
 

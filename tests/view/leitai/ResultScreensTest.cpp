@@ -326,11 +326,11 @@ TEST_F(ResultScreensTest, TheScreensLookAsDrawn) {
     runtime->attachRenderer(renderer);
     auto win = open<LeitaiShengliWindow>(ui::WindowParams::whole(xmldata::XMLDataManager::getRankById(10)));
     frames(3);
-    test::expectMatchesGolden(*renderer, "leitai_victory");
+    EXPECT_MATCHES_GOLDEN(*renderer, "leitai_victory");
     win->close();
     auto lose = open<LeitaiShibaiWindow>(ui::WindowParams::whole(xmldata::XMLDataManager::getRankById(10)));
     frames(3);
-    test::expectMatchesGolden(*renderer, "leitai_defeat");
+    EXPECT_MATCHES_GOLDEN(*renderer, "leitai_defeat");
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(AddYongqiWindowTest, LooksAsDrawn) {
     player.yongqiRefreshTime = proto::UInt64::fromValue(static_cast<std::uint64_t>(kNow + 125000));
     enter(player);
     frames(3);
-    test::expectMatchesGolden(*renderer, "courage_window");
+    EXPECT_MATCHES_GOLDEN(*renderer, "courage_window");
 }
 
 }  // namespace

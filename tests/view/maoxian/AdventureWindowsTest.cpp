@@ -468,10 +468,10 @@ TEST_F(AdventureWindowsTest, TheWindowsLookAsDrawn) {
     progress(chapterOneDone());
     openChapters();
     frames(2);
-    test::expectMatchesGolden(*renderer, "chapter_window");
+    EXPECT_MATCHES_GOLDEN(*renderer, "chapter_window");
     tap(*chapters->_btn_kaishi->container());
     frames(60);
-    test::expectMatchesGolden(*renderer, "stage_window");
+    EXPECT_MATCHES_GOLDEN(*renderer, "stage_window");
 }
 
 }  // namespace

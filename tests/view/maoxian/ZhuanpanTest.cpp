@@ -198,7 +198,7 @@ TEST_F(ZhuanpanTest, LooksAsDrawnWhenStopped) {
     runtime->stage().addChild(art);
     wheel->showMovie(outcome(2));
     seconds(3.3);  // stopped on extra exp, the counters done
-    test::expectMatchesGolden(*renderer, "wheel_stopped");
+    EXPECT_MATCHES_GOLDEN(*renderer, "wheel_stopped");
 }
 
 }  // namespace

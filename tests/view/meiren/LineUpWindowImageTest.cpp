@@ -31,7 +31,7 @@ TEST_F(LineUpWindowImageTest, TwoCardsOfThreeOpenSlots) {
     openScene();
     ui::WindowManager::getWindowByClass<view::BuzhenWindow>()->open();
     frames(60);
-    test::expectMatchesGolden(*renderer, "lineup_window");
+    EXPECT_MATCHES_GOLDEN(*renderer, "lineup_window");
 }
 
 }  // namespace

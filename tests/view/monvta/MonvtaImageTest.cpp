@@ -51,7 +51,7 @@ TEST_F(MonvtaImageTest, TheSweepingWindowAndTheRankingMatchTheReferenceImages) {
     model->saodangEndTime = 754;
     seconds(0.7);
     frames(1);
-    test::expectMatchesGolden(*renderer, "tower_sweeping");
+    EXPECT_MATCHES_GOLDEN(*renderer, "tower_sweeping");
 
     auto ranking = ui::WindowManager::getWindowByClass<view::MonvPamingWindow>();
     ranking->open();
@@ -70,7 +70,7 @@ TEST_F(MonvtaImageTest, TheSweepingWindowAndTheRankingMatchTheReferenceImages) {
     second.monvGuanka = 15;
     answerLast(1, std::nullopt, std::vector<msg::MonvpersionS2C>{first, second});
     seconds(0.5);
-    test::expectMatchesGolden(*renderer, "tower_ranking");
+    EXPECT_MATCHES_GOLDEN(*renderer, "tower_ranking");
 }
 
 }  // namespace

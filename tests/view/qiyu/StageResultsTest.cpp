@@ -634,24 +634,24 @@ TEST_F(StageResultsTest, TheWindowsLookAsDrawn) {
     runtime->attachRenderer(renderer);
     auto win = open<ShengliWindow>(ui::WindowParams::whole(stage(1005, 1, 1, 1, "[1]")));
     frames(30);
-    test::expectMatchesGolden(*renderer, "stage_victory");
+    EXPECT_MATCHES_GOLDEN(*renderer, "stage_victory");
     win->close();
     auto lose = open<ShibaiWindow>(ui::WindowParams::whole(stage(1005)));
     frames(30);
-    test::expectMatchesGolden(*renderer, "stage_defeat");
+    EXPECT_MATCHES_GOLDEN(*renderer, "stage_defeat");
     lose->close();
     money(1234, 56);
     auto buy = openChest(2);
     frames(30);
-    test::expectMatchesGolden(*renderer, "chest_for_sale");
+    EXPECT_MATCHES_GOLDEN(*renderer, "chest_for_sale");
     buy->close();
     auto free = openChest(1);
     frames(30);
-    test::expectMatchesGolden(*renderer, "chest_free");
+    EXPECT_MATCHES_GOLDEN(*renderer, "chest_free");
     free->close();
     auto item = openItem(1005);
     frames(30);
-    test::expectMatchesGolden(*renderer, "chest_item");
+    EXPECT_MATCHES_GOLDEN(*renderer, "chest_item");
 }
 
 }  // namespace

@@ -510,10 +510,10 @@ TEST_F(StageWindowTest, TheScreensLookAsDrawn) {
     records[2].count = 2;
     start(records, 9, 40);
     frames(3);
-    test::expectMatchesGolden(*renderer, "encounter_map");
+    EXPECT_MATCHES_GOLDEN(*renderer, "encounter_map");
     auto window = openStage(1003);
     frames(3);
-    test::expectMatchesGolden(*renderer, "stage_window");
+    EXPECT_MATCHES_GOLDEN(*renderer, "stage_window");
     tap(*window->_btn_saodang);
     runtime->advance(3100);
     frames(1);
@@ -521,7 +521,7 @@ TEST_F(StageWindowTest, TheScreensLookAsDrawn) {
     record.dropItem = 1;
     answer(exchanges->size() - 1, 1, {record}, 4242);
     frames(3);
-    test::expectMatchesGolden(*renderer, "stage_sweep");
+    EXPECT_MATCHES_GOLDEN(*renderer, "stage_sweep");
 }
 
 }  // namespace
