@@ -7,8 +7,9 @@
 #include <string>
 
 namespace rt {
+class DisplayObjectContainer;
 class MovieClip;
-}
+}  // namespace rt
 
 namespace ui {
 
@@ -22,6 +23,8 @@ namespace art {
 std::shared_ptr<Button> button(const rt::MovieClip& art, const std::string& name);
 std::shared_ptr<FontField> field(const rt::MovieClip& art, const std::string& name);
 std::shared_ptr<Position> position(const rt::MovieClip& art, const std::string& name);
+// The button over the named child, named as the child, so taps report that name.
+std::shared_ptr<Button> namedButton(const rt::DisplayObjectContainer& art, const std::string& name);
 
 // Destroys the widget, if any, and lets it go.
 template <class W>

@@ -11,6 +11,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/BarStatus.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
@@ -27,11 +28,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const std::string& name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 std::shared_ptr<ui::FontField> font(const rt::DisplayObjectContainer& art, const std::string& name) {
     return ui::FontField::create(ui::artChild<rt::TextField>(art, name));

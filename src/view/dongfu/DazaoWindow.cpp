@@ -15,6 +15,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/PageController.h"
@@ -31,11 +32,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const char* name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 std::shared_ptr<ui::FontField> text(const rt::DisplayObjectContainer& art, const char* name) {
     return ui::FontField::create(ui::artChild<rt::TextField>(art, name));

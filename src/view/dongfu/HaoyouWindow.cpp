@@ -20,11 +20,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const std::string& name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "models/RewardRow.h"
+#include "ui/ArtParts.h"
 
 namespace models {
 class HuodongControlModel;
@@ -21,7 +22,7 @@ class Button;
 namespace view::huodonggames {
 
 models::HuodongControlModel* eventModel();
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name);
+using ui::art::namedButton;
 // The listed event's start and end, month-day-hour-minute, joined by " ~ ";
 // empty without a switch record.
 std::string eventPeriod(const std::string& type);

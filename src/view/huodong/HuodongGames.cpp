@@ -93,12 +93,6 @@ models::HuodongControlModel* eventModel() {
     return lightmvc::Context::getInjectInstance<models::HuodongControlModel>();
 }
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
-
 std::string eventPeriod(const std::string& type) {
     auto* model = eventModel();
     const auto entry = model ? model->getHuodongData(type) : nullptr;

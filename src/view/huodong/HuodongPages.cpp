@@ -32,11 +32,7 @@ models::HuoDongModel* huoDongModel() {
     return lightmvc::Context::getInjectInstance<models::HuoDongModel>();
 }
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 std::shared_ptr<const xmldata::Node_canbai> canbaiRow(const models::HuoDongModel& model) {
     return model.huodongVo ? xmldata::XMLDataManager::getCanbaiById(model.huodongVo->canbaiXid()) : nullptr;

@@ -42,11 +42,7 @@ models::HuodongControlModel* control() {
     return lightmvc::Context::getInjectInstance<models::HuodongControlModel>();
 }
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 double serverNow() {
     return net::TimerModel::instance ? net::TimerModel::instance->serverTime() : 0;

@@ -11,6 +11,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ViewBuild.h"
@@ -47,11 +48,7 @@ void showIcon(ui::Position& place, const models::SkillData& skill) {
     place.fillWithObject(icon, false);
 }
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const std::string& name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

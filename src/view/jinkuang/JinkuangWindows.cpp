@@ -30,11 +30,7 @@ namespace {
 using ui::art::field;
 using ui::art::release;
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const std::string& name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

@@ -19,11 +19,7 @@ namespace {
 using ui::art::field;
 using ui::art::release;
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

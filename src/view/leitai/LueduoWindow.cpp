@@ -31,11 +31,7 @@ namespace {
 using ui::art::field;
 using ui::art::release;
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 // The portrait of a line-up member, or null (logged) when its row is missing.
 std::shared_ptr<TouxiangButton> portraitOf(std::int32_t id, bool robot) {

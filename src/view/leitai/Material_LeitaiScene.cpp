@@ -15,11 +15,7 @@ using ui::art::field;
 using ui::art::release;
 
 // Named after its child, so that a player's road finds it.
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

@@ -35,11 +35,7 @@ namespace {
 using ui::art::field;
 using ui::art::release;
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 models::ShengwangModel* shengwangModel() {
     return lightmvc::Context::getInjectInstance<models::ShengwangModel>();

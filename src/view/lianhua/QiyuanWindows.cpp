@@ -8,6 +8,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
@@ -17,11 +18,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const char* name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 void drop(std::shared_ptr<ui::Button>& button) {
     if (button) button->destory();

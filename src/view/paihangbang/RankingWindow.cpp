@@ -29,11 +29,7 @@ namespace {
 using ui::art::field;
 using ui::art::release;
 
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 // The tab the window was opened on: a whole number given whole; anything
 // else (none included) is the level board.

@@ -21,11 +21,7 @@ using ui::art::position;
 using ui::art::release;
 
 // A button whose click carries its art name, which the tutorial compares.
-std::shared_ptr<ui::Button> namedButton(const rt::MovieClip& art, const char* name) {
-    auto made = ui::art::button(art, name);
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 // An entry that answers a tap as a whole.
 std::shared_ptr<rt::MovieClip> entry(const rt::MovieClip& art, const char* name) {

@@ -7,6 +7,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/BarStatus.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -19,11 +20,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const std::string& name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 template <class T>
 void drop(std::shared_ptr<T>& part) {

@@ -11,6 +11,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ScrollController.h"
@@ -23,11 +24,7 @@ namespace {
 
 constexpr const char* QiyuScene = "Label_QiyuScene";
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const char* name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 }  // namespace
 

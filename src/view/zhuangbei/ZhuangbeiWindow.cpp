@@ -12,6 +12,7 @@
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/Position.h"
 #include "ui/ScrollController.h"
@@ -28,11 +29,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const char* name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 models::EquipModel* equipModel() {
     return lightmvc::Context::getInjectInstance<models::EquipModel>();

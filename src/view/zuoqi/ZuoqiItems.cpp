@@ -15,6 +15,7 @@
 #include "runtime/TextField.h"
 #include "runtime/Tween.h"
 #include "ui/ArtError.h"
+#include "ui/ArtParts.h"
 #include "ui/Button.h"
 #include "ui/ImageBitmap.h"
 #include "ui/Position.h"
@@ -28,11 +29,7 @@ namespace view {
 
 namespace {
 
-std::shared_ptr<ui::Button> namedButton(const rt::DisplayObjectContainer& art, const char* name) {
-    auto made = ui::Button::create(ui::artChild<rt::MovieClip>(art, name));
-    made->setName(name);
-    return made;
-}
+using ui::art::namedButton;
 
 void drop(std::shared_ptr<ui::Button>& button) {
     if (button) button->destory();
