@@ -8,6 +8,8 @@
 // counting and a shake; laid out again, untimed, every second).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -88,10 +90,7 @@ struct Scene {
     std::shared_ptr<rt::Sprite> root;
 };
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 void BM_BuildScreenTenCards(benchmark::State& state) {
     Scene scene;

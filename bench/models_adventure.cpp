@@ -5,6 +5,8 @@
 // at 30 fps ("frame_pct" is the share of that frame, in percent).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,10 +69,7 @@ msg::VossaS2CProto records() {
     return reply;
 }
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 void BM_BuildTheTreeAndApplyARecordPerMiddleStage(benchmark::State& state) {
     net::S2CHanlder::resetInstance();

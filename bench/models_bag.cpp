@@ -5,6 +5,8 @@
 // in percent).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,10 +74,7 @@ msg::VossaS2CProto itemsReply(int count) {
     return reply;
 }
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 std::size_t readLists(models::ItemModel& model) {
     std::size_t n = model.itemArrray().size() + model.baoguoShowItemArray().size();

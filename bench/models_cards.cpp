@@ -5,6 +5,8 @@
 // ("frame_pct" is the share of that frame, in percent).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,10 +96,7 @@ msg::VossaS2CProto lineUpReply(int turn) {
     return reply;
 }
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 struct Setup {
     Setup() {

@@ -5,6 +5,8 @@
 // frame of the layer stack alone is measured beside it.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <any>
 #include <memory>
 #include <string>
@@ -66,22 +68,12 @@ struct MDI_Bench : lightmvc::Mediator {
     BenchWindow* window = nullptr;
 };
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         rt::ClipLibrary::define("WindowBench", windowArt());
         lightmvc::Context::getInsance().mediatorMap().map<BenchWindow, MDI_Bench>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_PopupOpenFrameClose(benchmark::State& state) {

@@ -6,6 +6,8 @@
 // 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +42,8 @@ using Table = xmldata::test::FixtureTable;
 
 constexpr int kMembers = 70;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -76,9 +78,7 @@ struct Stack {
         context.modelMap().map<models::GonghuiModel>();
         context.mediatorMap().map<view::GonghuidatingWindow, view::MDI_Gonghuidating>();
         context.mediatorMap().map<view::BanghuiChengyuanWindow, view::MDI_BanghuiChengyuan>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::GonghuiModel>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
         record.bid = 31;
@@ -111,17 +111,7 @@ struct Stack {
         }
     }
     ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
         exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
         global::KWBaseData::reset();
     }
     // Answers the last request with code 1 and the parts.
@@ -133,7 +123,6 @@ struct Stack {
         exchanges->reply(exchanges->size() - 1, reply);
         runtime.runFrames(1);
     }
-    rt::Runtime runtime;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     msg::GonghuiS2C record;
     msg::BanghuiselfdataS2C self;

@@ -6,6 +6,8 @@
 // the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +45,8 @@ constexpr int kLogLines = 200;
 constexpr int kTreasures = 60;
 constexpr double kNow = 1.75e12;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -78,9 +80,7 @@ struct Stack {
         context.modelMap().map<models::GonghuiModel>();
         context.mediatorMap().map<view::BanghuiHongbaoWindow, view::MDI_BanghuiHongbao>();
         context.mediatorMap().map<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::GonghuiModel>()->onGameInitComplete();
         lightmvc::Context::getInjectInstance<net::TimerModel>()->init(kNow);
         exchanges = std::make_unique<nettest::FakeExchanges>();
@@ -107,19 +107,7 @@ struct Stack {
                                           .chongzhiName = std::string(i % 7 ? "会长" : "<b>会长</b>")});
         }
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
+    ~Stack() { exchanges.reset(); }
     // Answers the last request with code 1 and the parts.
     void answer(const std::string& handler, const msg::VossaS2CProto& parts) {
         msg::VossaS2CProto reply = nettest::replyOf(handler, 1, kNow, 1.6e12);
@@ -130,7 +118,6 @@ struct Stack {
         exchanges->reply(exchanges->size() - 1, reply);
         runtime.runFrames(1);
     }
-    rt::Runtime runtime;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     msg::GonghuiS2C record;
     msg::VossaS2CProto lists;

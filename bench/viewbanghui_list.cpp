@@ -4,6 +4,8 @@
 // its redraw. Against the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,14 +32,12 @@
 
 namespace {
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::GonghuiModel>();
         context.mediatorMap().map<view::BanghuiShenqingWindow, view::MDI_BanghuiShenqing>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         msg::VossaS2CProto reply;
         auto& rows = reply.banghuiliebiaos.emplace();
         for (int id = 1; id <= 300; ++id) {
@@ -54,17 +54,6 @@ struct Stack {
         gamevo::GameVOManager::getInstance().setMessage(reply);
         lightmvc::Context::getInjectInstance<models::GonghuiModel>()->onGameInitComplete();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_GuildListOf300ToItsFirstFrameThenASearchKeeping30(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ msg::BosstiaozhanS2C record(std::int32_t xid) {
     return b;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         rt::LocalTime::setTimeZone("Asia/Shanghai");
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
@@ -90,25 +92,14 @@ struct Stack {
         context.mediatorMap().map<view::BossWindow, view::MDI_Boss>();
         context.mediatorMap().map<view::BossAtkWindow, view::MDI_BossAtk>();
         clock->init(static_cast<double>(rt::LocalTime::timeOfDayOn(kSomeDay, 12, 10, 0, 0)));
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         exchanges = std::make_unique<nettest::FakeExchanges>();
     }
     ~Stack() {
         ui::WindowManager::closeAllWindow();
         runtime.runFrames(1);
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
         exchanges.reset();
-        net::Communication::reset();
         models::BossModel::cacheXid = 0;
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
         rt::LocalTime::restoreTimeZone();
     }
     // Answers the newest request (the list's) with the records of bosses 1 and 2.
@@ -120,7 +111,6 @@ struct Stack {
         reply.bosstiaozhans = std::vector<msg::BosstiaozhanS2C>{record(1), record(2)};
         exchanges->reply(request, reply);
     }
-    rt::Runtime runtime;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     net::TimerModel* clock = nullptr;
     models::BossModel* model = nullptr;

@@ -4,6 +4,8 @@
 // frame of the layer stack alone is measured beside it.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 
 #include "lightmvc/Context.h"
@@ -22,21 +24,11 @@
 
 namespace {
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         view::mapCommonMediators(lightmvc::Context::getInsance().mediatorMap());
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-    }
-    rt::Runtime runtime;
 };
 
 // 50 amounts of the five kinds that need no data table.

@@ -5,6 +5,8 @@
 // frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +41,8 @@ using Table = xmldata::test::FixtureTable;
 
 constexpr int kKinds = 200;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         std::vector<Row> kinds;
         for (int id = 1000; id < 1000 + kKinds; ++id)
             kinds.push_back({{"id", std::to_string(id)},
@@ -69,9 +71,7 @@ struct Stack {
         context.modelMap().map<models::SkillModel>();
         context.modelMap().map<models::LueduoModel>();
         context.mediatorMap().map<view::SkillHechengWindow, view::MDI_SkillHecheng>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         // Two of the three fragments: every kind is listed, none composable.
         msg::VossaS2CProto bag;
         auto& records = bag.items.emplace();
@@ -84,17 +84,6 @@ struct Stack {
         gamevo::GameVOManager::getInstance().setMessage(bag);
         lightmvc::Context::getInjectInstance<models::ItemModel>()->onGameInitComplete();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_ComposeOpensOnTwoHundredKindsThenAStripTap(benchmark::State& state) {

@@ -4,6 +4,8 @@
 // render at 640x960), against the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,10 +40,7 @@ using Rows = xmldata::test::FixtureTable;
 
 constexpr int kDays = 1000;
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 void loadTables() {
     xmldata::XMLDataManager::reset();
@@ -92,8 +91,8 @@ msg::VossaS2CProto initReply() {
     return reply;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         loadTables();
         net::S2CHanlder::resetInstance();
         gamevo::GameVOManager::getInstance().reset();
@@ -103,22 +102,9 @@ struct Stack {
         context.mediatorMap().map<view::DailyTaskWindow, view::MDI_DailyTask>();
         gamevo::GameVOManager::getInstance().setMessage(initReply());
         net::S2CHanlder::instance().initCom_SN.dispatch();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        view::FunctionGuide::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { view::FunctionGuide::reset(); }
 };
 
 void BM_LoginRewardsOverAThousandDays(benchmark::State& state) {

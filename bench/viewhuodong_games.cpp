@@ -3,6 +3,8 @@
 // reels rolling, and the card flip with its six cards moving in the shuffle.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::GlobalRef::setStage(runtime.stage());
         core::TimerManager::init();
         xmldata::XMLDataManager::parseXml(Table({{{"id", "5"}, {"priority", "1"}, {"type", "laba"}},
@@ -56,13 +58,7 @@ struct Stack {
         runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
         runtime.runFrames(2);
     }
-    ~Stack() {
-        core::TimerManager::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
+    ~Stack() { core::TimerManager::reset(); }
     template <class Page>
     std::shared_ptr<Page> page(const std::string& type) {
         auto made = ui::newView<Page>();
@@ -71,7 +67,6 @@ struct Stack {
         runtime.stage().addChild(made);
         return made;
     }
-    rt::Runtime runtime;
     models::HuodongControlModel* events = nullptr;
 };
 

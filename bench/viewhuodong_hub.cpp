@@ -4,6 +4,8 @@
 // and the event list built from 200 switch records (the model alone).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +72,8 @@ void eventTables() {
         "const");
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -81,28 +83,13 @@ struct Stack {
         context.modelMap().map<models::HuodongControlModel>();
         context.modelMap().map<models::HuoDongModel>();
         context.mediatorMap().map<view::HuodongNewWindow, view::MDI_HuodongNew>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<net::TimerModel>()->init(1.75e12);
         lightmvc::Context::getInjectInstance<models::HuodongControlModel>()->onGameInitComplete();
         lightmvc::Context::getInjectInstance<models::HuoDongModel>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
 };
 

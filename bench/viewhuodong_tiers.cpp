@@ -4,6 +4,8 @@
 // each against the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +37,8 @@ using Table = xmldata::test::FixtureTable;
 
 constexpr int kTiers = 200;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         std::vector<Row> tiers;
         for (int id = 1; id <= kTiers; ++id)
             tiers.push_back({{"id", std::to_string(id)},
@@ -62,9 +64,7 @@ struct Stack {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<net::TimerModel>();
         context.modelMap().map<models::HuodongControlModel>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<net::TimerModel>()->init(1.75e12);
         msg::VossaS2CProto reply;
         msg::HuodongswitchS2C open;
@@ -79,17 +79,6 @@ struct Stack {
         gamevo::GameVOManager::getInstance().setMessage(reply);
         lightmvc::Context::getInjectInstance<models::HuodongControlModel>()->onGameInitComplete();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_RechargePageOfTwoHundredTiersToItsFirstFrame(benchmark::State& state) {

@@ -6,6 +6,8 @@
 // frame of the upgrade window's bar as its shown total crosses two levels.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -91,13 +93,10 @@ msg::VossaS2CProto initReply() {
     return reply;
 }
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         loadTables();
         net::S2CHanlder::resetInstance();
         gamevo::GameVOManager::getInstance().reset();
@@ -109,21 +108,8 @@ struct Stack {
         context.mediatorMap().map<view::ChooseSkillTunshiWindow, view::MDI_ChooseSkillTunshi>();
         gamevo::GameVOManager::getInstance().setMessage(initReply());
         net::S2CHanlder::instance().initCom_SN.dispatch();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_FodderChoice300OpenFirstFrame(benchmark::State& state) {

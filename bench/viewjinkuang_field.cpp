@@ -6,6 +6,8 @@
 // at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -61,9 +63,7 @@ struct Stack {
         context.modelMap().map<models::JinkuangModel>();
         context.mediatorMap().map<view::JinkuangWindow, view::MDI_Jinkuang>();
         context.mediatorMap().map<view::JinkuangLogWindow, view::MDI_JinkuangLog>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         model = lightmvc::Context::getInjectInstance<models::JinkuangModel>();
         model->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
@@ -87,19 +87,9 @@ struct Stack {
     }
     ~Stack() {
         ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
         if (model) model->destory();
         exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
     }
-    rt::Runtime runtime;
     models::JinkuangModel* model = nullptr;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     std::vector<msg::XitongkuangS2C> holders;

@@ -4,6 +4,8 @@
 // the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +37,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         std::vector<Row> tiers;
         for (int k = 1; k <= 8; ++k)
             tiers.push_back({{"id", std::to_string(k)},
@@ -60,9 +62,7 @@ struct Stack {
         context.modelMap().map<models::UserTreeModel>();
         context.mediatorMap().map<view::NewChongzhiWindow, view::MDI_NewChongzhi>();
         context.mediatorMap().map<view::VipWindow, view::MDI_Vip>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         msg::VossaS2CProto init;
         init.user.emplace().userCash = 100;
         init.user->vipLevel = 5;
@@ -73,17 +73,6 @@ struct Stack {
         lightmvc::Context::getInjectInstance<models::UserModel>()->onGameInitComplete();
         lightmvc::Context::getInjectInstance<models::UserTreeModel>()->onGameInitComplete();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_RechargeRedrawOnAPlayerFill(benchmark::State& state) {

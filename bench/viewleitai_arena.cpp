@@ -6,6 +6,8 @@
 // second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +44,8 @@ using Scenes = ui::WindowManager_New;
 
 constexpr double kNow = 1.75e12;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -69,9 +71,7 @@ struct Stack {
         context.modelMap().map<net::TimerModel>();
         context.modelMap().map<models::LeitaiModel>();
         context.mediatorMap().map<view::LeitaiWindow, view::MDI_Leitai>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<net::TimerModel>()->init(kNow);
         lightmvc::Context::getInjectInstance<models::LeitaiModel>()->onGameInitComplete();
         Scenes::addNewWidowPool<view::Wnd_LeitaiScene>(Scenes::LeitaiSceneWindow);
@@ -92,20 +92,7 @@ struct Stack {
             opponents.push_back(p);
         }
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        Scenes::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     msg::LeitaiS2C record;
     std::vector<msg::LeitaipersionS2C> opponents;

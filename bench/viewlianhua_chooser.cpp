@@ -5,6 +5,8 @@
 // frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,8 +41,8 @@ using Table = xmldata::test::FixtureTable;
 
 constexpr int kCards = 300;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         std::vector<Row> kinds;
         for (int id = 1; id <= 10; ++id)
             kinds.push_back({{"id", std::to_string(id)},
@@ -63,9 +65,7 @@ struct Stack {
         context.modelMap().map<models::CardModel>();
         context.modelMap().map<models::ChuzhenModel>();
         context.mediatorMap().map<view::ChooseLianhuaWindow, view::MDI_ChooseLianhua>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         msg::VossaS2CProto init;
         msg::UserS2C user;
         user.userLevel = 30;
@@ -88,17 +88,6 @@ struct Stack {
         gamevo::GameVOManager::getInstance().setMessage(init);
         net::S2CHanlder::instance().initCom_SN.dispatch();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_FurnaceChooserOpenToItsFirstFrame(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ using Table = xmldata::test::FixtureTable;
 
 constexpr int Kinds = 300;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -84,26 +86,11 @@ struct Stack {
         // Ten fragments pinned: their cards and evolved forms drop out.
         init.qiyuan = msg::QiyuanS2C{.qiyuanStats = "[5000,5003,5006,5009,5012,5015,5018,5021,5024,5027]"};
         gamevo::GameVOManager::getInstance().setMessage(init);
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::CardModel>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
 };
 

@@ -5,6 +5,8 @@
 // a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +49,8 @@ msg::ChatS2C lineOf(int id) {
     return line;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -59,9 +61,7 @@ struct Stack {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::ChatModel>();
         context.mediatorMap().map<view::LiaotianWindow, view::MDI_Liaotian>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::ChatModel>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
         // Stored out of their order, as replies bring them.
@@ -73,20 +73,7 @@ struct Stack {
         window->open();
         runtime.runFrames(2);
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     std::shared_ptr<view::LiaotianWindow> window;
 };

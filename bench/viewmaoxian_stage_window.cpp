@@ -8,6 +8,8 @@
 // percent).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,8 +85,8 @@ msg::VossaS2CProto records() {
     return reply;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         rt::ClipLibrary::setRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "assets" / "clips");
         net::S2CHanlder::resetInstance();
         gamevo::GameVOManager::getInstance().reset();
@@ -96,26 +98,11 @@ struct Stack {
         context.mediatorMap().map<view::Maoxian2Window, view::MDI_Maoxian2>();
         context.modelMap().map<models::MaoxianModel>();
         lightmvc::Context::getInjectInstance<models::MaoxianModel>()->initGuanka();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
 std::shared_ptr<view::Maoxian2Window> openStages() {
     auto window = ui::WindowManager::getWindowByClass<view::Maoxian2Window>(ui::WindowParams({{"bid", 1}}));

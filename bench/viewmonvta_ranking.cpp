@@ -5,6 +5,8 @@
 // at 640x960). Against the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +39,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -53,9 +55,7 @@ struct Stack {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::MonvModel>();
         context.mediatorMap().map<view::MonvPamingWindow, view::MDI_MonvPaming>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         exchanges = std::make_unique<nettest::FakeExchanges>();
         for (int i = 0; i < 100; ++i) {
             msg::MonvpersionS2C p;
@@ -68,20 +68,7 @@ struct Stack {
             rows.push_back(p);
         }
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     std::vector<msg::MonvpersionS2C> rows;
 };

@@ -6,6 +6,8 @@
 // the purchase counts (a model figure).
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +38,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -62,9 +64,7 @@ struct Stack {
         context.modelMap().map<models::RankModel>();
         context.modelMap().map<models::ShengwangModel>();
         context.mediatorMap().map<view::RankingWindow, view::MDI_Ranking>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::RankModel>()->onGameInitComplete();
         lightmvc::Context::getInjectInstance<models::ShengwangModel>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
@@ -80,20 +80,7 @@ struct Stack {
             board.push_back(e);
         }
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     std::vector<msg::XiongbarankS2C> board;
 };

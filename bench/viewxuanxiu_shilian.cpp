@@ -5,6 +5,8 @@
 // a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +37,8 @@ namespace {
 using Row = xmldata::test::Row;
 using Table = xmldata::test::FixtureTable;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -51,27 +53,12 @@ struct Stack {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::XuanxiuModel_V2>();
         context.mediatorMap().map<view::NewShilianchouWindow, view::MDI_NewShilianchou>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::XuanxiuModel_V2>()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
         record.haixuanShilian = std::string("[101,102,103,104,105,106,107,108,109,110]");
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
-    rt::Runtime runtime;
+    ~Stack() { exchanges.reset(); }
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     msg::NewxuanxiuS2C record;
 };

@@ -4,6 +4,8 @@
 // the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +53,8 @@ msg::VossaS2CProto mails(std::int32_t mark) {
     return reply;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -64,29 +66,14 @@ struct Stack {
         auto& context = lightmvc::Context::getInsance();
         context.modelMap().map<models::MailModel>();
         context.mediatorMap().map<view::YoujianWindow, view::MDI_Youjian>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         model()->onGameInitComplete();
         exchanges = std::make_unique<nettest::FakeExchanges>();
         gamevo::GameVOManager::getInstance().setMessage(mails(1));
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
+    ~Stack() { exchanges.reset(); }
     static models::MailModel* model() { return lightmvc::Context::getInjectInstance<models::MailModel>(); }
 
-    rt::Runtime runtime;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
 };
 

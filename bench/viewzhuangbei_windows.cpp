@@ -7,6 +7,8 @@
 // list reloaded) with its frame.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,13 +110,10 @@ msg::VossaS2CProto initReply(int count) {
     return reply;
 }
 
-void frameShare(benchmark::State& state) {
-    state.counters["frame_pct"] = benchmark::Counter(
-        1.0 / 3000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using benchsupport::frameShare;
 
-struct Stack {
-    explicit Stack(int pieces) : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    explicit Stack(int pieces) {
         loadTables();
         net::S2CHanlder::resetInstance();
         gamevo::GameVOManager::getInstance().reset();
@@ -128,21 +127,8 @@ struct Stack {
         context.mediatorMap().map<view::EquipLianhuaChooseWindow, view::MDI_EquipLianhuaChoose>();
         gamevo::GameVOManager::getInstance().setMessage(initReply(pieces));
         net::S2CHanlder::instance().initCom_SN.dispatch();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_EquipmentWindow450OpenFirstFrame(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +50,8 @@ msg::PetS2C mount(int id, int level) {
     return p;
 }
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         std::vector<Row> pets;
         for (int id = 1; id <= 4; ++id)
             pets.push_back({{"id", std::to_string(id)},
@@ -79,9 +81,7 @@ struct Stack {
         context.modelMap().map<models::UserModel>();
         context.modelMap().map<models::ZuoqiModel>();
         context.mediatorMap().map<view::ZuoqiChakanWindow, view::MDI_ZuoqiChakan>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         msg::VossaS2CProto init;
         msg::UserS2C user;
         user.userLevel = 30;
@@ -93,17 +93,6 @@ struct Stack {
         gamevo::GameVOManager::getInstance().setMessage(init);
         net::S2CHanlder::instance().initCom_SN.dispatch();
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-    }
-    rt::Runtime runtime;
 };
 
 void BM_MountListOpenToItsFirstFrame(benchmark::State& state) {

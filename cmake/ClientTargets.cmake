@@ -64,7 +64,7 @@ endfunction()
 function(client_bench name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
-  target_link_libraries(bench_${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE ${A_DEPS} bench_support benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(bench_${name} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The tests' in-memory tables serve the benchmarks too.
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
