@@ -177,12 +177,15 @@ BENCHMARK_CAPTURE(BM_DecodeInitReply, Live, Shape::Live)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_DecodeInitReply, Small, Shape::Small)->Unit(benchmark::kMicrosecond);
 
 // Entering the game: the init reply into a cleared store, so every value
-// object is created.
+// object is created. The store is cleared before each iteration outside the
+// timing: clearing ends the previous session and is not part of entering.
 void BM_DecodeAndMergeInitReplyIntoClearedStore(benchmark::State& state, Shape shape) {
     const proto::Bytes bytes = initReply(shape);
     GameVOManager& store = GameVOManager::getInstance();
     for (auto _ : state) {
+        state.PauseTiming();
         store.reset();
+        state.ResumeTiming();
         store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
     }
     store.reset();

@@ -140,10 +140,12 @@ msg::VossaC2SProto itemRequest() {
 
 // One operation measured: made once with everything it needs, then run per
 // iteration. `bytes` is the size of the reply it reads or writes (0 for the
-// request).
+// request). `prepare`, when given, runs before each run outside the timing
+// (and outside the instruction count).
 struct Operation {
     std::function<void()> run;
     std::size_t bytes = 0;
+    std::function<void()> prepare = nullptr;
 };
 using MakeOperation = std::function<Operation(Shape)>;
 
@@ -284,15 +286,15 @@ Operation encodeLibprotobufRequestReused(Shape) {
 }
 
 // Entering the game: the reply decoded and merged into a cleared store, so
-// that every value object is created.
+// that every value object is created. The store is cleared before each run,
+// outside the timing: clearing is the end of the previous session, not part
+// of entering the game.
 Operation decodeAndMergeIntoClearedStore(Shape shape) {
     const proto::Bytes& bytes = replyBytes(shape);
     return {[&bytes] {
-                gamevo::GameVOManager& store = gamevo::GameVOManager::getInstance();
-                store.reset();
-                store.setMessage(proto::decode<msg::VossaS2CProto>(bytes));
+                gamevo::GameVOManager::getInstance().setMessage(proto::decode<msg::VossaS2CProto>(bytes));
             },
-            bytes.size()};
+            bytes.size(), [] { gamevo::GameVOManager::getInstance().reset(); }};
 }
 
 #define OPERATION(fn) \
@@ -407,10 +409,14 @@ int countInstructions() {
         for (const auto& [name, make] : kOperations) {
             if (!measured(name, shape)) continue;
             const Operation op = make(shape);
+            if (op.prepare) op.prepare();
             op.run();
-            CALLGRIND_TOGGLE_COLLECT;
-            for (int i = 0; i < 10; ++i) op.run();
-            CALLGRIND_TOGGLE_COLLECT;
+            for (int i = 0; i < 10; ++i) {
+                if (op.prepare) op.prepare();
+                CALLGRIND_TOGGLE_COLLECT;
+                op.run();
+                CALLGRIND_TOGGLE_COLLECT;
+            }
             const std::string dump = name + "/" + shapeName(shape);
             CALLGRIND_DUMP_STATS_AT(dump.c_str());
         }
@@ -444,7 +450,14 @@ int main(int argc, char** argv) {
                 (name + "/" + shapeName(shape)).c_str(),
                 [make, shape](benchmark::State& state) {
                     const Operation op = make(shape);
-                    for (auto _ : state) op.run();
+                    for (auto _ : state) {
+                        if (op.prepare) {
+                            state.PauseTiming();
+                            op.prepare();
+                            state.ResumeTiming();
+                        }
+                        op.run();
+                    }
                     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * op.bytes));
                 })
                 ->ComputeStatistics("min", [](const std::vector<double>& v) { return minOf(v); })

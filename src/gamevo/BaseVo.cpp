@@ -35,7 +35,7 @@ void BaseVo::setCloneDataByVo(const BaseVo& other) {
     for (const AttrInfo& a : table.attrs()) a.copy(*this, other, a.name);
 }
 
-void BaseVo::fill(const proto::MessageTable& message, const void* part) {
+void BaseVo::fill(const proto::MessageTable& message, const void* part, void* taken) {
     const VoTable& table = voTable();
     if (&message != &table.message())
         throw std::invalid_argument(std::string("setMessageData: ") + message.className() +
@@ -46,7 +46,10 @@ void BaseVo::fill(const proto::MessageTable& message, const void* part) {
     // nothing, so it needs none.
     std::shared_ptr<BaseVo> before;
     if (filledBefore && updateConpy_SN.numListeners() > 0) before = clone();
-    table.fillAll(*this, part);
+    if (taken)
+        table.fillAllTaken(*this, taken);
+    else
+        table.fillAll(*this, part);
     if (filledBefore && !destroyed_) {
         update_SN.dispatch();
         if (before && !destroyed_) updateConpy_SN.dispatch(before, *this);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "gamevo/AttrValue.h"
@@ -67,7 +68,13 @@ public:
     // Throws std::invalid_argument for a message of another part.
     template <class Message>
     void setMessageData(const Message& part) {
-        fill(Message::table(), &part);
+        fill(Message::table(), &part, nullptr);
+    }
+    // The same from a part that the caller gives up: its texts are moved into
+    // the object instead of copied, and the part is left valid but unspecified.
+    template <class Message>
+    requires(!std::is_reference_v<Message> && !std::is_const_v<Message>) void setMessageData(Message&& part) {
+        fill(Message::table(), &part, &part);
     }
 
     // "{", then per attribute a line break, a tab, "name = value", then a line
@@ -81,20 +88,21 @@ protected:
     // Fires `changAttr_SN` with the name, both values and the object.
     void onChangeAttr(std::string_view name, const AttrValue& newValue, const AttrValue& oldValue);
 
-    // The setter rule shared by every attribute of every class.
+    // The setter rule shared by every attribute of every class. A value given
+    // as an rvalue is moved into the attribute.
     template <class T, class S>
-    void assignAttr(T& slot, const S& value, std::string_view name) {
+    void assignAttr(T& slot, S&& value, std::string_view name) {
         if (!initFlag) {
-            slot = value;
+            slot = std::forward<S>(value);
             return;
         }
         if (sameValue(slot, value)) return;
         if (destroyed_ || changAttr_SN.numListeners() == 0) {
-            slot = value;
+            slot = std::forward<S>(value);
             return;
         }
         AttrValue old(std::in_place_type<T>, std::move(slot));
-        slot = value;
+        slot = std::forward<S>(value);
         onChangeAttr(name, AttrValue(std::in_place_type<T>, slot), old);
     }
 
@@ -109,7 +117,8 @@ private:
     static bool sameValue(const Text& a, const Text& b) { return a == b; }
     static bool sameValue(const Text& a, const std::string& b) { return a && *a == b; }
 
-    void fill(const proto::MessageTable& table, const void* part);
+    // `taken` is `part` when its texts may be moved out, else null.
+    void fill(const proto::MessageTable& table, const void* part, void* taken);
 
     bool destroyed_ = false;
 };

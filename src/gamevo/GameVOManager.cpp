@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "gamevo/BaseVo.h"
@@ -27,16 +28,28 @@ std::span<const StoreEntry> GameVOManager::Attrs() {
     return entries;
 }
 
-void GameVOManager::setMessage(const msg::VossaS2CProto& reply) {
+template <class Reply>
+void GameVOManager::merge(Reply& reply) {
     if (!content_) {
         for (const StoreEntry& e : Attrs()) e.create(*this);
         content_ = true;
     }
     const std::uint64_t generation = generation_;
     for (const StoreEntry& e : Attrs()) {
-        e.apply(*this, reply);
+        if constexpr (std::is_const_v<Reply>)
+            e.apply(*this, reply);
+        else
+            e.applyTaken(*this, reply);
         if (generation_ != generation) return;
     }
+}
+
+void GameVOManager::setMessage(const msg::VossaS2CProto& reply) {
+    merge(reply);
+}
+
+void GameVOManager::setMessage(msg::VossaS2CProto&& reply) {
+    merge(reply);
 }
 
 void GameVOManager::reset() {

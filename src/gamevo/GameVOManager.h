@@ -117,6 +117,8 @@ struct StoreEntry {
     const VoTable& (*voTable)();  // the class of the part's value objects
     void (*create)(GameVOManager& store);
     void (*apply)(GameVOManager& store, const msg::VossaS2CProto& reply);
+    // The same from a reply that is given up: texts are moved, not copied.
+    void (*applyTaken)(GameVOManager& store, msg::VossaS2CProto& reply);
     void (*destroy)(GameVOManager& store);
 };
 
@@ -138,6 +140,10 @@ public:
     // A present, empty replaced list (the dispatcher's list flags make them)
     // empties the stored list and fires nothing.
     void setMessage(const msg::VossaS2CProto& reply);
+    // The same from a reply that the caller gives up (the transport's, once
+    // decoded): the parts' texts are moved into the value objects instead of
+    // copied, and the reply is left valid but unspecified.
+    void setMessage(msg::VossaS2CProto&& reply);
 
     // Clears the game state: every value object is destroyed (its listeners
     // removed) and dropped, the listeners of `arrayVoOP_SN` are removed, and
@@ -307,8 +313,12 @@ private:
 
     GameVOManager() = default;
 
-    template <class VO>
-    void mergeList(VoList<VO>& list, const std::vector<typename VO::Message>& parts);
+    template <class Reply>
+    void merge(Reply& reply);
+
+    // `Part` is the list's message type, const when the reply is kept.
+    template <class VO, class Part>
+    void mergeList(VoList<VO>& list, std::span<Part> parts);
 
     bool content_ = false;
     std::uint64_t generation_ = 0;

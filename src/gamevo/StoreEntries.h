@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "gamevo/GameVOManager.h"
@@ -36,14 +37,8 @@ struct EntryOps {
             EntryKind::Single,
             &VO::table,
             [](GameVOManager& s) { s.*Slot = std::static_pointer_cast<VO>(VO::table().create()); },
-            [](GameVOManager& s, const msg::VossaS2CProto& reply) {
-                const auto& part = reply.*Part;
-                if (!part) return;
-                // Held here, so that a listener that resets the store cannot
-                // free the object while it fires.
-                const std::shared_ptr<VO> vo = s.*Slot;
-                vo->setMessageData(*part);
-            },
+            [](GameVOManager& s, const msg::VossaS2CProto& reply) { applySingle<Part, Slot>(s, reply); },
+            [](GameVOManager& s, msg::VossaS2CProto& reply) { applySingle<Part, Slot>(s, reply); },
             [](GameVOManager& s) {
                 if (s.*Slot) (s.*Slot)->destory();
                 (s.*Slot).reset();
@@ -61,18 +56,8 @@ struct EntryOps {
             Kind,
             &VO::table,
             [](GameVOManager&) {},
-            [](GameVOManager& s, const msg::VossaS2CProto& reply) {
-                const auto& parts = reply.*Part;
-                if (!parts) return;
-                auto& stored = s.*Slot;
-                if constexpr (Kind == EntryKind::ReplacedList) {
-                    // The old objects are dropped, not destroyed: features
-                    // that still hold one keep it working.
-                    stored.items.clear();
-                    stored.index.clear();
-                }
-                s.mergeList(stored, *parts);
-            },
+            [](GameVOManager& s, const msg::VossaS2CProto& reply) { applyList<Part, Slot, Kind>(s, reply); },
+            [](GameVOManager& s, msg::VossaS2CProto& reply) { applyList<Part, Slot, Kind>(s, reply); },
             [](GameVOManager& s) {
                 auto& stored = s.*Slot;
                 for (const auto& vo : stored.items) vo->destory();
@@ -80,6 +65,35 @@ struct EntryOps {
                 stored.index.clear();
             },
         };
+    }
+
+    // A single part into its object; `Reply` is const when the reply is kept,
+    // else the part's texts are moved.
+    template <auto Part, auto Slot, class Reply>
+    static void applySingle(GameVOManager& s, Reply& reply) {
+        auto& part = reply.*Part;
+        if (!part) return;
+        // Held here, so that a listener that resets the store cannot free the
+        // object while it fires.
+        const auto vo = s.*Slot;
+        if constexpr (std::is_const_v<Reply>)
+            vo->setMessageData(*part);
+        else
+            vo->setMessageData(std::move(*part));
+    }
+
+    template <auto Part, auto Slot, EntryKind Kind, class Reply>
+    static void applyList(GameVOManager& s, Reply& reply) {
+        auto& parts = reply.*Part;
+        if (!parts) return;
+        auto& stored = s.*Slot;
+        if constexpr (Kind == EntryKind::ReplacedList) {
+            // The old objects are dropped, not destroyed: features that still
+            // hold one keep it working.
+            stored.items.clear();
+            stored.index.clear();
+        }
+        s.mergeList(stored, std::span(*parts));
     }
 
     // The entries of each kind, each defined in a source of its own so that no
@@ -98,8 +112,9 @@ struct EntryOps {
     }
 };
 
-template <class VO>
-void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::Message>& parts) {
+template <class VO, class Part>
+void GameVOManager::mergeList(VoList<VO>& list, std::span<Part> parts) {
+    static_assert(std::is_same_v<std::remove_const_t<Part>, typename VO::Message>);
     if (parts.empty()) return;
     const VoTable& table = VO::table();
     const std::uint64_t generation = generation_;
@@ -108,7 +123,7 @@ void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::M
     // One index build for the whole reply, not a rehash every few entries.
     list.index.reserve(list.index.size() + parts.size());
     list.items.reserve(list.items.size() + parts.size());
-    for (const typename VO::Message& part : parts) {
+    for (Part& part : parts) {
         double key = 0;
         if (!table.keyInto(&part, key)) throw MissingKeyError(table.keyAttr(), table.className());
         auto [slot, added] = list.index.tryEmplace(key);
@@ -120,7 +135,10 @@ void GameVOManager::mergeList(VoList<VO>& list, const std::vector<typename VO::M
         // resets the store cannot free the object while it fires; a reset
         // drops the list with the rest of this merge.
         touched.push_back(*slot);
-        static_cast<VO&>(*touched.back()).setMessageData(part);
+        if constexpr (std::is_const_v<Part>)
+            static_cast<VO&>(*touched.back()).setMessageData(part);
+        else
+            static_cast<VO&>(*touched.back()).setMessageData(std::move(part));
         if (generation_ != generation) return;
     }
     arrayVoOP_SN.dispatch(std::type_index(typeid(VO)), touched);

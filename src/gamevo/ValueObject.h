@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "gamevo/AttrValue.h"
@@ -119,8 +120,8 @@ struct MemberOf<P> {
 // The door through which the generated table functions use the setter rule.
 struct VoAccess {
     template <class T, class S>
-    static void assign(BaseVo& vo, T& slot, const S& value, std::string_view name) {
-        vo.assignAttr(slot, value, name);
+    static void assign(BaseVo& vo, T& slot, S&& value, std::string_view name) {
+        vo.assignAttr(slot, std::forward<S>(value), name);
     }
 };
 
@@ -168,6 +169,26 @@ inline void fillAttr(BaseVo& vo, const typename VO::Message& part, std::string_v
     if (Read::present(field)) VoAccess::assign(vo, static_cast<VO&>(vo).*Slot, Read::value(field), name);
 }
 
+// The text a field holds, for a move out of it.
+inline std::string& heldText(std::string& field) {
+    return field;
+}
+inline std::string& heldText(std::optional<std::string>& field) {
+    return *field;
+}
+
+// The same from a part that is given up: a text is moved into the attribute.
+template <class VO, auto Slot, auto Field>
+inline void fillAttr(BaseVo& vo, typename VO::Message&& part, std::string_view name) {
+    using Read = FieldRead<typename MemberOf<Field>::Type>;
+    auto& field = part.*Field;
+    if (!Read::present(field)) return;
+    if constexpr (std::is_same_v<typename Read::Attr, Text>)
+        VoAccess::assign(vo, static_cast<VO&>(vo).*Slot, std::move(heldText(field)), name);
+    else
+        VoAccess::assign(vo, static_cast<VO&>(vo).*Slot, Read::value(field), name);
+}
+
 template <class VO, auto Slot>
 AttrInfo makeClientAttr(std::string_view name) {
     using T = typename MemberOf<Slot>::Type;
@@ -201,10 +222,11 @@ std::shared_ptr<VO> newVo() {
 }
 
 template <class VO>
-VoTable makeTable(const char* className, std::vector<AttrInfo> attrs, VoTable::FillAll wholeFill = nullptr) {
+VoTable makeTable(const char* className, std::vector<AttrInfo> attrs, VoTable::FillAll wholeFill = nullptr,
+                  VoTable::FillAllTaken wholeFillTaken = nullptr) {
     return VoTable(
         className, VO::Message::table(), keyAttrOf<VO>(),
-        []() -> std::shared_ptr<BaseVo> { return newVo<VO>(); }, std::move(attrs), wholeFill);
+        []() -> std::shared_ptr<BaseVo> { return newVo<VO>(); }, std::move(attrs), wholeFill, wholeFillTaken);
 }
 
 }  // namespace gamevo::detail
@@ -259,20 +281,27 @@ public:
 #define GAMEVO_DETAIL_FIELD_CLIENT(name, Name, Type, initial) \
     ::gamevo::detail::makeClientAttr<Self, &Self::name##_>(#name),
 
-#define GAMEVO_DETAIL_FILL(name, Name) \
-    ::gamevo::detail::fillAttr<Self, &Self::name##_, &Self::Message::name>(vo, message, #name);
+#define GAMEVO_DETAIL_FILL(name, Name)                                      \
+    ::gamevo::detail::fillAttr<Self, &Self::name##_, &Self::Message::name>( \
+        vo, std::forward<decltype(message)>(message), #name);
 
 #define GAMEVO_DETAIL_FILL_CLIENT(name, Name, Type, initial)
 
 // In the class's .cpp: defines Type::table() from the same list, with the
-// fill of every attribute in one function.
-#define GAMEVO_TABLE(Type, LIST)                                                                          \
-    const ::gamevo::VoTable& Type::table() {                                                              \
-        using Self = Type;                                                                                \
-        static const ::gamevo::VoTable instance = ::gamevo::detail::makeTable<Self>(                      \
-            #Type, {LIST(GAMEVO_DETAIL_FIELD)}, [](::gamevo::BaseVo& vo, const void* part) {              \
-                [[maybe_unused]] const Self::Message& message = *static_cast<const Self::Message*>(part); \
-                LIST(GAMEVO_DETAIL_FILL)                                                                  \
-            });                                                                                           \
-        return instance;                                                                                  \
+// fill of every attribute in one function, once copying from the part and
+// once moving its texts out of a part that is given up.
+#define GAMEVO_TABLE(Type, LIST)                                                                           \
+    const ::gamevo::VoTable& Type::table() {                                                               \
+        using Self = Type;                                                                                 \
+        static constexpr auto fillEach = []([[maybe_unused]] ::gamevo::BaseVo& vo,                         \
+                                            [[maybe_unused]] auto&& message) { LIST(GAMEVO_DETAIL_FILL) }; \
+        static const ::gamevo::VoTable instance = ::gamevo::detail::makeTable<Self>(                       \
+            #Type, {LIST(GAMEVO_DETAIL_FIELD)},                                                            \
+            [](::gamevo::BaseVo& vo, const void* part) {                                                   \
+                fillEach(vo, *static_cast<const Self::Message*>(part));                                    \
+            },                                                                                             \
+            [](::gamevo::BaseVo& vo, void* part) {                                                         \
+                fillEach(vo, std::move(*static_cast<Self::Message*>(part)));                               \
+            });                                                                                            \
+        return instance;                                                                                   \
     }

@@ -6,13 +6,15 @@
 namespace gamevo {
 
 VoTable::VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
-                 std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs, FillAll wholeFill)
+                 std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs, FillAll wholeFill,
+                 FillAllTaken wholeFillTaken)
     : className_(className),
       message_(message),
       keyAttr_(keyAttr),
       create_(factory),
       attrs_(std::move(attrs)),
-      fillAll_(wholeFill) {
+      fillAll_(wholeFill),
+      fillAllTaken_(wholeFillTaken) {
     const auto fields = message.fields();
     std::size_t field = 0;
     bool same = true;

@@ -42,6 +42,8 @@ public:
     // its type (each field that arrived, through the setter rule, in
     // attribute order): what the attributes' own fills do one by one.
     using FillAll = void (*)(BaseVo& vo, const void* part);
+    // The same from a part that is given up: texts are moved, not copied.
+    using FillAllTaken = void (*)(BaseVo& vo, void* part);
 
     // Checks the attributes that come from the message against its field
     // table: the same class field names in the same order (client-only
@@ -49,7 +51,8 @@ public:
     // that names a numeric attribute of the message. A table is fixed at build time, so a mismatch is a
     // programming error: std::logic_error naming the class.
     VoTable(const char* className, const proto::MessageTable& message, std::string_view keyAttr,
-            std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs, FillAll wholeFill = nullptr);
+            std::shared_ptr<BaseVo> (*factory)(), std::vector<AttrInfo> attrs, FillAll wholeFill = nullptr,
+            FillAllTaken wholeFillTaken = nullptr);
 
     VoTable(const VoTable&) = delete;
     VoTable& operator=(const VoTable&) = delete;
@@ -74,6 +77,14 @@ public:
         }
         for (const AttrInfo& a : attrs_) a.fill(vo, part, a.name);
     }
+    // The same from a part that is given up (see FillAllTaken); a class
+    // without such a fill copies.
+    void fillAllTaken(BaseVo& vo, void* part) const {
+        if (fillAllTaken_)
+            fillAllTaken_(vo, part);
+        else
+            fillAll(vo, part);
+    }
 
 private:
     const char* className_;
@@ -84,6 +95,7 @@ private:
     std::vector<std::string_view> names_;
     const AttrInfo* key_ = nullptr;
     FillAll fillAll_ = nullptr;
+    FillAllTaken fillAllTaken_ = nullptr;
 };
 
 }  // namespace gamevo

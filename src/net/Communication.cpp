@@ -253,7 +253,7 @@ void Communication::onReply(std::uint64_t id, const std::vector<std::uint8_t>& b
         return;
     }
     try {
-        S2CHanlder::instance().processMessage(reply, request->message);
+        S2CHanlder::instance().processMessage(std::move(reply), request->message);
     } catch (const std::exception& e) {
         const std::string what = e.what();
         endWith(id, [&] { dataError(*request, what); });

@@ -59,6 +59,22 @@ void S2CHanlder::preProcessProto(msg::VossaS2CProto& reply) {
 }
 
 void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request) {
+    process(reply, request, false);
+}
+
+void S2CHanlder::processMessage(msg::VossaS2CProto&& reply, const msg::VossaC2SProto& request) {
+    process(reply, request, true);
+}
+
+void S2CHanlder::mergeIntoStore(msg::VossaS2CProto& reply, bool taken) {
+    gamevo::GameVOManager& store = gamevo::GameVOManager::getInstance();
+    if (taken)
+        store.setMessage(std::move(reply));
+    else
+        store.setMessage(reply);
+}
+
+void S2CHanlder::process(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request, bool taken) {
     preProcessProto(reply);
 
     // A reply without its start time cannot be checked against the kept one,
@@ -96,9 +112,9 @@ void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SPr
 
     if (code > 0) {
         if (std::find(AutoProcessMap.begin(), AutoProcessMap.end(), rce) != AutoProcessMap.end())
-            GetUserInitHandler(reply);
+            GetUserInitHandler(reply, taken);
         else
-            gamevo::GameVOManager::getInstance().setMessage(reply);
+            mergeIntoStore(reply, taken);
         message_SN.dispatch(rce);
         messageMax_SN.dispatch(rce, request);
     } else {
@@ -109,10 +125,10 @@ void S2CHanlder::processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SPr
     Opt_Message_SN.dispatch(rce, code);
 }
 
-void S2CHanlder::GetUserInitHandler(const msg::VossaS2CProto& reply) {
+void S2CHanlder::GetUserInitHandler(msg::VossaS2CProto& reply, bool taken) {
     lightmvc::Context& context = lightmvc::Context::getInsance();
     context.logger().info("Handle GetUserInitHandler : " + std::to_string(reply.write().size()));
-    gamevo::GameVOManager::getInstance().setMessage(reply);
+    mergeIntoStore(reply, taken);
     initCom_SN.dispatch();
     core::CoreEvent event(core::CoreEvent::GameInitComplete);
     context.coreDispatcher().dispatchEvent(event);

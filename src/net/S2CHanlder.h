@@ -37,6 +37,9 @@ public:
     // without the server's clock (before the clock is set): the steps after
     // it do not run, and the transport reports a data error.
     void processMessage(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request);
+    // The same for a reply that the caller gives up (the transport's): the
+    // store takes its texts instead of copying them.
+    void processMessage(msg::VossaS2CProto&& reply, const msg::VossaC2SProto& request);
 
     // A reply that could not be decoded or handled: nothing more of it is
     // applied; serverDataError_SN fires with NET_ERROR so that the error
@@ -78,7 +81,10 @@ private:
     // Lists that the server reports empty through an extrdata flag, present
     // and empty from here on so that the store empties what it holds.
     static void preProcessProto(msg::VossaS2CProto& reply);
-    void GetUserInitHandler(const msg::VossaS2CProto& reply);
+    // `taken`: the reply is given up, and the store may take its texts.
+    void process(msg::VossaS2CProto& reply, const msg::VossaC2SProto& request, bool taken);
+    void GetUserInitHandler(msg::VossaS2CProto& reply, bool taken);
+    static void mergeIntoStore(msg::VossaS2CProto& reply, bool taken);
     void setCurrentMessage(std::optional<std::string> handlerName);
 
     double _serverStartRunTime = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "gamevo/CardVO.h"
 #include "gamevo/ChatVO.h"
@@ -197,6 +199,39 @@ TEST_F(GameVOManagerTest, AKeyTwiceInOneListFillsOneObjectTwice) {
     ASSERT_EQ(store.items().size(), 1u);
     EXPECT_EQ(store.items()[0]->num(), 2);
     EXPECT_EQ(log.take(), (Lines{"ItemVO [1,1]"}));
+}
+
+// A reply given up (the transport's) fills the store as a kept one does: the
+// texts move into the objects, and the signals of a refill carry the old and
+// new texts.
+TEST_F(GameVOManagerTest, AReplyGivenUpFillsAsAKeptOne) {
+    const std::string longText = "[10001,10002,10003,10004,10005,10006]";  // beyond a short string's room
+    auto reply = [&](const std::string& headpic, const std::string& lanwei) {
+        Reply r;
+        msg::CardS2C c = card(7, gamevo::ModifyCode::Add);
+        c.headpic = headpic;
+        r.cards = {c, card(8, gamevo::ModifyCode::Add)};
+        r.user.emplace().jieshuoLanwei = lanwei;
+        return r;
+    };
+    const Reply kept = reply(longText, "ab");
+    store.setMessage(kept);
+    const std::string keptState = store.getCardVOByid(7)->toString() + store.user()->toString();
+
+    store.reset();
+    Reply given = reply(longText, "ab");
+    store.setMessage(std::move(given));
+    EXPECT_EQ(store.getCardVOByid(7)->toString() + store.user()->toString(), keptState);
+    EXPECT_EQ(store.getCardVOByid(7)->headpic(), longText);
+    EXPECT_FALSE(store.getCardVOByid(8)->headpic().has_value());
+
+    log.watch(*store.getCardVOByid(7), "card7");
+    log.watch(*store.user(), "user");
+    store.setMessage(reply("[1]", longText));
+    EXPECT_EQ(log.take(), (Lines{"user.jieshuoLanwei:ab->" + longText, "user update",
+                                 "card7.headpic:" + longText + "->[1]", "card7 update"}));
+    EXPECT_EQ(store.getCardVOByid(7)->headpic(), "[1]");
+    EXPECT_EQ(store.user()->jieshuoLanwei(), longText);
 }
 
 TEST_F(GameVOManagerTest, ReplacedListIsRebuiltWithNewObjects) {
