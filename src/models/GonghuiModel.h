@@ -46,6 +46,7 @@ struct RecordData_BanghuiJianshe {
     std::int32_t BanghuiJianshe() const;
 };
 
+class RewardsPackDataNew;
 struct BanghuiChongzhiData;
 struct BanghuiHongbaoData;
 struct BanghuiHongbaoLingquLog;
@@ -162,6 +163,10 @@ public:
     // The rewards of one band: money, cash, prestige, items, cards, joined
     // by "，"; an item or card the tables lack is left out (logged).
     static std::string rewardListDesc(const xmldata::Node_banghuizhan_reward& row);
+    // The band's reward as the reward window takes it: money, cash,
+    // prestige, items and cards (entries without a positive id and count
+    // stay out when it flattens).
+    static std::shared_ptr<RewardsPackDataNew> warRewardPack(const xmldata::Node_banghuizhan_reward& row);
     // One line per match of the own guild, by `order` (equal orders keep
     // the store's order), worded by its result; names escaped for rich text.
     std::string getZhanbaoDetailDesc() const;

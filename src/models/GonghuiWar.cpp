@@ -16,6 +16,7 @@
 #include "global/Util.h"
 #include "lightmvc/Logger.h"
 #include "models/GonghuiModel.h"
+#include "models/RewardsPackDataNew.h"
 #include "net/TimerModel.h"
 #include "runtime/HtmlText.h"
 #include "xmldata/ConstReader.h"
@@ -208,6 +209,16 @@ std::string GonghuiModel::rewardListDesc(const xmldata::Node_banghuizhan_reward&
         text += part;
     }
     return text;
+}
+
+std::shared_ptr<RewardsPackDataNew> GonghuiModel::warRewardPack(const xmldata::Node_banghuizhan_reward& row) {
+    auto pack = std::make_shared<RewardsPackDataNew>();
+    pack->bonus_money = row.reward_money;
+    pack->bouns_cash = row.reward_cash;
+    pack->bouns_shengwang = row.reward_shengwang;
+    pack->bouns_itmes = RewardKindMap::json(row.reward_item);
+    pack->bouns_kapais = RewardKindMap::json(row.reward_card);
+    return pack;
 }
 
 std::string GonghuiModel::getGerenJiangliDesc() {

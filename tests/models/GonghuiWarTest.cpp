@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ModelFixture.h"
@@ -12,6 +13,7 @@
 #include "global/TableReader.h"
 #include "lightmvc/Context.h"
 #include "models/GonghuiModel.h"
+#include "models/RewardsPackDataNew.h"
 #include "models/UserModel.h"
 #include "runtime/LocalTime.h"
 #include "xmldata/XMLDataTableReader.h"
@@ -92,10 +94,14 @@ protected:
     static models::test::ModelFixture::TableRow band(const char* id, const char* money = "0",
                                                      const char* prestige = "0", const char* items = "{}",
                                                      const char* cards = "{}", const char* buff = "0") {
-        return {{"id", id},           {"desc", std::string("第") + id},
-                {"reward_money", money}, {"reward_cash", "0"},
-                {"reward_shengwang", prestige}, {"reward_item", items},
-                {"reward_card", cards},  {"banghuizhan_buff_percent", buff}};
+        return {{"id", id},
+                {"desc", std::string("第") + id},
+                {"reward_money", money},
+                {"reward_cash", "0"},
+                {"reward_shengwang", prestige},
+                {"reward_item", items},
+                {"reward_card", cards},
+                {"banghuizhan_buff_percent", buff}};
     }
     static std::optional<std::int32_t> bandOf(std::int32_t rank) {
         const auto row = GonghuiModel::getNodeBanghuizhanRewardByRank(rank);
@@ -110,10 +116,11 @@ TEST_F(GonghuiWarTest, TheWindowsTakeSecondsAndIncludeBothEnds) {
         bool signUp;
         bool claim;
     };
-    for (const Case& c : {Case{kS * 1000 - 1, false, false}, Case{kS * 1000, true, false},
-                          Case{kS * 1000 + 48 * kHour, true, false}, Case{kS * 1000 + 48 * kHour + 1, false, false},
-                          Case{kR * 1000 - 1, false, false}, Case{kR * 1000, false, true},
-                          Case{kR * 1000 + 22 * kHour, false, true}, Case{kR * 1000 + 22 * kHour + 1, false, false}}) {
+    for (const Case& c :
+         {Case{kS * 1000 - 1, false, false}, Case{kS * 1000, true, false},
+          Case{kS * 1000 + 48 * kHour, true, false}, Case{kS * 1000 + 48 * kHour + 1, false, false},
+          Case{kR * 1000 - 1, false, false}, Case{kR * 1000, false, true},
+          Case{kR * 1000 + 22 * kHour, false, true}, Case{kR * 1000 + 22 * kHour + 1, false, false}}) {
         SCOPED_TRACE(c.now);
         clockAt(c.now);
         EXPECT_EQ(guild().checkIfIsInBaomingTime(), c.signUp);
@@ -144,7 +151,11 @@ TEST_F(GonghuiWarTest, EachCheckRefusesInItsOrder) {
         std::optional<std::string> join;
     };
     const std::vector<Case> cases{
-        {"signed up and in", {.signedUp = 1, .joined = 1}, inSignUp, "帮会已经报名帮会战", "您已经出战帮会战"},
+        {"signed up and in",
+         {.signedUp = 1, .joined = 1},
+         inSignUp,
+         "帮会已经报名帮会战",
+         "您已经出战帮会战"},
         {"a member, not signed up", {.leader = 20013}, inSignUp, "不具有权限", "你所在帮会尚未报名帮会战"},
         {"level low", {.level = 2}, inSignUp, "需3级", "你所在帮会尚未报名帮会战"},
         {"outside", {}, inClaim, "不在帮会战报名时间段", "你所在帮会尚未报名帮会战"},
@@ -211,13 +222,23 @@ TEST_F(GonghuiWarTest, RanksMatchTheFirstBandInTableOrderThatReachesThem) {
     EXPECT_FALSE(guild().getMyRewardXml());
 }
 
+TEST_F(GonghuiWarTest, TheClaimedRewardTakesTheBandsPositiveParts) {
+    bands({band("3", "500", "20", R"({"1001":2,"1005":0,"-4":1})", R"({"201":1})")});
+    const auto pack = GonghuiModel::warRewardPack(*GonghuiModel::getNodeBanghuizhanRewardByRank(2));
+    std::vector<std::tuple<std::string, int, int>> rows;
+    for (const auto& r : pack->createItemDatas()) rows.emplace_back(r.key, r.xid, r.num);
+    EXPECT_EQ(rows, (std::vector<std::tuple<std::string, int, int>>{
+                        {"money", 0, 500}, {"shengwang", 0, 20}, {"item", 1001, 2}, {"card", 201, 1}}));
+}
+
 TEST_F(GonghuiWarTest, TheRulesTextListsEachBandsBuffAndRewards) {
     loadRows("item", {{{"id", "1005"}, {"name", "丹"}}});
     loadRows("kapai", {{{"id", "201"}, {"name", "将"}}});
-    bands({band("3", "1000", "50", "{}", "{}", "0.15"), band("1", "500", "20", R"({"1005":2,"999":1})",
-                                                               R"({"201":1})", "0.299")});
+    bands({band("3", "1000", "50", "{}", "{}", "0.15"),
+           band("1", "500", "20", R"({"1005":2,"999":1})", R"({"201":1})", "0.299")});
     EXPECT_EQ(GonghuiModel::getBanghuiBuffDesc(), "第3:加成15%\n第1:加成29%\n");
-    EXPECT_EQ(GonghuiModel::getGerenJiangliDesc(), "第3:铜钱x1000，声望x50\n第1:铜钱x500，声望x20，丹x2，将x1\n")
+    EXPECT_EQ(GonghuiModel::getGerenJiangliDesc(),
+              "第3:铜钱x1000，声望x50\n第1:铜钱x500，声望x20，丹x2，将x1\n")
         << "the unknown item left out, no comma at the end";
     EXPECT_EQ(GonghuiModel::getBanghuizhanGuize(), "帮会周期\n战斗规则\n战斗奖励\n[帮]" +
                                                        GonghuiModel::getBanghuiBuffDesc() + "[人]" +
@@ -233,7 +254,8 @@ TEST_F(GonghuiWarTest, TheReportSortsByOrderAndEscapesTheNames) {
     matches.push_back({.tid = 3, .banghuiName = std::string("丙"), .order = 1, .result = 0});
     matches.push_back({.tid = 4, .banghuiName = std::string("丁"), .order = 2, .result = 3});
     reply(r);
-    EXPECT_EQ(guild().getZhanbaoDetailDesc(), "青&amp;龙-丙未\n青&amp;龙-&lt;b&gt;乙&lt;/b&gt;胜\n\n青&amp;龙-甲败\n")
+    EXPECT_EQ(guild().getZhanbaoDetailDesc(),
+              "青&amp;龙-丙未\n青&amp;龙-&lt;b&gt;乙&lt;/b&gt;胜\n\n青&amp;龙-甲败\n")
         << "orders as numbers; equal orders in store order; an unknown result an empty line";
 }
 

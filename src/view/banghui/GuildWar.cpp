@@ -419,12 +419,7 @@ void MDI_BanghuizhanLingjiang::onOtherReply(const std::string& handler, std::int
         return;
     }
     // The reward as the table gives it, not as the reply carries it.
-    auto pack = std::make_shared<models::RewardsPackDataNew>();
-    pack->bonus_money = row->reward_money;
-    pack->bouns_cash = row->reward_cash;
-    pack->bouns_shengwang = row->reward_shengwang;
-    pack->bouns_itmes = models::RewardKindMap::json(row->reward_item);
-    pack->bouns_kapais = models::RewardKindMap::json(row->reward_card);
+    auto pack = GonghuiModel::warRewardPack(*row);
     ui::WindowManager::getWindowByClass<CommonRewardWindow>(
         ui::WindowParams({{ui::WindowParams::DATA, pack}}))
         ->open();
