@@ -20,6 +20,7 @@
 #include "GuildHubWalk.h"
 #include "GuildShopWalk.h"
 #include "GuildWalk.h"
+#include "GuildWarWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -71,6 +72,9 @@ const std::vector<WalkChapter>& walkChapters() {
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
+        {"guild-war-signup", &guildWarSignupWalk},
+        {"guild-war-battle", &guildWarBattleWalk},
+        {"guild-war-rewards", &guildWarRewardsWalk},
     };
     return chapters;
 }

@@ -31,6 +31,7 @@
 #include "GuildHubWalk.h"
 #include "GuildShopWalk.h"
 #include "GuildWalk.h"
+#include "GuildWarWalk.h"
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
@@ -165,6 +166,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto event = eventScreen(screen)) return event;
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
+    if (auto war = guildWarScreen(screen)) return war;
     if (auto shop = guildShopScreen(screen)) return shop;
     if (auto hub = guildHubScreen(screen)) return hub;
     if (auto guild = guildScreen(screen)) return guild;
@@ -201,8 +203,9 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    // The guild shop goes over the hub.
-    std::vector<ScreenShots::Screen> screens = guildShopScreens();
+    // The guild war's windows and the guild shop go over the hub.
+    std::vector<ScreenShots::Screen> screens = guildWarScreens();
+    for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.

@@ -358,6 +358,16 @@ std::vector<Chapter> walkChapters() {
         // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
         // packet claimed.
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
+        // The led guild (GuildWorld.h) an hour into the war's sign-up: the guild signed up, the leader in the
+        // fight.
+        {"guild-war-signup",
+         {send("BanghuiBaomingHandler"), send("BanghuiCanzhanHandler")},
+         nullptr,
+         &guildWarSignUpState},
+        // The led guild an hour into the battle, second on the board, its matches fought and to come.
+        {"guild-war-battle", {}, nullptr, &guildWarBattleState},
+        // The led guild an hour into the rewards, the board final: the reward claimed.
+        {"guild-war-rewards", {send("BanghuiGetRewardHandler")}, nullptr, &guildWarRewardState},
     };
 }
 

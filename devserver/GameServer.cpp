@@ -139,6 +139,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addRankHandlers(*this);
     addGuildHubOps(*this);
     addGuildShopOps(*this);
+    addGuildWarOps(*this);
 }
 
 GameHandler GameServer::handler() const {

@@ -251,6 +251,13 @@ msg::GonghuiS2C guildPart(const World& world, const Guild& g) {
     part.coinBuff = g.coinBuff;
     part.zhenpingList = idCounts(g.zhenpinOffer);
     part.zhenpingRefreshTime = proto::UInt64::fromValue(g.zhenpinRefresh);
+    const auto seconds = [](std::int64_t t) {
+        return proto::UInt64::fromValue(static_cast<std::uint64_t>(std::max<std::int64_t>(t, 0)));
+    };
+    part.banghuizhanBaomingTime = seconds(g.war.signUp);
+    part.banghuizhanBattleTime = seconds(g.war.battle);
+    part.banghuizhanRewardTime = seconds(g.war.reward);
+    part.hasBaomingBanghuizhan = g.war.signedUp ? 1 : 0;
     return part;
 }
 
@@ -271,7 +278,10 @@ msg::BanghuixiangqingS2C detailsPart(const World& world, const Guild& g) {
 
 void addGuildInitParts(const PlayerState& player, World& world, msg::VossaS2CProto& reply) {
     reply.banghuiselfdata = selfPart(player, world);
-    if (const Guild* g = ownGuild(player, world)) reply.gonghui = guildPart(world, *g);
+    if (Guild* g = ownGuild(player, world)) {
+        settleGuildWar(*g, reply.timeStamp.value());
+        reply.gonghui = guildPart(world, *g);
+    }
 }
 
 void noGuildState(PlayerState& player, World& world) {

@@ -48,6 +48,39 @@ constexpr std::size_t kGuildApplicationsMax = 3;
 constexpr std::size_t kGuildNameMax = 7;
 constexpr std::size_t kGuildApplicantsMax = 20;
 
+// A guild's part of the guild war (GuildWarHandlers.cpp).
+struct GuildWar {
+    // The sign-up, battle and reward start times in server seconds. A
+    // starting state gives them as offsets from the first clock reading that
+    // sends the guild record (`relative`), which settles them.
+    std::int64_t signUp = 0;
+    std::int64_t battle = 0;
+    std::int64_t reward = 0;
+    bool relative = false;
+    bool signedUp = false;
+    // The place on the score board (0: not on it) and the points.
+    std::int32_t rank = 0;
+    std::int32_t points = 0;
+    // The guild's matches: opponent's name, place in the report, result
+    // (0 not fought, 1 won, 2 lost).
+    struct Match {
+        std::int32_t tid = 0;
+        std::string opponent;
+        std::int32_t order = 0;
+        std::int32_t result = 0;
+    };
+    std::vector<Match> matches;
+    // The members' personal records by user id; `claimed` is 1 once the
+    // member took the war's reward.
+    struct Record {
+        std::string name;
+        std::int32_t kills = 0;
+        std::int32_t damage = 0;
+        std::int32_t claimed = 0;
+    };
+    std::map<std::int32_t, Record> records;
+};
+
 struct Guild {
     std::int32_t id = 0;
     std::string name;
@@ -117,6 +150,7 @@ struct Guild {
         std::int32_t cash = 0;
     };
     std::vector<Claim> claims;
+    GuildWar war;
 };
 
 // The guild family of the player state: the account's membership record;
@@ -194,6 +228,27 @@ constexpr std::int32_t kGuildPacketShares = 10;  // "HongbaoCouldLingquNum"
 void addGuildRedPackets(Guild& guild);
 // A JSON object of id to count, as the records carry them.
 std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts);
+
+// The guild war's handlers (GuildWarHandlers.cpp): the signed-up list, the
+// sign-up, a member's entry into the fight, the two score boards, the
+// matches and the reward's claim, on the windows of the dev data's
+// constants (sign-up and entry kGuildWarSignUpHours from the sign-up start,
+// the claim kGuildWarClaimHours from the reward start, both ends inside).
+void addGuildWarOps(GameServer& server);
+constexpr std::int64_t kGuildWarSignUpHours = 48;  // "banghuizhan_baoming_days"
+constexpr std::int64_t kGuildWarBattleHours = 2;   // "banghuizhan_zhandou_time"
+constexpr std::int64_t kGuildWarClaimHours = 22;   // "banghuizhan_reward_time"
+constexpr std::int32_t kGuildWarLevel = 3;         // "banghuizhan_need_lv"
+// Gives a starting state's relative war times their place on the clock.
+void settleGuildWar(Guild& guild, std::uint64_t nowMs);
+// The led guild (ledGuildState) with the war in one phase, the clock one
+// hour into it: sign-up open, the guild not signed up while two roster guilds
+// are, the player at arena rank 120; the battle, the guild signed up and
+// second on the board, its matches (one opponent's name with markup);
+// the rewards, the board final, the members' records unclaimed.
+void guildWarSignUpState(PlayerState& player, World& world);
+void guildWarBattleState(PlayerState& player, World& world);
+void guildWarRewardState(PlayerState& player, World& world);
 
 // "GetBanghuiInitHandler" (refused without a guild), "GetBanghuiListHandler",
 // "GetBanghuiInfoHandler", "JoinBanghuiHandler", "JoinCancelBanghuiHandler"

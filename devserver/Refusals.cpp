@@ -96,6 +96,15 @@ std::span<const Refusal> all() {
         Refusal{kGuildPacketSpent, "guild", "下次早点来吧，红包已经被抢光了"},
         Refusal{kGuildPacketClaimed, "guild", "该红包已经领取过了"},
         Refusal{kGuildPacketOwn, "guild", "不能领取自己发放的红包"},
+        Refusal{kGuildWarLevelLow, "guild", "帮会战报名需要帮会等级"},
+        Refusal{kGuildWarSignedUp, "guild", "帮会已经报名帮会战"},
+        Refusal{kGuildWarNotSignedUp, "guild", "你所在帮会尚未报名帮会战"},
+        Refusal{kGuildWarNoArenaRank, "guild", "您还没有擂台排名，不能出战"},
+        Refusal{kGuildWarRankOutside, "guild", "个人帮会战排名不符合要求,不能领取"},
+        Refusal{kGuildWarClaimed, "guild", "帮会战奖励已领取"},
+        Refusal{kGuildWarNotSignUpTime, "guild", "不在帮会战报名时间段"},
+        Refusal{kGuildWarJoined, "guild", "您已经出战帮会战"},
+        Refusal{kGuildWarNotClaimTime, "guild", "不在领奖时间段内"},
     };
     return table;
 }

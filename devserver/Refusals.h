@@ -108,6 +108,15 @@ inline constexpr std::int32_t kGuildPacketNotFound = 4038;
 inline constexpr std::int32_t kGuildPacketSpent = 4039;
 inline constexpr std::int32_t kGuildPacketClaimed = 4040;
 inline constexpr std::int32_t kGuildPacketOwn = 4041;
+inline constexpr std::int32_t kGuildWarLevelLow = 4031;
+inline constexpr std::int32_t kGuildWarSignedUp = 4032;
+inline constexpr std::int32_t kGuildWarNotSignedUp = 4033;
+inline constexpr std::int32_t kGuildWarNoArenaRank = 4034;
+inline constexpr std::int32_t kGuildWarRankOutside = 4035;
+inline constexpr std::int32_t kGuildWarClaimed = 4036;
+inline constexpr std::int32_t kGuildWarNotSignUpTime = 4037;
+inline constexpr std::int32_t kGuildWarJoined = 4042;
+inline constexpr std::int32_t kGuildWarNotClaimTime = 4043;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

@@ -17,6 +17,9 @@
 
 namespace gamevo {
 class BanghuiliebiaoVO;
+class BanghuizhandetailVO;
+class BanghuizhanjifenVO;
+class GerenzhanjiVO;
 class BanghuiselfdataVO;
 class GonghuiVO;
 }  // namespace gamevo
@@ -28,6 +31,7 @@ struct Node_banghui_jianzhulvup;
 struct Node_banghui_juanxian;
 struct Node_banghui_shangcheng;
 struct Node_banghui_shangchengzhenpin;
+struct Node_banghuizhan_reward;
 }  // namespace xmldata
 
 namespace models {
@@ -42,6 +46,7 @@ struct RecordData_BanghuiJianshe {
     std::int32_t BanghuiJianshe() const;
 };
 
+class RewardsPackDataNew;
 struct BanghuiChongzhiData;
 struct BanghuiHongbaoData;
 struct BanghuiHongbaoLingquLog;
@@ -116,6 +121,55 @@ public:
     // while S <= now <= B, battle while B < now <= R, rewards otherwise
     // (also before S, after R and without a record).
     std::string checkBanghuizhanPhase() const;
+
+    // ---- the guild war (GonghuiWar.cpp)
+
+    // The window lengths in hours: sign-up (also joining), battle, claim
+    // ("banghuizhan_baoming_days", "banghuizhan_zhandou_time",
+    // "banghuizhan_reward_time"; 24 when absent).
+    std::int32_t BaomingLastTime() const;
+    std::int32_t BanghuizhanLastTime() const;
+    std::int32_t BanghuizhanLingjiangLastTime() const;
+    // Both ends inside: sign-up and join S to S + BaomingLastTime hours,
+    // claim R to R + BanghuizhanLingjiangLastTime hours.
+    bool checkIfIsInBaomingTime() const;
+    bool checkIfIsInChuzhanTime() const;
+    bool checkIfIsInLingjiangTime() const;
+    // The member has entered the war (`hasChuzhan` not 0).
+    bool checkIfAreadyChuzhan() const;
+    // Signed up, not the leader, below the level, outside the window.
+    JudgeResult checkCouldBaomingBanghuizhan() const;
+    // Entered already, guild not signed up, outside the window.
+    JudgeResult checkCouldChuzhan_Banghuizhan() const;
+    // The own war record claimed already, outside the window; a player
+    // without a record passes.
+    JudgeResult checkCouldLingjiang_Banghuizhan() const;
+    // "时间段" with a window's start and end as month, day and time of day.
+    std::string getBanghuizhanBaomingTimeDesc() const;
+    std::string getBanghuizhanZhandouTimeDesc() const;
+    std::string getBanghuizhanLingjiangTimeDesc() const;
+    // The first reward row in table order whose id reaches the rank.
+    static std::shared_ptr<const xmldata::Node_banghuizhan_reward> getNodeBanghuizhanRewardByRank(
+        std::int32_t rank);
+    // The rank of the own guild's score record; none without one.
+    std::optional<std::int32_t> getBanghuizhanPaiming() const;
+    // The reward row of that rank; null without a rank or beyond the last row.
+    std::shared_ptr<const xmldata::Node_banghuizhan_reward> getMyRewardXml() const;
+    // The rules as rich text: period, battle and reward rules, the guild's
+    // coin buffs and the personal rewards, band by band in table order.
+    static std::string getBanghuizhanGuize();
+    static std::string getBanghuiBuffDesc();
+    static std::string getGerenJiangliDesc();
+    // The rewards of one band: money, cash, prestige, items, cards, joined
+    // by "，"; an item or card the tables lack is left out (logged).
+    static std::string rewardListDesc(const xmldata::Node_banghuizhan_reward& row);
+    // The band's reward as the reward window takes it: money, cash,
+    // prestige, items and cards (entries without a positive id and count
+    // stay out when it flattens).
+    static std::shared_ptr<RewardsPackDataNew> warRewardPack(const xmldata::Node_banghuizhan_reward& row);
+    // One line per match of the own guild, by `order` (equal orders keep
+    // the store's order), worded by its result; names escaped for rich text.
+    std::string getZhanbaoDetailDesc() const;
 
     // ---- membership, roles and lookups
 

@@ -63,6 +63,7 @@
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/banghui/GuildMembers.h"
 #include "view/banghui/GuildShop.h"
+#include "view/banghui/GuildWar.h"
 #include "view/boss/BossMediators.h"
 #include "view/boss/BossWindows.h"
 #include "view/common/CommonRewardWindow.h"
@@ -427,7 +428,12 @@ using GuildHubWindows =
                WindowPair<view::GuangongRewardHuodeWindow, view::MDI_GuangongRewardHuode>,
                WindowPair<view::GuangongRewardChakanWindow, view::MDI_GuangongRewardChakan>,
                WindowPair<view::BanghuiShangchengWindow, view::MDI_BanghuiShangcheng>,
-               WindowPair<view::BanghuiHongbaoWindow, view::MDI_BanghuiHongbao>>;
+               WindowPair<view::BanghuiHongbaoWindow, view::MDI_BanghuiHongbao>,
+               WindowPair<view::BanghuizhanBaomingWindow, view::MDI_BanghuizhanBaoming>,
+               WindowPair<view::BanghuizhanZhandouWindow, view::MDI_BanghuizhanZhandou>,
+               WindowPair<view::BanghuizhanLingjiangWindow, view::MDI_BanghuizhanLingjiang>,
+               WindowPair<view::BanghuizhanZhanbaoWindow, view::MDI_BanghuizhanZhanbao>,
+               WindowPair<view::BanghuizhanGuizeWindow, view::MDI_BanghuizhanGuize>>;
 
 // The friend list, the add-friend window, the recruitment and its rewards.
 using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_HaoyouWindow>,

@@ -272,6 +272,12 @@ for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpa
 done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
+# The guild war's three phases from the hub.
+for pair in signup:guild-war-signup signup:guild-war-rules signup:guild-war-signed battle:guild-war-battle \
+    battle:guild-war-report rewards:guild-war-rewards rewards:guild-war-claimed; do
+    chapter=guild-war-${pair%%:*} screen=${pair#*:}
+    case " $shots" in *"-$chapter-$screen.png "*) ;; *) echo "no $chapter $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

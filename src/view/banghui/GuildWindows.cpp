@@ -1,23 +1,13 @@
 #include "view/banghui/GuildWindows.h"
 
-#include <utility>
-
 #include "view/banghui/GuildHongbao.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildJoinWindows.h"
 #include "view/banghui/GuildShop.h"
+#include "view/banghui/GuildWar.h"
 #include "view/common/WindowLinks.h"
 
 namespace view {
-
-BanghuizhanBaomingWindow::BanghuizhanBaomingWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会战报名") {}
-
-BanghuizhanZhandouWindow::BanghuizhanZhandouWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会战") {}
-
-BanghuizhanLingjiangWindow::BanghuizhanLingjiangWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "帮会战领奖") {}
 
 void installBanghuiWindows() {
     installGuildJoinWindows();
@@ -27,6 +17,8 @@ void installBanghuiWindows() {
     WindowLinks::add<BanghuizhanLingjiangWindow>("BanghuizhanLingjiangWindow");
     WindowLinks::add<BanghuiShangchengWindow>("BanghuiShangchengWindow");
     WindowLinks::add<BanghuiHongbaoWindow>("BanghuiHongbaoWindow");
+    WindowLinks::add<BanghuizhanGuizeWindow>("BanghuizhanGuizeWindow");
+    WindowLinks::add<BanghuizhanZhanbaoWindow>("BanghuizhanZhanbaoWindow");
 }
 
 }  // namespace view

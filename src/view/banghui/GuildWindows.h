@@ -1,29 +1,10 @@
-// The guild windows that the shared operations and the hub name and no
-// feature has filled yet (the guild war's three phase windows), each a
-// plain frame with its title and a close button.
+// The guild windows the shared operations open by name.
 #pragma once
-
-#include "view/common/PlainFrameWindow.h"
 
 namespace view {
 
-class BanghuizhanBaomingWindow : public PlainFrameWindow {
-public:
-    explicit BanghuizhanBaomingWindow(ui::WindowParams params = {});
-};
-
-class BanghuizhanZhandouWindow : public PlainFrameWindow {
-public:
-    explicit BanghuizhanZhandouWindow(ui::WindowParams params = {});
-};
-
-class BanghuizhanLingjiangWindow : public PlainFrameWindow {
-public:
-    explicit BanghuizhanLingjiangWindow(ui::WindowParams params = {});
-};
-
-// Adds these windows, the hub and the guild list's, founding's and details'
-// to the shared operations' window links.
+// Adds the guild list's, founding's, details', the hub's, the shop's, the red
+// packets' and the guild war's windows to the shared operations' window links.
 void installBanghuiWindows();
 
 }  // namespace view

@@ -23,6 +23,7 @@
 #include "view/banghui/GuildHubMediators.h"
 #include "view/banghui/GuildHubWindows.h"
 #include "view/banghui/GuildShop.h"
+#include "view/banghui/GuildWar.h"
 #include "view/banghui/GuildWindows.h"
 #include "view/common/CommonControlFun.h"
 #include "view/common/WindowLinks.h"
