@@ -5,6 +5,8 @@
 // Each against the 33 ms of a frame at 30 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "support/ViewStack.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +42,8 @@ constexpr int kGuilds = 200;
 constexpr int kMatches = 100;
 constexpr double kNow = 1.75e12;
 
-struct Stack {
-    Stack() : runtime(rt::RuntimeOptions{640, 960}) {
+struct Stack : benchsupport::ViewStack {
+    Stack() {
         global::UrlConfig::WebAddress address;
         address.serverUrl = "http://game.test/";
         global::UrlConfig::storeWebAddress(address);
@@ -58,9 +60,7 @@ struct Stack {
         context.modelMap().map<models::GonghuiModel>();
         context.mediatorMap().map<view::BanghuizhanLingjiangWindow, view::MDI_BanghuizhanLingjiang>();
         context.mediatorMap().map<view::BanghuizhanZhanbaoWindow, view::MDI_BanghuizhanZhanbao>();
-        ui::initDisplayStack(runtime.stage());
-        runtime.attachRenderer(std::make_shared<rt::Renderer>(640, 960));
-        runtime.runFrames(2);
+        start();
         lightmvc::Context::getInjectInstance<models::GonghuiModel>()->onGameInitComplete();
         lightmvc::Context::getInjectInstance<net::TimerModel>()->init(kNow);
         exchanges = std::make_unique<nettest::FakeExchanges>();
@@ -84,19 +84,7 @@ struct Stack {
                  .order = (i * 37) % kMatches,
                  .result = i % 4});
     }
-    ~Stack() {
-        ui::WindowManager::closeAllWindow();
-        ui::WindowManager_New::getInstance().clear();
-        ui::LayerController::instance().clear();
-        ui::LayerController::reset();
-        exchanges.reset();
-        net::Communication::reset();
-        lightmvc::Context::reset();
-        gamevo::GameVOManager::getInstance().reset();
-        net::S2CHanlder::resetInstance();
-        xmldata::XMLDataManager::reset();
-        global::UrlConfig::reset();
-    }
+    ~Stack() { exchanges.reset(); }
     // Answers the last request with code 1 and the parts.
     void answer(const std::string& handler, const msg::VossaS2CProto& parts) {
         msg::VossaS2CProto reply = nettest::replyOf(handler, 1, kNow, 1.6e12);
@@ -105,7 +93,6 @@ struct Stack {
         exchanges->reply(exchanges->size() - 1, reply);
         runtime.runFrames(1);
     }
-    rt::Runtime runtime;
     std::unique_ptr<nettest::FakeExchanges> exchanges;
     msg::VossaS2CProto board;
     msg::VossaS2CProto matches;
