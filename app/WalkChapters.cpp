@@ -23,6 +23,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "JishiWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MinesWalk.h"
@@ -71,6 +72,8 @@ const std::vector<WalkChapter>& walkChapters() {
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
+        {"market", &marketWalk},
+        {"chests", &chestsWalk},
     };
     return chapters;
 }

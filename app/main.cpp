@@ -34,6 +34,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "JishiWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MailWalk.h"
@@ -166,6 +167,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto arena = arenaScreen(screen)) return arena;
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto shop = guildShopScreen(screen)) return shop;
+    if (auto market = jishiScreen(screen)) return market;
     if (auto hub = guildHubScreen(screen)) return hub;
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
@@ -203,6 +205,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The guild shop goes over the hub.
     std::vector<ScreenShots::Screen> screens = guildShopScreens();
+    // The market's and the chests' screens go over the main shell's market and the home's chests.
+    for (auto& screen : jishiScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.

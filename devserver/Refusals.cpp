@@ -96,6 +96,7 @@ std::span<const Refusal> all() {
         Refusal{kGuildPacketSpent, "guild", "下次早点来吧，红包已经被抢光了"},
         Refusal{kGuildPacketClaimed, "guild", "该红包已经领取过了"},
         Refusal{kGuildPacketOwn, "guild", "不能领取自己发放的红包"},
+        Refusal{kKeyNotEnough, "general", "KEY_NOT_ENOUGH"},
     };
     return table;
 }

@@ -108,6 +108,7 @@ inline constexpr std::int32_t kGuildPacketNotFound = 4038;
 inline constexpr std::int32_t kGuildPacketSpent = 4039;
 inline constexpr std::int32_t kGuildPacketClaimed = 4040;
 inline constexpr std::int32_t kGuildPacketOwn = 4041;
+inline constexpr std::int32_t kKeyNotEnough = -26;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the
