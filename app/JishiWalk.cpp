@@ -24,6 +24,11 @@ constexpr const char* kScreens[] = {
     "market-points",      "market-items",    "chests-reward",   "chests-no-chest",   "chests-bought",
     "chests-buy",         "chests-contents", "chests"};
 
+std::string& chapter() {
+    static std::string name;
+    return name;
+}
+
 template <class W>
 std::shared_ptr<W> opened() {
     return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
@@ -64,6 +69,9 @@ std::shared_ptr<rt::DisplayObject> marketScreen(const std::string& screen, bool 
         return alert && tab == view::Wnd_JishiScene::DaojuLabel ? shown : nullptr;
     if (screen == "market-vip-pack")
         return reward && tab == view::Wnd_JishiScene::LibaoLabel ? shown : nullptr;
+    // The VIP pack's confirm over the gift packs.
+    if (screen == "market-gift-packs" && alert && !reward)
+        return tab == view::Wnd_JishiScene::LibaoLabel ? shown : nullptr;
     if (alert || reward || !panel) return nullptr;
     if (screen == "market-items") return tab == view::Wnd_JishiScene::DaojuLabel ? shown : nullptr;
     if (screen == "market-bought")
@@ -98,6 +106,10 @@ std::shared_ptr<rt::DisplayObject> chestScreen(const std::string& screen, bool a
 }
 
 }  // namespace
+
+void setJishiChapter(const std::string& name) {
+    chapter() = name;
+}
 
 std::vector<MainShellWalk::Step> marketWalk() {
     using K = MainShellWalk::Step::Kind;
@@ -185,13 +197,9 @@ std::shared_ptr<rt::DisplayObject> jishiScreen(const std::string& screen) {
         const auto scene = Scenes::getInstance().getCurrentWindowOpened(Scenes::JishiSceneWindow);
         return scene ? std::shared_ptr<rt::DisplayObject>(scene->material()) : nullptr;
     }
-    // Named so only in their own chapter: the main shell's market and the home's chest entrance show
-    // the same windows under their own names.
-    const std::string& waited = MainShellWalk::awaited();
-    const bool market = waited.rfind("market-", 0) == 0 || waited == PicturesIn;
-    const bool chests = waited.rfind("chests", 0) == 0 || waited == PicturesIn;
-    if (screen.rfind("market-", 0) == 0) return market ? marketScreen(screen, awaited) : nullptr;
-    if (screen.rfind("chests", 0) == 0) return chests ? chestScreen(screen, awaited) : nullptr;
+    if (screen.rfind("market-", 0) == 0)
+        return chapter() == "market" ? marketScreen(screen, awaited) : nullptr;
+    if (screen.rfind("chests", 0) == 0) return chapter() == "chests" ? chestScreen(screen, awaited) : nullptr;
     return nullptr;
 }
 

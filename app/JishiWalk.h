@@ -18,6 +18,10 @@ class DisplayObject;
 }
 
 std::vector<MainShellWalk::Step> marketWalk();
+// The walk's chapter from now on: the market's and the chests' screens are
+// named only in their own chapters, where the main shell's market and the
+// home's chest entrance show the same windows under their own names.
+void setJishiChapter(const std::string& chapter);
 std::vector<MainShellWalk::Step> chestsWalk();
 // The market or chest screen of the name while it shows, else nullptr.
 std::shared_ptr<rt::DisplayObject> jishiScreen(const std::string& screen);

@@ -414,6 +414,7 @@ int run(const Options& o) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             if (shots) shots->setChapter(name);
+            setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,

@@ -79,7 +79,8 @@ void give(PlayerState& player, const ShopGoods& goods, msg::VossaS2CProto& reply
             held->num = 0;
         }
         held->num = held->num.value() + goods.itemNum;
-        reply.items.emplace().push_back(*held);
+        if (!reply.items) reply.items.emplace();
+        reply.items->push_back(*held);
     } else if (goods.itemType == "card") {
         for (std::int32_t i = 0; i < n; ++i) addNewCard(player, goods.itemId, reply);
     } else if (goods.itemType == "pet") {
@@ -442,7 +443,7 @@ ShopRules devShopRules() {
 }
 
 void addMarketChapterState(PlayerState& player) {
-    player.user.vipLevel = std::max(player.user.vipLevel.value(), 1);
+    player.user.vipLevel = 1;
     player.user.userCash = std::max(player.user.userCash.value(), 3000);
     player.user.userMoney = std::max(player.user.userMoney.value(), 50000);
     player.user.userJifen = 1200;

@@ -16,6 +16,11 @@ void TuangouModel::onGameInitComplete() {
     tuangouVo = gamevo::GameVOManager::getInstance().tuangou();
 }
 
+const std::shared_ptr<gamevo::TuangouVO>& TuangouModel::offer() {
+    if (!tuangouVo) tuangouVo = gamevo::GameVOManager::getInstance().tuangou();
+    return tuangouVo;
+}
+
 void TuangouModel::destory() {
     tuangouVo.reset();
     BaseModel::destory();

@@ -45,6 +45,9 @@ public:
     // "BuyTuangouHandler" for the offer.
     void buyTuangou(std::int32_t offerId) const;
     static Original getOriginalXml(std::int32_t goodsRowId);
+    // The offer record: tuangouVo, taken from the store once a reply has
+    // brought it when the init reply did not; null before.
+    const std::shared_ptr<gamevo::TuangouVO>& offer();
 
     std::shared_ptr<gamevo::TuangouVO> tuangouVo;
 };

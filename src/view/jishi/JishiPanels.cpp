@@ -1,5 +1,6 @@
 #include "view/jishi/JishiPanels.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "models/ItemModel.h"
 #include "models/JifenModel.h"
 #include "models/JudgeResult.h"
+#include "models/RewardsPackData.h"
 #include "models/UserModel.h"
 #include "net/C2SEmitter.h"
 #include "net/S2CHanlder.h"
@@ -97,6 +99,18 @@ std::shared_ptr<rt::DisplayObject> iconOf(const std::string& icon, std::int32_t 
 bool vipPack(std::int32_t itemId) {
     const auto row = XMLDataManager::getItemById(itemId);
     return row && row->type == "libao" && row->vip_limit > 0;
+}
+
+// What a gift-pack row gives, as the reward window shows it.
+std::shared_ptr<models::RewardsPackData> libaoBundle(const xmldata::Node_libao& row) {
+    auto bundle = std::make_shared<models::RewardsPackData>();
+    bundle->bonus_money = row.bonus_money;
+    bundle->bouns_cash = row.bouns_cash;
+    bundle->bouns_item_id = row.bouns_item_id;
+    bundle->bouns_item_num = row.bouns_item_num;
+    bundle->bouns_kapai_id = row.bouns_kapai_id;
+    bundle->bouns_pet_id = row.bouns_pet_id;
+    return bundle;
 }
 
 std::int32_t requestItem(const msg::VossaC2SProto& request) {
@@ -303,7 +317,7 @@ void Panel_Libao_JishiScene::onMessageMax(const std::string& handler, const msg:
             return;
         }
         ui::WindowManager::getWindowByClass<CommonRewardWindow>(
-            ui::WindowParams({{ui::WindowParams::DATA, Util::createPackData(xid)}}))
+            ui::WindowParams({{ui::WindowParams::DATA, libaoBundle(*XMLDataManager::getLibaoById(xid))}}))
             ->open();
     }
 }
@@ -373,7 +387,7 @@ void Panel_Tuangou_JishiScene::setShow() {
 
 void Panel_Tuangou_JishiScene::readRows() {
     auto* model = lightmvc::Context::getInjectInstance<models::TuangouModel>();
-    const std::int32_t xid = model && model->tuangouVo ? model->tuangouVo->xid() : 0;
+    const std::int32_t xid = model && model->offer() ? model->offer()->xid() : 0;
     goods_ = XMLDataManager::getTuangouById(xid);
     original_ = goods_ ? models::TuangouModel::getOriginalXml(goods_->id) : models::TuangouModel::Original{};
 }
@@ -399,8 +413,9 @@ void Panel_Tuangou_JishiScene::draw() {
 void Panel_Tuangou_JishiScene::tick() {
     if (!_fnt_time) return;
     auto* model = lightmvc::Context::getInjectInstance<models::TuangouModel>();
-    const auto* vo = model ? model->tuangouVo.get() : nullptr;
-    const double fresh = vo ? vo->freshTime() : 0;
+    const auto* vo = model ? model->offer().get() : nullptr;
+    // No offer yet (no record, or its time not filled): the time counts as past, so one is asked for.
+    const double fresh = vo && !std::isnan(vo->freshTime()) ? vo->freshTime() : 0;
     const double now = serverNow();
     const double remaining = fresh - now;
     _fnt_time->setText(timeText(remaining));

@@ -150,7 +150,7 @@ protected:
         u.userJifen = p.jifen;
         auto& items = r.items.emplace();
         for (const auto& [xid, num] : p.items) items.push_back(msg::ItemS2C{.xid = xid, .num = num});
-        r.tuangou = p.offer ? *p.offer : offer(1, 0, 0);
+        if (p.offer) r.tuangou = *p.offer;
         merge(r);
         clock().init(kNow);
         model<models::BuyItemModel>().onGameInitComplete();
@@ -351,6 +351,18 @@ TEST_F(MarketTest, ALeftPanelCancelsThePendingUse) {
     tap(*std::static_pointer_cast<view::Material_JishiScene>(scene->material())->_btn_daoju->container());
     frames(10);
     EXPECT_EQ(sent(), (std::vector<std::string>{"ItemBuyHandler"}));
+}
+
+TEST_F(MarketTest, GroupBuyAsksForAnOfferTheStoreHasNotHadYet) {
+    enterAs({});
+    auto scene = openMarket(Wnd_JishiScene::TuangouLabel);
+    auto group = panel<view::Panel_Tuangou_JishiScene>(*scene);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"GetTuangouHandler"}));
+    msg::VossaS2CProto first;
+    first.tuangou = offer(1, kNow + 60'000, 1);
+    reply(0, 1, first);
+    EXPECT_EQ(group->_fnt_name->text(), "item1001");
+    EXPECT_EQ(group->_fnt_time->text(), "00:01:00");
 }
 
 TEST_F(MarketTest, GroupBuyCountsDownAndFetchesOncePastTheRefreshTime) {
