@@ -415,16 +415,20 @@ TEST_F(MarketTest, PointsGoodsCheckCapacityFirstThenPointsAndFlyOnTheirOwnReply)
     row("item_jifen_1")->buy();
     ASSERT_EQ(sent(), (std::vector<std::string>{"JifenShangChengHandler"}));
     EXPECT_EQ(exchanges->request(0).jifenShangChengInfo->scId.value(), 1);
+    // Only the result code 1 of the cached good flies.
     reply(0, 2);
     EXPECT_FALSE(flying());
+    row("item_jifen_1")->buy();
+    reply(1, 1);
+    EXPECT_TRUE(flying());
     row("item_jifen_2")->buy();
     EXPECT_EQ(flowTexts().back(), "积分不足");
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 2u);
 
     levelRows(2, 3);
     row("item_jifen_2")->buy();
     EXPECT_TRUE(opened<ui::JinggaoWindow>());
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 2u);
 }
 
 TEST_F(MarketTest, ChestsOpenOnlyWithChestAndKeyAndShowTheReward) {
