@@ -24,6 +24,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "JishiWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MinesWalk.h"
@@ -75,6 +76,8 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild-war-signup", &guildWarSignupWalk},
         {"guild-war-battle", &guildWarBattleWalk},
         {"guild-war-rewards", &guildWarRewardsWalk},
+        {"market", &marketWalk},
+        {"chests", &chestsWalk},
     };
     return chapters;
 }

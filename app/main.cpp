@@ -35,6 +35,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "JishiWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MailWalk.h"
@@ -168,6 +169,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto slot = equipSlotScreen(screen)) return slot;
     if (auto war = guildWarScreen(screen)) return war;
     if (auto shop = guildShopScreen(screen)) return shop;
+    if (auto market = jishiScreen(screen)) return market;
     if (auto hub = guildHubScreen(screen)) return hub;
     if (auto guild = guildScreen(screen)) return guild;
     if (auto wish = wishesScreen(screen)) return wish;
@@ -206,6 +208,8 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The guild war's windows and the guild shop go over the hub.
     std::vector<ScreenShots::Screen> screens = guildWarScreens();
     for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
+    // The market's and the chests' screens go over the main shell's market and the home's chests.
+    for (auto& screen : jishiScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.
@@ -413,6 +417,7 @@ int run(const Options& o) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             if (shots) shots->setChapter(name);
+            setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,

@@ -18,6 +18,7 @@
 #include "devserver/QiyuanOps.h"
 #include "devserver/RankHandlers.h"
 #include "devserver/ServerClock.h"
+#include "devserver/ShopOps.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
 
@@ -184,6 +185,12 @@ msg::VossaC2SProto guildInfo(std::string handler, msg::BanghuiInfoC2S part) {
 }
 
 // An element conversion of a card, with the minor cards by element as the client sends them.
+msg::VossaC2SProto openChest(std::int32_t xid) {
+    msg::VossaC2SProto request = send("OpenBonusHandler");
+    request.bonus.emplace().bonusXid = xid;
+    return request;
+}
+
 msg::VossaC2SProto conversion(double cardId, std::string setCards) {
     msg::VossaC2SProto request = send("CardChangeShuxingHandler");
     msg::CardChangeC2S& part = request.cardChange.emplace();
@@ -368,6 +375,14 @@ std::vector<Chapter> walkChapters() {
         {"guild-war-battle", {}, nullptr, &guildWarBattleState},
         // The led guild an hour into the rewards, the board final: the reward claimed.
         {"guild-war-rewards", {send("BanghuiGetRewardHandler")}, nullptr, &guildWarRewardState},
+        // VIP 1 with cash, copper and 1,200 points, no VIP 1 pack yet: a pill bought, the VIP 1 pack
+        // bought and used, the group buy's offer fetched.
+        {"market",
+         {withItem("ItemBuyHandler", 1001, 1), withItem("ItemBuyHandler", 1102, 1),
+          withItem("ItemUseHandelr", 1102, 1), send("GetTuangouHandler")},
+         &addMarketChapterState},
+        // The same with one gold chest and key and one silver chest: gold opened, a gold chest bought.
+        {"chests", {openChest(1008), withItem("ItemBuyHandler", 1008, 1)}, &addMarketChapterState},
     };
 }
 

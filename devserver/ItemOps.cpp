@@ -219,27 +219,6 @@ void openMystery(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
     reply.extrdata = extra;
 }
 
-void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    if (request.items.empty() || request.items.front().num != 1) {
-        reply.retCode = kItemRuleCode;
-        return;
-    }
-    const std::int32_t xid = request.items.front().xid;
-    const ItemRule* rule = ruleOf(player, xid);
-    if (!rule || rule->price <= 0) {
-        reply.retCode = kItemRuleCode;
-        return;
-    }
-    msg::UserS2C& user = player.user;
-    if (user.userCash.value() < rule->price) {
-        reply.retCode = kItemCashShortCode;
-        return;
-    }
-    user.userCash = user.userCash.value() - rule->price;
-    reply.user.emplace().userCash = user.userCash;
-    give(player, xid, 1, reply);
-}
-
 }  // namespace
 
 bool giveGoods(PlayerState& player, const std::string& kind, std::int32_t id, std::int32_t num,
@@ -259,7 +238,6 @@ void addItemOps(GameServer& server) {
     server.setOp("ItemSellHandler", sell);
     server.setOp("ItemUseHandelr", use);
     server.setOp("OpenShenmiBonusHandler", openMystery);
-    server.setOp("ItemBuyHandler", buy);
 }
 
 void addItemState(PlayerState& player) {
@@ -268,11 +246,15 @@ void addItemState(PlayerState& player) {
         {1001, {"exp", 50, "money", 10, 2000}},    {1002, {"tili", 0, "money", 20, 30}},
         {1014, {"tili", 0, "money", 40, 60}},      {1003, {"qizhi", 0, "money", 20, 5}},
         {1101, {"libao", 0, "money", 0, 0}},       {1105, {"libao", 0, "money", 0, 0}},
+        {1102, {"libao", 0, "money", 0, 0}},       {1103, {"libao", 0, "money", 0, 0}},
         {1201, {"shenmilibao", 0, "money", 0, 0}}, {4001, {"cailiao", 100, "money", 0, 0}},
         {4002, {"cailiao", 200, "money", 0, 0}},   {4003, {"cailiao", 400, "money", 0, 0}},
         {5101, {"qiyu", 1000, "money", 0, 0}},
     };
-    rules.packs = {{1101, {10000, 50, 1001, 5, 301, 1, 0}}, {1105, {20000, 20, 1002, 2, 0, 0, 0}}};
+    rules.packs = {{1101, {10000, 50, 1001, 5, 301, 1, 0}},
+                   {1105, {20000, 20, 1002, 2, 0, 0, 0}},
+                   {1102, {20000, 100, 1002, 5, 0, 0, 2}},
+                   {1103, {50000, 300, 1005, 3, 201, 1, 1}}};
     rules.mysteries = {
         {1201, {{"item", "card", "cash", "pet"}, {1005, 301, 0, 2}, {2, 1, 100, 1}, {50, 20, 25, 5}, 1}}};
     // Constant "tili_item_limit" 3 and the VIP 1 row's 2.

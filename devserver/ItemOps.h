@@ -1,6 +1,7 @@
 // The bag's handlers of the devserver's game server: selling a stack, using
-// pills, gift packs, stamina potions and flags, opening a mystery pack, and
-// buying one item; each refuses what the client checks before it sends.
+// pills, gift packs (the VIP packs among them), stamina potions and flags,
+// opening a mystery pack; each refuses what the client checks before it
+// sends. Buying is the shop family's (ShopOps).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ inline constexpr std::int32_t kItemRuleCode = refusal::kInvalidOper;
 inline constexpr std::int32_t kItemDailyCapCode = refusal::kTiliItemCapReached;
 inline constexpr std::int32_t kItemCashShortCode = refusal::kUserCashLow;
 
-// "ItemSellHandler", "ItemUseHandelr", "OpenShenmiBonusHandler", "ItemBuyHandler".
+// "ItemSellHandler", "ItemUseHandelr", "OpenShenmiBonusHandler".
 void addItemOps(GameServer& server);
 
 // The dev data's item rules (the items the player holds, the packs and the

@@ -148,6 +148,7 @@ constexpr Drawing kDrawings[] = {
     {"icon_money", Shape::Coin, 0xc8803c},
     {"image_cash", Shape::Gem, 0xf0c020},
     {"icon_cash", Shape::Gem, 0xf0c020},
+    {"icon_jifen", Shape::Star, 0x40c8f0},
     {"image_shengwang", Shape::Star, 0x8a64e6},
     {"image_tili", Shape::Bolt, 0x48c864},
     {"image_yongqi", Shape::Flame, 0xe85030, 0xf8d040},

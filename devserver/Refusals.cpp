@@ -105,6 +105,7 @@ std::span<const Refusal> all() {
         Refusal{kGuildWarNotSignUpTime, "guild", "不在帮会战报名时间段"},
         Refusal{kGuildWarJoined, "guild", "您已经出战帮会战"},
         Refusal{kGuildWarNotClaimTime, "guild", "不在领奖时间段内"},
+        Refusal{kKeyNotEnough, "general", "KEY_NOT_ENOUGH"},
     };
     return table;
 }

@@ -117,6 +117,7 @@ inline constexpr std::int32_t kGuildWarClaimed = 4036;
 inline constexpr std::int32_t kGuildWarNotSignUpTime = 4037;
 inline constexpr std::int32_t kGuildWarJoined = 4042;
 inline constexpr std::int32_t kGuildWarNotClaimTime = 4043;
+inline constexpr std::int32_t kKeyNotEnough = -26;
 
 // One refusal code with the name the client's table gives it: for the general
 // table the constant's name, for the guild table the text it shows (the

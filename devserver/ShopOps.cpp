@@ -79,7 +79,8 @@ void give(PlayerState& player, const ShopGoods& goods, msg::VossaS2CProto& reply
             held->num = 0;
         }
         held->num = held->num.value() + goods.itemNum;
-        reply.items.emplace().push_back(*held);
+        if (!reply.items) reply.items.emplace();
+        reply.items->push_back(*held);
     } else if (goods.itemType == "card") {
         for (std::int32_t i = 0; i < n; ++i) addNewCard(player, goods.itemId, reply);
     } else if (goods.itemType == "pet") {
@@ -143,6 +144,251 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
     reply.shenmishangdian = player.shenmishangdian;
 }
 
+// ---- the market
+
+msg::ItemS2C& heldItem(PlayerState& player, std::int32_t xid) {
+    for (auto& i : player.items)
+        if (i.xid.value() == xid) return i;
+    msg::ItemS2C fresh;
+    fresh.xid = xid;
+    fresh.num = 0;
+    return player.items.emplace_back(fresh);
+}
+
+const msg::ItemS2C* heldRecordOf(const PlayerState& player, std::int32_t xid) {
+    for (const auto& i : player.items)
+        if (i.xid.value() == xid) return &i;
+    return nullptr;
+}
+
+std::int32_t heldNum(const PlayerState& player, std::int32_t xid) {
+    const auto* record = heldRecordOf(player, xid);
+    return record ? record->num.value() : 0;
+}
+
+void changeItem(PlayerState& player, std::int32_t xid, std::int32_t by, msg::VossaS2CProto& reply) {
+    auto& record = heldItem(player, xid);
+    record.num = record.num.value() + by;
+    if (!reply.items) reply.items.emplace();
+    reply.items->push_back(record);
+}
+
+// Takes the price in its currency ("cash" or "money"); false, with the
+// refusal set, when it is short or the currency is another.
+bool pay(PlayerState& player, const std::string& currency, std::int32_t price, msg::VossaS2CProto& reply,
+         msg::UserS2C& user) {
+    msg::UserS2C& held = player.user;
+    if (currency == "cash") {
+        if (held.userCash.value() < price) {
+            reply.retCode = kShopCashShortCode;
+            return false;
+        }
+        held.userCash = held.userCash.value() - price;
+        user.userCash = held.userCash;
+        return true;
+    }
+    if (currency == "money") {
+        if (held.userMoney.value() < price) {
+            reply.retCode = kMarketMoneyShortCode;
+            return false;
+        }
+        held.userMoney = held.userMoney.value() - price;
+        user.userMoney = held.userMoney;
+        return true;
+    }
+    reply.retCode = kShopNotOfferedCode;
+    return false;
+}
+
+bool isChestGood(const MarketRules& rules, std::int32_t xid) {
+    for (std::size_t g = 0; g < 3; ++g)
+        if (rules.boxes[g] == xid || rules.keys[g] == xid) return true;
+    return false;
+}
+
+void marketBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const MarketRules& rules = player.marketRules;
+    if (request.items.size() != 1 || request.items.front().num != 1) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    const std::int32_t xid = request.items.front().xid;
+    const auto row = rules.items.find(xid);
+    if (row == rules.items.end()) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    const MarketItem& item = row->second;
+    std::int32_t price = item.price;
+    const auto chest = rules.chestPrices.find(xid);
+    const bool shopRow =
+        item.buyable == 1 && (item.type == "daoju" || item.type == "suipian" || item.type == "libao");
+    if (chest != rules.chestPrices.end()) {
+        price = chest->second;
+    } else if (!shopRow && !isChestGood(rules, xid)) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    if (price <= 0) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    if (item.type == "libao" && item.vipLimit > 0) {
+        if (player.user.vipLevel.value() < item.vipLimit) {
+            reply.retCode = kMarketVipCode;
+            return;
+        }
+        if (heldRecordOf(player, xid)) {
+            reply.retCode = kShopBoughtCode;
+            return;
+        }
+    }
+    msg::UserS2C user;
+    if (!pay(player, item.priceType, price, reply, user)) return;
+    reply.user = user;
+    changeItem(player, xid, 1, reply);
+}
+
+const MarketGoods* marketGoodsOf(const std::vector<MarketGoods>& goods, std::int32_t id) {
+    for (const auto& g : goods)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+// Gives a group-buy, points or chest good (a recharge gift pack gives
+// nothing of its own here).
+void giveMarket(PlayerState& player, const MarketGoods& goods, std::int32_t num, msg::VossaS2CProto& reply,
+                msg::UserS2C& user) {
+    ShopGoods as;
+    as.itemType = goods.itemType;
+    as.itemId = goods.itemId;
+    as.itemNum = num;
+    give(player, as, reply, user);
+}
+
+// An index drawn by the weights (each below 0 not drawn; all 0: evenly).
+std::int32_t drawIndex(const std::vector<std::int32_t>& weights, std::mt19937& source) {
+    std::int64_t total = 0;
+    std::int32_t held = 0;
+    for (const std::int32_t w : weights) {
+        if (w > 0) total += w;
+        if (w >= 0) ++held;
+    }
+    if (held == 0) return -1;
+    if (total == 0) {
+        std::uniform_int_distribution<std::int32_t> pick(0, held - 1);
+        std::int32_t at = pick(source);
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            if (weights[i] >= 0 && at-- == 0) return static_cast<std::int32_t>(i);
+        return -1;
+    }
+    std::uniform_int_distribution<std::int64_t> pick(0, total - 1);
+    std::int64_t at = pick(source);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] <= 0) continue;
+        if (at < weights[i]) return static_cast<std::int32_t>(i);
+        at -= weights[i];
+    }
+    return -1;
+}
+
+void tuangouFetch(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::uint64_t now = reply.timeStamp.value();
+    msg::TuangouS2C& offer = player.tuangou;
+    const MarketRules& rules = player.marketRules;
+    if (offer.freshTime.value().value() <= now && !rules.tuangou.empty()) {
+        std::vector<std::int32_t> weights;
+        for (const auto& g : rules.tuangou) weights.push_back(std::max(g.weight, 0));
+        const std::int32_t at = drawIndex(weights, player.marketRandom);
+        offer.id = offer.id.value() + 1;
+        offer.xid = rules.tuangou[static_cast<std::size_t>(std::max(at, 0))].id;
+        offer.freshTime = proto::UInt64::fromValue(now + rules.tuangouPeriodMs);
+        offer.hasBuy = 1;
+    }
+    reply.tuangou = offer;
+}
+
+void tuangouBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    msg::TuangouS2C& offer = player.tuangou;
+    const std::int32_t id = request.tuangou && request.tuangou->id ? request.tuangou->id.value() : 0;
+    const MarketGoods* goods = marketGoodsOf(player.marketRules.tuangou, offer.xid.value());
+    if (!goods || id != offer.id.value() || offer.id.value() == 0) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    if (offer.hasBuy.value() == 0) {
+        reply.retCode = kShopBoughtCode;
+        return;
+    }
+    msg::UserS2C user;
+    if (!pay(player, goods->priceType, goods->price, reply, user)) return;
+    giveMarket(player, *goods, 1, reply, user);
+    offer.hasBuy = 0;
+    reply.user = user;
+    reply.tuangou = offer;
+}
+
+void jifenBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const std::int32_t id = request.jifenShangChengInfo && request.jifenShangChengInfo->scId
+                                ? request.jifenShangChengInfo->scId.value()
+                                : 0;
+    const MarketGoods* goods = marketGoodsOf(player.marketRules.jifen, id);
+    if (!goods) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    if (goods->itemType == "card" && liveCardCount(player) >= player.xuanxiuCardCapacity) {
+        reply.retCode = kShopCapacityCode;
+        return;
+    }
+    const std::int32_t points = player.user.userJifen.value();
+    if (points < goods->price) {
+        reply.retCode = kMarketJifenShortCode;
+        return;
+    }
+    msg::UserS2C user;
+    player.user.userJifen = points - goods->price;
+    user.userJifen = player.user.userJifen;
+    giveMarket(player, *goods, std::max(goods->itemNum, 1), reply, user);
+    reply.user = user;
+}
+
+void openBonus(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    const MarketRules& rules = player.marketRules;
+    const std::int32_t xid = request.bonus && request.bonus->bonusXid ? request.bonus->bonusXid.value() : 0;
+    std::size_t grade = 3;
+    for (std::size_t g = 0; g < 3; ++g)
+        if (rules.boxes[g] == xid) grade = g;
+    if (grade == 3) {
+        reply.retCode = kShopNotOfferedCode;
+        return;
+    }
+    if (heldNum(player, xid) < 1) {
+        reply.retCode = kMarketNoChestCode;
+        return;
+    }
+    if (heldNum(player, rules.keys[grade]) < 1) {
+        reply.retCode = kMarketNoKeyCode;
+        return;
+    }
+    std::vector<std::int32_t> weights;
+    for (const auto& row : rules.rewardBoxes) weights.push_back(row.grades[grade]);
+    const std::int32_t at = drawIndex(weights, player.marketRandom);
+    if (at < 0) {
+        reply.retCode = kMarketNoChestCode;
+        return;
+    }
+    changeItem(player, xid, -1, reply);
+    changeItem(player, rules.keys[grade], -1, reply);
+    const MarketGoods& drawn = rules.rewardBoxes[static_cast<std::size_t>(at)];
+    msg::UserS2C user;
+    giveMarket(player, drawn, 1, reply, user);
+    msg::BonusS2C bonus;
+    bonus.rewardType = drawn.itemType;
+    bonus.rewardXid = drawn.itemId;
+    reply.bonus = bonus;
+}
+
 }  // namespace
 
 std::vector<std::int32_t> nextOffer(ShopState& shop) {
@@ -196,10 +442,96 @@ ShopRules devShopRules() {
     return rules;
 }
 
+void addMarketChapterState(PlayerState& player) {
+    player.user.vipLevel = 1;
+    player.user.userCash = std::max(player.user.userCash.value(), 3000);
+    player.user.userMoney = std::max(player.user.userMoney.value(), 50000);
+    player.user.userJifen = 1200;
+    std::erase_if(player.items, [](const msg::ItemS2C& i) { return i.xid.value() == 1102; });
+    const MarketRules& rules = player.marketRules;
+    heldItem(player, rules.boxes[0]).num = 1;
+    heldItem(player, rules.keys[0]).num = 1;
+    heldItem(player, rules.boxes[1]).num = 1;
+    heldItem(player, rules.keys[1]).num = 0;
+    player.tuangou.freshTime = proto::UInt64::fromValue(0);
+}
+
+MarketRules devMarketRules() {
+    static const MarketRules rules = [] {
+        MarketRules r;
+        const auto root = defaultDevdataSource();
+        const auto text = [](const DevRow& row, const char* name) {
+            return row.count(name) ? row.at(name) : std::string();
+        };
+        for (const DevRow& row : readDevRows(root / "item.xml")) {
+            MarketItem item;
+            item.type = text(row, "type");
+            item.buyable = rowNumber(row, "buyable");
+            item.vipLimit = rowNumber(row, "vip_limit");
+            item.priceType = text(row, "price_type");
+            item.price = rowNumber(row, "price");
+            r.items[rowNumber(row, "id")] = item;
+        }
+        for (const DevRow& row : readDevRows(root / "huodong_shenmibaoxiang.xml"))
+            if (rowNumber(row, "kaifang") > 0)
+                r.chestPrices[rowNumber(row, "id")] = rowNumber(row, "baoxiang_price");
+        const char* boxes[] = {"box_jin", "box_yin", "box_tong"};
+        const char* keys[] = {"yaoshi_jin", "yaoshi_yin", "yaoshi_tong"};
+        for (const DevRow& row : readDevRows(root / "const.xml"))
+            for (std::size_t g = 0; g < 3; ++g) {
+                if (text(row, "id") == boxes[g]) r.boxes[g] = rowNumber(row, "value");
+                if (text(row, "id") == keys[g]) r.keys[g] = rowNumber(row, "value");
+            }
+        for (const DevRow& row : readDevRows(root / "tuangou.xml")) {
+            MarketGoods g;
+            g.id = rowNumber(row, "id");
+            g.itemType = text(row, "item_type");
+            g.itemId = rowNumber(row, "item_id");
+            g.weight = rowNumber(row, "weight");
+            g.priceType = text(row, "price_type");
+            g.price = rowNumber(row, "price");
+            r.tuangou.push_back(g);
+        }
+        for (const DevRow& row : readDevRows(root / "huodong_jifenshangcheng.xml")) {
+            MarketGoods g;
+            g.id = rowNumber(row, "id");
+            g.itemType = text(row, "item_type");
+            g.itemId = rowNumber(row, "item_id");
+            g.itemNum = rowNumber(row, "item_num", 1);
+            g.priceType = text(row, "price_type");
+            g.price = rowNumber(row, "price");
+            r.jifen.push_back(g);
+        }
+        for (const DevRow& row : readDevRows(root / "reward_box.xml")) {
+            MarketGoods g;
+            g.id = rowNumber(row, "id");
+            g.itemType = text(row, "type");
+            g.itemId = rowNumber(row, "type_id");
+            g.grades = {rowNumber(row, "jin_box", -1), rowNumber(row, "yin_box", -1),
+                        rowNumber(row, "tong_box", -1)};
+            r.rewardBoxes.push_back(g);
+        }
+        // The contents by id, as the chest windows list them.
+        std::stable_sort(r.rewardBoxes.begin(), r.rewardBoxes.end(),
+                         [](const MarketGoods& a, const MarketGoods& b) { return a.id < b.id; });
+        for (const DevRow& row : readDevRows(root / "const_backend.xml"))
+            if (text(row, "id") == "tuangou_fresh_hours")
+                r.tuangouPeriodMs =
+                    static_cast<std::uint64_t>(std::max(rowNumber(row, "value", 2), 1)) * 3600 * 1000;
+        return r;
+    }();
+    return rules;
+}
+
 void addShopOps(GameServer& server) {
     server.setOp("GetShopHandler", fetch);
     server.setOp("RefreshShopHandler", refresh);
     server.setOp("ShopBuyHandler", buy);
+    server.setOp("ItemBuyHandler", marketBuy);
+    server.setOp("GetTuangouHandler", tuangouFetch);
+    server.setOp("BuyTuangouHandler", tuangouBuy);
+    server.setOp("JifenShangChengHandler", jifenBuy);
+    server.setOp("OpenBonusHandler", openBonus);
 }
 
 }  // namespace devserver

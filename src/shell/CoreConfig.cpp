@@ -11,6 +11,7 @@
 #include "models/BonusModel.h"
 #include "models/BossModel.h"
 #include "models/BroadMessageModel.h"
+#include "models/BuyItemModel.h"
 #include "models/CardCountModel.h"
 #include "models/CardModel.h"
 #include "models/ChatModel.h"
@@ -25,6 +26,7 @@
 #include "models/HuodongControlModel.h"
 #include "models/ItemModel.h"
 #include "models/JibanModel.h"
+#include "models/JifenModel.h"
 #include "models/JinkuangModel.h"
 #include "models/LeitaiModel.h"
 #include "models/LueduoModel.h"
@@ -40,6 +42,7 @@
 #include "models/ShenmiShangdianModel.h"
 #include "models/ShoujiModel.h"
 #include "models/SkillModel.h"
+#include "models/TuangouModel.h"
 #include "models/TujianModel.h"
 #include "models/UserModel.h"
 #include "models/UserTreeModel.h"
@@ -71,6 +74,7 @@
 #include "view/common/MDI_YijianReward.h"
 #include "view/common/YijianRewardWindow.h"
 #include "view/dongfu/BaoguoWindow.h"
+#include "view/dongfu/BaoxiangWindows.h"
 #include "view/dongfu/BianqiangWindow.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/CdKeyWindow.h"
@@ -231,6 +235,8 @@ using EventModels = ModelList<models::HuodongControlModel, models::HuoDongModel,
 using GrowthModels = ModelList<models::GrowthModel>;
 // The wish and element-conversion models, after the core list.
 using QiyuanModels = ModelList<models::QiyuanModel, models::AttrChangeModel>;
+// The market's shop, group-buy and points models, after the core list.
+using MarketModels = ModelList<models::BuyItemModel, models::TuangouModel, models::JifenModel>;
 
 // A popup window class with its mediator class. `kept` pairs stay mapped
 // through an unload (the mines' rules window, which may stay open over a
@@ -300,6 +306,7 @@ void CoreConfig::clearModel() {
     EventModels::unmap(lightmvc::Context::getInsance().modelMap());
     GrowthModels::unmap(lightmvc::Context::getInsance().modelMap());
     QiyuanModels::unmap(lightmvc::Context::getInsance().modelMap());
+    MarketModels::unmap(lightmvc::Context::getInsance().modelMap());
 }
 
 void CoreConfig::registerModel() {
@@ -309,6 +316,7 @@ void CoreConfig::registerModel() {
     EventModels::map(*modelMap);
     GrowthModels::map(*modelMap);
     QiyuanModels::map(*modelMap);
+    MarketModels::map(*modelMap);
 }
 
 void CoreConfig::registerMediator() {
@@ -441,6 +449,11 @@ using FriendWindows = WindowList<WindowPair<view::HaoyouWindow, view::MDI_Haoyou
                                  WindowPair<view::ZhanyouzhaomuWindow, view::MDI_Zhanyouzhaomu>,
                                  WindowPair<view::ZhaomuRewardWindow, view::MDI_ZhanyouReward>>;
 
+// The treasure chests, their purchase and their contents.
+using ChestWindows = WindowList<WindowPair<view::BaibaoxiangWindow, view::MDI_Baibaoxiang>,
+                                WindowPair<view::GoumaibaoxiangWindow, view::MDI_Goumaibaoxiang>,
+                                WindowPair<view::BaoxiangChakanWindow, view::MDI_BaoxiangChakan>>;
+
 std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     std::vector<WindowClass> classes;
     Windows::collect(classes);
@@ -467,6 +480,7 @@ std::vector<CoreConfig::WindowClass> CoreConfig::windowClasses() {
     RankWindows::collect(classes);
     GuildHubWindows::collect(classes);
     FriendWindows::collect(classes);
+    ChestWindows::collect(classes);
     return classes;
 }
 
@@ -495,6 +509,7 @@ void CoreConfig::registerWindow() {
     RankWindows::map(*mediatorMap);
     GuildHubWindows::map(*mediatorMap);
     FriendWindows::map(*mediatorMap);
+    ChestWindows::map(*mediatorMap);
 }
 
 void CoreConfig::regitserCommand() {
@@ -535,6 +550,7 @@ void CoreConfig::unRegisterMediator() {
     RankWindows::unmap(*mediatorMap);
     GuildHubWindows::unmap(*mediatorMap);
     FriendWindows::unmap(*mediatorMap);
+    ChestWindows::unmap(*mediatorMap);
 }
 
 void CoreConfig::unRegisterModel() {}

@@ -278,6 +278,17 @@ for pair in signup:guild-war-signup signup:guild-war-rules signup:guild-war-sign
     chapter=guild-war-${pair%%:*} screen=${pair#*:}
     case " $shots" in *"-$chapter-$screen.png "*) ;; *) echo "no $chapter $screen in: $shots"; exit 1 ;; esac
 done
+# The market: the item shop, a pill bought, the gift packs, the VIP 1 pack
+# used, the group buy, the points shop.
+for screen in market-items market-buy-confirm market-bought market-gift-packs market-vip-pack market-group-buy \
+    market-points; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
+# The chests from the home: gold opened, again without a chest, the buy
+# window, a gold chest bought, the gold contents.
+for screen in chests chests-reward chests-no-chest chests-buy chests-bought chests-contents; do
+    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

@@ -46,12 +46,13 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     httplib::Client client("127.0.0.1", server.port());
     const auto names = client.Get("/control/chapters");
     ASSERT_TRUE(names);
-    EXPECT_EQ(names->body,
-              "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
-              "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
-              "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\nguild-war-"
-              "signup\nguild-war-battle\nguild-war-rewards\n");
+    EXPECT_EQ(
+        names->body,
+        "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
+        "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
+        "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
+        "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\nguild-war-signup\n"
+        "guild-war-battle\nguild-war-rewards\nmarket\nchests\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

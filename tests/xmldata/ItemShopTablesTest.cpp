@@ -56,24 +56,7 @@ TEST(ItemShopTables, ShopsListByTypeAndBuyable) {
             << c.type << " " << c.buyable;
 
     auto items = rowsOf<Node_item>({{{"id", "1"}, {"type", "libao"}, {"buyable", "1"}},
-                                    {{"id", "2"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "3"}},
-                                    {{"id", "3"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "1"}},
-                                    {{"id", "4"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "1"}},
-                                    {{"id", "5"}, {"type", "libao"}, {"buyable", "0"}},
-                                    {{"id", "6"}, {"type", "daoju"}, {"buyable", "1"}}});
-    std::set<int> bag = {4, 1};
-    auto inBag = [&](int id) { return bag.count(id) > 0; };
-    // Pack 4 is a VIP pack already in the bag; pack 2 is above VIP 2 and follows the reachable pack 3.
-    EXPECT_EQ(ids(giftPackShop(*items, inBag, 2)), (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(ids(giftPackShop(*items, inBag, 0)), (std::vector<int>{1, 2, 3}));
-    // Each part comes by ascending id whatever the file's order.
-    auto shuffled =
-        rowsOf<Node_item>({{{"id", "9"}, {"type", "libao"}, {"buyable", "1"}},
-                           {{"id", "8"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "1"}},
-                           {{"id", "2"}, {"type", "libao"}, {"buyable", "1"}},
-                           {{"id", "7"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "3"}},
-                           {{"id", "3"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "1"}}});
-    EXPECT_EQ(ids(giftPackShop(*shuffled, inBag, 2)), (std::vector<int>{3, 8, 2, 7, 9}));
+                                    {{"id", "2"}, {"type", "libao"}, {"buyable", "1"}, {"vip_limit", "3"}}});
     EXPECT_FALSE(vipAllowsBuy(*items[1], 2));
     EXPECT_TRUE(vipAllowsBuy(*items[1], 3));
 }

@@ -14,7 +14,7 @@
 #include "ui/WindowParams.h"
 #include "view/common/CommonControlFun.h"
 #include "view/common/WindowLinks.h"
-#include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/BaoxiangWindows.h"
 
 namespace view {
 

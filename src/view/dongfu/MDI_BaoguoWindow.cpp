@@ -28,7 +28,7 @@
 #include "view/common/WindowLinks.h"
 #include "view/dongfu/BaoguoItem.h"
 #include "view/dongfu/BaoguoWindow.h"
-#include "view/dongfu/EntranceWindows.h"
+#include "view/dongfu/BaoxiangWindows.h"
 #include "view/dongfu/TiliWindow.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/XMLDataManager.h"

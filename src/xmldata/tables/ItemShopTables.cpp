@@ -33,27 +33,6 @@ bool inItemShop(const Node_item& item) {
     return (item.type == "daoju" || item.type == "suipian") && item.buyable == 1;
 }
 
-std::vector<std::shared_ptr<const Node_item>> giftPackShop(const RowList<Node_item>& items,
-                                                           const std::function<bool(int itemId)>& inBag,
-                                                           int vipLevel) {
-    std::vector<std::shared_ptr<const Node_item>> reachable, others;
-    for (const auto& item : items) {
-        if (item->type != "libao" || item->buyable != 1) continue;
-        if (item->vip_limit > 0) {
-            if (inBag(item->id)) continue;
-            (item->vip_limit <= vipLevel ? reachable : others).push_back(item);
-        } else {
-            others.push_back(item);
-        }
-    }
-    // Each part by ascending item id, whatever the file's order.
-    const auto byId = [](const auto& a, const auto& b) { return a->id < b->id; };
-    std::stable_sort(reachable.begin(), reachable.end(), byId);
-    std::stable_sort(others.begin(), others.end(), byId);
-    reachable.insert(reachable.end(), others.begin(), others.end());
-    return reachable;
-}
-
 bool vipAllowsBuy(const Node_item& item, int vipLevel) {
     return item.vip_limit <= vipLevel;
 }

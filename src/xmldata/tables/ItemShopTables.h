@@ -116,13 +116,6 @@ std::optional<CardFragment> cardFragmentOf(const Node_item& item);
 // The item shop sells props and fragments with `buyable` 1.
 bool inItemShop(const Node_item& item);
 
-// The gift-pack shop: gift packs with `buyable` 1, a VIP pack only while the
-// bag has no record of it; VIP packs within the player's VIP level first,
-// then the others, each part by ascending item id.
-std::vector<std::shared_ptr<const Node_item>> giftPackShop(const RowList<Node_item>& items,
-                                                           const std::function<bool(int itemId)>& inBag,
-                                                           int vipLevel);
-
 // Whether the player's VIP level reaches an item's `vip_limit`.
 bool vipAllowsBuy(const Node_item& item, int vipLevel);
 

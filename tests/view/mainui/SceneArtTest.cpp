@@ -26,9 +26,9 @@ TEST(SceneArtTest, EveryWrappedChildIsInItsClip) {
           "pos_scroll_v_leitai", "btn_lingqu", "btn_chakan", "btn_paihangbang", "btn_shengwang"}},
         {"SceneMeiren",
          {"btn_xuanxiu1", "btn_chakan", "btn_jinhua", "btn_shengji", "btn_chuzhen", "pos_container_tab"}},
-        {"Material_JishiScene", {"btn_daoju", "btn_libao", "btn_tuangou", "btn_jifen", "pos_container_tab"}},
+        {"SceneJishi",
+         {"btn_chongzhi", "btn_daoju", "btn_libao", "btn_tuangou", "btn_jifenshangcheng", "pos_tab_jishi"}},
         {"MeirenPage", {"fnt_title"}},
-        {"JishiPage", {"fnt_title"}},
         {"WindowVip", {"btn_close", "fnt_title", "fnt_desc"}},
     };
     for (const Case& c : cases) {

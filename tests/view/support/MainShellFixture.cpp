@@ -104,7 +104,14 @@ void shellConstants(const std::string& replaced = {}, const std::string& replace
                                                           {"jinkuang_lveduo_chenggong", "0.5"},
                                                           {"paihangbang_cishu", "10"},
                                                           {"paihangbang_money", "1000"},
-                                                          {"xiaohuoban_libao", "1105"}})
+                                                          {"xiaohuoban_libao", "1105"},
+                                                          {"box_jin", "1008"},
+                                                          {"box_yin", "1009"},
+                                                          {"box_tong", "1010"},
+                                                          {"yaoshi_jin", "1011"},
+                                                          {"yaoshi_yin", "1012"},
+                                                          {"yaoshi_tong", "1013"},
+                                                          {"yuanbao_exchange_jifen", "0.1"}})
         rows.push_back({{"id", id}, {"value", id == replaced ? replacement : value}});
     XMLDataManager::parseXml(Table(std::move(rows)), "const");
     if (!replaced.empty()) return;

@@ -1,8 +1,0 @@
-#include "view/dongfu/EntranceWindows.h"
-
-namespace view {
-
-BaibaoxiangWindow::BaibaoxiangWindow(ui::WindowParams params)
-    : PlainFrameWindow(std::move(params), "百宝箱") {}
-
-}  // namespace view
