@@ -59,6 +59,7 @@
 #include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"
+#include "tutorial/TutorialFlow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -118,6 +119,7 @@ void installStartupHooks() {
     view::FeatureLinks::instance().payChongzhi = [](int tierId) {
         login::PlatformManager::getInstance().pay(tierId);
     };
+    tutorial::TutorialFlow::install();
 }
 
 void installGameClearing() {
