@@ -32,6 +32,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "TutorialWalk.h"
 #include "WishesWalk.h"
 
 const std::vector<WalkChapter>& walkChapters() {
@@ -71,6 +72,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
+        {"tutorial", &tutorialWalk},
     };
     return chapters;
 }

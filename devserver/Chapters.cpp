@@ -20,6 +20,7 @@
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
 #include "devserver/WalkScripts.h"
+#include "devserver/TutorialPlayer.h"
 
 namespace devserver {
 
@@ -358,6 +359,7 @@ std::vector<Chapter> walkChapters() {
         // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
         // packet claimed.
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
+        {"tutorial", {}, &atTutorialStart},
     };
 }
 

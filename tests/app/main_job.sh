@@ -272,6 +272,11 @@ for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpa
 done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
+# The tutorial from its first step: the encounter map's tab, the first
+# stage, the skip warning, the stage's challenge.
+for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do
+    case " $shots" in *"-tutorial-$screen.png "*) ;; *) echo "no tutorial $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
