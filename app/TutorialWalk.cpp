@@ -41,7 +41,8 @@ std::shared_ptr<rt::DisplayObject> tutorialScreen(const std::string& screen) {
     const auto& dialogue = flow.guideMc();
     if (screen == "tutorial-target") return guide._warning ? nullptr : flow.currentObj();
     if (screen == "tutorial-continue") return guide._warning ? dialogue->btn_jixu()->view() : nullptr;
-    if (screen == "tutorial-ok") return dialogue->btn_queding()->visible() ? dialogue->btn_queding()->view() : nullptr;
+    if (screen == "tutorial-ok")
+        return dialogue->btn_queding()->visible() ? dialogue->btn_queding()->view() : nullptr;
     // The arrow stands on its target's corner with its body outside it: a
     // tap on it (deaf to the pointer) reaches what lies beside the target.
     if (screen == "tutorial-beside") return guide._warning ? nullptr : settledArrow();
@@ -51,6 +52,8 @@ std::shared_ptr<rt::DisplayObject> tutorialScreen(const std::string& screen) {
     if (guide._warning || screen != stepScreen(step)) return nullptr;
     const auto target = TutorialFlow::findTarget(step);
     if (!target || target != flow.currentObj()) return nullptr;
+    // A target still sliding in (the stage rows) is aimed at again by the next tick.
+    if (core::AnimateManager::isHeld(target.get())) return nullptr;
     return settledArrow();
 }
 

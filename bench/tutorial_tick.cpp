@@ -23,10 +23,11 @@ using Table = xmldata::test::FixtureTable;
 
 struct Stack {
     Stack() : runtime(rt::RuntimeOptions{640, 960}) {
-        xmldata::XMLDataManager::parseXml(Table({{{"id", "0"}, {"target", ""}, {"desc", "跳过"}},
-                                                 {{"id", "1001"}, {"target", "btn_qiyu"}, {"desc", "点击奇遇"}},
-                                                 {{"id", "1041"}, {"target", "btn_queding"}, {"desc", "完成"}}}),
-                                          "xinshouyindao");
+        xmldata::XMLDataManager::parseXml(
+            Table({{{"id", "0"}, {"target", ""}, {"desc", "跳过"}},
+                   {{"id", "1001"}, {"target", "btn_qiyu"}, {"desc", "点击奇遇"}},
+                   {{"id", "1041"}, {"target", "btn_queding"}, {"desc", "完成"}}}),
+            "xinshouyindao");
         global::GlobalRef::setStage(runtime.stage());
         ui::initDisplayStack(runtime.stage());
         runtime.runFrames(2);

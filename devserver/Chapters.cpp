@@ -19,8 +19,8 @@
 #include "devserver/RankHandlers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
-#include "devserver/WalkScripts.h"
 #include "devserver/TutorialPlayer.h"
+#include "devserver/WalkScripts.h"
 
 namespace devserver {
 

@@ -33,9 +33,9 @@
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/TutorialPlayer.h"
 #include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
-#include "devserver/TutorialPlayer.h"
 #include "proto/Codec.h"
 #include "proto/Exceptions.h"
 

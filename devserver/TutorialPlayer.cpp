@@ -16,11 +16,9 @@ void atTutorialStart(PlayerState& player) {
 }
 
 void addTutorialOps(GameServer& server) {
-    server.setOp("SkipYindaoHandler",
-                 [past = lastTutorialStep(defaultDevdataSource()) + 1](
-                     const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&) {
-                     player.user.step = past;
-                 });
+    server.setOp("SkipYindaoHandler", [past = lastTutorialStep(defaultDevdataSource()) + 1](
+                                          const msg::VossaC2SProto&, PlayerState& player,
+                                          msg::VossaS2CProto&) { player.user.step = past; });
 }
 
 }  // namespace devserver

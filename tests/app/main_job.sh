@@ -50,10 +50,11 @@ grep -q "^walked: the login road, then the chapters " "$work/client.out"
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)
 if [ "$mode" = new-player ]; then
-    # The new player's road, then the system menu's account switch to the
-    # established player, who comes back by the returning player's road.
-    road=(splash login welcome account server-choice account queue loading naming first-card home home-menu login
-        welcome account loading home)
+    # The new player's road, the tutorial's first step and its skip warning,
+    # then the system menu's account switch to the established player, who
+    # comes back by the returning player's road.
+    road=(splash login welcome account server-choice account queue loading naming first-card home
+        tutorial-1001-btn_qiyu home tutorial-warning home home-menu login welcome account loading home)
 else
     road=(splash login welcome account loading home)
 fi
