@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "devserver/PlayerState.h"
@@ -46,6 +47,31 @@ TEST(TutorialPlayerTest, RequestsSaveTheirStepAndTheSkipSavesOnePastTheTable) {
     EXPECT_EQ(savedStep(game), 1003);
     send(game, "SkipYindaoHandler", 1005);
     EXPECT_EQ(savedStep(game), 1042);
+}
+
+TEST(TutorialPlayerTest, ANewPlayersFirstFourStagesAreWonWithTheLevelTheChestAndTheCard) {
+    GameServer game(newPlayer(10001, "新人", 1001, 1, 101));
+    std::int32_t money = 0;
+    game.editPlayer([&money](PlayerState& p) { money = p.user.userMoney.value(); });
+    EXPECT_GE(money, kTutorialChestPrice + kTutorialForgePrice);
+    std::vector<msg::VossaS2CProto> replies;
+    for (std::int32_t stage = 1001; stage <= 1004; ++stage) {
+        msg::VossaC2SProto request;
+        request.req = "ChallengeCopyHandler";
+        request.copy = msg::CopyC2S{.xid = stage};
+        replies.push_back(game.run(request));
+        ASSERT_EQ(replies.back().retCode, 1) << stage;
+        ASSERT_TRUE(replies.back().copys);
+        EXPECT_EQ((*replies.back().copys)[0].status.value(), 1) << stage;
+    }
+    EXPECT_EQ(replies[0].user->userLevel.value(), 1);
+    EXPECT_EQ(replies[1].user->userLevel.value(), 2);
+    EXPECT_FALSE(replies[1].copyboxs);
+    ASSERT_TRUE(replies[2].copyboxs);
+    EXPECT_EQ((*replies[2].copyboxs)[0].id.value(), kTutorialChest);
+    EXPECT_EQ((*replies[2].copys)[0].dropCard.value(), 0);
+    EXPECT_EQ((*replies[3].copys)[0].dropCard.value(), 1);
+    EXPECT_FALSE(replies[3].copyboxs);
 }
 
 }  // namespace
