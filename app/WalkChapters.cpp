@@ -34,6 +34,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "TutorialWalk.h"
 #include "WishesWalk.h"
 
 const std::vector<WalkChapter>& walkChapters() {
@@ -78,6 +79,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild-war-rewards", &guildWarRewardsWalk},
         {"market", &marketWalk},
         {"chests", &chestsWalk},
+        {"tutorial", &tutorialWalk},
     };
     return chapters;
 }

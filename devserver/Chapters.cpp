@@ -20,6 +20,7 @@
 #include "devserver/ServerClock.h"
 #include "devserver/ShopOps.h"
 #include "devserver/SkillOps.h"
+#include "devserver/TutorialPlayer.h"
 #include "devserver/WalkScripts.h"
 
 namespace devserver {
@@ -383,6 +384,7 @@ std::vector<Chapter> walkChapters() {
          &addMarketChapterState},
         // The same with one gold chest and key and one silver chest: gold opened, a gold chest bought.
         {"chests", {openChest(1008), withItem("ItemBuyHandler", 1008, 1)}, &addMarketChapterState},
+        {"tutorial", {}, &atTutorialStart},
     };
 }
 

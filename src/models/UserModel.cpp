@@ -13,6 +13,7 @@
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
 #include "runtime/JsonValue.h"
+#include "util/SwitchManager.h"
 #include "xmldata/ConstReader.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/XMLDataManager.h"
@@ -50,12 +51,16 @@ UserModel::UserModel() {
     }
 }
 
-bool UserModel::tutorialOver(std::int32_t step) {
-    // The tutorial's steps follow its first row (the skip warning); a player
-    // past the first step has finished or skipped it.
+global::PlayerGuideManager::Rules UserModel::tutorialRules() {
+    // The tutorial's steps follow its first row (the skip warning).
+    global::PlayerGuideManager::Rules rules;
+    rules.switchOn = util::SwitchManager::getInstance().Switch_Xinshouyindao;
     const auto& rows = XMLDataManager::Node_xinshouyindaoArray;
-    if (!rows || rows->size() < 2) return true;
-    return step > (*rows)[1]->id;
+    if (rows && rows->size() >= 2) {
+        rules.firstStep = (*rows)[1]->id;
+        rules.lastStep = rows->back()->id;
+    }
+    return rules;
 }
 
 UserModel::~UserModel() {
@@ -67,8 +72,7 @@ void UserModel::onGameInitComplete() {
     userVo = gamevo::GameVOManager::getInstance().user();
     if (!userVo) return;
     auto& guide = global::PlayerGuideManager::getInstance();
-    guide.setCurrentStep(userVo->step());
-    guide._tutorialComplete = tutorialOver(userVo->step());
+    guide.setCurrentStep(userVo->step(), tutorialRules());
     readLevelNodes();
     markLanwei();
     updateSendFriends();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gamevo/AttrValue.h"
+#include "global/PlayerGuideManager.h"
 #include "models/BaseModel.h"
 #include "models/JudgeResult.h"
 #include "models/LanweiData.h"
@@ -51,10 +52,10 @@ public:
 
     // Hands the player's tutorial step to the tutorial with its completion.
     void onGameInitComplete() override;
-    // The tutorial's completion rule for the player's step at the init
-    // reply: resumed only up to its first step, complete past it (and
-    // without a tutorial table).
-    static bool tutorialOver(std::int32_t step);
+    // What the tutorial's completion rules read: the tutorial switch and the
+    // ids of the table's first step (the row after the warning row) and of
+    // its last row.
+    static global::PlayerGuideManager::Rules tutorialRules();
     // Removes the listeners of the model's signals and its own subscriptions.
     void destory() override;
 

@@ -19,6 +19,7 @@
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
 #include "shell/SwitchSceneController.h"
+#include "tutorial/TutorialFlow.h"
 #include "ui/ExitGameControl.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
@@ -118,6 +119,7 @@ void installStartupHooks() {
     view::FeatureLinks::instance().payChongzhi = [](int tierId) {
         login::PlatformManager::getInstance().pay(tierId);
     };
+    tutorial::TutorialFlow::install();
 }
 
 void installGameClearing() {

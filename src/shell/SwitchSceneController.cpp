@@ -17,6 +17,7 @@
 #include "gamevo/MonvVO.h"
 #include "global/GameStatus.h"
 #include "global/GlobalRef.h"
+#include "global/PlayerGuideManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ILogger.h"
 #include "lightmvc/ModuleManager.h"
@@ -184,8 +185,8 @@ void SwitchSceneController::enterBattle(const std::string& keyword) {
 }
 
 void SwitchSceneController::clearFlashView() {
-    // The tutorial's arrow, guide clip and input filter have no display of
-    // their own yet; the tutorial hides them once it has one.
+    // The tutorial's clips and filter go before the screens they point at.
+    global::PlayerGuideManager::getInstance().PlayerGuideShield();
     core::AnimateManager::clear();
     core::TimerManager::clear();
     rt::TweenEngine::instance().killAll();

@@ -162,7 +162,8 @@ void MainShellTest::setConstant(const std::string& id, const std::string& value)
 void MainShellTest::loadSwitches(bool vipIcon, bool tietuGonggao) {
     XMLDataManager::parseXml(
         Table({{{"id", "11"}, {"name", "Switch_VIP_Icon"}, {"status", vipIcon ? "1" : "0"}},
-               {{"id", "19"}, {"name", "Switch_TietuGonggao"}, {"status", tietuGonggao ? "1" : "0"}}}),
+               {{"id", "19"}, {"name", "Switch_TietuGonggao"}, {"status", tietuGonggao ? "1" : "0"}},
+               {{"id", "23"}, {"name", "Switch_Xinshouyindao"}, {"status", "1"}}}),
         "gongneng_kaiguan");
     util::SwitchManager::reset();
 }
