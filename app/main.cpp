@@ -207,15 +207,13 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
+    // The tutorial's pictures show only while awaited, over the screens it points into.
+    std::vector<ScreenShots::Screen> screens = tutorialScreens();
     // The guild war's windows and the guild shop go over the hub.
-    std::vector<ScreenShots::Screen> screens = guildWarScreens();
+    for (auto& screen : guildWarScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The market's and the chests' screens go over the main shell's market and the home's chests.
     for (auto& screen : jishiScreens()) screens.push_back(std::move(screen));
-    // The guild shop goes over the hub.
-    // The tutorial's pictures show only while awaited, over the screens it points into.
-    std::vector<ScreenShots::Screen> screens = tutorialScreens();
-    for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.

@@ -289,6 +289,7 @@ done
 # window, a gold chest bought, the gold contents.
 for screen in chests chests-reward chests-no-chest chests-buy chests-bought chests-contents; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The tutorial from its first step: the encounter map's tab, the first
 # stage, the skip warning, the stage's challenge.
 for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do

@@ -59,6 +59,7 @@
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
 #include "shell/Vossa.h"
+#include "tutorial/TutorialFlow.h"
 #include "ui/Button.h"
 #include "ui/ExitGameControl.h"
 #include "ui/FontField.h"
@@ -103,6 +104,8 @@ protected:
     }
     void TearDown() override {
         if (vossa) {
+            // The new player's tutorial runs over the shell: its flow goes first.
+            tutorial::TutorialFlow::reset();
             core::AnimateManager::clear();
             ui::TopTip::reset();
             ui::ExitGameControl::reset();
