@@ -19,6 +19,8 @@
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
 #include "shell/SwitchSceneController.h"
+#include "tutorial/LevelGuideFlow.h"
+#include "tutorial/TutorialFlow.h"
 #include "ui/ExitGameControl.h"
 #include "ui/SliderMC.h"
 #include "ui/WindowManager_New.h"
@@ -59,7 +61,6 @@
 #include "view/youjian/YoujianWindows.h"
 #include "view/zhuangbei/ZhuangbeiWindow.h"
 #include "view/zuoqi/ZuoqiWindows.h"
-#include "tutorial/TutorialFlow.h"
 #include "xmldata/XMLDataTableReader.h"
 
 namespace shell {
@@ -120,6 +121,7 @@ void installStartupHooks() {
         login::PlatformManager::getInstance().pay(tierId);
     };
     tutorial::TutorialFlow::install();
+    tutorial::LevelGuideFlow::install();
 }
 
 void installGameClearing() {

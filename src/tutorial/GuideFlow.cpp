@@ -27,13 +27,15 @@ namespace tutorial {
 
 namespace {
 
-const std::string* const kPointerTypes[] = {&core::QORTouchEvent::TOUCH_BEGIN, &core::QORTouchEvent::TOUCH_END,
-                                            &core::QORTouchEvent::TOUCH_TAP};
+const std::string* const kPointerTypes[] = {&core::QORTouchEvent::TOUCH_BEGIN,
+                                            &core::QORTouchEvent::TOUCH_END, &core::QORTouchEvent::TOUCH_TAP};
 
 // Whether the clicked object lies in a part of the dialogue with the name
 // (its button, over the art clip the pointer hits).
-bool insideNamed(const rt::DisplayObject* object, const rt::DisplayObject* dialogue, const std::string& name) {
-    for (const rt::DisplayObject* at = object ? object->parent() : nullptr; at && at != dialogue; at = at->parent())
+bool insideNamed(const rt::DisplayObject* object, const rt::DisplayObject* dialogue,
+                 const std::string& name) {
+    for (const rt::DisplayObject* at = object ? object->parent() : nullptr; at && at != dialogue;
+         at = at->parent())
         if (at->name() == name) return true;
     return false;
 }
@@ -98,8 +100,8 @@ void GuideFlow::stop() {
     // the dialogue's own button.
     const auto dialogue = std::move(_guideMc);
     const auto arrow = std::move(_arrow);
-    for (const std::shared_ptr<ui::_McBase>& clip : {std::static_pointer_cast<ui::_McBase>(dialogue),
-                                                     std::static_pointer_cast<ui::_McBase>(arrow)}) {
+    for (const std::shared_ptr<ui::_McBase>& clip :
+         {std::static_pointer_cast<ui::_McBase>(dialogue), std::static_pointer_cast<ui::_McBase>(arrow)}) {
         if (!clip) continue;
         detach(clip);
         clip->destory();
@@ -111,7 +113,8 @@ void GuideFlow::removeListeners() {
     // The stage may have gone with the runtime (a test's end).
     if (global::GlobalRef::stage() == listenedStage_) {
         listenedStage_->removeEventListener(core::QorEvent::BUTTON_CLICK, clickKey_, false);
-        for (const std::string* type : kPointerTypes) listenedStage_->removeEventListener(*type, pointerKey_, true);
+        for (const std::string* type : kPointerTypes)
+            listenedStage_->removeEventListener(*type, pointerKey_, true);
     }
     listenedStage_ = nullptr;
 }
@@ -203,6 +206,11 @@ bool GuideFlow::passes(double stageX, double stageY) const {
 }
 
 void GuideFlow::onPointer(rt::Event& e) {
+    filter(e);
+    if (e.type() == core::QORTouchEvent::TOUCH_TAP) clickReached();
+}
+
+void GuideFlow::filter(rt::Event& e) {
     auto* pointer = e.as<rt::MouseEvent>();
     if (!pointer || passes(pointer->stageX, pointer->stageY)) return;
     if (e.type() != core::QORTouchEvent::TOUCH_TAP) {

@@ -66,9 +66,12 @@ Target tabButton(int which) {
     if (!layer || !layer->tab_bar()) return nullptr;
     const ui::TabBarScene& tabs = *layer->tab_bar();
     switch (which) {
-        case 0: return tabs.btn_qiyu();
-        case 1: return tabs.btn_meiren();
-        default: return tabs.btn_dongfu();
+        case 0:
+            return tabs.btn_qiyu();
+        case 1:
+            return tabs.btn_meiren();
+        default:
+            return tabs.btn_dongfu();
     }
 }
 
@@ -122,8 +125,16 @@ void TutorialFlow::install() {
 
 bool TutorialFlow::isHiddenStep(int step) {
     switch (step) {
-        case 1004: case 1010: case 1020: case 1021: case 1024: case 1031: case 1032: return true;
-        default: return false;
+        case 1004:
+        case 1010:
+        case 1020:
+        case 1021:
+        case 1024:
+        case 1031:
+        case 1032:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -142,26 +153,44 @@ std::string TutorialFlow::warningText() const {
 
 Target TutorialFlow::findTarget(int step) {
     switch (step) {
-        case 1001: case 1017: case 1040: return tabButton(0);
-        case 1005: case 1037: return tabButton(1);
-        case 1033: return tabButton(2);
-        case 1002: return stageRow(0);
-        case 1018: return stageRow(1);
-        case 1022: return stageRow(2);
-        case 1029: return stageRow(3);
-        case 1003: case 1019: case 1023: case 1030: return challengeButton();
+        case 1001:
+        case 1017:
+        case 1040:
+            return tabButton(0);
+        case 1005:
+        case 1037:
+            return tabButton(1);
+        case 1033:
+            return tabButton(2);
+        case 1002:
+            return stageRow(0);
+        case 1018:
+            return stageRow(1);
+        case 1022:
+            return stageRow(2);
+        case 1029:
+            return stageRow(3);
+        case 1003:
+        case 1019:
+        case 1023:
+        case 1030:
+            return challengeButton();
         case 1006: {
             const auto scene = openScene<view::Wnd_MeirenScene>(Scenes::MeirenSceneWindow);
             return scene ? Target(scene->getBtn_xuanxiu1()) : nullptr;
         }
         case 1007: {
-            if (!global::SwitchConfig::ST_NewXuanxiu || !openWindow<view::NewXuanxiuxuanzeWindow>()) return nullptr;
+            if (!global::SwitchConfig::ST_NewXuanxiu || !openWindow<view::NewXuanxiuxuanzeWindow>())
+                return nullptr;
             const auto* hub = lightmvc::Context::getInjectInstance<view::MDI_NewXuanxiuxuanze>();
             return hub ? hub->getHaixuanBtn() : nullptr;
         }
-        case 1008: return pickWindowPart(0);
-        case 1009: return pickWindowPart(1);
-        case 1011: return pickWindowPart(2);
+        case 1008:
+            return pickWindowPart(0);
+        case 1009:
+            return pickWindowPart(1);
+        case 1011:
+            return pickWindowPart(2);
         case 1012: {
             if (!global::SwitchConfig::ST_NewXuanxiu) return nullptr;
             const auto hub = openWindow<view::NewXuanxiuxuanzeWindow>();
@@ -192,7 +221,9 @@ Target TutorialFlow::findTarget(int step) {
             const auto chest = openWindow<view::QiyuWindow>();
             return chest ? Target(chest->_btn_goumai) : nullptr;
         }
-        case 1026: case 1028: return alertOk();
+        case 1026:
+        case 1028:
+            return alertOk();
         case 1027: {
             const auto item = openWindow<view::QiyuChushouWindow>();
             return item ? Target(item->_btn_lijichushou) : nullptr;
@@ -219,7 +250,8 @@ Target TutorialFlow::findTarget(int step) {
             const auto row = chooser ? chooser->zhuangbeiItem() : nullptr;
             return row ? Target(row->btn_choose) : nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -245,7 +277,7 @@ void TutorialFlow::showStep() {
         const PlayerGuideManager::Rules rules = models::UserModel::tutorialRules();
         if (rules.lastStep && guide.getCurrentStep() < *rules.lastStep)
             lightmvc::Context::getInsance().logger().warn("tutorial table: no row for step " +
-                                                         std::to_string(guide.getCurrentStep()));
+                                                          std::to_string(guide.getCurrentStep()));
         stop();
         guide.applyAdvanceRule(rules);
         return;

@@ -37,8 +37,10 @@ TEST(PlayerGuideManagerTest, LoginRuleRunsTheTutorialOnlyUpToItsFirstStepWithThe
         int step;
         bool complete;
     } const cases[] = {
-        {on, 1001, false},  {on, -1, false}, {on, 1002, true},
-        {{false, 1001, 1041}, 1001, true},  // the switch off: no tutorial at all
+        {on, 1001, false},
+        {on, -1, false},
+        {on, 1002, true},
+        {{false, 1001, 1041}, 1001, true},                 // the switch off: no tutorial at all
         {{true, std::nullopt, std::nullopt}, 1001, true},  // no step rows
     };
     for (const Case& c : cases) {

@@ -42,16 +42,16 @@ TEST(GuideClipsTest, ArrowTakesTheCornerFacingTheCentreAndTurnsTheShortWay) {
         int step;
         JiantouMc::Aim aim;
     } const cases[] = {
-        {{100, 100, 40, 20}, 0, 0, {140, 120, 0, 0}},          // upper left: right and bottom edges
-        {{100, 800, 40, 20}, 0, 0, {140, 800, 0, -90}},        // lower left: right and top edges
-        {{400, 100, 40, 20}, 0, 0, {400, 120, 0, 90}},         // upper right: left and bottom edges
-        {{400, 800, 40, 20}, 0, 0, {400, 800, 0, -180}},       // lower right from 0: -180
-        {{300, 470, 40, 20}, 0, 0, {300, 470, 0, -180}},       // a centre at 320, 480 counts right and lower
-        {{400, 800, 40, 20}, 90, 0, {400, 800, 90, 180}},      // 90 to 180 through 135
-        {{400, 800, 40, 20}, -90, 0, {400, 800, -90, -180}},   // -90 to 180 ends at -180
-        {{400, 100, 40, 20}, 180, 0, {400, 120, 180, 90}},     // from a half turn to a positive one
-        {{100, 100, 40, 20}, -180, 0, {140, 120, -180, 0}},    // from a half turn to 0: from -180
-        {{100, 100, 40, 20}, 0, 1007, {140, 250, 0, 0}},       // the label step: 130 lower
+        {{100, 100, 40, 20}, 0, 0, {140, 120, 0, 0}},         // upper left: right and bottom edges
+        {{100, 800, 40, 20}, 0, 0, {140, 800, 0, -90}},       // lower left: right and top edges
+        {{400, 100, 40, 20}, 0, 0, {400, 120, 0, 90}},        // upper right: left and bottom edges
+        {{400, 800, 40, 20}, 0, 0, {400, 800, 0, -180}},      // lower right from 0: -180
+        {{300, 470, 40, 20}, 0, 0, {300, 470, 0, -180}},      // a centre at 320, 480 counts right and lower
+        {{400, 800, 40, 20}, 90, 0, {400, 800, 90, 180}},     // 90 to 180 through 135
+        {{400, 800, 40, 20}, -90, 0, {400, 800, -90, -180}},  // -90 to 180 ends at -180
+        {{400, 100, 40, 20}, 180, 0, {400, 120, 180, 90}},    // from a half turn to a positive one
+        {{100, 100, 40, 20}, -180, 0, {140, 120, -180, 0}},   // from a half turn to 0: from -180
+        {{100, 100, 40, 20}, 0, 1007, {140, 250, 0, 0}},      // the label step: 130 lower
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.x + c.r.y);

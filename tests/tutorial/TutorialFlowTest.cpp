@@ -34,8 +34,8 @@
 #include "ui/WindowLayer.h"
 #include "ui/_LayerBase.h"
 #include "view/support/MainShellFixture.h"
-#include "xmldata/XmlTableSource.h"
 #include "xmldata/XMLDataManager.h"
+#include "xmldata/XmlTableSource.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ protected:
     static int clipsOnLayer() {
         int count = 0;
         for (const auto& child : ui::LayerController::instance().guideLayer()->children())
-            if (dynamic_cast<tutorial::GuideMc*>(child.get()) || dynamic_cast<tutorial::JiantouMc*>(child.get()))
+            if (dynamic_cast<tutorial::GuideMc*>(child.get()) ||
+                dynamic_cast<tutorial::JiantouMc*>(child.get()))
                 ++count;
         return count;
     }
@@ -136,9 +137,9 @@ TEST_F(TutorialFlowTest, ANewPlayerIsShownTheStepAndItsTargetMovesItOn) {
 
 TEST_F(TutorialFlowTest, AWrongClickNameStopsAtTheStageAndTheRightOneGoesOn) {
     std::vector<std::string> heard;
-    runtime->stage().addEventListener(core::QorEvent::BUTTON_CLICK, rt::ListenerKey::unique(), [&](rt::Event& e) {
-        heard.push_back(std::any_cast<std::string>(e.data));
-    });
+    runtime->stage().addEventListener(
+        core::QorEvent::BUTTON_CLICK, rt::ListenerKey::unique(),
+        [&](rt::Event& e) { heard.push_back(std::any_cast<std::string>(e.data)); });
     for (const char* name : {"btn_close", "btn_qiyu"}) {
         core::QorEvent click(core::QorEvent::BUTTON_CLICK, std::string(name), true);
         tabs().btn_meiren()->dispatchEvent(click);
@@ -156,8 +157,8 @@ TEST_F(TutorialFlowTest, FilterPassesOnlyInsideTheTargetAndTopTipLetsPressesThro
     auto probe = std::make_shared<rt::Sprite>();
     runtime->stage().addChild(probe);
     std::vector<std::string> reached;
-    for (const std::string* type :
-         {&core::QORTouchEvent::TOUCH_BEGIN, &core::QORTouchEvent::TOUCH_END, &core::QORTouchEvent::TOUCH_TAP})
+    for (const std::string* type : {&core::QORTouchEvent::TOUCH_BEGIN, &core::QORTouchEvent::TOUCH_END,
+                                    &core::QORTouchEvent::TOUCH_TAP})
         probe->addEventListener(*type, rt::ListenerKey::unique(),
                                 [&reached](rt::Event& e) { reached.push_back(e.type()); });
     auto press = [&](const std::string& type) {
@@ -175,7 +176,8 @@ TEST_F(TutorialFlowTest, FilterPassesOnlyInsideTheTargetAndTopTipLetsPressesThro
     press(core::QORTouchEvent::TOUCH_BEGIN);
     press(core::QORTouchEvent::TOUCH_END);
     press(core::QORTouchEvent::TOUCH_TAP);  // no exception for the click: it opens the warning
-    EXPECT_EQ(reached, (std::vector<std::string>{core::QORTouchEvent::TOUCH_BEGIN, core::QORTouchEvent::TOUCH_END}));
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{core::QORTouchEvent::TOUCH_BEGIN, core::QORTouchEvent::TOUCH_END}));
     EXPECT_TRUE(guide()._warning);
     ui::TopTip::reset();
 }
