@@ -23,6 +23,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "LevelGuideWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MinesWalk.h"
@@ -71,6 +72,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
+        {"guide-arena", &guideArenaWalk},
     };
     return chapters;
 }

@@ -34,6 +34,7 @@
 #include "HomeServiceWalk.h"
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
+#include "LevelGuideWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MailWalk.h"
@@ -173,6 +174,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto mine = minesScreen(screen)) return mine;
     if (auto ranking = rankingScreen(screen)) return ranking;
     if (auto friends = friendScreen(screen)) return friends;
+    if (auto guide = levelGuideScreen(screen)) return guide;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -203,6 +205,8 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The guild shop goes over the hub.
     std::vector<ScreenShots::Screen> screens = guildShopScreens();
+    // The level guides' steps show only while awaited: over every other.
+    for (auto& screen : levelGuideScreens()) screens.insert(screens.begin(), std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.

@@ -11,6 +11,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
+#include "devserver/LevelGuideStates.h"
 #include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/MineHandlers.h"
@@ -358,6 +359,8 @@ std::vector<Chapter> walkChapters() {
         // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
         // packet claimed.
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
+        // Level 9 with five experience pills, used whole for the arena's level and its guide.
+        {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
     };
 }
 

@@ -272,6 +272,10 @@ for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpa
 done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
+# The arena's guide from the bag's pills: the offer, the pointed steps.
+for screen in guide-offer-10001 guide-10002-btn_dianjichakan guide-10003-btn_closeBox guide-10004-btn_queding; do
+    case " $shots" in *"-guide-arena-$screen.png "*) ;; *) echo "no guide-arena $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
