@@ -1,8 +1,12 @@
 #include "LevelGuideWalk.h"
 
+#include <cmath>
+
 #include "core/AnimateManager.h"
 #include "global/LevelGuideManager.h"
+#include "net/ImageCache.h"
 #include "runtime/MovieClip.h"
+#include "tutorial/GuideFlow.h"
 #include "tutorial/GuideMc.h"
 #include "tutorial/JiantouMc.h"
 #include "tutorial/LevelGuideFlow.h"
@@ -17,19 +21,91 @@ namespace {
 using global::LevelGuideManager;
 using tutorial::LevelGuideFlow;
 
-constexpr const char* kPictured[] = {"guide-offer-10001", "guide-10002-btn_dianjichakan",
-                                     "guide-10003-btn_closeBox", "guide-10004-btn_queding"};
+using K = MainShellWalk::Step::Kind;
+using Steps = std::vector<MainShellWalk::Step>;
+constexpr int kSettle = 30;
+// A step's target may come with a reply or after a scene's slide, its
+// picture once the screen's icons are in.
+constexpr int kStepWait = 2400;
+
+struct Pointed {
+    int step;
+    const char* click;
+};
+constexpr Pointed kArena[] = {{10002, "btn_dianjichakan"}, {10003, "btn_closeBox"}, {10004, "btn_queding"}};
+constexpr Pointed kSkills[] = {{6002, "btn_1"},      {6003, "btn_2"},      {6004, "btn_hecheng"},
+                               {6005, "btn_meiren"}, {6006, "btn_switch"}, {6007, "pos_skill1"},
+                               {6008, "btn_choose"}, {6009, "btn_qiyu"},   {6010, "btn_queding"}};
+constexpr int kOffers[] = {10001, 6001};
+
+std::string pointedScreen(const Pointed& p) {
+    return "guide-" + std::to_string(p.step) + "-" + p.click;
+}
+
+std::vector<std::string> pictured() {
+    std::vector<std::string> names;
+    for (const int offer : kOffers) names.push_back("guide-offer-" + std::to_string(offer));
+    for (const Pointed& p : kArena) names.push_back(pointedScreen(p));
+    for (const Pointed& p : kSkills) names.push_back(pointedScreen(p));
+    return names;
+}
+
+// The offer accepted, then each pointed step pictured and its target tapped
+// (the dialogue's own OK at the last).
+template <std::size_t N>
+void followGuide(Steps& steps, int offer, const Pointed (&pointed)[N]) {
+    const std::string offerScreen = "guide-offer-" + std::to_string(offer);
+    steps.push_back({K::WaitShown, "the guide offered", offerScreen, 0});
+    steps.push_back({K::WaitFrames, "the offer shown", "", kSettle});
+    steps.push_back({K::Tap, "accept the guide", "guide-offer-ok", 0});
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string screen = pointedScreen(pointed[i]);
+        steps.push_back({K::WaitShown, "step " + screen, screen, kStepWait});
+        steps.push_back({K::WaitFrames, "step " + screen + " shown", "", kSettle});
+        const bool last = i + 1 == N;
+        steps.push_back({K::Tap, "follow " + screen, last ? "guide-ok" : "guide-target", 0});
+    }
+    steps.push_back({K::WaitFrames, "the guide over", "", kSettle});
+}
+
+// Stage 1010 fought again from the encounter map, the battle skipped and
+// won, its victory and the level-up window closed.
+void wonFight(Steps& steps) {
+    const Steps fight = {
+        {K::Tap, "the encounter map", "btn_qiyu", 0},
+        {K::WaitFrames, "the encounter map shown", "", 60},
+        {K::Tap, "choose the first chapter", "chapter-row", 0},
+        {K::WaitFrames, "first chapter chosen", "", 45},
+        {K::Tap, "open the stage", "stage-row", 0},
+        {K::WaitShown, "the stage's window", "stage-window-passed", 0},
+        {K::WaitFrames, "the stage's window shown", "", kSettle},
+        {K::Tap, "fight the stage", "btn_tiaozhan", 0},
+        {K::WaitShown, "the battle", "battle", 2400},
+        {K::WaitShown, "the battle's skip button", "battle-skip", 0},
+        {K::Tap, "skip the battle", "battle-skip", 0},
+        {K::WaitShown, "the stage won", "stage-victory", 2400},
+        {K::WaitFrames, "the stage won shown", "", kSettle},
+        {K::Tap, "close the victory", "stage-victory", 0},
+        {K::WaitShown, "the new level", "level-up", 0},
+        {K::WaitFrames, "the new level shown", "", kSettle},
+        {K::Tap, "close the level-up", "level-up", 0},
+    };
+    steps.insert(steps.end(), fight.begin(), fight.end());
+}
 
 const ui::JinggaoWindow* openAlert() {
     return dynamic_cast<const ui::JinggaoWindow*>(ui::WindowManager::currentAlert);
 }
 
-// The arrow while the guide runs: its picture waits for it to stand still,
-// and every tick's aim at an unchanged target leaves it where it stands.
+// The arrow while the guide runs (the dialogue at the steps that show it
+// alone): its picture waits for it to stand still.
 std::shared_ptr<rt::DisplayObject> shownArrow() {
     LevelGuideFlow& flow = LevelGuideFlow::getInstance();
-    if (!flow.running() || !flow.arrow() || !flow.arrow()->visible()) return nullptr;
-    return flow.arrow();
+    if (!flow.running() || !flow.arrow()) return nullptr;
+    if (flow.arrow()->visible()) return flow.arrow();
+    // The steps that show the dialogue alone.
+    if (flow.guideMc() && flow.guideMc()->visible()) return flow.guideMc();
+    return nullptr;
 }
 
 // The picture name of the step pointed at: the step and its row's click name.
@@ -59,44 +135,49 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     if (MainShellWalk::awaited() != screen) return nullptr;
     const int step = LevelGuideManager::currentStep();
     if (screen != stepScreen(step)) return nullptr;
+    // Once found, the step's screen stays while the walk waits on it (a
+    // tick's aim at the same target moves the arrow nowhere).
+    static std::string found;
+    if (found == screen) return shownArrow();
     const auto target = flow.currentObj();
     if (!target || core::AnimateManager::isHeld(target.get())) return nullptr;
+    // The arrow's tip on the target's corner as it stands now (a row that
+    // slid in after the last aim is aimed at again by the next tick).
+    const auto& arrow = flow.arrow();
+    if (arrow && arrow->visible()) {
+        const auto aim =
+            tutorial::JiantouMc::aimAt(target->getBounds(tutorial::guideSpace()), arrow->rotation());
+        if (std::abs(aim.x - arrow->x()) > 1 || std::abs(aim.y - arrow->y()) > 1) return nullptr;
+    }
+    // Pictured once the screen's icons have come in.
+    const auto* images = net::ImageCache::current();
+    if (images && (images->downloadsUnderWay() > 0 || !images->queuedKeys().empty())) return nullptr;
+    found = screen;
     return shownArrow();
 }
 
 std::vector<ScreenShots::Screen> levelGuideScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kPictured)
-        screens.push_back({name, [screen = std::string(name)] { return levelGuideScreen(screen); }});
+    for (const std::string& name : pictured())
+        screens.push_back({name, [name] { return levelGuideScreen(name); }});
     return screens;
 }
 
 std::vector<MainShellWalk::Step> guideArenaWalk() {
-    using K = MainShellWalk::Step::Kind;
-    constexpr int settle = 30;
-    return {
-        {K::Tap, "open the bag", "btn_baoguo", 0},
-        {K::WaitShown, "bag", "home-bag", 0},
-        {K::WaitFrames, "bag shown", "", settle},
-        {K::DragUp, "scroll the bag down", "bag-list", 900},
-        {K::WaitFrames, "bag scrolled", "", 60},
-        {K::WaitShown, "the pill's row", "bag-pill-use", 0},
-        {K::Tap, "use the pills", "bag-pill-use", 0},
-        {K::WaitShown, "level-up", "home-levelup", 0},
-        {K::WaitFrames, "level-up shown", "", settle},
-        {K::Tap, "close the level-up", "home-levelup", 0},
-        {K::WaitShown, "the arena's guide offered", "guide-offer-10001", 0},
-        {K::WaitFrames, "the offer shown", "", settle},
-        {K::Tap, "accept the guide", "guide-offer-ok", 0},
-        {K::WaitShown, "the rank chests pointed at", "guide-10002-btn_dianjichakan", 600},
-        {K::WaitFrames, "the rank chests pointed at shown", "", settle},
-        {K::Tap, "open the rank chests", "guide-target", 0},
-        {K::WaitShown, "the chests' close pointed at", "guide-10003-btn_closeBox", 600},
-        {K::WaitFrames, "the chests' close pointed at shown", "", settle},
-        {K::Tap, "close the rank chests", "guide-target", 0},
-        {K::WaitShown, "the guide's last step", "guide-10004-btn_queding", 0},
-        {K::WaitFrames, "the guide's last step shown", "", settle},
-        {K::Tap, "end the guide", "guide-ok", 0},
-        {K::WaitFrames, "the guide over", "", settle},
+    Steps steps = {
+        {K::Tap, "open the bag", "btn_baoguo", 0},      {K::WaitShown, "bag", "home-bag", 0},
+        {K::WaitFrames, "bag shown", "", kSettle},      {K::DragUp, "scroll the bag down", "bag-list", 900},
+        {K::WaitFrames, "bag scrolled", "", 60},        {K::WaitShown, "the pill's row", "bag-pill-use", 0},
+        {K::Tap, "use the pills", "bag-pill-use", 0},   {K::WaitShown, "level-up", "home-levelup", 0},
+        {K::WaitFrames, "level-up shown", "", kSettle}, {K::Tap, "close the level-up", "home-levelup", 0},
     };
+    followGuide(steps, 10001, kArena);
+    return steps;
+}
+
+std::vector<MainShellWalk::Step> guideSkillsWalk() {
+    Steps steps;
+    wonFight(steps);
+    followGuide(steps, 6001, kSkills);
+    return steps;
 }

@@ -17,6 +17,8 @@ class DisplayObject;
 
 // The arena's guide, reached by the bag's experience pills.
 std::vector<MainShellWalk::Step> guideArenaWalk();
+// The skills' guide, reached by a won fight of stage 1010.
+std::vector<MainShellWalk::Step> guideSkillsWalk();
 
 // The guides' screens of the name, and what the walk taps ("guide-offer-ok",
 // "guide-target", "guide-ok"); else nullptr.

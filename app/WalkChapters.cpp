@@ -73,6 +73,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
         {"guide-arena", &guideArenaWalk},
+        {"guide-skills", &guideSkillsWalk},
     };
     return chapters;
 }

@@ -361,6 +361,8 @@ std::vector<Chapter> walkChapters() {
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
         // Level 9 with five experience pills, used whole for the arena's level and its guide.
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
+        // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
+        {"guide-skills", {}, &addGuideSkillsState},
     };
 }
 

@@ -18,7 +18,35 @@ void setItem(PlayerState& player, std::int32_t xid, std::int32_t num) {
     row->num = num;
 }
 
+// The story map's last stage of the first chapter, which the guides' walks fight.
+constexpr std::int32_t kFoughtStage = 1010;
+
+// One level under `level`, which the next stage fight, won, gives; the
+// fought stage's attempts free and nothing else scripted for the fight.
+void aWinBelow(PlayerState& player, std::int32_t level) {
+    player.user.userLevel = level - 1;
+    player.user.userExp = 0;
+    player.levelOnWin = level;
+    player.stageWins = {true};
+    player.battleScript.clear();
+    player.chestOnWin = 0;
+    player.secondChestOnWin = 0;
+    player.stageDrops = msg::CopyS2C{};
+    for (msg::CopyS2C& record : player.copys)
+        if (record.xid.value() == kFoughtStage) record.count = 0;
+}
+
 }  // namespace
+
+void addGuideSkillsState(PlayerState& player) {
+    aWinBelow(player, 8);
+    // Every first skill slot empty: the slot's tap opens the skill chooser.
+    for (msg::SkillS2C& skill : player.skills)
+        if (skill.posId.value() == 1) {
+            skill.cardId.reset();
+            skill.posId = 0;
+        }
+}
 
 void addGuideArenaState(PlayerState& player) {
     player.user.userLevel = 9;

@@ -10,5 +10,9 @@ struct PlayerState;
 // Level 9 under the arena's level 10, five experience pills in the bag,
 // the rank chest claimed.
 void addGuideArenaState(PlayerState& player);
+// Level 7 under the skills' level 8, which the next won fight gives; stage
+// 1010's attempts free again, the forge chapter's skill fragments kept,
+// every first skill slot empty.
+void addGuideSkillsState(PlayerState& player);
 
 }  // namespace devserver

@@ -251,7 +251,9 @@ Target upgradeTarget(int step) {
         case 1000011: {
             const auto map = openScene<view::Wnd_QiyuScene>(Scenes::QiyuSceneWindow);
             const auto stage = constInt("card_lvup_guanqia");
-            return map && stage ? Target(map->getGuanqiaItemByCopyId(*stage)) : nullptr;
+            const auto row = map && stage ? map->getGuanqiaItemByCopyId(*stage) : nullptr;
+            if (!row) return nullptr;
+            return row->_btn ? Target(row->_btn) : Target(row);
         }
         case 1000012: {
             const auto window = openWindow<view::CopyWindow>();
@@ -259,6 +261,21 @@ Target upgradeTarget(int step) {
         }
         default:
             return nullptr;
+    }
+}
+
+// The dialogue's panel and text let a press through to what lies under
+// them (a target the panel covers); its two buttons still take it.
+void panelDeafToPresses(GuideMc& dialogue) {
+    dialogue.setMouseEnabled(false);
+    const auto& art = dialogue.scene();
+    if (!art) return;
+    art->setMouseEnabled(false);
+    for (const auto& child : art->children()) {
+        if (!child || child->name() == "mc_jixu" || child->name() == "mc_queding") continue;
+        child->setMouseEnabled(false);
+        if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+            container->setMouseChildren(false);
     }
 }
 
@@ -311,6 +328,7 @@ void LevelGuideFlow::begin(int firstStep) {
     views.addEventListener(core::CoreViewEvent::ZhuanpanJiangli, wheelKey_,
                            [this](rt::Event& e) { onWheelChest(e); });
     start();
+    if (guideMc()) panelDeafToPresses(*guideMc());
 }
 
 void LevelGuideFlow::end() {
