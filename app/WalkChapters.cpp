@@ -33,6 +33,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "TutorialWalk.h"
 #include "WishesWalk.h"
 
 const std::vector<WalkChapter>& walkChapters() {
@@ -74,6 +75,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guild-shop", &guildShopWalk},
         {"guide-arena", &guideArenaWalk},
         {"guide-skills", &guideSkillsWalk},
+        {"tutorial", &tutorialWalk},
     };
     return chapters;
 }

@@ -51,6 +51,7 @@
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
+#include "TutorialWalk.h"
 #include "WalkChapters.h"
 #include "WishesWalk.h"
 #include "core/AnimateManager.h"
@@ -146,6 +147,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (const auto& top = global::GlobalRef::topLayer)
         for (const auto& child : top->children())
             if (dynamic_cast<const view::RefreshView*>(child.get())) return nullptr;
+    if (auto guide = tutorialScreen(screen)) return guide;
     if (auto furnace = furnaceScreen(screen)) return furnace;
     if (auto recharge = chongzhiScreen(screen)) return recharge;
     if (auto home = homeScreen(screen)) return home;
@@ -207,6 +209,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = guildShopScreens();
     // The level guides' steps show only while awaited: over every other.
     for (auto& screen : levelGuideScreens()) screens.insert(screens.begin(), std::move(screen));
+    // The tutorial's pictures show only while awaited, over the screens it points into.
+    std::vector<ScreenShots::Screen> screens = tutorialScreens();
+    for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));
     // The furnace's card obtained goes over the card windows' own.
@@ -279,6 +284,7 @@ std::shared_ptr<rt::DisplayObject> walkScreen(const std::string& screen) {
 std::vector<MainShellWalk::Step> loginRoad(const Options& o) {
     if (!o.newPlayer) return loginWalk();
     std::vector<MainShellWalk::Step> steps = newPlayerWalk();
+    for (auto& step : tutorialRoadWalk()) steps.push_back(std::move(step));
     for (auto& step : switchAccountWalk()) steps.push_back(std::move(step));
     return steps;
 }

@@ -20,6 +20,7 @@
 #include "devserver/RankHandlers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/SkillOps.h"
+#include "devserver/TutorialPlayer.h"
 #include "devserver/WalkScripts.h"
 
 namespace devserver {
@@ -363,6 +364,7 @@ std::vector<Chapter> walkChapters() {
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
         // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
         {"guide-skills", {}, &addGuideSkillsState},
+        {"tutorial", {}, &atTutorialStart},
     };
 }
 

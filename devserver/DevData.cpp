@@ -36,6 +36,13 @@ std::int32_t firstTutorialStep(const std::filesystem::path& devdata) {
     return first;
 }
 
+std::int32_t lastTutorialStep(const std::filesystem::path& devdata) {
+    std::int32_t last = 0;
+    for (const DevRow& row : readDevRows(devdata / "xinshouyindao.xml"))
+        if (const std::int32_t id = rowNumber(row, "id"); id > 0) last = id;
+    return last;
+}
+
 std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path& devdata) {
     std::map<std::int32_t, std::int32_t> kinds;
     for (const DevRow& row : readDevRows(devdata / "init.xml"))

@@ -24,6 +24,8 @@ std::int32_t rowNumber(const DevRow& row, const std::string& name, std::int32_t 
 // The first step of the tutorial table (xinshouyindao.xml): the lowest id
 // after its first row, the skip warning (id 0); 0 without one.
 std::int32_t firstTutorialStep(const std::filesystem::path& devdata);
+// The id of the tutorial table's last row; 0 without a step row.
+std::int32_t lastTutorialStep(const std::filesystem::path& devdata);
 
 // The card kind of each first-card choice (init.xml), by the choice's id.
 std::map<std::int32_t, std::int32_t> firstCardKinds(const std::filesystem::path& devdata);

@@ -33,6 +33,7 @@
 #include "devserver/SkillOps.h"
 #include "devserver/StageHandlers.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/TutorialPlayer.h"
 #include "devserver/XuanxiuOps.h"
 #include "devserver/ZhanyouOps.h"
 #include "proto/Codec.h"
@@ -139,6 +140,7 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addRankHandlers(*this);
     addGuildHubOps(*this);
     addGuildShopOps(*this);
+    addTutorialOps(*this);
 }
 
 GameHandler GameServer::handler() const {
@@ -256,6 +258,7 @@ msg::VossaS2CProto GameServer::respond(State& state, const msg::VossaC2SProto& r
         if (player == state.players.end())
             reply.retCode = kNoAccountCode;
         else {
+            keepTutorialStep(request, player->second);
             (*op)(request, player->second, state.world, reply);
             rideChongzhiRecords(player->second, reply);
         }

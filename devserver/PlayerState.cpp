@@ -3,6 +3,7 @@
 #include "devserver/GiftCodeOps.h"
 #include "devserver/HomeOps.h"
 #include "devserver/ItemOps.h"
+#include "devserver/TutorialPlayer.h"
 
 namespace devserver {
 
@@ -171,6 +172,7 @@ PlayerState newPlayer(std::int32_t userId, const std::string& name, std::int32_t
     p.rewards.loginRewards = "[1]";
     p.rewards.levelupRewards = "[]";
     p.banghuiselfdata.bid = 0;
+    addTutorialRoad(p);
     return p;
 }
 

@@ -77,8 +77,16 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     user.currentTili = user.currentTili.value() - rule.cost;
     record.count = record.count.value() + 1;
     if (won) record.status = 1;
+    std::int32_t dropCard = player.stageDrops.dropCard.value();
+    if (const auto scripted = player.stageOutcomes.find(stage);
+        won && scripted != player.stageOutcomes.end()) {
+        if (scripted->second.levelOnWin > 0) player.levelOnWin = scripted->second.levelOnWin;
+        if (scripted->second.chestOnWin > 0) player.chestOnWin = scripted->second.chestOnWin;
+        dropCard = scripted->second.dropCard;
+        player.stageOutcomes.erase(scripted);
+    }
     // A fight sets all four drop fields: those it leaves out would keep an earlier fight's.
-    record.dropCard = won ? player.stageDrops.dropCard.value() : 0;
+    record.dropCard = won ? dropCard : 0;
     record.dropItem = won ? player.stageDrops.dropItem.value() : 0;
     record.dropCash = won ? player.stageDrops.dropCash.value() : 0;
     record.dropCollectItems = won ? player.stageDrops.dropCollectItems.value_or("[]") : std::string("[]");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "messages/VossaS2CProto.h"
@@ -36,6 +37,14 @@ struct StageRule {
 };
 StageRule stageRule(std::int32_t stage);
 
+// What a won fight of one stage gives once, in place of the family's own
+// settings: a level (0: none), a chest (0: none) and the card drop flag.
+struct StageOutcome {
+    std::int32_t levelOnWin = 0;
+    std::int32_t chestOnWin = 0;
+    std::int32_t dropCard = 0;
+};
+
 // The stage family of the player state: the stages cleared, the chests held,
 // what a won stage fight drops (the four drop fields), the chest and the
 // level it gives once (0: none), a second chest it adds in the same reply
@@ -54,6 +63,8 @@ struct StageState {
     double saodangCooldownMs = 10 * 60 * 1000;
     bool merchantOpen = false;
     std::deque<bool> stageWins;
+    // Scripted outcomes of single stages' next won fight (the tutorial's road).
+    std::map<std::int32_t, StageOutcome> stageOutcomes;
 };
 
 // Adds the handlers to the server's table, the stage fight replacing the

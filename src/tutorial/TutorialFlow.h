@@ -25,6 +25,8 @@ public:
     static bool isHiddenStep(int step);
     // The final step, which points at the dialogue's own OK button.
     static constexpr int FinalStep = 1041;
+    // The step's target, or null while it is not there.
+    static std::shared_ptr<rt::DisplayObject> findTarget(int step);
 
 protected:
     int currentStep() const override;
@@ -34,10 +36,6 @@ protected:
     void skip() override;
     std::string warningText() const override;
     bool& warningFlag() const override;
-
-private:
-    // The step's target, or null while it is not there.
-    static std::shared_ptr<rt::DisplayObject> findTarget(int step);
 };
 
 }  // namespace tutorial

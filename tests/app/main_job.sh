@@ -50,10 +50,11 @@ grep -q "^walked: the login road, then the chapters " "$work/client.out"
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)
 if [ "$mode" = new-player ]; then
-    # The new player's road, then the system menu's account switch to the
-    # established player, who comes back by the returning player's road.
-    road=(splash login welcome account server-choice account queue loading naming first-card home home-menu login
-        welcome account loading home)
+    # The new player's road, the tutorial's first step and its skip warning,
+    # then the system menu's account switch to the established player, who
+    # comes back by the returning player's road.
+    road=(splash login welcome account server-choice account queue loading naming first-card home
+        tutorial-1001-btn_qiyu home tutorial-warning home home-menu login welcome account loading home)
 else
     road=(splash login welcome account loading home)
 fi
@@ -280,6 +281,10 @@ done
 for screen in guide-offer-6001 guide-6002-btn_1 guide-6003-btn_2 guide-6004-btn_hecheng guide-6005-btn_meiren \
     guide-6006-btn_switch guide-6007-pos_skill1 guide-6008-btn_choose guide-6009-btn_qiyu guide-6010-btn_queding; do
     case " $shots" in *"-guide-skills-$screen.png "*) ;; *) echo "no guide-skills $screen in: $shots"; exit 1 ;; esac
+# The tutorial from its first step: the encounter map's tab, the first
+# stage, the skip warning, the stage's challenge.
+for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do
+    case " $shots" in *"-tutorial-$screen.png "*) ;; *) echo "no tutorial $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.

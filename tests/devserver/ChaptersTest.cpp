@@ -52,6 +52,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
               "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
               "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\n"
               "guide-arena\nguide-skills\n");
+              "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\ntutorial\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

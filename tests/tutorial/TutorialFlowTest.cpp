@@ -28,11 +28,14 @@
 #include "tutorial/TutorialFlow.h"
 #include "ui/Button.h"
 #include "ui/LayerController.h"
+#include "ui/SliderMC.h"
 #include "ui/TabBarScene.h"
 #include "ui/TopTip.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowLayer.h"
+#include "ui/WindowManager.h"
 #include "ui/_LayerBase.h"
+#include "view/dongfu/ShengjiWindow.h"
 #include "view/support/MainShellFixture.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XmlTableSource.h"
@@ -180,6 +183,35 @@ TEST_F(TutorialFlowTest, FilterPassesOnlyInsideTheTargetAndTopTipLetsPressesThro
               (std::vector<std::string>{core::QORTouchEvent::TOUCH_BEGIN, core::QORTouchEvent::TOUCH_END}));
     EXPECT_TRUE(guide()._warning);
     ui::TopTip::reset();
+}
+
+TEST_F(TutorialFlowTest, ResultWindowsLetEveryPressPassAndAFakeClickMovesTheStepOn) {
+    EXPECT_FALSE(flow().passes(600, 100));
+    const auto levelUp = ui::WindowManager::getWindowByClass<view::ShengjiWindow>();
+    levelUp->open();
+    EXPECT_TRUE(flow().passes(600, 100));
+    levelUp->close();
+    EXPECT_FALSE(flow().passes(600, 100));
+
+    ui::SliderMC::installFadeButtonClick();
+    guide().createFadeButtonClick("closeShengliWindow");  // not this step's
+    EXPECT_EQ(guide().getCurrentStep(), 1001);
+    guide().createFadeButtonClick("btn_qiyu");
+    EXPECT_EQ(guide().getCurrentStep(), 1002);
+    PlayerGuideManager::installClickDispatcher(nullptr);
+}
+
+TEST_F(TutorialFlowTest, TheArrowMovesOntoTheTargetInThreeTenthsOfASecond) {
+    const auto& arrow = *flow().arrow();
+    const rt::Rectangle r = tabs().btn_qiyu()->getBounds(ui::LayerController::instance().guideLayer().get());
+    // The tab lies left of the centre and low: its right and top edges, turned -90.
+    frames(5);
+    EXPECT_GT(arrow.y(), 480);
+    EXPECT_LT(arrow.y(), r.y);
+    frames(5);
+    EXPECT_DOUBLE_EQ(arrow.x(), r.x + r.width);
+    EXPECT_DOUBLE_EQ(arrow.y(), r.y);
+    EXPECT_DOUBLE_EQ(arrow.rotation(), -90);
 }
 
 TEST_F(TutorialFlowTest, ATapBesideTheTargetWarnsContinueClosesAndOkSkips) {

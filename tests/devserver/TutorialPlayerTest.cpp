@@ -1,0 +1,77 @@
+// The tutorial's step on the stand-in: each request's step is saved as the
+// player's, the step before the first record (-1) is not, and a skip saves a
+// step past the table's last row.
+#include "devserver/TutorialPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/GameServer.h"
+#include "devserver/PlayerState.h"
+
+namespace {
+
+using namespace devserver;
+
+std::int32_t savedStep(GameServer& game) {
+    std::int32_t step = 0;
+    game.editPlayer([&step](PlayerState& player) { step = player.user.step; });
+    return step;
+}
+
+void send(GameServer& game, const std::string& handler, std::optional<std::int32_t> step) {
+    msg::VossaC2SProto request;
+    request.req = handler;
+    if (step) {
+        msg::XinshouYinDaoC2S part;
+        part.step = *step;
+        request.yinDao = part;
+    }
+    game.run(request);
+}
+
+TEST(TutorialPlayerTest, RequestsSaveTheirStepAndTheSkipSavesOnePastTheTable) {
+    PlayerState player = defaultPlayer();
+    atTutorialStart(player);
+    EXPECT_EQ(player.user.step, 1001);
+    GameServer game(player);
+
+    send(game, "GetUserInitHandler", -1);
+    EXPECT_EQ(savedStep(game), 1001);
+    send(game, "YaoqianHandler", 1003);
+    EXPECT_EQ(savedStep(game), 1003);
+    send(game, "YaoqianHandler", std::nullopt);  // a request of a player past the tutorial
+    EXPECT_EQ(savedStep(game), 1003);
+    send(game, "SkipYindaoHandler", 1005);
+    EXPECT_EQ(savedStep(game), 1042);
+}
+
+TEST(TutorialPlayerTest, ANewPlayersFirstFourStagesAreWonWithTheLevelTheChestAndTheCard) {
+    GameServer game(newPlayer(10001, "新人", 1001, 1, 101));
+    std::int32_t money = 0;
+    game.editPlayer([&money](PlayerState& p) { money = p.user.userMoney.value(); });
+    EXPECT_GE(money, kTutorialChestPrice + kTutorialForgePrice);
+    std::vector<msg::VossaS2CProto> replies;
+    for (std::int32_t stage = 1001; stage <= 1004; ++stage) {
+        msg::VossaC2SProto request;
+        request.req = "ChallengeCopyHandler";
+        request.copy = msg::CopyC2S{.xid = stage};
+        replies.push_back(game.run(request));
+        ASSERT_EQ(replies.back().retCode, 1) << stage;
+        ASSERT_TRUE(replies.back().copys);
+        EXPECT_EQ((*replies.back().copys)[0].status.value(), 1) << stage;
+    }
+    EXPECT_EQ(replies[0].user->userLevel.value(), 1);
+    EXPECT_EQ(replies[1].user->userLevel.value(), 2);
+    EXPECT_FALSE(replies[1].copyboxs);
+    ASSERT_TRUE(replies[2].copyboxs);
+    EXPECT_EQ((*replies[2].copyboxs)[0].id.value(), kTutorialChest);
+    EXPECT_EQ((*replies[2].copys)[0].dropCard.value(), 0);
+    EXPECT_EQ((*replies[3].copys)[0].dropCard.value(), 1);
+    EXPECT_FALSE(replies[3].copyboxs);
+}
+
+}  // namespace
