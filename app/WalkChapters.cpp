@@ -73,9 +73,9 @@ const std::vector<WalkChapter>& walkChapters() {
         {"friends", &friendWalk},
         {"recruit", &recruitWalk},
         {"guild-shop", &guildShopWalk},
+        {"tutorial", &tutorialWalk},
         {"guide-arena", &guideArenaWalk},
         {"guide-skills", &guideSkillsWalk},
-        {"tutorial", &tutorialWalk},
     };
     return chapters;
 }

@@ -205,12 +205,11 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 // The screens the pictures are taken of, the topmost first: the main shell's
 // screens, the login road's (the welcome page over the others), a splash.
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
-    // The guild shop goes over the hub.
-    std::vector<ScreenShots::Screen> screens = guildShopScreens();
-    // The level guides' steps show only while awaited: over every other.
-    for (auto& screen : levelGuideScreens()) screens.insert(screens.begin(), std::move(screen));
     // The tutorial's pictures show only while awaited, over the screens it points into.
     std::vector<ScreenShots::Screen> screens = tutorialScreens();
+    // So do the level guides' steps.
+    for (auto& screen : levelGuideScreens()) screens.push_back(std::move(screen));
+    // The guild shop goes over the hub.
     for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The guild hub's dialogs and chat window go over every other chapter's screens.
     for (auto& screen : guildHubScreens()) screens.push_back(std::move(screen));

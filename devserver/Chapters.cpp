@@ -360,11 +360,11 @@ std::vector<Chapter> walkChapters() {
         // The led guild: the shop's offer fetched, a treasure and an everyday good bought, a red
         // packet claimed.
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
+        {"tutorial", {}, &atTutorialStart},
         // Level 9 with five experience pills, used whole for the arena's level and its guide.
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
         // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
         {"guide-skills", {}, &addGuideSkillsState},
-        {"tutorial", {}, &atTutorialStart},
     };
 }
 

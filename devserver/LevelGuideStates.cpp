@@ -9,6 +9,7 @@ namespace devserver {
 namespace {
 
 constexpr std::int32_t kExpPill = 1001;
+constexpr std::int32_t kPastTutorialStep = 1041;
 
 void setItem(PlayerState& player, std::int32_t xid, std::int32_t num) {
     auto row = std::find_if(player.items.begin(), player.items.end(),
@@ -18,12 +19,19 @@ void setItem(PlayerState& player, std::int32_t xid, std::int32_t num) {
     row->num = num;
 }
 
+// Past the tutorial, as the established player is (the tutorial's chapter
+// before these starts it again).
+void pastTutorial(PlayerState& player) {
+    player.user.step = kPastTutorialStep;
+}
+
 // The story map's last stage of the first chapter, which the guides' walks fight.
 constexpr std::int32_t kFoughtStage = 1010;
 
 // One level under `level`, which the next stage fight, won, gives; the
 // fought stage's attempts free and nothing else scripted for the fight.
 void aWinBelow(PlayerState& player, std::int32_t level) {
+    pastTutorial(player);
     player.user.userLevel = level - 1;
     player.user.userExp = 0;
     player.levelOnWin = level;
@@ -49,6 +57,7 @@ void addGuideSkillsState(PlayerState& player) {
 }
 
 void addGuideArenaState(PlayerState& player) {
+    pastTutorial(player);
     player.user.userLevel = 9;
     player.user.userExp = 3000;
     setItem(player, kExpPill, 5);

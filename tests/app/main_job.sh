@@ -273,6 +273,11 @@ for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpa
 done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
+# The tutorial from its first step: the encounter map's tab, the first
+# stage, the skip warning, the stage's challenge.
+for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do
+    case " $shots" in *"-tutorial-$screen.png "*) ;; *) echo "no tutorial $screen in: $shots"; exit 1 ;; esac
+done
 # The arena's guide from the bag's pills: the offer, the pointed steps.
 for screen in guide-offer-10001 guide-10002-btn_dianjichakan guide-10003-btn_closeBox guide-10004-btn_queding; do
     case " $shots" in *"-guide-arena-$screen.png "*) ;; *) echo "no guide-arena $screen in: $shots"; exit 1 ;; esac
@@ -281,10 +286,6 @@ done
 for screen in guide-offer-6001 guide-6002-btn_1 guide-6003-btn_2 guide-6004-btn_hecheng guide-6005-btn_meiren \
     guide-6006-btn_switch guide-6007-pos_skill1 guide-6008-btn_choose guide-6009-btn_qiyu guide-6010-btn_queding; do
     case " $shots" in *"-guide-skills-$screen.png "*) ;; *) echo "no guide-skills $screen in: $shots"; exit 1 ;; esac
-# The tutorial from its first step: the encounter map's tab, the first
-# stage, the skip warning, the stage's challenge.
-for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do
-    case " $shots" in *"-tutorial-$screen.png "*) ;; *) echo "no tutorial $screen in: $shots"; exit 1 ;; esac
 done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
