@@ -12,6 +12,7 @@
 #include "tutorial/LevelGuideFlow.h"
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/LayerController.h"
 #include "ui/WindowManager.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/SystemTables.h"
@@ -65,7 +66,8 @@ void followGuide(Steps& steps, int offer, const Pointed (&pointed)[N]) {
         const bool last = i + 1 == N;
         steps.push_back({K::Tap, "follow " + screen, last ? "guide-ok" : "guide-target", 0});
     }
-    steps.push_back({K::WaitFrames, "the guide over", "", kSettle});
+    steps.push_back({K::WaitShown, "the guide over", "guide-over", 0});
+    steps.push_back({K::WaitFrames, "the guide over shown", "", kSettle});
 }
 
 // Stage 1010 fought again from the encounter map, the battle skipped and
@@ -127,6 +129,11 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
         if (screen != "guide-offer-" + std::to_string(LevelGuideManager::mainStep())) return nullptr;
         return alert->_btn_queding;
     }
+    // The guide ended: the layer its clips stood on, now without them.
+    if (screen == "guide-over")
+        return flow.running() || LevelGuideManager::isGuiding()
+                   ? nullptr
+                   : ui::LayerController::instance().guideLayer();
     if (!flow.running()) return nullptr;
     const auto& dialogue = flow.guideMc();
     if (screen == "guide-target") return flow.currentObj();

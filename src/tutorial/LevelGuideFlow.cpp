@@ -272,7 +272,7 @@ void panelDeafToPresses(GuideMc& dialogue) {
     if (!art) return;
     art->setMouseEnabled(false);
     for (const auto& child : art->children()) {
-        if (!child || child->name() == "mc_jixu" || child->name() == "mc_queding") continue;
+        if (!child || dynamic_cast<const ui::Button*>(child.get())) continue;
         child->setMouseEnabled(false);
         if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
             container->setMouseChildren(false);
