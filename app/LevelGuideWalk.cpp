@@ -37,7 +37,12 @@ constexpr Pointed kArena[] = {{10002, "btn_dianjichakan"}, {10003, "btn_closeBox
 constexpr Pointed kSkills[] = {{6002, "btn_1"},      {6003, "btn_2"},      {6004, "btn_hecheng"},
                                {6005, "btn_meiren"}, {6006, "btn_switch"}, {6007, "pos_skill1"},
                                {6008, "btn_choose"}, {6009, "btn_qiyu"},   {6010, "btn_queding"}};
-constexpr int kOffers[] = {10001, 6001};
+constexpr Pointed kMines[] = {{20002, "mc_jinkuang"},
+                              {20003, "btn_chakanguize"},
+                              {20004, "btn_close"},
+                              {20005, "itemrukou"},
+                              {20006, "btn_queding"}};
+constexpr int kOffers[] = {10001, 6001, 20001};
 
 std::string pointedScreen(const Pointed& p) {
     return "guide-" + std::to_string(p.step) + "-" + p.click;
@@ -48,6 +53,7 @@ std::vector<std::string> pictured() {
     for (const int offer : kOffers) names.push_back("guide-offer-" + std::to_string(offer));
     for (const Pointed& p : kArena) names.push_back(pointedScreen(p));
     for (const Pointed& p : kSkills) names.push_back(pointedScreen(p));
+    for (const Pointed& p : kMines) names.push_back(pointedScreen(p));
     return names;
 }
 
@@ -186,5 +192,12 @@ std::vector<MainShellWalk::Step> guideSkillsWalk() {
     Steps steps;
     wonFight(steps);
     followGuide(steps, 6001, kSkills);
+    return steps;
+}
+
+std::vector<MainShellWalk::Step> guideMinesWalk() {
+    Steps steps;
+    wonFight(steps);
+    followGuide(steps, 20001, kMines);
     return steps;
 }

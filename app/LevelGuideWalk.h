@@ -19,6 +19,8 @@ class DisplayObject;
 std::vector<MainShellWalk::Step> guideArenaWalk();
 // The skills' guide, reached by a won fight of stage 1010.
 std::vector<MainShellWalk::Step> guideSkillsWalk();
+// The gold mines' guide, reached by a won fight of stage 1010.
+std::vector<MainShellWalk::Step> guideMinesWalk();
 
 // The guides' screens of the name, and what the walk taps ("guide-offer-ok",
 // "guide-target", "guide-ok"); else nullptr.

@@ -76,6 +76,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"tutorial", &tutorialWalk},
         {"guide-arena", &guideArenaWalk},
         {"guide-skills", &guideSkillsWalk},
+        {"guide-mines", &guideMinesWalk},
     };
     return chapters;
 }

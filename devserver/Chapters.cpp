@@ -365,6 +365,8 @@ std::vector<Chapter> walkChapters() {
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
         // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
         {"guide-skills", {}, &addGuideSkillsState},
+        // Level 19 with stage 1010 free and the arena's rank: the won fight gives the mines' guide.
+        {"guide-mines", {}, &addGuideMinesState},
     };
 }
 

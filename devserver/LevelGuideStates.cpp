@@ -56,6 +56,10 @@ void addGuideSkillsState(PlayerState& player) {
         }
 }
 
+void addGuideMinesState(PlayerState& player) {
+    aWinBelow(player, 20);
+}
+
 void addGuideArenaState(PlayerState& player) {
     pastTutorial(player);
     player.user.userLevel = 9;

@@ -14,5 +14,8 @@ void addGuideArenaState(PlayerState& player);
 // 1010's attempts free again, the forge chapter's skill fragments kept,
 // every first skill slot empty.
 void addGuideSkillsState(PlayerState& player);
+// Level 19 under the gold mines' level 20, which the next won fight gives;
+// the arena's rank 120 opens the second mine area.
+void addGuideMinesState(PlayerState& player);
 
 }  // namespace devserver
