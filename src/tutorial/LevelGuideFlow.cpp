@@ -386,7 +386,11 @@ void LevelGuideFlow::point() {
     }
     if (step == 6010 || step == 10004 || step == 20006) {
         pointAtOwnOk();
-        if (step == 20006 && guideMc()) guideMc()->setY(LowDialogueY);
+        if (step == 20006 && guideMc() && arrow()) {
+            // Lower down: the arrow aimed again at the OK where it now stands.
+            guideMc()->setY(LowDialogueY);
+            arrow()->pointTo(*guideMc()->btn_queding()->view(), guideSpace());
+        }
         return;
     }
     if (step == LevelGuideManager::JibanBuzhenStep) {

@@ -287,6 +287,11 @@ for screen in guide-offer-6001 guide-6002-btn_1 guide-6003-btn_2 guide-6004-btn_
     guide-6006-btn_switch guide-6007-pos_skill1 guide-6008-btn_choose guide-6009-btn_qiyu guide-6010-btn_queding; do
     case " $shots" in *"-guide-skills-$screen.png "*) ;; *) echo "no guide-skills $screen in: $shots"; exit 1 ;; esac
 done
+# The gold mines' guide from a won fight: the offer and every pointed step.
+for screen in guide-offer-20001 guide-20002-mc_jinkuang guide-20003-btn_chakanguize guide-20004-btn_close \
+    guide-20005-itemrukou guide-20006-btn_queding; do
+    case " $shots" in *"-guide-mines-$screen.png "*) ;; *) echo "no guide-mines $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
