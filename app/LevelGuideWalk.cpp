@@ -42,7 +42,12 @@ constexpr Pointed kMines[] = {{20002, "mc_jinkuang"},
                               {20004, "btn_close"},
                               {20005, "itemrukou"},
                               {20006, "btn_queding"}};
-constexpr int kOffers[] = {10001, 6001, 20001};
+constexpr Pointed kUpgrade[] = {
+    {1000002, "btn_bianqian"}, {1000003, "btn_upgrade"},       {1000004, "mc_xuanzhekapai"},
+    {1000005, "btn_choose"},   {1000006, "mc_xuanzhecailiao"}, {1000007, "btn_choose"},
+    {1000008, "btn_queding"},  {1000009, "btn_shenji"},        {1000010, "btn_qiyu"},
+    {1000011, "ItemFuben"},    {1000012, "btn_tiaozhan"}};
+constexpr int kOffers[] = {10001, 6001, 20001, 1000001};
 
 std::string pointedScreen(const Pointed& p) {
     return "guide-" + std::to_string(p.step) + "-" + p.click;
@@ -54,6 +59,7 @@ std::vector<std::string> pictured() {
     for (const Pointed& p : kArena) names.push_back(pointedScreen(p));
     for (const Pointed& p : kSkills) names.push_back(pointedScreen(p));
     for (const Pointed& p : kMines) names.push_back(pointedScreen(p));
+    for (const Pointed& p : kUpgrade) names.push_back(pointedScreen(p));
     return names;
 }
 
@@ -69,16 +75,16 @@ void followGuide(Steps& steps, int offer, const Pointed (&pointed)[N]) {
         const std::string screen = pointedScreen(pointed[i]);
         steps.push_back({K::WaitShown, "step " + screen, screen, kStepWait});
         steps.push_back({K::WaitFrames, "step " + screen + " shown", "", kSettle});
-        const bool last = i + 1 == N;
-        steps.push_back({K::Tap, "follow " + screen, last ? "guide-ok" : "guide-target", 0});
+        // A guide's last OK is the dialogue's own.
+        const bool ownOk = i + 1 == N && std::string(pointed[i].click) == "btn_queding";
+        steps.push_back({K::Tap, "follow " + screen, ownOk ? "guide-ok" : "guide-target", 0});
     }
     steps.push_back({K::WaitShown, "the guide over", "guide-over", 0});
     steps.push_back({K::WaitFrames, "the guide over shown", "", kSettle});
 }
 
-// Stage 1010 fought again from the encounter map, the battle skipped and
-// won, its victory and the level-up window closed.
-void wonFight(Steps& steps) {
+// Stage 1010 fought again from the encounter map, the battle skipped.
+void fight(Steps& steps) {
     const Steps fight = {
         {K::Tap, "the encounter map", "btn_qiyu", 0},
         {K::WaitFrames, "the encounter map shown", "", 60},
@@ -88,17 +94,33 @@ void wonFight(Steps& steps) {
         {K::WaitShown, "the stage's window", "stage-window-passed", 0},
         {K::WaitFrames, "the stage's window shown", "", kSettle},
         {K::Tap, "fight the stage", "btn_tiaozhan", 0},
+    };
+    steps.insert(steps.end(), fight.begin(), fight.end());
+}
+
+// The battle skipped and won, its victory closed.
+void wonBattle(Steps& steps) {
+    const Steps battle = {
         {K::WaitShown, "the battle", "battle", 2400},
         {K::WaitShown, "the battle's skip button", "battle-skip", 0},
         {K::Tap, "skip the battle", "battle-skip", 0},
         {K::WaitShown, "the stage won", "stage-victory", 2400},
         {K::WaitFrames, "the stage won shown", "", kSettle},
         {K::Tap, "close the victory", "stage-victory", 0},
+    };
+    steps.insert(steps.end(), battle.begin(), battle.end());
+}
+
+// Stage 1010 fought and won, the level-up window closed.
+void wonFight(Steps& steps) {
+    fight(steps);
+    wonBattle(steps);
+    const Steps levelUp = {
         {K::WaitShown, "the new level", "level-up", 0},
         {K::WaitFrames, "the new level shown", "", kSettle},
         {K::Tap, "close the level-up", "level-up", 0},
     };
-    steps.insert(steps.end(), fight.begin(), fight.end());
+    steps.insert(steps.end(), levelUp.begin(), levelUp.end());
 }
 
 const ui::JinggaoWindow* openAlert() {
@@ -131,7 +153,9 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
         const auto* alert = openAlert();
         if (!alert || LevelGuideManager::isGuiding()) return nullptr;
         if (screen == "guide-offer-ok") return alert->_btn_queding;
-        // The offer's alert, known by its OK button.
+        // The offer's alert, known by its OK button, while the walk waits for it
+        // (another chapter's alert may show with the step of an offer declined).
+        if (MainShellWalk::awaited() != screen) return nullptr;
         if (screen != "guide-offer-" + std::to_string(LevelGuideManager::mainStep())) return nullptr;
         return alert->_btn_queding;
     }
@@ -152,6 +176,7 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     // tick's aim at the same target moves the arrow nowhere).
     static std::string found;
     if (found == screen) return shownArrow();
+    if (flow.pointedStep() != step) return nullptr;
     const auto target = flow.currentObj();
     if (!target || core::AnimateManager::isHeld(target.get())) return nullptr;
     // The arrow's tip on the target's corner as it stands now (a row that
@@ -199,5 +224,20 @@ std::vector<MainShellWalk::Step> guideMinesWalk() {
     Steps steps;
     wonFight(steps);
     followGuide(steps, 20001, kMines);
+    return steps;
+}
+
+std::vector<MainShellWalk::Step> guideUpgradeWalk() {
+    Steps steps;
+    fight(steps);
+    const Steps lost = {
+        {K::WaitShown, "the battle", "battle", 2400},
+        {K::WaitShown, "the battle's skip button", "battle-skip", 0},
+        {K::Tap, "skip the battle", "battle-skip", 0},
+    };
+    steps.insert(steps.end(), lost.begin(), lost.end());
+    followGuide(steps, LevelGuideManager::UpgradeGuideStep, kUpgrade);
+    // The challenge the guide ends on: the stage fought again and won.
+    wonBattle(steps);
     return steps;
 }

@@ -21,6 +21,9 @@ std::vector<MainShellWalk::Step> guideArenaWalk();
 std::vector<MainShellWalk::Step> guideSkillsWalk();
 // The gold mines' guide, reached by a won fight of stage 1010.
 std::vector<MainShellWalk::Step> guideMinesWalk();
+// The card-upgrade guide, after a lost fight of stage 1010, to the stage's
+// challenge and its won fight.
+std::vector<MainShellWalk::Step> guideUpgradeWalk();
 
 // The guides' screens of the name, and what the walk taps ("guide-offer-ok",
 // "guide-target", "guide-ok"); else nullptr.

@@ -77,6 +77,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guide-arena", &guideArenaWalk},
         {"guide-skills", &guideSkillsWalk},
         {"guide-mines", &guideMinesWalk},
+        {"guide-upgrade", &guideUpgradeWalk},
     };
     return chapters;
 }

@@ -367,6 +367,8 @@ std::vector<Chapter> walkChapters() {
         {"guide-skills", {}, &addGuideSkillsState},
         // Level 19 with stage 1010 free and the arena's rank: the won fight gives the mines' guide.
         {"guide-mines", {}, &addGuideMinesState},
+        // Stage 1010 free: its lost fight brings the card-upgrade guide, its next one is won.
+        {"guide-upgrade", {}, &addGuideUpgradeState},
     };
 }
 

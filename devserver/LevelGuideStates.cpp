@@ -28,20 +28,25 @@ void pastTutorial(PlayerState& player) {
 // The story map's last stage of the first chapter, which the guides' walks fight.
 constexpr std::int32_t kFoughtStage = 1010;
 
-// One level under `level`, which the next stage fight, won, gives; the
-// fought stage's attempts free and nothing else scripted for the fight.
-void aWinBelow(PlayerState& player, std::int32_t level) {
+// The fought stage's attempts free and nothing else scripted for its fights.
+void freeFight(PlayerState& player) {
     pastTutorial(player);
+    player.battleScript.clear();
+    player.chestOnWin = 0;
+    player.secondChestOnWin = 0;
+    player.levelOnWin = 0;
+    player.stageDrops = msg::CopyS2C{};
+    for (msg::CopyS2C& record : player.copys)
+        if (record.xid.value() == kFoughtStage) record.count = 0;
+}
+
+// One level under `level`, which the next stage fight, won, gives.
+void aWinBelow(PlayerState& player, std::int32_t level) {
+    freeFight(player);
     player.user.userLevel = level - 1;
     player.user.userExp = 0;
     player.levelOnWin = level;
     player.stageWins = {true};
-    player.battleScript.clear();
-    player.chestOnWin = 0;
-    player.secondChestOnWin = 0;
-    player.stageDrops = msg::CopyS2C{};
-    for (msg::CopyS2C& record : player.copys)
-        if (record.xid.value() == kFoughtStage) record.count = 0;
 }
 
 }  // namespace
@@ -58,6 +63,16 @@ void addGuideSkillsState(PlayerState& player) {
 
 void addGuideMinesState(PlayerState& player) {
     aWinBelow(player, 20);
+}
+
+void addGuideUpgradeState(PlayerState& player) {
+    freeFight(player);
+    // Under the second chapter's level: the encounter map opens on the first.
+    player.user.userLevel = 9;
+    player.user.userExp = 3000;
+    player.stageWins = {false, true};
+    player.guideUpgradeStage = kFoughtStage;
+    player.extrdata.guideUpgrade = 0;
 }
 
 void addGuideArenaState(PlayerState& player) {

@@ -17,5 +17,9 @@ void addGuideSkillsState(PlayerState& player);
 // Level 19 under the gold mines' level 20, which the next won fight gives;
 // the arena's rank 120 opens the second mine area.
 void addGuideMinesState(PlayerState& player);
+// Level 9 (the encounter map on its first chapter), stage 1010's attempts
+// free, its next fight lost (the defeat answering the card-upgrade guide's
+// flag) and the one after won.
+void addGuideUpgradeState(PlayerState& player);
 
 }  // namespace devserver

@@ -338,6 +338,7 @@ void LevelGuideFlow::end() {
     removeWheelListeners();
     setCurrentObj(nullptr);
     shownStep_ = -1;
+    pointedStep_ = -1;
 }
 
 void LevelGuideFlow::removeWheelListeners() {
@@ -382,6 +383,7 @@ void LevelGuideFlow::point() {
             guideMc()->setVisible(true);
             guideMc()->setY(WheelDialogueY);
         }
+        pointedStep_ = step;
         return;
     }
     if (step == 6010 || step == 10004 || step == 20006) {
@@ -391,11 +393,13 @@ void LevelGuideFlow::point() {
             guideMc()->setY(LowDialogueY);
             arrow()->pointTo(*guideMc()->btn_queding()->view(), guideSpace());
         }
+        pointedStep_ = step;
         return;
     }
     if (step == LevelGuideManager::JibanBuzhenStep) {
         hideClips();
         setCurrentObj(nullptr);
+        pointedStep_ = step;
         return;
     }
     if (step == 15303) {
@@ -409,11 +413,13 @@ void LevelGuideFlow::point() {
         const auto text = detail ? detail->getJibanItem() : nullptr;
         arrow()->setVisible(static_cast<bool>(text));
         if (text) arrow()->pointTo(*text, guideSpace());
+        pointedStep_ = step;
         return;
     }
     const Target target = findTarget(step);
     if (!target) return;
     pointTo(target);
+    pointedStep_ = step;
     if (step == 1000002 && guideMc()) guideMc()->setVisible(false);
 }
 

@@ -35,6 +35,10 @@ public:
     // clips go, the running flag and the minor step are cleared.
     void end();
 
+    // The step the clips were last placed for (a step whose target is not
+    // there yet keeps the one before).
+    int pointedStep() const { return pointedStep_; }
+
     // The dialogue's height at the wheel steps, while the wheel turns.
     static constexpr double WheelDialogueY = 650;
     // The dialogue's height at the gold-mine guide's last step and at the
@@ -62,6 +66,7 @@ private:
     mutable bool warning_ = false;
     // The step whose text the dialogue shows.
     int shownStep_ = -1;
+    int pointedStep_ = -1;
     lightmvc::ViewDispatcher* listenedViews_ = nullptr;
     rt::ListenerKey wheelKey_ = rt::ListenerKey::unique();
 };

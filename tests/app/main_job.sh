@@ -292,6 +292,12 @@ for screen in guide-offer-20001 guide-20002-mc_jinkuang guide-20003-btn_chakangu
     guide-20005-itemrukou guide-20006-btn_queding; do
     case " $shots" in *"-guide-mines-$screen.png "*) ;; *) echo "no guide-mines $screen in: $shots"; exit 1 ;; esac
 done
+# The card-upgrade guide from a lost fight: the offer and every pointed step.
+for screen in guide-offer-1000001 guide-1000002-btn_bianqian guide-1000003-btn_upgrade guide-1000004-mc_xuanzhekapai \
+    guide-1000005-btn_choose guide-1000006-mc_xuanzhecailiao guide-1000007-btn_choose guide-1000008-btn_queding \
+    guide-1000009-btn_shenji guide-1000010-btn_qiyu guide-1000011-ItemFuben guide-1000012-btn_tiaozhan; do
+    case " $shots" in *"-guide-upgrade-$screen.png "*) ;; *) echo "no guide-upgrade $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
