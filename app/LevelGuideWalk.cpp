@@ -14,6 +14,7 @@
 #include "ui/JinggaoWindow.h"
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
+#include "view/common/CommonRewardWindow.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/SystemTables.h"
 
@@ -47,7 +48,10 @@ constexpr Pointed kUpgrade[] = {
     {1000005, "btn_choose"},   {1000006, "mc_xuanzhecailiao"}, {1000007, "btn_choose"},
     {1000008, "btn_queding"},  {1000009, "btn_shenji"},        {1000010, "btn_qiyu"},
     {1000011, "ItemFuben"},    {1000012, "btn_tiaozhan"}};
-constexpr int kOffers[] = {10001, 6001, 20001, 1000001};
+constexpr Pointed kBond[] = {{15201, "btn_buzhen"}, {15202, "buzhenItem"}, {15203, "btn_choose"},
+                             {15202, "buzhenItem"}, {15203, "btn_choose"}, {15205, "btn_queding"},
+                             {15301, "chuzhenMc"},  {15302, "jibanMC"},    {15303, "stage"}};
+constexpr int kOffers[] = {10001, 6001, 20001, 1000001, 15001};
 
 std::string pointedScreen(const Pointed& p) {
     return "guide-" + std::to_string(p.step) + "-" + p.click;
@@ -60,6 +64,8 @@ std::vector<std::string> pictured() {
     for (const Pointed& p : kSkills) names.push_back(pointedScreen(p));
     for (const Pointed& p : kMines) names.push_back(pointedScreen(p));
     for (const Pointed& p : kUpgrade) names.push_back(pointedScreen(p));
+    for (const Pointed& p : kBond) names.push_back(pointedScreen(p));
+    names.push_back("guide-gift");
     return names;
 }
 
@@ -76,8 +82,10 @@ void followGuide(Steps& steps, int offer, const Pointed (&pointed)[N]) {
         steps.push_back({K::WaitShown, "step " + screen, screen, kStepWait});
         steps.push_back({K::WaitFrames, "step " + screen + " shown", "", kSettle});
         // A guide's last OK is the dialogue's own.
-        const bool ownOk = i + 1 == N && std::string(pointed[i].click) == "btn_queding";
-        steps.push_back({K::Tap, "follow " + screen, ownOk ? "guide-ok" : "guide-target", 0});
+        const std::string click = pointed[i].click;
+        const bool ownOk = i + 1 == N && click == "btn_queding";
+        const char* tapped = ownOk ? "guide-ok" : click == "stage" ? "guide-dialogue" : "guide-target";
+        steps.push_back({K::Tap, "follow " + screen, tapped, 0});
     }
     steps.push_back({K::WaitShown, "the guide over", "guide-over", 0});
     steps.push_back({K::WaitFrames, "the guide over shown", "", kSettle});
@@ -149,6 +157,12 @@ std::string stepScreen(int step) {
 std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     if (screen.rfind("guide-", 0) != 0) return nullptr;
     LevelGuideFlow& flow = LevelGuideFlow::getInstance();
+    if (screen == "guide-gift") {
+        // The bond's gift cards, before its offer.
+        if (MainShellWalk::awaited() != screen || LevelGuideManager::isGuiding()) return nullptr;
+        const auto gift = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
+        return gift ? gift->okButton() : nullptr;
+    }
     if (screen.rfind("guide-offer", 0) == 0) {
         const auto* alert = openAlert();
         if (!alert || LevelGuideManager::isGuiding()) return nullptr;
@@ -167,6 +181,9 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     if (!flow.running()) return nullptr;
     const auto& dialogue = flow.guideMc();
     if (screen == "guide-target") return flow.currentObj();
+    // Any press for a step that every click moves on: one on the dialogue,
+    // which lets it through to what lies under it.
+    if (screen == "guide-dialogue") return dialogue;
     if (screen == "guide-ok")
         return dialogue->btn_queding()->visible() ? dialogue->btn_queding()->view() : nullptr;
     if (MainShellWalk::awaited() != screen) return nullptr;
@@ -177,12 +194,13 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     static std::string found;
     if (found == screen) return shownArrow();
     if (flow.pointedStep() != step) return nullptr;
+    // A step without a target (every press passes) waits for nothing more.
     const auto target = flow.currentObj();
-    if (!target || core::AnimateManager::isHeld(target.get())) return nullptr;
+    if (target && core::AnimateManager::isHeld(target.get())) return nullptr;
     // The arrow's tip on the target's corner as it stands now (a row that
     // slid in after the last aim is aimed at again by the next tick).
     const auto& arrow = flow.arrow();
-    if (arrow && arrow->visible()) {
+    if (target && arrow && arrow->visible()) {
         const auto aim =
             tutorial::JiantouMc::aimAt(target->getBounds(tutorial::guideSpace()), arrow->rotation());
         if (std::abs(aim.x - arrow->x()) > 1 || std::abs(aim.y - arrow->y()) > 1) return nullptr;
@@ -239,5 +257,18 @@ std::vector<MainShellWalk::Step> guideUpgradeWalk() {
     followGuide(steps, LevelGuideManager::UpgradeGuideStep, kUpgrade);
     // The challenge the guide ends on: the stage fought again and won.
     wonBattle(steps);
+    return steps;
+}
+
+std::vector<MainShellWalk::Step> guideBondWalk() {
+    Steps steps;
+    wonFight(steps);
+    const Steps gift = {
+        {K::WaitShown, "the bond's gift cards", "guide-gift", 0},
+        {K::WaitFrames, "the gift cards shown", "", kSettle},
+        {K::Tap, "take the gift cards", "guide-gift", 0},
+    };
+    steps.insert(steps.end(), gift.begin(), gift.end());
+    followGuide(steps, 15001, kBond);
     return steps;
 }

@@ -24,6 +24,9 @@ std::vector<MainShellWalk::Step> guideMinesWalk();
 // The card-upgrade guide, after a lost fight of stage 1010, to the stage's
 // challenge and its won fight.
 std::vector<MainShellWalk::Step> guideUpgradeWalk();
+// The bond's guide, reached by a won fight of stage 1010 and its gift cards:
+// the line-up loop twice, then the line-up tab's bond.
+std::vector<MainShellWalk::Step> guideBondWalk();
 
 // The guides' screens of the name, and what the walk taps ("guide-offer-ok",
 // "guide-target", "guide-ok"); else nullptr.

@@ -78,6 +78,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guide-skills", &guideSkillsWalk},
         {"guide-mines", &guideMinesWalk},
         {"guide-upgrade", &guideUpgradeWalk},
+        {"guide-bond", &guideBondWalk},
     };
     return chapters;
 }

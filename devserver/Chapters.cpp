@@ -369,6 +369,8 @@ std::vector<Chapter> walkChapters() {
         {"guide-mines", {}, &addGuideMinesState},
         // Stage 1010 free: its lost fight brings the card-upgrade guide, its next one is won.
         {"guide-upgrade", {}, &addGuideUpgradeState},
+        // Level 14 with bond 2's first card alone in the line-up: the won fight gives the bond's guide.
+        {"guide-bond", {}, &addGuideBondState},
     };
 }
 

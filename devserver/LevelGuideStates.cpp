@@ -1,7 +1,10 @@
 #include "devserver/LevelGuideStates.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
+#include "devserver/CardRules.h"
 #include "devserver/PlayerState.h"
 
 namespace devserver {
@@ -73,6 +76,22 @@ void addGuideUpgradeState(PlayerState& player) {
     player.stageWins = {false, true};
     player.guideUpgradeStage = kFoughtStage;
     player.extrdata.guideUpgrade = 0;
+}
+
+void addGuideBondState(PlayerState& player) {
+    aWinBelow(player, 15);
+    // Bond 2 of the dev data: cards 101, 301 and 401.
+    // No other card of the first one's base card: the spare two lead the
+    // line-up chooser's list, where the bond's cards come first.
+    std::erase_if(player.cards, [](const msg::CardS2C& c) {
+        const std::int32_t xid = c.xid.value();
+        return (xid >= 101 && xid <= 103) || xid == 902;
+    });
+    player.chuzhen.chuzhenData = "{}";
+    for (const auto& [id, xid, level] :
+         {std::tuple{1101.0, 101, 5}, std::tuple{1104.0, 301, 30}, std::tuple{1105.0, 401, 30}})
+        player.cards.push_back(cardRecord(id, xid, level, 1));
+    player.chuzhen.chuzhenData = R"({"1101":"1"})";
 }
 
 void addGuideArenaState(PlayerState& player) {

@@ -21,5 +21,8 @@ void addGuideMinesState(PlayerState& player);
 // free, its next fight lost (the defeat answering the card-upgrade guide's
 // flag) and the one after won.
 void addGuideUpgradeState(PlayerState& player);
+// Level 14 under the bond's level 15, which the next won fight gives; the
+// guided bond's first card alone in the line-up, its other two spare.
+void addGuideBondState(PlayerState& player);
 
 }  // namespace devserver

@@ -298,6 +298,11 @@ for screen in guide-offer-1000001 guide-1000002-btn_bianqian guide-1000003-btn_u
     guide-1000009-btn_shenji guide-1000010-btn_qiyu guide-1000011-ItemFuben guide-1000012-btn_tiaozhan; do
     case " $shots" in *"-guide-upgrade-$screen.png "*) ;; *) echo "no guide-upgrade $screen in: $shots"; exit 1 ;; esac
 done
+# The bond's guide from a won fight: the gift cards, the offer, the line-up loop, the bond.
+for screen in guide-gift guide-offer-15001 guide-15201-btn_buzhen guide-15202-buzhenItem guide-15203-btn_choose \
+    guide-15205-btn_queding guide-15301-chuzhenMc guide-15302-jibanMC guide-15303-stage; do
+    case " $shots" in *"-guide-bond-$screen.png "*) ;; *) echo "no guide-bond $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
