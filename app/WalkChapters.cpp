@@ -25,6 +25,7 @@
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "JishiWalk.h"
+#include "LevelGuideWalk.h"
 #include "MailWalk.h"
 #include "MeirenWalk.h"
 #include "MinesWalk.h"
@@ -80,6 +81,11 @@ const std::vector<WalkChapter>& walkChapters() {
         {"market", &marketWalk},
         {"chests", &chestsWalk},
         {"tutorial", &tutorialWalk},
+        {"guide-arena", &guideArenaWalk},
+        {"guide-skills", &guideSkillsWalk},
+        {"guide-mines", &guideMinesWalk},
+        {"guide-upgrade", &guideUpgradeWalk},
+        {"guide-bond", &guideBondWalk},
     };
     return chapters;
 }

@@ -36,6 +36,7 @@
 #include "HomeWalk.h"
 #include "HomeWindowsWalk.h"
 #include "JishiWalk.h"
+#include "LevelGuideWalk.h"
 #include "LoginRoadReport.h"
 #include "LoginWalk.h"
 #include "MailWalk.h"
@@ -179,6 +180,7 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
     if (auto mine = minesScreen(screen)) return mine;
     if (auto ranking = rankingScreen(screen)) return ranking;
     if (auto friends = friendScreen(screen)) return friends;
+    if (auto guide = levelGuideScreen(screen)) return guide;
     const auto& layers = ui::LayerController::instance();
     if (screen == "vip") return ui::WindowManager::getCurrentOpenedWindowByClass<view::VipWindow>();
     if (screen == "arena-refused") {
@@ -211,6 +213,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     std::vector<ScreenShots::Screen> screens = tutorialScreens();
     // The guild war's windows and the guild shop go over the hub.
     for (auto& screen : guildWarScreens()) screens.push_back(std::move(screen));
+    // So do the level guides' steps.
+    for (auto& screen : levelGuideScreens()) screens.push_back(std::move(screen));
+    // The guild shop goes over the hub.
     for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The market's and the chests' screens go over the main shell's market and the home's chests.
     for (auto& screen : jishiScreens()) screens.push_back(std::move(screen));

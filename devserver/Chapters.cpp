@@ -11,6 +11,7 @@
 #include "devserver/GameServer.h"
 #include "devserver/GrowthOps.h"
 #include "devserver/GuildWorld.h"
+#include "devserver/LevelGuideStates.h"
 #include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/MineHandlers.h"
@@ -385,6 +386,16 @@ std::vector<Chapter> walkChapters() {
         // The same with one gold chest and key and one silver chest: gold opened, a gold chest bought.
         {"chests", {openChest(1008), withItem("ItemBuyHandler", 1008, 1)}, &addMarketChapterState},
         {"tutorial", {}, &atTutorialStart},
+        // Level 9 with five experience pills, used whole for the arena's level and its guide.
+        {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
+        // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
+        {"guide-skills", {}, &addGuideSkillsState},
+        // Level 19 with stage 1010 free and the arena's rank: the won fight gives the mines' guide.
+        {"guide-mines", {}, &addGuideMinesState},
+        // Stage 1010 free: its lost fight brings the card-upgrade guide, its next one is won.
+        {"guide-upgrade", {}, &addGuideUpgradeState},
+        // Level 14 with bond 2's first card alone in the line-up: the won fight gives the bond's guide.
+        {"guide-bond", {}, &addGuideBondState},
     };
 }
 

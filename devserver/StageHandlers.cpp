@@ -97,6 +97,10 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
         user.userLevel = player.levelOnWin;
         player.levelOnWin = 0;
     }
+    if (!won && player.guideUpgradeStage > 0 && stage == player.guideUpgradeStage) {
+        if (!reply.extrdata) reply.extrdata.emplace();
+        reply.extrdata->guideUpgrade = 1;
+    }
     // The fought stage first: the client takes the first record as the stage just fought.
     reply.copys = std::vector<msg::CopyS2C>{record};
     if (won && player.chestOnWin > 0) {

@@ -65,6 +65,8 @@ struct StageState {
     std::deque<bool> stageWins;
     // Scripted outcomes of single stages' next won fight (the tutorial's road).
     std::map<std::int32_t, StageOutcome> stageOutcomes;
+    // The stage whose lost fight answers the card-upgrade guide's flag (0: none).
+    std::int32_t guideUpgradeStage = 0;
 };
 
 // Adds the handlers to the server's table, the stage fight replacing the

@@ -6,6 +6,7 @@ namespace global {
 
 bool LevelGuideManager::guiding_ = false;
 int LevelGuideManager::mainStep_ = -1;
+int LevelGuideManager::minorStep_ = -1;
 
 bool LevelGuideManager::isGuiding() {
     return guiding_;
@@ -25,12 +26,18 @@ std::optional<int>& debugLevelSlot() {
 void LevelGuideManager::reset() {
     guiding_ = false;
     mainStep_ = -1;
+    minorStep_ = -1;
     debugLevelSlot().reset();
     jibanKids().clear();
 }
 
 void LevelGuideManager::startGuideDebug(int level) {
     debugLevelSlot() = level;
+    const Source& from = source();
+    mainStep_ = from.firstStepForLevel ? from.firstStepForLevel(level) : -1;
+    if (!stepHasRow(mainStep_)) return;
+    const Starter start = starter();
+    if (start) start(mainStep_);
 }
 
 std::optional<int> LevelGuideManager::debugLevel() {
@@ -75,7 +82,7 @@ void LevelGuideManager::installStarter(Starter starter) {
 }
 
 int LevelGuideManager::currentStep() {
-    return mainStep_;
+    return minorStep_ > 0 ? minorStep_ : mainStep_;
 }
 
 bool LevelGuideManager::stepHasRow(int step) {
@@ -98,7 +105,7 @@ bool LevelGuideManager::hasUpgradeGuide() {
 
 std::string LevelGuideManager::getShowDesc() {
     if (!source().stepDesc) return {};
-    return source().stepDesc(mainStep_).value_or(std::string{});
+    return source().stepDesc(currentStep()).value_or(std::string{});
 }
 
 bool LevelGuideManager::couldStartCardUpgrade() {
@@ -116,6 +123,22 @@ void LevelGuideManager::startUpgradeGuide() {
     if (start) start(mainStep_);
 }
 
+LevelGuideManager::Stopper& LevelGuideManager::stopper() {
+    static Stopper installed;
+    return installed;
+}
+
+void LevelGuideManager::installStopper(Stopper stopper) {
+    LevelGuideManager::stopper() = std::move(stopper);
+}
+
+void LevelGuideManager::stopGuide() {
+    const Stopper stop = stopper();
+    if (stop) stop();
+    guiding_ = false;
+    minorStep_ = -1;
+}
+
 }  // namespace global
 
 namespace global {
@@ -130,7 +153,37 @@ std::vector<std::int32_t>& LevelGuideManager::jibanKids() {
 }
 
 const std::vector<std::int32_t>& LevelGuideManager::getYindaoJibanKids() {
+    // An empty read (the tables not yet loaded) is tried again next time.
+    if (jibanKids().empty() && source().bondKids) jibanKids() = source().bondKids();
     return jibanKids();
+}
+
+std::vector<std::int32_t> LevelGuideManager::jibanKidsLeft() {
+    std::vector<std::int32_t> left;
+    const auto& inLineUp = source().inLineUp;
+    for (const std::int32_t kid : getYindaoJibanKids())
+        if (!inLineUp || !inLineUp(kid)) left.push_back(kid);
+    return left;
+}
+
+void LevelGuideManager::setMinorStep(int step) {
+    minorStep_ = step;
+}
+
+int LevelGuideManager::stepAfter(int step, bool cardsLeft) {
+    if (step == JibanBuzhenStep) return cardsLeft ? JibanBuzhenStep - 2 : JibanBuzhenStep + 1;
+    if (step == JibanBuzhenStep + 1) return 15301;
+    return step + 1;
+}
+
+int LevelGuideManager::stepAfterBegin(int firstStep, bool cardsLeft) {
+    if (firstStep == 15001) return cardsLeft ? 15201 : 15301;
+    return firstStep + 1;
+}
+
+void LevelGuideManager::nextStep() {
+    minorStep_ = -1;
+    mainStep_ = stepAfter(mainStep_, mainStep_ == JibanBuzhenStep && !jibanKidsLeft().empty());
 }
 
 void LevelGuideManager::setYindaoJibanKids(std::vector<std::int32_t> kids) {
@@ -138,8 +191,8 @@ void LevelGuideManager::setYindaoJibanKids(std::vector<std::int32_t> kids) {
 }
 
 void LevelGuideManager::updateState(const std::string& state) {
-    if (state != "buzhenComplete" || mainStep_ != JibanBuzhenStep) return;
-    mainStep_ = JibanBuzhenStep + 1;
+    if (state != "buzhenComplete" || currentStep() != JibanBuzhenStep) return;
+    nextStep();
 }
 
 }  // namespace global

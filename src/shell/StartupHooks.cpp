@@ -19,6 +19,7 @@
 #include "shell/CoreConfig.h"
 #include "shell/ShellExitActions.h"
 #include "shell/SwitchSceneController.h"
+#include "tutorial/LevelGuideFlow.h"
 #include "tutorial/TutorialFlow.h"
 #include "ui/ExitGameControl.h"
 #include "ui/SliderMC.h"
@@ -120,6 +121,7 @@ void installStartupHooks() {
         login::PlatformManager::getInstance().pay(tierId);
     };
     tutorial::TutorialFlow::install();
+    tutorial::LevelGuideFlow::install();
 }
 
 void installGameClearing() {

@@ -17,6 +17,7 @@
 #include "gamevo/MonvVO.h"
 #include "global/GameStatus.h"
 #include "global/GlobalRef.h"
+#include "global/LevelGuideManager.h"
 #include "global/PlayerGuideManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ILogger.h"
@@ -187,6 +188,7 @@ void SwitchSceneController::enterBattle(const std::string& keyword) {
 void SwitchSceneController::clearFlashView() {
     // The tutorial's clips and filter go before the screens they point at.
     global::PlayerGuideManager::getInstance().PlayerGuideShield();
+    if (global::LevelGuideManager::isGuiding()) global::LevelGuideManager::stopGuide();
     core::AnimateManager::clear();
     core::TimerManager::clear();
     rt::TweenEngine::instance().killAll();

@@ -206,6 +206,11 @@ bool GuideFlow::passes(double stageX, double stageY) const {
 }
 
 void GuideFlow::onPointer(rt::Event& e) {
+    filter(e);
+    if (e.type() == core::QORTouchEvent::TOUCH_TAP) clickReached();
+}
+
+void GuideFlow::filter(rt::Event& e) {
     auto* pointer = e.as<rt::MouseEvent>();
     if (!pointer || passes(pointer->stageX, pointer->stageY)) return;
     if (e.type() != core::QORTouchEvent::TOUCH_TAP) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/ListenerKey.h"
 
@@ -78,11 +79,17 @@ protected:
 
     // The dialogue's own OK button as the target (the final steps).
     void pointAtOwnOk();
+    // A click reached the filter, after the filter's own action (passed,
+    // blocked or on the warning).
+    virtual void clickReached() {}
+    // The filter's target; null lets every press pass.
+    void setCurrentObj(std::shared_ptr<rt::DisplayObject> target) { currentObj_ = std::move(target); }
 
 private:
     void onTimer(rt::Event& e);
     void onButtonClick(rt::Event& e);
     void onPointer(rt::Event& e);
+    void filter(rt::Event& e);
     void setShellHearing(bool hearing);
     void removeListeners();
 

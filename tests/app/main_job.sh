@@ -295,6 +295,31 @@ done
 for screen in tutorial-1001-btn_qiyu tutorial-1002-ItemFuben tutorial-warning tutorial-1003-btn_tiaozhan; do
     case " $shots" in *"-tutorial-$screen.png "*) ;; *) echo "no tutorial $screen in: $shots"; exit 1 ;; esac
 done
+# The arena's guide from the bag's pills: the offer, the pointed steps.
+for screen in guide-offer-10001 guide-10002-btn_dianjichakan guide-10003-btn_closeBox guide-10004-btn_queding; do
+    case " $shots" in *"-guide-arena-$screen.png "*) ;; *) echo "no guide-arena $screen in: $shots"; exit 1 ;; esac
+done
+# The skills' guide from a won fight: the offer and every pointed step.
+for screen in guide-offer-6001 guide-6002-btn_1 guide-6003-btn_2 guide-6004-btn_hecheng guide-6005-btn_meiren \
+    guide-6006-btn_switch guide-6007-pos_skill1 guide-6008-btn_choose guide-6009-btn_qiyu guide-6010-btn_queding; do
+    case " $shots" in *"-guide-skills-$screen.png "*) ;; *) echo "no guide-skills $screen in: $shots"; exit 1 ;; esac
+done
+# The gold mines' guide from a won fight: the offer and every pointed step.
+for screen in guide-offer-20001 guide-20002-mc_jinkuang guide-20003-btn_chakanguize guide-20004-btn_close \
+    guide-20005-itemrukou guide-20006-btn_queding; do
+    case " $shots" in *"-guide-mines-$screen.png "*) ;; *) echo "no guide-mines $screen in: $shots"; exit 1 ;; esac
+done
+# The card-upgrade guide from a lost fight: the offer and every pointed step.
+for screen in guide-offer-1000001 guide-1000002-btn_bianqian guide-1000003-btn_upgrade guide-1000004-mc_xuanzhekapai \
+    guide-1000005-btn_choose guide-1000006-mc_xuanzhecailiao guide-1000007-btn_choose guide-1000008-btn_queding \
+    guide-1000009-btn_shenji guide-1000010-btn_qiyu guide-1000011-ItemFuben guide-1000012-btn_tiaozhan; do
+    case " $shots" in *"-guide-upgrade-$screen.png "*) ;; *) echo "no guide-upgrade $screen in: $shots"; exit 1 ;; esac
+done
+# The bond's guide from a won fight: the gift cards, the offer, the line-up loop, the bond.
+for screen in guide-gift guide-offer-15001 guide-15201-btn_buzhen guide-15202-buzhenItem guide-15203-btn_choose \
+    guide-15205-btn_queding guide-15301-chuzhenMc guide-15302-jibanMC guide-15303-stage; do
+    case " $shots" in *"-guide-bond-$screen.png "*) ;; *) echo "no guide-bond $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

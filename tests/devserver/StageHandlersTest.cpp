@@ -204,3 +204,21 @@ TEST(StageHandlersTest, TheResetCostsCashStepByStepAndTheSweepChecksLevelAndCool
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageHandlersTest, OnlyALostFightOfTheUpgradeGuidesStageAnswersItsFlag) {
+    PlayerState player = devserver::defaultPlayer();
+    player.guideUpgradeStage = 1010;
+    player.stageWins = {true, false, false};
+    GameServer game(player);
+    const auto flag = [](const msg::VossaS2CProto& reply) {
+        return reply.extrdata && reply.extrdata->guideUpgrade.has() ? reply.extrdata->guideUpgrade.value()
+                                                                    : 0;
+    };
+    EXPECT_EQ(flag(ask(game, "ChallengeCopyHandler", fightOf(1010))), 0);  // won
+    EXPECT_EQ(flag(ask(game, "ChallengeCopyHandler", fightOf(1005))), 0);  // lost elsewhere
+    EXPECT_EQ(flag(ask(game, "ChallengeCopyHandler", fightOf(1010))), 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gamevo/CopyVO.h"
 #include "gamevo/ExtrdataVO.h"
@@ -14,6 +15,8 @@
 #include "gamevo/UserVO.h"
 #include "global/LevelGuideManager.h"
 #include "lightmvc/Context.h"
+#include "models/JibanDynamicData.h"
+#include "models/JibanModel.h"
 #include "models/MapModel.h"
 #include "models/UserModel.h"
 #include "xmldata/XMLDataManager.h"
@@ -60,6 +63,18 @@ void installLevelGuideSource() {
         auto* map = lightmvc::Context::getInjectInstance<models::MapModel>();
         const auto stage = constInt("card_lvup_guanqia");
         return map && map->cacheCopyVo && stage && map->cacheCopyVo->xid() == *stage;
+    };
+    source.bondKids = [] {
+        auto* bonds = lightmvc::Context::getInjectInstance<models::JibanModel>();
+        const auto id = constInt("jiban_yindao_id");
+        const auto bond = bonds && id ? bonds->getJibanDynamicData(*id) : nullptr;
+        return bond ? bond->kapaiXids : std::vector<std::int32_t>{};
+    };
+    source.inLineUp = [](std::int32_t kid) {
+        auto* bonds = lightmvc::Context::getInjectInstance<models::JibanModel>();
+        const auto id = constInt("jiban_yindao_id");
+        const auto bond = bonds && id ? bonds->getJibanDynamicData(*id) : nullptr;
+        return bond && bond->hasCollectByKapaiXid(kid);
     };
     global::LevelGuideManager::installSource(std::move(source));
 }
