@@ -211,11 +211,10 @@ std::shared_ptr<rt::DisplayObject> mainShellScreen(const std::string& screen) {
 std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
     // The tutorial's pictures show only while awaited, over the screens it points into.
     std::vector<ScreenShots::Screen> screens = tutorialScreens();
-    // The guild war's windows and the guild shop go over the hub.
-    for (auto& screen : guildWarScreens()) screens.push_back(std::move(screen));
     // So do the level guides' steps.
     for (auto& screen : levelGuideScreens()) screens.push_back(std::move(screen));
-    // The guild shop goes over the hub.
+    // The guild war's windows and the guild shop go over the hub.
+    for (auto& screen : guildWarScreens()) screens.push_back(std::move(screen));
     for (auto& screen : guildShopScreens()) screens.push_back(std::move(screen));
     // The market's and the chests' screens go over the main shell's market and the home's chests.
     for (auto& screen : jishiScreens()) screens.push_back(std::move(screen));

@@ -52,13 +52,8 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
         "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
         "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
         "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\nguild-war-signup\n"
-        "guild-war-battle\nguild-war-rewards\nmarket\nchests\ntutorial\n");
-    EXPECT_EQ(names->body,
-              "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-              "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
-              "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
-              "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\ntutorial\n"
-              "guide-arena\nguide-skills\nguide-mines\nguide-upgrade\nguide-bond\n");
+        "guild-war-battle\nguild-war-rewards\nmarket\nchests\ntutorial\nguide-arena\nguide-skills\n"
+        "guide-mines\nguide-upgrade\nguide-bond\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
