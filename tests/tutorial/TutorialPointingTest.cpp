@@ -52,7 +52,6 @@
 #include "view/dongfu/DazaoWindow.h"
 #include "view/dongfu/MDI_Dazao.h"
 #include "view/dongfu/Wnd_DongfuScene.h"
-#include "view/mainui/MDI_UiLayer.h"
 #include "view/meiren/BuzhenWindow.h"
 #include "view/meiren/ChooseChuzhenWindow.h"
 #include "view/meiren/GenghuanChooseWindow.h"
@@ -345,13 +344,12 @@ protected:
     }
 };
 
-// One pointed step: what must be on screen for it, the control it points
-// at, and the click that moves it on (none: a tap on the control).
+// One pointed step: what must be on screen for it (none: nothing) and the
+// control it points at, whose tap moves it on.
 struct Pointed {
     int step;
     std::function<void()> open;
     std::function<Target()> target;
-    std::function<void()> click;
 };
 
 TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndItsClickMovesItOn) {
@@ -394,30 +392,29 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
     const auto homeScene = [&] { scene(tabs().btn_dongfu()); };
 
     const std::vector<Pointed> cases = {
-        {1005, nullptr, tab(1), nullptr},
-        {1017, nullptr, tab(0), nullptr},
-        {1033, nullptr, tab(2), nullptr},
-        {1037, nullptr, tab(1), nullptr},
-        {1040, nullptr, tab(0), nullptr},
-        {1002, qiyuScene, row(0), nullptr},
-        {1018, qiyuScene, row(1), nullptr},
-        {1022, qiyuScene, row(2), nullptr},
-        {1029, qiyuScene, row(3), nullptr},
-        {1003, stage, challenge, nullptr},
-        {1019, stage, challenge, nullptr},
-        {1023, stage, challenge, nullptr},
-        {1030, stage, challenge, nullptr},
-        {1006, meirenScene, [] { return Target(heroines()->getBtn_xuanxiu1()); }, nullptr},
-        {1013, meirenScene, [] { return Target(heroines()->getChuzhenBtn()); }, nullptr},
-        {1038, meirenScene, [] { return heroines()->getWuqiBtn(); }, nullptr},
+        {1005, nullptr, tab(1)},
+        {1017, nullptr, tab(0)},
+        {1033, nullptr, tab(2)},
+        {1037, nullptr, tab(1)},
+        {1040, nullptr, tab(0)},
+        {1002, qiyuScene, row(0)},
+        {1018, qiyuScene, row(1)},
+        {1022, qiyuScene, row(2)},
+        {1029, qiyuScene, row(3)},
+        {1003, stage, challenge},
+        {1019, stage, challenge},
+        {1023, stage, challenge},
+        {1030, stage, challenge},
+        {1006, meirenScene, [] { return Target(heroines()->getBtn_xuanxiu1()); }},
+        {1013, meirenScene, [] { return Target(heroines()->getChuzhenBtn()); }},
+        {1038, meirenScene, [] { return heroines()->getWuqiBtn(); }},
         {1007, hub,
          [] {
              const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_NewXuanxiuxuanze>();
              return mediator ? mediator->getHaixuanBtn() : nullptr;
-         },
-         nullptr},
-        {1012, hub, [] { return Target(opened<view::NewXuanxiuxuanzeWindow>()->_btn_close); }, nullptr},
-        {1008, pick, [] { return Target(opened<view::NewXuanxiuWindow>()->btn_chouqu()); }, nullptr},
+         }},
+        {1012, hub, [] { return Target(opened<view::NewXuanxiuxuanzeWindow>()->_btn_close); }},
+        {1008, pick, [] { return Target(opened<view::NewXuanxiuWindow>()->btn_chouqu()); }},
         {1009,
          [&] {
              pick();
@@ -427,11 +424,10 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
          [] {
              const auto& place = opened<view::NewXuanxiuWindow>()->pos_kapai_2();
              return place->numChildren() > 0 ? place->getChildAt(0) : nullptr;
-         },
-         nullptr},
-        {1011, pick, [] { return Target(opened<view::NewXuanxiuWindow>()->_btn_close); }, nullptr},
-        {1014, lineUp, [&] { return Target(lineUpMediator()->getBuzhenItem()->m_mc); }, nullptr},
-        {1016, lineUp, [&] { return Target(lineUpMediator()->buzhenWindow->_btn_queding); }, nullptr},
+         }},
+        {1011, pick, [] { return Target(opened<view::NewXuanxiuWindow>()->_btn_close); }},
+        {1014, lineUp, [&] { return Target(lineUpMediator()->getBuzhenItem()->m_mc); }},
+        {1016, lineUp, [&] { return Target(lineUpMediator()->buzhenWindow->_btn_queding); }},
         {1015,
          [&] {
              lineUp();
@@ -440,8 +436,7 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
          [] {
              const auto* chooser = lightmvc::Context::getInjectInstance<view::MDI_ChooseChuzhen>();
              return Target(chooser->getChooseItem()->_btn_choose);
-         },
-         nullptr},
+         }},
         {1039,
          [&] {
              meirenScene();
@@ -451,32 +446,31 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
          [] {
              const auto* chooser = lightmvc::Context::getInjectInstance<view::MDI_GenghuanChoose>();
              return Target(chooser->zhuangbeiItem()->btn_choose);
-         },
-         nullptr},
+         }},
         {1025,
          [&] {
              qiyuScene();
              open<view::QiyuWindow>(ui::WindowParams::whole(
                  lightmvc::Context::getInjectInstance<models::CopyBoxModel>()->getCopyBoxDataById(2)));
          },
-         [] { return Target(opened<view::QiyuWindow>()->_btn_goumai); }, nullptr},
-        {1026, alert, alertOk, nullptr},
-        {1028, alert, alertOk, nullptr},
+         [] { return Target(opened<view::QiyuWindow>()->_btn_goumai); }},
+        {1026, alert, alertOk},
+        {1028, alert, alertOk},
         {1027,
          [&] {
              qiyuScene();
              open<view::QiyuChushouWindow>(
                  ui::WindowParams::whole(xmldata::XMLDataManager::getItemById(1005)));
          },
-         [] { return Target(opened<view::QiyuChushouWindow>()->_btn_lijichushou); }, nullptr},
-        {1034, homeScene, [] { return Target(home()->zhuanbeiLabel()); }, nullptr},
+         [] { return Target(opened<view::QiyuChushouWindow>()->_btn_lijichushou); }},
+        {1034, homeScene, [] { return Target(home()->zhuanbeiLabel()); }},
         {1035,
          [&] {
              homeScene();
              tap(*home()->zhuanbeiLabel());
              run(600);
          },
-         [] { return Target(home()->zhuanbeiDazaoButton()); }, nullptr},
+         [] { return Target(home()->zhuanbeiDazaoButton()); }},
         {1036,
          [&] {
              homeScene();
@@ -485,8 +479,7 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
          [] {
              const auto forge = opened<view::DazaoWindow>();
              return Target(forge->_wuqiScene->_btn_dazao);
-         },
-         nullptr},
+         }},
     };
     bool first = true;
     for (const Pointed& c : cases) {
@@ -526,10 +519,7 @@ TEST_F(TutorialPointingTest, EachStepPointsAtItsControlOnceItsScreenIsOpenAndIts
         run(320);
         expectArrowOn(target, c.step);
 
-        if (c.click)
-            c.click();
-        else
-            tap(*target);
+        tap(*target);
         EXPECT_EQ(guide().getCurrentStep(), c.step + 1);
     }
 }
