@@ -35,6 +35,9 @@ bool artHiddenAt(int step) {
 GuideMc::GuideMc() {
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
+    // The panel itself takes no press: one on a target that lies under it
+    // reaches the target. Its two buttons still take theirs.
+    art->setMouseEnabled(false);
     addChild(art);
     _btn_jixu = ui::Button::create(ui::artChild<rt::MovieClip>(*art, "mc_jixu"));
     _btn_jixu->setName("btn_jixu");

@@ -183,7 +183,10 @@ Target TutorialFlow::findTarget(int step) {
             if (!global::SwitchConfig::ST_NewXuanxiu || !openWindow<view::NewXuanxiuxuanzeWindow>())
                 return nullptr;
             const auto* hub = lightmvc::Context::getInjectInstance<view::MDI_NewXuanxiuxuanze>();
-            return hub ? hub->getHaixuanBtn() : nullptr;
+            const Target entry = hub ? hub->getHaixuanBtn() : nullptr;
+            // The arrow aims at the entry's free-draw label: without it there is nothing to aim at.
+            const auto* clip = dynamic_cast<const rt::DisplayObjectContainer*>(entry.get());
+            return clip && clip->getChildByName("fnt_mianfei") ? entry : nullptr;
         }
         case 1008:
             return pickWindowPart(0);
