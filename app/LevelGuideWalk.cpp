@@ -15,6 +15,8 @@
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
+#include "view/qiyu/Item_Copy_QiyuScene.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/SystemTables.h"
 
@@ -197,6 +199,11 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     // A step without a target (every press passes) waits for nothing more.
     const auto target = flow.currentObj();
     if (target && core::AnimateManager::isHeld(target.get())) return nullptr;
+    // Nor while the encounter map's stage rows slide in under a target of
+    // their own (the dialogue's OK over the map).
+    if (const auto* map = view::Wnd_QiyuScene::openScene())
+        for (const auto& row : map->guanqiaItems())
+            if (row && core::AnimateManager::isHeld(row.get())) return nullptr;
     // The arrow's tip on the target's corner as it stands now (a row that
     // slid in after the last aim is aimed at again by the next tick).
     const auto& arrow = flow.arrow();

@@ -1,7 +1,9 @@
 // The guides' dialogue: a panel with the step's text and two buttons
 // (continue, OK), placed 400 points below or above the guide's target with a
 // fixed extra offset for some steps. It keeps no guide state: the step comes
-// with each aim.
+// with each aim. Its art draws the panel at the clip's foot, below a clear
+// band: the offsets that lift the clip to just above a target leave the
+// panel under the target and under the arrow aimed at it.
 #pragma once
 
 #include <memory>
