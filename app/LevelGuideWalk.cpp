@@ -11,10 +11,15 @@
 #include "tutorial/JiantouMc.h"
 #include "tutorial/LevelGuideFlow.h"
 #include "ui/Button.h"
+#include "ui/GrideViewMax.h"
 #include "ui/JinggaoWindow.h"
 #include "ui/LayerController.h"
+#include "ui/ScrollControllerMax.h"
+#include "ui/TopTip.h"
 #include "ui/WindowManager.h"
+#include "ui/_McBase.h"
 #include "view/common/CommonRewardWindow.h"
+#include "view/maoxian/Maoxian2Window.h"
 #include "view/qiyu/Item_Copy_QiyuScene.h"
 #include "view/qiyu/Wnd_QiyuScene.h"
 #include "xmldata/XMLDataManager.h"
@@ -53,7 +58,24 @@ constexpr Pointed kUpgrade[] = {
 constexpr Pointed kBond[] = {{15201, "btn_buzhen"}, {15202, "buzhenItem"}, {15203, "btn_choose"},
                              {15202, "buzhenItem"}, {15203, "btn_choose"}, {15205, "btn_queding"},
                              {15301, "chuzhenMc"},  {15302, "jibanMC"},    {15303, "stage"}};
-constexpr int kOffers[] = {10001, 6001, 20001, 1000001, 15001};
+// The wheel's steps move on by themselves (the wheel closing); the chest's
+// minor step comes between the first of them and the second trial.
+constexpr Pointed kAdventure[] = {{5002, "mc_maoxian"},
+                                  {5003, "btn_kaishi"},
+                                  {5004, "btn_shilian"},
+                                  {5005, "showzhuangpan"},
+                                  {LevelGuideManager::ChestStep, "btn_rewardQueding"},
+                                  {5006, "btn_shilian"},
+                                  {5007, "showzhuangpan"},
+                                  {5008, "btn_shilian"},
+                                  {5009, "showzhuangpan"},
+                                  {5010, "btn_shilian"},
+                                  {5011, "showzhuangpan"},
+                                  {5012, "btn_shilian"}};
+constexpr int kOffers[] = {10001, 6001, 20001, 1000001, 15001, 5001};
+// The prompt to leave the adventure that the guide's end leaves for the
+// boss's victory.
+constexpr const char* kAdventureExit = "guide-5013-exit";
 
 std::string pointedScreen(const Pointed& p) {
     return "guide-" + std::to_string(p.step) + "-" + p.click;
@@ -68,6 +90,8 @@ std::vector<std::string> pictured() {
     for (const Pointed& p : kUpgrade) names.push_back(pointedScreen(p));
     for (const Pointed& p : kBond) names.push_back(pointedScreen(p));
     names.push_back("guide-gift");
+    for (const Pointed& p : kAdventure) names.push_back(pointedScreen(p));
+    names.push_back(kAdventureExit);
     return names;
 }
 
@@ -83,8 +107,10 @@ void followGuide(Steps& steps, int offer, const Pointed (&pointed)[N]) {
         const std::string screen = pointedScreen(pointed[i]);
         steps.push_back({K::WaitShown, "step " + screen, screen, kStepWait});
         steps.push_back({K::WaitFrames, "step " + screen + " shown", "", kSettle});
-        // A guide's last OK is the dialogue's own.
         const std::string click = pointed[i].click;
+        // The wheel's steps: it stops and closes by itself.
+        if (click == "showzhuangpan") continue;
+        // A guide's last OK is the dialogue's own.
         const bool ownOk = i + 1 == N && click == "btn_queding";
         const char* tapped = ownOk ? "guide-ok" : click == "stage" ? "guide-dialogue" : "guide-target";
         steps.push_back({K::Tap, "follow " + screen, tapped, 0});
@@ -148,6 +174,21 @@ std::shared_ptr<rt::DisplayObject> shownArrow() {
     return nullptr;
 }
 
+// The adventure's small stage rows slide in one after another whenever the
+// list is set (on opening, after a trial, after the boss): a picture over
+// them waits until the last has come to rest.
+bool adventureRowsAtRest() {
+    const auto stages = ui::WindowManager::getCurrentOpenedWindowByClass<view::Maoxian2Window>();
+    if (!stages || !stages->_scrol_xiaoguan) return true;
+    const ui::ScrollControllerMax& list = *stages->_scrol_xiaoguan;
+    const auto* rows = list.gridView() ? list.gridView()->dataArray() : nullptr;
+    for (int i = 0; rows && i < static_cast<int>(rows->size()); ++i) {
+        const auto* row = dynamic_cast<const ui::_McBase*>(list.getRealyItemByIndex(i).get());
+        if (row && row->scene() && row->scene()->x() != 0) return false;
+    }
+    return true;
+}
+
 // The picture name of the step pointed at: the step and its row's click name.
 std::string stepScreen(int step) {
     const auto row = xmldata::XMLDataManager::getXinshouyindao_lvById(step);
@@ -164,6 +205,14 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
         if (MainShellWalk::awaited() != screen || LevelGuideManager::isGuiding()) return nullptr;
         const auto gift = ui::WindowManager::getCurrentOpenedWindowByClass<view::CommonRewardWindow>();
         return gift ? gift->okButton() : nullptr;
+    }
+    if (screen == kAdventureExit || screen == "guide-exit-ok") {
+        // The top-layer prompt, once the guide is over.
+        const ui::TopTip& prompt = ui::TopTip::getInstance();
+        if (!prompt.hasShow() || LevelGuideManager::isGuiding() || !prompt.okButton()) return nullptr;
+        if (screen == kAdventureExit && (MainShellWalk::awaited() != screen || !adventureRowsAtRest()))
+            return nullptr;
+        return prompt.okButton()->container();
     }
     if (screen.rfind("guide-offer", 0) == 0) {
         const auto* alert = openAlert();
@@ -215,6 +264,7 @@ std::shared_ptr<rt::DisplayObject> levelGuideScreen(const std::string& screen) {
     // Pictured once the screen's icons have come in.
     const auto* images = net::ImageCache::current();
     if (images && (images->downloadsUnderWay() > 0 || !images->queuedKeys().empty())) return nullptr;
+    if (!adventureRowsAtRest()) return nullptr;
     found = screen;
     return shownArrow();
 }
@@ -277,5 +327,26 @@ std::vector<MainShellWalk::Step> guideBondWalk() {
     };
     steps.insert(steps.end(), gift.begin(), gift.end());
     followGuide(steps, 15001, kBond);
+    return steps;
+}
+
+std::vector<MainShellWalk::Step> guideAdventureWalk() {
+    Steps steps;
+    wonFight(steps);
+    followGuide(steps, 5001, kAdventure);
+    // The boss the guide ends on, fought and won: its victory's close asks
+    // whether to leave the adventure, which closes the stage window.
+    const Steps boss = {
+        {K::WaitShown, "the boss battle", "adventure-battle", 2400},
+        {K::WaitShown, "the boss won", "adventure-boss-result", 6000},
+        {K::WaitFrames, "the boss won shown", "", kSettle},
+        {K::Tap, "close the victory", "adventure-boss-result", 0},
+        {K::WaitShown, "the prompt to leave", kAdventureExit, 0},
+        {K::WaitFrames, "the prompt to leave shown", "", kSettle},
+        {K::Tap, "leave the adventure", "guide-exit-ok", 0},
+        {K::WaitShown, "the encounter map again", "adventure-closed", 0},
+        {K::WaitFrames, "the encounter map again shown", "", kSettle},
+    };
+    steps.insert(steps.end(), boss.begin(), boss.end());
     return steps;
 }

@@ -27,6 +27,10 @@ std::vector<MainShellWalk::Step> guideUpgradeWalk();
 // The bond's guide, reached by a won fight of stage 1010 and its gift cards:
 // the line-up loop twice, then the line-up tab's bond.
 std::vector<MainShellWalk::Step> guideBondWalk();
+// The adventure's guide, reached by a won fight of stage 1010: the
+// adventure's screens, its wheel and a chest, the boss and the prompt to
+// leave after its victory.
+std::vector<MainShellWalk::Step> guideAdventureWalk();
 
 // The guides' screens of the name, and what the walk taps ("guide-offer-ok",
 // "guide-target", "guide-ok"); else nullptr.

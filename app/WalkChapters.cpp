@@ -86,6 +86,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"guide-mines", &guideMinesWalk},
         {"guide-upgrade", &guideUpgradeWalk},
         {"guide-bond", &guideBondWalk},
+        {"guide-adventure", &guideAdventureWalk},
     };
     return chapters;
 }

@@ -396,6 +396,8 @@ std::vector<Chapter> walkChapters() {
         {"guide-upgrade", {}, &addGuideUpgradeState},
         // Level 14 with bond 2's first card alone in the line-up: the won fight gives the bond's guide.
         {"guide-bond", {}, &addGuideBondState},
+        // Level 4, the adventure on middle stage 5's first trial: the won fight gives the adventure's guide.
+        {"guide-adventure", {}, &addGuideAdventureState},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/CardRules.h"
+#include "devserver/MaoxianOps.h"
 #include "devserver/PlayerState.h"
 
 namespace devserver {
@@ -92,6 +93,46 @@ void addGuideBondState(PlayerState& player) {
          {std::tuple{1101.0, 101, 5}, std::tuple{1104.0, 301, 30}, std::tuple{1105.0, 401, 30}})
         player.cards.push_back(cardRecord(id, xid, level, 1));
     player.chuzhen.chuzhenData = R"({"1101":"1"})";
+}
+
+void addGuideAdventureState(PlayerState& player) {
+    aWinBelow(player, 5);
+    // Middle stages 1 to 4 cleared at their bosses: the second chapter open,
+    // the stage window on middle stage 5.
+    constexpr std::int32_t kGuidedMiddle = 5;
+    player.maoxians.clear();
+    for (const MaoxianStage& stage : player.maoxianStages) {
+        if (stage.tag >= kGuidedMiddle) continue;
+        msg::MaoxianS2C cleared;
+        cleared.tag = stage.tag;
+        cleared.flag = 1;
+        cleared.currentGuanka = stage.id;  // the last of its middle stage: the boss
+        cleared.currentAccount = 0;
+        if (player.maoxians.empty() || player.maoxians.back().tag.value() != stage.tag)
+            player.maoxians.push_back(cleared);
+        else
+            player.maoxians.back() = cleared;
+    }
+    std::int32_t first = 0;
+    std::int32_t courage = 0;
+    for (const MaoxianStage& stage : player.maoxianStages)
+        if (stage.tag == kGuidedMiddle) {
+            if (first == 0) first = stage.id;
+            courage += stage.costYongqi;
+        }
+    msg::MaoxianS2C guided;
+    guided.tag = kGuidedMiddle;
+    guided.flag = 0;
+    guided.currentGuanka = first;
+    guided.currentAccount = 0;
+    player.maoxians.push_back(guided);
+    player.maoxianTag = kGuidedMiddle;
+    player.user.currentYongqi = courage;
+    player.user.yongqiLimit = courage;
+    // The wheel: a chest of cash first, then experience, money and the base reward.
+    player.maoxianOutcomes = {{4, 1}, {2, 0}, {3, 0}, {1, 0}};
+    player.maoxianOutcomeNext = 0;
+    player.battleWon = true;
 }
 
 void addGuideArenaState(PlayerState& player) {

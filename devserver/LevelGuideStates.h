@@ -24,5 +24,10 @@ void addGuideUpgradeState(PlayerState& player);
 // Level 14 under the bond's level 15, which the next won fight gives; the
 // guided bond's first card alone in the line-up, its other two spare.
 void addGuideBondState(PlayerState& player);
+// Level 4 under the adventure's level 5, which the next won fight gives;
+// the first chapter and middle stage 4 cleared, middle stage 5 (four
+// one-step trials and its boss) on its first trial, courage for all five,
+// the wheel's first outcome a chest of cash and the boss fight won.
+void addGuideAdventureState(PlayerState& player);
 
 }  // namespace devserver

@@ -142,16 +142,17 @@ void buyCourage(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
 }  // namespace
 
 std::vector<MaoxianStage> defaultMaoxianStages() {
-    // Middle stages 1 to 5, each two three-step stages and a one-step boss;
-    // middle stage 5 has two one-step stages after its two.
+    // Middle stages 1 to 4, each two three-step stages and a one-step boss;
+    // middle stage 5 is four one-step stages and its boss (one trial each
+    // opens the next, as the adventure's guide leads through them).
     std::vector<MaoxianStage> stages;
     std::int32_t id = 101;
-    for (std::int32_t tag = 1; tag <= 5; ++tag) {
+    for (std::int32_t tag = 1; tag <= 4; ++tag) {
         stages.push_back(stage(id++, tag, 3, tag));
         stages.push_back(stage(id++, tag, 3, tag));
         stages.push_back(stage(id++, tag, 1, tag));
-        if (tag == 5) stages.push_back(stage(id++, tag, 1, tag));
     }
+    for (int i = 0; i < 5; ++i) stages.push_back(stage(id++, 5, 1, 5));
     return stages;
 }
 

@@ -320,6 +320,14 @@ for screen in guide-gift guide-offer-15001 guide-15201-btn_buzhen guide-15202-bu
     guide-15205-btn_queding guide-15301-chuzhenMc guide-15302-jibanMC guide-15303-stage; do
     case " $shots" in *"-guide-bond-$screen.png "*) ;; *) echo "no guide-bond $screen in: $shots"; exit 1 ;; esac
 done
+# The adventure's guide from a won fight: the offer, every pointed step with
+# the wheel's and the chest's, the prompt to leave after the boss.
+for screen in guide-offer-5001 guide-5002-mc_maoxian guide-5003-btn_kaishi guide-5004-btn_shilian \
+    guide-5005-showzhuangpan guide-5000001-btn_rewardQueding guide-5006-btn_shilian guide-5007-showzhuangpan \
+    guide-5008-btn_shilian guide-5009-showzhuangpan guide-5010-btn_shilian guide-5011-showzhuangpan \
+    guide-5012-btn_shilian guide-5013-exit; do
+    case " $shots" in *"-guide-adventure-$screen.png "*) ;; *) echo "no guide-adventure $screen in: $shots"; exit 1 ;; esac
+done
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then

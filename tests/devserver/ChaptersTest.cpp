@@ -53,7 +53,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
         "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
         "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\nguild-war-signup\n"
         "guild-war-battle\nguild-war-rewards\nmarket\nchests\ntutorial\nguide-arena\nguide-skills\n"
-        "guide-mines\nguide-upgrade\nguide-bond\n");
+        "guide-mines\nguide-upgrade\nguide-bond\nguide-adventure\n");
 
     game.editPlayer([](PlayerState& p) { p.user.userLevel = 50; });
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");

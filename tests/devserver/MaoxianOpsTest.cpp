@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/GameServer.h"
+#include "devserver/LevelGuideStates.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -118,6 +119,52 @@ TEST(MaoxianOpsTest, BossWinSetsTheFlagAndOpensTheNextMiddleStage) {
     reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
     EXPECT_EQ(reply.maoxians->size(), 1u);
     EXPECT_EQ(reply.maoxians->at(0).flag.value(), 1);
+}
+
+// The adventure guide's road: one trial opens the next stage of middle stage
+// 5, the first wheel gives a chest of cash, the courage lasts to the boss,
+// whose won battle clears the middle stage.
+TEST(MaoxianOpsTest, TheAdventureGuidesStateTakesOneTrialAStageThenTheBoss) {
+    devserver::PlayerState player = devserver::defaultPlayer();
+    devserver::addGuideAdventureState(player);
+    EXPECT_EQ(player.user.userLevel.value(), 4);
+    EXPECT_EQ(player.levelOnWin, 5);
+    devserver::GameServer game(player);
+    msg::VossaS2CProto reply = ask(game, "GetMaoxianInitHandler");
+    ASSERT_TRUE(reply.maoxians.has_value());
+    ASSERT_EQ(reply.maoxians->size(), 5u);
+    for (std::int32_t tag = 1; tag <= 4; ++tag) {
+        const msg::MaoxianS2C& cleared = reply.maoxians->at(static_cast<std::size_t>(tag - 1));
+        EXPECT_EQ(cleared.tag.value(), tag);
+        EXPECT_EQ(cleared.flag.value(), 1) << tag;
+        EXPECT_EQ(cleared.currentGuanka.value(), 100 + 3 * tag) << "its boss";
+    }
+    EXPECT_EQ(reply.maoxians->back().currentGuanka.value(), 113);
+    struct Trial {
+        std::int32_t xid;
+        std::int32_t jiangliType;
+        std::int32_t boxType;
+    };
+    const Trial trials[] = {{113, 4, 1}, {114, 2, 0}, {115, 3, 0}, {116, 1, 0}};
+    std::int32_t courage = player.user.currentYongqi.value();
+    for (const Trial& t : trials) {
+        SCOPED_TRACE(t.xid);
+        reply = ask(game, "ChallengeMaoxianHandler", t.xid);
+        ASSERT_EQ(reply.retCode, 1);
+        const msg::MaoxianS2C& record = reply.maoxians->front();
+        EXPECT_EQ(record.currentGuanka.value(), t.xid + 1);
+        EXPECT_EQ(record.currentAccount.value(), 0);
+        EXPECT_EQ(record.jiangliType.value(), t.jiangliType);
+        EXPECT_EQ(record.boxType.value(), t.boxType);
+        courage -= 10;
+        EXPECT_EQ(reply.user->currentYongqi.value(), courage);
+    }
+    EXPECT_EQ(courage, 10) << "the boss's cost left";
+    reply = ask(game, "ChallengeMaoxianHandlerBattle", 117);
+    ASSERT_EQ(reply.retCode, 1);
+    ASSERT_EQ(reply.maoxians->size(), 1u) << "no middle stage after the fifth";
+    EXPECT_EQ(reply.maoxians->front().tag.value(), 5);
+    EXPECT_EQ(reply.maoxians->front().flag.value(), 1);
 }
 
 }  // namespace
