@@ -52,8 +52,13 @@ TEST(TutorialPlayerTest, RequestsSaveTheirStepAndTheSkipSavesOnePastTheTable) {
 TEST(TutorialPlayerTest, ANewPlayersFirstFourStagesAreWonWithTheLevelTheChestAndTheCard) {
     GameServer game(newPlayer(10001, "新人", 1001, 1, 101));
     std::int32_t money = 0;
-    game.editPlayer([&money](PlayerState& p) { money = p.user.userMoney.value(); });
-    EXPECT_GE(money, kTutorialChestPrice + kTutorialForgePrice);
+    std::int32_t cash = 0;
+    game.editPlayer([&money, &cash](PlayerState& p) {
+        money = p.user.userMoney.value();
+        cash = p.user.userCash.value();
+    });
+    EXPECT_GE(money, kTutorialForgePrice);
+    EXPECT_GE(cash, kTutorialChestCash);
     std::vector<msg::VossaS2CProto> replies;
     for (std::int32_t stage = 1001; stage <= 1004; ++stage) {
         msg::VossaC2SProto request;
