@@ -23,7 +23,8 @@ void atTutorialStart(PlayerState& player);
 // What a new player's tutorial meets on its road: the first four stages of
 // chapter 1 won, the second raising the level to 2, the third adding a chest
 // for sale (kTutorialChest, the blacksmith's, whose iron sells for copper),
-// the fourth dropping its card; the cash for that chest, the copper for the
+// the fourth dropping its card; the first card in the second line-up slot
+// (the tutorial fills the first); the cash for that chest, the copper for the
 // forge, and the materials of one weapon (kTutorialWeapon). The open audition's free draw is every player's;
 // its pick deals kTutorialPickCard, which the deploy choice lists below any
 // first card.
