@@ -48,6 +48,8 @@ NewXuanxiuxuanzeWindow::NewXuanxiuxuanzeWindow(ui::WindowParams params) : _Windo
     _mc_haixuan = entry(*art, "mc_haixuan");
     _fnt_haixuan_time = field(*art, "mc_haixuan.fnt_time");
     _fnt_haixuan_mianfei = field(*art, "mc_haixuan.fnt_mianfei");
+    // The tutorial's arrow finds the free label inside the entry by its name.
+    _fnt_haixuan_mianfei->setName("fnt_mianfei");
     _fnt_haixuan_money = field(*art, "mc_haixuan.fnt_money");
     _mc_haixuanshilianchou = entry(*art, "mc_haixuanshilianchou");
     _fnt_haixuanshilianchou_money = field(*art, "mc_haixuanshilianchou.fnt_money");
