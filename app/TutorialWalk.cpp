@@ -76,7 +76,8 @@ constexpr RoadStep kRoad[] = {
     {1041, "done", Road::Final},
 };
 
-// The step whose target is a card of the six-card pick.
+// The steps of the six-card pick: its draw button, then one of its cards.
+constexpr int kDrawStep = 1008;
 constexpr int kPickStep = 1009;
 
 std::string roadScreen(const RoadStep& s) {
@@ -123,10 +124,13 @@ std::shared_ptr<rt::DisplayObject> settledTarget() {
     if (!target || target != flow.currentObj()) return nullptr;
     // A target still sliding in (the stage rows) is aimed at again by the next tick.
     if (core::AnimateManager::isHeld(target.get())) return nullptr;
-    // The six cards take a pick once spread again, when the change button comes back.
-    if (step == kPickStep) {
+    // The six-card pick draws once its cards have turned face up (its draw
+    // button comes on), and takes a pick once they are spread again (its
+    // change button comes back).
+    if (step == kDrawStep || step == kPickStep) {
         const auto pick = ui::WindowManager::getCurrentOpenedWindowByClass<view::NewXuanxiuWindow>();
-        if (!pick || !pick->_btn_huanyipi->isEnabled()) return nullptr;
+        if (!pick || !(step == kDrawStep ? pick->_btn_chouqu : pick->_btn_huanyipi)->isEnabled())
+            return nullptr;
     }
     return arrowOn(target, step);
 }
