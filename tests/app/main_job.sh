@@ -50,11 +50,31 @@ grep -q "^walked: the login road, then the chapters " "$work/client.out"
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)
 if [ "$mode" = new-player ]; then
-    # The new player's road, the tutorial's first step and its skip warning,
-    # then the system menu's account switch to the established player, who
-    # comes back by the returning player's road.
+    # The new player's road, then the tutorial followed step by step: its
+    # first step and the skip warning continued, the first battle, the free
+    # audition, the line-up, two battles with the level-up, the chest bought
+    # and its item sold, the last battle with its card, the forge, the weapon
+    # slot and the final dialogue; then the system menu's account switch to
+    # the established player, who comes back by the returning player's road.
     road=(splash login welcome account server-choice account queue loading naming first-card home
-        tutorial-1001-btn_qiyu home tutorial-warning home home-menu login welcome account loading home)
+        tutorial-1001-btn_qiyu home tutorial-warning home encounter tutorial-1002-ItemFuben encounter
+        stage-window tutorial-1003-btn_tiaozhan stage-window encounter battle stage-victory encounter
+        tutorial-1005-btn_meiren encounter heroines tutorial-1006-btn_xuanxiu heroines tutorial-1007-btn_haixuan
+        draw-hub tutorial-1008-btn_chouqu draw-pick tutorial-1009-chouqu draw-pick draw-pick-card draw-pick
+        tutorial-1011-btn_close draw-pick draw-hub tutorial-1012-btn_close draw-hub heroines
+        tutorial-1013-btn_buzhen heroines lineup-window tutorial-1014-buzhenItem2 lineup-window deploy-choice
+        tutorial-1015-btn_choose deploy-choice lineup-done tutorial-1016-btn_queding lineup-done heroines
+        tutorial-1017-btn_qiyu heroines encounter tutorial-1018-ItemFuben encounter stage-window
+        tutorial-1019-btn_tiaozhan stage-window encounter story-start battle stage-victory level-up encounter
+        tutorial-1022-ItemFuben encounter stage-window tutorial-1023-btn_tiaozhan stage-window encounter battle
+        stage-victory chest-for-sale tutorial-1025-btn_goumai chest-for-sale encounter tutorial-1026-btn_queding
+        encounter chest-item tutorial-1027-btn_chushou chest-item encounter tutorial-1028-btn_queding encounter
+        tutorial-1029-ItemFuben encounter stage-window tutorial-1030-btn_tiaozhan stage-window encounter battle
+        stage-victory card-obtained encounter tutorial-1033-btn_dongfu encounter home tutorial-1034-btn_1 home
+        tutorial-1035-btn_2 home forge tutorial-1036-btn_dazao forge tutorial-1037-btn_meiren home heroines
+        tutorial-1038-pos_wuqi heroines equip-choice tutorial-1039-btn_choose equip-choice heroines
+        tutorial-1040-btn_qiyu heroines encounter tutorial-1041-done encounter home home-menu login welcome
+        account loading home)
 else
     road=(splash login welcome account loading home)
 fi
