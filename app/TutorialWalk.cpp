@@ -174,6 +174,9 @@ std::vector<ScreenShots::Screen> tutorialScreens() {
 std::vector<MainShellWalk::Step> tutorialRoadWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 30;
+    // A pointed step is pictured as soon as the arrow stands still on its
+    // target, which waits for the target itself to stand still.
+    constexpr int pictured = 10;
     // Waits on a reply or a scene's build; a battle plays out in full while
     // the tutorial runs (it offers no skip then).
     constexpr int kReplyFrames = 900;
@@ -203,7 +206,7 @@ std::vector<MainShellWalk::Step> tutorialRoadWalk() {
                 continue;
             case Road::Final:
                 add(K::WaitShown, step + ": the final dialogue", screen, kReplyFrames);
-                add(K::WaitFrames, step + ": the final dialogue shown", "", settle);
+                add(K::WaitFrames, step + ": the final dialogue shown", "", pictured);
                 add(K::Tap, step + ": the final dialogue's OK", "tutorial-ok", 0);
                 add(K::WaitFrames, step + ": the guide ended", "", settle);
                 continue;
@@ -211,7 +214,7 @@ std::vector<MainShellWalk::Step> tutorialRoadWalk() {
                 break;
         }
         add(K::WaitShown, step + ": pointed at", screen, kReplyFrames);
-        add(K::WaitFrames, step + ": pointed at shown", "", settle);
+        add(K::WaitFrames, step + ": pointed at shown", "", pictured);
         if (s.step == 1001) {
             // Once on the road: a tap beside the target warns, and the player continues.
             add(K::Tap, step + ": tap beside the target", "tutorial-beside", 0);
