@@ -13,6 +13,8 @@
 #include "ui/Button.h"
 #include "ui/WindowManager.h"
 #include "view/meiren/HuodeKapaiWindow.h"
+#include "view/qiyu/Item_Copy_QiyuScene.h"
+#include "view/qiyu/Wnd_QiyuScene.h"
 #include "view/xuanxiu/XuanxiuWindows.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/tables/SystemTables.h"
@@ -117,6 +119,10 @@ std::shared_ptr<rt::DisplayObject> settledTarget() {
     if (guide._warning) return nullptr;
     const int step = guide.getCurrentStep();
     if (step == TutorialFlow::FinalStep) {
+        // Over the encounter map, once its stage rows have slid in.
+        if (const auto* map = view::Wnd_QiyuScene::openScene())
+            for (int i = 0; const auto row = map->getGuanqiaItem(i); ++i)
+                if (core::AnimateManager::isHeld(row.get())) return nullptr;
         const auto& ok = flow.guideMc()->btn_queding();
         return ok->visible() && flow.currentObj() == ok->view() ? arrowOn(ok->view()) : nullptr;
     }
