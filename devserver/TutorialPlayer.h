@@ -22,13 +22,17 @@ void atTutorialStart(PlayerState& player);
 
 // What a new player's tutorial meets on its road: the first four stages of
 // chapter 1 won, the second raising the level to 2, the third adding a chest
-// for sale (kTutorialChest, bought with copper), the fourth dropping its
-// card; the copper for that chest and for the forge, and the materials of one
-// weapon (kTutorialWeapon). The open audition's free draw is every player's.
-inline constexpr std::int32_t kTutorialChest = 2;
-inline constexpr std::int32_t kTutorialChestPrice = 5000;
+// for sale (kTutorialChest, the blacksmith's, whose iron sells for copper),
+// the fourth dropping its card; the first card in the second line-up slot
+// (the tutorial fills the first); the cash for that chest, the copper for the
+// forge, and the materials of one weapon (kTutorialWeapon). The open audition's free draw is every player's;
+// its pick deals kTutorialPickCard, which the deploy choice lists below any
+// first card.
+inline constexpr std::int32_t kTutorialChest = 3;
+inline constexpr std::int32_t kTutorialChestCash = 20;
 inline constexpr std::int32_t kTutorialWeapon = 2001;
 inline constexpr std::int32_t kTutorialForgePrice = 5000;
+inline constexpr std::int32_t kTutorialPickCard = 801;
 void addTutorialRoad(PlayerState& player);
 
 void addTutorialOps(GameServer& server);

@@ -50,20 +50,50 @@ grep -q "^walked: the login road, then the chapters " "$work/client.out"
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)
 if [ "$mode" = new-player ]; then
-    # The new player's road, the tutorial's first step and its skip warning,
-    # then the system menu's account switch to the established player, who
-    # comes back by the returning player's road.
-    road=(splash login welcome account server-choice account queue loading naming first-card home
-        tutorial-1001-btn_qiyu home tutorial-warning home home-menu login welcome account loading home)
+    # The new player's road; then the tutorial followed step by step, each
+    # pointed step pictured in order (the first step's skip warning
+    # continued, the battles, the free audition, the line-up, the chest and
+    # its item, the forge, the weapon slot and the final dialogue) among the
+    # screens it passes, whose pictures depend on the replies' pace; then the
+    # system menu's account switch to the established player, who comes back
+    # by the returning player's road.
+    road=(splash login welcome account server-choice account queue loading naming first-card home)
+    steps=(tutorial-1001-btn_qiyu tutorial-warning tutorial-1002-ItemFuben tutorial-1003-btn_tiaozhan
+        tutorial-1005-btn_meiren tutorial-1006-btn_xuanxiu tutorial-1007-btn_haixuan tutorial-1008-btn_chouqu
+        tutorial-1009-chouqu tutorial-1011-btn_close tutorial-1012-btn_close tutorial-1013-btn_buzhen
+        tutorial-1014-buzhenItem2 tutorial-1015-btn_choose tutorial-1016-btn_queding tutorial-1017-btn_qiyu
+        tutorial-1018-ItemFuben tutorial-1019-btn_tiaozhan tutorial-1022-ItemFuben tutorial-1023-btn_tiaozhan
+        tutorial-1025-btn_goumai tutorial-1026-btn_queding tutorial-1027-btn_chushou tutorial-1028-btn_queding
+        tutorial-1029-ItemFuben tutorial-1030-btn_tiaozhan tutorial-1033-btn_dongfu tutorial-1034-btn_1
+        tutorial-1035-btn_2 tutorial-1036-btn_dazao tutorial-1037-btn_meiren tutorial-1038-pos_wuqi
+        tutorial-1039-btn_choose tutorial-1040-btn_qiyu tutorial-1041-done)
+    back=(home home-menu login welcome account loading home)
+    # The pictures' names in order, without their numbers.
+    names=() passed=() n=0
+    for shot in $shots; do names+=("${shot#*-}"); done
+    for name in "${road[@]}"; do
+        [ "${names[$n]:-}" = "$name.png" ] || { echo "road at $((n + 1)): $shots"; exit 1; }
+        n=$((n + 1))
+    done
+    while [ $n -lt ${#names[@]} ] && [ "${names[$n]}" != home-menu.png ]; do
+        case ${names[$n]} in tutorial-*) passed+=("${names[$n]%.png}") ;; esac
+        n=$((n + 1))
+    done
+    [ "${passed[*]}" = "${steps[*]}" ] || { echo "the tutorial's steps: ${passed[*]}"; exit 1; }
+    n=$((n - 1))
+    for name in "${back[@]}" "${chapter[@]}"; do
+        [ "${names[$n]:-}" = "$name.png" ] || { echo "road's end at $((n + 1)): $shots"; exit 1; }
+        n=$((n + 1))
+    done
 else
     road=(splash login welcome account loading home)
+    expected="" n=0
+    for name in "${road[@]}" "${chapter[@]}"; do
+        n=$((n + 1))
+        expected+="$(printf %02d $n)-$name.png "
+    done
+    [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 fi
-expected="" n=0
-for name in "${road[@]}" "${chapter[@]}"; do
-    n=$((n + 1))
-    expected+="$(printf %02d $n)-$name.png "
-done
-[ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 # docs/walk.md names the walk's chapters in road order and the screens each waits for.
 bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/client.out" || exit 1
 # The home's walk: each of its screens once at least (the home between them too).

@@ -63,8 +63,8 @@ TEST_F(AccountsTest, ANewAccountIsANewPlayerAndTheEstablishedOneKeepsItsState) {
     ASSERT_TRUE(game.hasPlayer(userId));
 
     // Level 1 at the tutorial table's first step (the row after its skip
-    // warning), the init row's card alone and in the line-up, nothing past
-    // the tutorial.
+    // warning), the init row's card alone and in the line-up's second slot
+    // (the tutorial fills the first), nothing past the tutorial.
     const msg::VossaS2CProto fresh = ask(game, "GetUserInitHandler", userId);
     ASSERT_EQ(fresh.retCode, 1);
     EXPECT_EQ(fresh.user->userLevel.value(), 1);
@@ -72,7 +72,7 @@ TEST_F(AccountsTest, ANewAccountIsANewPlayerAndTheEstablishedOneKeepsItsState) {
     EXPECT_EQ(fresh.user->vipLevel.value(), 0);
     ASSERT_EQ(fresh.cards->size(), 1u);
     EXPECT_EQ(fresh.cards->front().xid.value(), 201);
-    EXPECT_EQ(fresh.chuzhen->chuzhenData.value(), R"({"90001":"1"})");
+    EXPECT_EQ(fresh.chuzhen->chuzhenData.value(), R"({"90001":"2"})");
     EXPECT_TRUE(fresh.equips->empty());
     EXPECT_TRUE(fresh.skills->empty());
     EXPECT_TRUE(fresh.pets->empty());

@@ -52,8 +52,13 @@ TEST(TutorialPlayerTest, RequestsSaveTheirStepAndTheSkipSavesOnePastTheTable) {
 TEST(TutorialPlayerTest, ANewPlayersFirstFourStagesAreWonWithTheLevelTheChestAndTheCard) {
     GameServer game(newPlayer(10001, "新人", 1001, 1, 101));
     std::int32_t money = 0;
-    game.editPlayer([&money](PlayerState& p) { money = p.user.userMoney.value(); });
-    EXPECT_GE(money, kTutorialChestPrice + kTutorialForgePrice);
+    std::int32_t cash = 0;
+    game.editPlayer([&money, &cash](PlayerState& p) {
+        money = p.user.userMoney.value();
+        cash = p.user.userCash.value();
+    });
+    EXPECT_GE(money, kTutorialForgePrice);
+    EXPECT_GE(cash, kTutorialChestCash);
     std::vector<msg::VossaS2CProto> replies;
     for (std::int32_t stage = 1001; stage <= 1004; ++stage) {
         msg::VossaC2SProto request;
@@ -72,6 +77,43 @@ TEST(TutorialPlayerTest, ANewPlayersFirstFourStagesAreWonWithTheLevelTheChestAnd
     EXPECT_EQ((*replies[2].copys)[0].dropCard.value(), 0);
     EXPECT_EQ((*replies[3].copys)[0].dropCard.value(), 1);
     EXPECT_FALSE(replies[3].copyboxs);
+}
+
+// The road's later steps: the chest the third stage adds is bought with the
+// cash given and its item sells; the free audition's pick is the recruit;
+// the first card stands in the second slot, leaving the first to the pick.
+TEST(TutorialPlayerTest, TheRoadsChestSellsItsItemAndThePickFillsTheFirstSlot) {
+    GameServer game(newPlayer(10001, "新人", 1001, 1, 101));
+    std::string lineup;
+    game.editPlayer([&lineup](PlayerState& p) { lineup = p.chuzhen.chuzhenData.value_or(""); });
+    EXPECT_EQ(lineup, "{\"1\":\"2\"}");
+    for (std::int32_t stage = 1001; stage <= 1003; ++stage) {
+        msg::VossaC2SProto fight;
+        fight.req = "ChallengeCopyHandler";
+        fight.copy = msg::CopyC2S{.xid = stage};
+        ASSERT_EQ(game.run(fight).retCode, 1) << stage;
+    }
+    msg::VossaC2SProto buy;
+    buy.req = "DrawCopyBoxHandler";
+    buy.copyBox.emplace().boxId = kTutorialChest;
+    const msg::VossaS2CProto bought = game.run(buy);
+    ASSERT_EQ(bought.retCode, 1);
+    ASSERT_TRUE(bought.items);
+    msg::VossaC2SProto sell;
+    sell.req = "ItemSellHandler";
+    msg::ItemC2S item;
+    item.xid = (*bought.items)[0].xid.value();
+    item.num = 1;
+    sell.items.push_back(item);
+    EXPECT_EQ(game.run(sell).retCode, 1);
+
+    msg::VossaC2SProto pick;
+    pick.req = "HaixuanChooseHandler_V2";
+    pick.xuanxiu.emplace().choosenId = 1;
+    const msg::VossaS2CProto picked = game.run(pick);
+    ASSERT_EQ(picked.retCode, 1);
+    ASSERT_TRUE(picked.cards);
+    EXPECT_EQ((*picked.cards)[0].xid.value(), kTutorialPickCard);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/QorEvent.h"
+#include "gamevo/CopyVO.h"
 #include "global/PlayerGuideManager.h"
 #include "lightmvc/Context.h"
 #include "models/CopyData.h"
@@ -18,6 +19,7 @@
 #include "view/common/CommonControlFun.h"
 #include "view/common/JiangliMc.h"
 #include "view/common/Util.h"
+#include "view/common/WindowLinks.h"
 #include "view/qiyu/QiyuResultLinks.h"
 #include "view/qiyu/ShengliWindow.h"
 #include "xmldata/XMLDataManager.h"
@@ -62,7 +64,15 @@ void MDI_Shengli::onTap(rt::MouseEvent& event) {
     // window and stays when it closes.
     if (!CommonControlFun::showCopyBoxWindow()) Util::showLevelUpWindow();
     global::PlayerGuideManager& tutorial = global::PlayerGuideManager::getInstance();
-    if (!tutorial._tutorialComplete) tutorial.createFadeButtonClick(CloseClickName);
+    if (!tutorial._tutorialComplete) {
+        // The tutorial's new player sees the card the fight dropped as
+        // obtained, above them: its step waits for that window's close.
+        const std::shared_ptr<models::CopyData> stage = view->copyData();
+        if (stage && stage->copyVo && stage->copyXml && stage->copyVo->dropCard() == 1)
+            if (const auto card = xmldata::XMLDataManager::getKapaiById(stage->copyXml->drop_card))
+                WindowLinks::open("HuodeKapaiWindow", ui::WindowParams::whole(card));
+        tutorial.createFadeButtonClick(CloseClickName);
+    }
     // Closing unbinds and destroys this mediator: nothing of it is read after.
     view->close();
 }

@@ -50,6 +50,7 @@
 #include "view/common/JiangliMc.h"
 #include "view/common/MDI_CommonReward.h"
 #include "view/common/WindowLinks.h"
+#include "view/meiren/HuodeKapaiWindow.h"
 #include "view/qiyu/CampaignWindows.h"
 #include "view/qiyu/MDI_Qiyu.h"
 #include "view/qiyu/MDI_QiyuChushou.h"
@@ -63,6 +64,7 @@
 #include "view/support/MainShellFixture.h"
 #include "xmldata/XMLDataManager.h"
 #include "xmldata/XmlTableSource.h"
+#include "xmldata/tables/CardTables.h"
 
 namespace {
 
@@ -350,14 +352,28 @@ TEST_F(StageResultsTest, TheVictorysTapOffersTheNewChestOnceElseTheLevelUp) {
     EXPECT_FALSE(isOpen<QiyuWindow>());
 }
 
-TEST_F(StageResultsTest, TheVictoryTellsTheTutorialOnlyWhileItRuns) {
-    for (const bool complete : {false, true}) {
+TEST_F(StageResultsTest, TheVictoryTellsTheTutorialOnlyWhileItRunsAndThenShowsTheDroppedCard) {
+    view::WindowLinks::add<view::HuodeKapaiWindow>("HuodeKapaiWindow");
+    struct Case {
+        bool complete;
+        int card;
+        bool obtained;
+    };
+    for (const Case& c :
+         {Case{false, 0, false}, Case{false, 1, true}, Case{true, 0, false}, Case{true, 1, false}}) {
         calls.clear();
-        global::PlayerGuideManager::getInstance()._tutorialComplete = complete;
-        auto window = open<ShengliWindow>(ui::WindowParams::whole(stage(1005)));
+        global::PlayerGuideManager::getInstance()._tutorialComplete = c.complete;
+        auto window = open<ShengliWindow>(ui::WindowParams::whole(stage(1005, c.card)));
         tapAt(*window->art(), 80, 260);
-        EXPECT_EQ(calls, complete ? std::vector<std::string>{}
-                                  : std::vector<std::string>{"tutorial closeShengliWindow"});
+        const auto told = std::count(calls.begin(), calls.end(), "tutorial closeShengliWindow");
+        EXPECT_EQ(told, c.complete ? 0 : 1) << c.complete << " " << c.card;
+        const auto shown = ui::WindowManager::getCurrentOpenedWindowByClass<view::HuodeKapaiWindow>();
+        ASSERT_EQ(shown != nullptr, c.obtained) << c.complete << " " << c.card;
+        if (!shown) continue;
+        const auto* row = shown->_params.as<std::shared_ptr<const xmldata::Node_kapai>>();
+        ASSERT_TRUE(row && *row);
+        EXPECT_EQ((*row)->id, 301);
+        shown->close();
     }
 }
 

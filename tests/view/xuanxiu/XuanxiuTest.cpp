@@ -233,6 +233,8 @@ TEST_F(XuanxiuTest, HubCountdownsPricesAndCount) {
     enterWith(record(-1, 0, 0));
     auto hub = open<view::NewXuanxiuxuanzeWindow>();
     EXPECT_EQ(hub->_fnt_jingxuan_time->text(), "本次") << "a premium free time of 0 is free";
+    // The guide arrow finds the free label inside the open audition's entry by its name.
+    EXPECT_EQ(hub->_mc_haixuan->getChildByName("fnt_mianfei"), hub->_fnt_haixuan_mianfei);
     EXPECT_EQ(hub->_fnt_haixuanshilianchou_money->text(), "9000");
     EXPECT_EQ(hub->_fnt_jingxuan_money->text(), "280");
     EXPECT_EQ(hub->_fnt_money->text(), "50000");
