@@ -1,6 +1,7 @@
 #include "tutorial/GuideMc.h"
 
 #include "runtime/ClipLibrary.h"
+#include "runtime/DisplayObjectContainer.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
@@ -35,9 +36,6 @@ bool artHiddenAt(int step) {
 GuideMc::GuideMc() {
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
-    // The panel itself takes no press: one on a target that lies under it
-    // reaches the target. Its two buttons still take theirs.
-    art->setMouseEnabled(false);
     addChild(art);
     _btn_jixu = ui::Button::create(ui::artChild<rt::MovieClip>(*art, "mc_jixu"));
     _btn_jixu->setName("btn_jixu");
@@ -46,6 +44,16 @@ GuideMc::GuideMc() {
     _btn_queding->setName("btn_queding");
     _btn_queding->setVisible(false);
     _fnt_talk = ui::FontField::create(ui::artChild<rt::TextField>(*art, "fnt_talk"));
+    // The panel and its text let a press through to a target that lies under
+    // them; only the two buttons take one.
+    setMouseEnabled(false);
+    art->setMouseEnabled(false);
+    for (const auto& child : art->children()) {
+        if (!child || dynamic_cast<const ui::Button*>(child.get())) continue;
+        child->setMouseEnabled(false);
+        if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
+            container->setMouseChildren(false);
+    }
 }
 
 GuideMc::~GuideMc() = default;

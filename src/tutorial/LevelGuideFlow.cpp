@@ -6,17 +6,14 @@
 #include "global/LevelGuideManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ViewDispatcher.h"
-#include "runtime/DisplayObjectContainer.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "tutorial/GuideMc.h"
 #include "tutorial/JiantouMc.h"
+#include "tutorial/ScreenLookups.h"
 #include "ui/Button.h"
-#include "ui/LayerController.h"
 #include "ui/PageController.h"
 #include "ui/Position.h"
-#include "ui/TabBarScene.h"
-#include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/common/CommonRewardWindow.h"
@@ -66,27 +63,14 @@ std::unique_ptr<LevelGuideFlow>& slot() {
     return flow;
 }
 
-template <class S>
-std::shared_ptr<S> openScene(const std::string& name) {
-    Scenes& scenes = Scenes::getInstance();
-    if (!scenes.getWindowLabel(name)) return nullptr;
-    return std::dynamic_pointer_cast<S>(scenes.getCurrentWindowOpened(name));
-}
-
-template <class W>
-std::shared_ptr<W> openWindow() {
-    return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
-}
+using lookup::openScene;
+using lookup::openWindow;
+using lookup::Tab;
+using lookup::tabButton;
 
 template <class M>
 M* liveMediator() {
     return lightmvc::Context::getInjectInstance<M>();
-}
-
-Target tabButton(bool cards) {
-    const auto& layer = ui::LayerController::instance().uiLayer();
-    if (!layer || !layer->tab_bar()) return nullptr;
-    return cards ? Target(layer->tab_bar()->btn_meiren()) : Target(layer->tab_bar()->btn_qiyu());
 }
 
 std::shared_ptr<view::Wnd_DongfuScene> home() {
@@ -140,7 +124,7 @@ Target skillTarget(int step) {
             return compose->pages().front()->_btn_hecheng;
         }
         case 6005:
-            return tabButton(true);
+            return tabButton(Tab::Meiren);
         case 6006:
             return cardScene() ? Target(cardScene()->getSwitchBtn()) : nullptr;
         case 6007:
@@ -152,7 +136,7 @@ Target skillTarget(int step) {
             return row ? Target(row->_btn_choose) : nullptr;
         }
         case 6009:
-            return tabButton(false);
+            return tabButton(Tab::Qiyu);
         default:
             return nullptr;
     }
@@ -247,7 +231,7 @@ Target upgradeTarget(int step) {
         case 1000009:
             return cardScene() ? cardScene()->getMeirenShenji_Btnshenji() : nullptr;
         case 1000010:
-            return tabButton(false);
+            return tabButton(Tab::Qiyu);
         case 1000011: {
             const auto map = openScene<view::Wnd_QiyuScene>(Scenes::QiyuSceneWindow);
             const auto stage = constInt("card_lvup_guanqia");
@@ -261,21 +245,6 @@ Target upgradeTarget(int step) {
         }
         default:
             return nullptr;
-    }
-}
-
-// The dialogue's panel and text let a press through to what lies under
-// them (a target the panel covers); its two buttons still take it.
-void panelDeafToPresses(GuideMc& dialogue) {
-    dialogue.setMouseEnabled(false);
-    const auto& art = dialogue.scene();
-    if (!art) return;
-    art->setMouseEnabled(false);
-    for (const auto& child : art->children()) {
-        if (!child || dynamic_cast<const ui::Button*>(child.get())) continue;
-        child->setMouseEnabled(false);
-        if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child))
-            container->setMouseChildren(false);
     }
 }
 
@@ -328,7 +297,6 @@ void LevelGuideFlow::begin(int firstStep) {
     views.addEventListener(core::CoreViewEvent::ZhuanpanJiangli, wheelKey_,
                            [this](rt::Event& e) { onWheelChest(e); });
     start();
-    if (guideMc()) panelDeafToPresses(*guideMc());
 }
 
 void LevelGuideFlow::end() {

@@ -7,12 +7,10 @@
 #include "net/C2SEmitter.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "tutorial/GuideMc.h"
+#include "tutorial/ScreenLookups.h"
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
-#include "ui/LayerController.h"
 #include "ui/Position.h"
-#include "ui/TabBarScene.h"
-#include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowManager_New.h"
 #include "view/dongfu/DazaoWindow.h"
@@ -49,31 +47,10 @@ std::unique_ptr<TutorialFlow>& slot() {
     return flow;
 }
 
-template <class S>
-std::shared_ptr<S> openScene(const std::string& name) {
-    Scenes& scenes = Scenes::getInstance();
-    if (!scenes.getWindowLabel(name)) return nullptr;
-    return std::dynamic_pointer_cast<S>(scenes.getCurrentWindowOpened(name));
-}
-
-template <class W>
-std::shared_ptr<W> openWindow() {
-    return ui::WindowManager::getCurrentOpenedWindowByClass<W>();
-}
-
-Target tabButton(int which) {
-    const auto& layer = ui::LayerController::instance().uiLayer();
-    if (!layer || !layer->tab_bar()) return nullptr;
-    const ui::TabBarScene& tabs = *layer->tab_bar();
-    switch (which) {
-        case 0:
-            return tabs.btn_qiyu();
-        case 1:
-            return tabs.btn_meiren();
-        default:
-            return tabs.btn_dongfu();
-    }
-}
+using lookup::openScene;
+using lookup::openWindow;
+using lookup::Tab;
+using lookup::tabButton;
 
 Target stageRow(int index) {
     const auto scene = openScene<view::Wnd_QiyuScene>(Scenes::QiyuSceneWindow);
@@ -156,12 +133,12 @@ Target TutorialFlow::findTarget(int step) {
         case 1001:
         case 1017:
         case 1040:
-            return tabButton(0);
+            return tabButton(Tab::Qiyu);
         case 1005:
         case 1037:
-            return tabButton(1);
+            return tabButton(Tab::Meiren);
         case 1033:
-            return tabButton(2);
+            return tabButton(Tab::Dongfu);
         case 1002:
             return stageRow(0);
         case 1018:
