@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
 
@@ -220,18 +220,11 @@ public:
 
 // A ranking row (a shared pointer to its models::BossRankPersionData): rank,
 // name as plain text, up to five card heads (the surplus emptied), damage.
-class Item_BossShanghaiPaiming : public ui::Base_Item, public ui::IGridItemMax {
+class Item_BossShanghaiPaiming : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     std::string itemClassName() const override { return "ItemShanghaipaiming"; }
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return 0; }
-    void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<ui::FontField> _fnt_paiming, _fnt_name, _fnt_shanghaizhi;

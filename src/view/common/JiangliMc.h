@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "models/RewardRow.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_McBase.h"
 
 namespace rt {
@@ -23,7 +23,7 @@ class ListenerAddProxy;
 
 namespace view {
 
-class JiangliMc : public ui::_McBase, public ui::IGridItemMax {
+class JiangliMc : public ui::_McBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "McJiangli";
 
@@ -38,12 +38,9 @@ public:
     const std::any& data() const override { return data_; }
 
     bool enable() const override { return true; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
+    // A tap reports the row as row 0, whichever it shows.
     int index() const override { return 0; }
     void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
 
     void destory() override;
 

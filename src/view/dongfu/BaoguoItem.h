@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace rt {
 class Event;
@@ -27,7 +27,7 @@ namespace view {
 
 class ItemMc;
 
-class BaoguoItem : public ui::Base_Item, public ui::IGridItemMax {
+class BaoguoItem : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     // Raised on the row by its buttons; data: the row's shared ItemData.
     static inline const std::string SELL = "baoguo_item_sell";
@@ -41,13 +41,6 @@ public:
     // A shared_ptr<models::ItemData>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<models::ItemData> itemData() const;
@@ -72,7 +65,6 @@ private:
     std::shared_ptr<ui::FontField> _fnt_desc;
     std::shared_ptr<ui::Position> _pos_item;
     std::shared_ptr<ItemMc> icon_;
-    int index_ = 0;
 };
 
 }  // namespace view

@@ -33,7 +33,7 @@ std::shared_ptr<models::DailyQuestData> questOf(const std::any& row) {
 
 // ---- a quest row
 
-Item_DailyTask::Item_DailyTask() {
+Item_DailyTask::Item_DailyTask() : GridItemMaxDefaults(-1) {
     build();
 }
 

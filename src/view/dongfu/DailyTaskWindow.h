@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_WindowBase.h"
 
 namespace models {
@@ -31,7 +31,7 @@ namespace view {
 // (green target over target when done, else red count over target), the
 // done mark when complete, else the go button. Data: a
 // shared_ptr<models::DailyQuestData>.
-class Item_DailyTask : public ui::Base_Item, public ui::IGridItemMax {
+class Item_DailyTask : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     static constexpr std::uint32_t DoneColor = 0x33FF00;
     static constexpr std::uint32_t OpenColor = 0xFF0000;
@@ -42,13 +42,6 @@ public:
     std::string itemClassName() const override { return "itemDailyTask"; }
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     // The progress text as it is written into the field (a font tag).
@@ -67,7 +60,6 @@ protected:
 
 private:
     void onQianwang(rt::Event& e);
-    int index_ = -1;
 };
 
 class DailyTaskWindow : public ui::_WindowBase {

@@ -13,7 +13,7 @@
 
 #include "models/ZhanyouReward.h"
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/Panel_Base.h"
 
 namespace rt {
@@ -29,7 +29,7 @@ class ScrollControllerMax;
 
 namespace view {
 
-class Item_Zhanyou_Reward : public ui::Base_Item, public ui::IGridItemMax {
+class Item_Zhanyou_Reward : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemZhaomuReward";
     static constexpr std::size_t MaxItems = 4;
@@ -40,13 +40,6 @@ public:
     // Builds the art on the first load; a shared ZhanyouReward_Level or ZhanyouReward_Chongzhi.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return 0; }
-    void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     const std::shared_ptr<ui::FontField>& nameText() const { return _fnt_name; }

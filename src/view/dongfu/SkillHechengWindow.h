@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
 
@@ -97,7 +97,7 @@ private:
 };
 
 // One strip cell ("McSkill"): the kind's icon, and its mark while selected.
-class Item_Skill_SkillHecheng : public ui::_McBase, public ui::IGridItemMax {
+class Item_Skill_SkillHecheng : public ui::_McBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "McSkill";
 
@@ -108,12 +108,8 @@ public:
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
     bool enable() const override { return true; }
-    void setEnable(bool) override {}
     bool selected() const override { return selected_; }
     void setSelected(bool selected) override;
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<rt::MovieClip> _mc_xuanzhong;
@@ -123,7 +119,6 @@ private:
     std::shared_ptr<ui::Position> _pos_item_bg;
     std::any data_;
     bool selected_ = false;
-    int index_ = 0;
 };
 
 class SkillHechengWindow : public ui::_WindowBase {

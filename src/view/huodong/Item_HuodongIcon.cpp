@@ -14,7 +14,7 @@
 
 namespace view {
 
-Item_HuodongIcon::Item_HuodongIcon() {
+Item_HuodongIcon::Item_HuodongIcon() : GridItemMaxDefaults(-1) {
     build();
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace rt {
 class MouseEvent;
@@ -25,7 +25,7 @@ class HuodongData;
 
 namespace view {
 
-class Item_HuodongIcon : public ui::Base_Item, public ui::IGridItemMax {
+class Item_HuodongIcon : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     Item_HuodongIcon();
     ~Item_HuodongIcon() override;
@@ -35,13 +35,8 @@ public:
     // A shared_ptr<models::HuodongData>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
     bool selected() const override { return selected_; }
     void setSelected(bool selected) override;
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<models::HuodongData> entry() const;
@@ -62,7 +57,6 @@ private:
     std::shared_ptr<rt::MovieClip> _btn_huodong_iconbg;
     std::string shownIcon_;
     bool selected_ = false;
-    int index_ = -1;
 };
 
 }  // namespace view

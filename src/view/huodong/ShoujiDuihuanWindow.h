@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_WindowBase.h"
 
 namespace rt {
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<ui::ScrollControllerMax> _scr_duihuan;
 };
 
-class Item_shoujiDuihuan : public ui::Base_Item, public ui::IGridItemMax {
+class Item_shoujiDuihuan : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemGoodsExchange";
 
@@ -52,16 +52,9 @@ public:
     ~Item_shoujiDuihuan() override;
 
     std::string itemClassName() const override { return ART_CLASS; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return 0; }
-    void setIndex(int) override {}
     // A std::shared_ptr<models::ShoujiItemData>; builds the art on the first load.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     // The two actions' checks, then their requests.

@@ -12,7 +12,7 @@
 #include "models/JinkuangData.h"
 #include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_WindowBase.h"
 
 namespace rt {
@@ -38,10 +38,11 @@ namespace view {
 // A row of the area list: the area's name, description and picture. A tap
 // anywhere reports "itemrukou", then opens the area's field and closes the
 // list, or floats "擂台排名不符合条件" for an area the rank does not admit.
-class Item_JinkuangRukou : public ui::Base_Item, public ui::IGridItemMax {
+class Item_JinkuangRukou : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "McJinkuangRukou";
 
+    Item_JinkuangRukou() : GridItemMaxDefaults(-1) {}
     std::string itemClassName() const override { return ART_CLASS; }
     // A std::shared_ptr<const xmldata::Node_jinkuangrukou>.
     void loadData(const std::any& row) override;
@@ -50,9 +51,6 @@ public:
     void setEnable(bool enable) override { enabled_ = enable; }
     bool selected() const override { return selected_; }
     void setSelected(bool selected) override { selected_ = selected; }
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<const xmldata::Node_jinkuangrukou> area() const;
@@ -74,7 +72,6 @@ private:
     bool built_ = false;
     bool enabled_ = true;
     bool selected_ = false;
-    int index_ = -1;
 };
 
 class JinkuangRukouWindow : public ui::_WindowBase {

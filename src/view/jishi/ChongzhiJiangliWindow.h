@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "models/RewardRow.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
 
@@ -33,7 +33,7 @@ class KapaiTouxiangMC;
 // One pack ("ItemChongzhijiangli"): a models::ChongzhiLibaoEntry. A card
 // pack shows the card's portrait, which opens the card's details; another
 // pack its picture. The claim button is enabled by the entry.
-class ChongzhiJiangliItem : public ui::_ItemBase, public ui::IGridItemMax {
+class ChongzhiJiangliItem : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemChongzhijiangli";
 
@@ -42,13 +42,6 @@ public:
 
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<ui::Position> _pos_image;
@@ -63,7 +56,6 @@ private:
 
     std::shared_ptr<KapaiTouxiangMC> portrait_;
     std::any data_;
-    int index_ = 0;
 };
 
 class ChongzhiJiangliWindow : public ui::_WindowBase {

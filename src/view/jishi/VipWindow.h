@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
 
@@ -30,7 +30,7 @@ namespace view {
 // One VIP level of the list ("ItemVip"): badge, five privilege lines, the
 // level's recharge sum and its recharge button, which opens the recharge
 // window and closes the VIP window.
-class VipItem : public ui::_ItemBase, public ui::IGridItemMax {
+class VipItem : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemVip";
     static constexpr int Lines = 5;
@@ -41,13 +41,6 @@ public:
     // A std::shared_ptr<const xmldata::Node_vip>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<ui::Position> _pos_vip;
@@ -59,7 +52,6 @@ private:
     void onChongzhi(rt::Event& e);
 
     std::any data_;
-    int index_ = 0;
 };
 
 class VipWindow : public ui::_WindowBase {

@@ -11,7 +11,7 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 #include "view/lianhua/LianhuaWindows.h"
 
@@ -86,7 +86,7 @@ private:
     CardList cards_;
 };
 
-class Item_ChooseLianhua_Meiren : public ui::_ItemBase, public ui::IGridItemMax {
+class Item_ChooseLianhua_Meiren : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemChooseLianhua";
 
@@ -96,13 +96,6 @@ public:
     // A std::shared_ptr<models::CardData>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<ui::FontField> _fnt_name;
@@ -122,7 +115,6 @@ private:
 
     std::shared_ptr<TouxiangButton> portrait_;
     std::any data_;
-    int index_ = 0;
 };
 
 }  // namespace view

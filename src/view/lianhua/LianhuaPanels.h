@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 
 namespace rt {
@@ -126,7 +126,7 @@ private:
     bool freshCards_ = false;
 };
 
-class Item_Suipian_SuipianPanel : public ui::_ItemBase, public ui::IGridItemMax {
+class Item_Suipian_SuipianPanel : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemSuipian";
 
@@ -136,13 +136,6 @@ public:
     // A std::shared_ptr<models::ItemData> of the bag.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<ui::Position> _pos_item;
@@ -156,7 +149,6 @@ private:
     void onHuoqu(rt::Event& event);
 
     std::any data_;
-    int index_ = 0;
 };
 
 }  // namespace view

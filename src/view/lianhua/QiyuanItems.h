@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace rt {
 class Event;
@@ -27,7 +27,7 @@ class CardData;
 
 namespace view {
 
-class Item_QiyuanCardRow : public ui::Base_Item, public ui::IGridItemMax {
+class Item_QiyuanCardRow : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     ~Item_QiyuanCardRow() override;
 
@@ -35,12 +35,9 @@ public:
     void loadData(const std::any& row) override { setData(row); }
     const std::any& data() const override { return m_data; }
     bool enable() const override { return true; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
+    // A tap reports the row as row 0, whichever it shows.
     int index() const override { return 0; }
     void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     std::shared_ptr<models::CardData> card() const;

@@ -13,7 +13,7 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 
 namespace rt {
@@ -72,7 +72,7 @@ private:
     bool asked_ = false;
 };
 
-class Item_ShenmiShangdian : public ui::_ItemBase, public ui::IGridItemMax {
+class Item_ShenmiShangdian : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemShenmishangdian";
 
@@ -82,13 +82,6 @@ public:
     // A std::shared_ptr<const xmldata::Node_shenmishangdian>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     // The image that flies after a purchase; null for goods without one.
@@ -111,7 +104,6 @@ private:
 
     std::shared_ptr<rt::DisplayObject> portrait_;
     std::any data_;
-    int index_ = 0;
 };
 
 }  // namespace view

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace models {
 class ChatData;
@@ -25,20 +25,13 @@ class Position;
 
 namespace view {
 
-class Item_Liaotian : public ui::Base_Item, public ui::IGridItemMax {
+class Item_Liaotian : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     std::string itemClassName() const override { return "ItemLiaotian"; }
 
     // Builds the art on the first load, then keeps the record and shows it.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return 0; }
-    void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     const std::shared_ptr<ui::Button>& friendButton() const { return _btn_haoyou; }

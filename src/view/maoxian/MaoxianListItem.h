@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 
 namespace rt {
@@ -19,7 +19,7 @@ class Sprite;
 
 namespace view {
 
-class MaoxianListItem : public ui::_ItemBase, public ui::IGridItemMax {
+class MaoxianListItem : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr int FRAME_ENABLED = 1;
     static constexpr int FRAME_SELECTED = 3;
@@ -35,9 +35,6 @@ public:
     void setEnable(bool enable) override;
     bool selected() const override { return selected_; }
     void setSelected(bool selected) override;
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     // Takes the press effect off, then releases the texts of the subclass
     // (through releaseTexts) and the base's parts.
     void destory() override;
@@ -63,7 +60,6 @@ private:
     std::any data_;
     bool enable_ = true;
     bool selected_ = false;
-    int index_ = 0;
 };
 
 }  // namespace view

@@ -7,7 +7,7 @@
 #include <any>
 #include <memory>
 
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 #include "ui/_ItemBase.h"
 
 namespace rt {
@@ -25,7 +25,7 @@ class MaoxianXiaoguanData;
 
 namespace view {
 
-class XiaoguanItem : public ui::_ItemBase, public ui::IGridItemMax {
+class XiaoguanItem : public ui::_ItemBase, public ui::GridItemMaxDefaults {
 public:
     static constexpr const char* ART_CLASS = "ItemMaoxian3";
 
@@ -41,11 +41,6 @@ public:
     void loadData(const std::any& row) override;
     const std::any& data() const override { return data_; }
     bool enable() const override { return true; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
     std::shared_ptr<rt::TweenCore> enterMovie() override;
     void destory() override;
 
@@ -71,7 +66,6 @@ private:
     std::shared_ptr<rt::MovieClip> _mc_guandi;
     std::shared_ptr<models::MaoxianXiaoguanData> stage_;
     std::any data_;
-    int index_ = 0;
 };
 
 }  // namespace view

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace gamevo {
 class MonvpersionVO;
@@ -47,18 +47,11 @@ private:
 };
 
 // A list row that is a grid cell; enabled, selected and index are inert.
-class MonvRowBase : public ui::Base_Item, public ui::IGridItemMax {
+class MonvRowBase : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     // Builds the art on the first load, then keeps the row and shows it.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return 0; }
-    void setIndex(int) override {}
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
 private:

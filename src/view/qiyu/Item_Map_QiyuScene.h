@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace rt {
 class Event;
@@ -20,7 +20,7 @@ class FontField;
 
 namespace view {
 
-class Item_Map_QiyuScene : public ui::Base_Item, public ui::IGridItemMax {
+class Item_Map_QiyuScene : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     Item_Map_QiyuScene();
     ~Item_Map_QiyuScene() override;
@@ -34,9 +34,6 @@ public:
     void setEnable(bool enable) override;
     bool selected() const override { return selected_; }
     void setSelected(bool selected) override;
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     const std::shared_ptr<ui::Button>& button() const { return _btn; }
@@ -56,7 +53,6 @@ private:
     std::shared_ptr<ui::FontField> _fnt_zhangjie_name;
     bool enable_ = true;
     bool selected_ = false;
-    int index_ = 0;
 };
 
 }  // namespace view

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/Base_Item.h"
-#include "ui/IGridItemMax.h"
+#include "ui/GridItemMaxDefaults.h"
 
 namespace rt {
 class MovieClip;
@@ -39,7 +39,7 @@ struct SaodangEntry {
     std::shared_ptr<models::CopyData> copyData;
 };
 
-class Item_Saodang : public ui::Base_Item, public ui::IGridItemMax {
+class Item_Saodang : public ui::Base_Item, public ui::GridItemMaxDefaults {
 public:
     Item_Saodang();
     ~Item_Saodang() override;
@@ -49,13 +49,6 @@ public:
     // A shared_ptr<SaodangEntry>.
     void loadData(const std::any& row) override;
     const std::any& data() const override { return m_data; }
-    bool enable() const override { return false; }
-    void setEnable(bool) override {}
-    bool selected() const override { return false; }
-    void setSelected(bool) override {}
-    int index() const override { return index_; }
-    void setIndex(int index) override { index_ = index; }
-    std::shared_ptr<rt::TweenCore> enterMovie() override { return nullptr; }
     void destory() override;
 
     // Drives the waiting text: "正在战斗中" and num mod 6 dots.
@@ -87,7 +80,6 @@ private:
     std::shared_ptr<ui::ScrollControllerMax> _scr_wupin;
     std::shared_ptr<rt::Tween> waitTween_;
     double num_ = 0;
-    int index_ = 0;
 };
 
 }  // namespace view
