@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Sprite.h"
+#include "ui/GridView.h"
+
 namespace ui::kinetic {
 
 double dragDelta(double delta, double offset, double view, double content) {
@@ -33,7 +36,39 @@ GlideFrame glideFrame(double speed, double elapsed, double duration, double dt, 
         frame.settle = true;
         frame.step = 0;
     }
+    frame.offset = frame.settle ? frame.bound : offset + frame.step;
     return frame;
+}
+
+std::optional<GlideFrame> glideFrameAt(double& speed, std::uint32_t released, std::uint32_t lastStep,
+                                       std::uint32_t now, double duration, double view, double content,
+                                       double offset) {
+    const std::uint32_t sinceStep = now - lastStep;
+    if (sinceStep == 0) return std::nullopt;
+    const GlideFrame frame = glideFrame(speed, static_cast<double>(now - released), duration,
+                                        static_cast<double>(sinceStep), view, content, offset);
+    if (frame.springing) speed = 0;
+    return frame;
+}
+
+std::shared_ptr<rt::Sprite> makeScrollBar() {
+    auto bar = std::make_shared<rt::Sprite>();
+    bar->setMouseEnabled(false);
+    bar->setMouseChildren(false);
+    bar->graphics().beginFill(0xFFFFFF, 0.7);
+    bar->graphics().drawRect(0, 0, 1, 1);
+    bar->graphics().endFill();
+    return bar;
+}
+
+void placeScrollBar(rt::Sprite& bar, const ScrollAxis& axis, double view, double content, double offset) {
+    const double length = content > 0 ? view * view / content : 0;
+    const double at = content > 0 ? -offset * view / content : 0;
+    if (axis.vertical)
+        bar.setScaleY(length);
+    else
+        bar.setScaleX(length);
+    axis.setPos(bar, at);
 }
 
 }  // namespace ui::kinetic

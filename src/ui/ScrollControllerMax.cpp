@@ -1,6 +1,7 @@
 #include "ui/ScrollControllerMax.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/QorEvent.h"
@@ -50,13 +51,7 @@ ScrollControllerMax::ScrollControllerMax(const Position& position, int align, bo
     setY(_rect.y);
     setScrollRect(rt::Rectangle{0, 0, _rect.width, _rect.height});
     _container = std::make_shared<rt::Sprite>();
-    // Takes no pointer input: a touch on it reaches the row beneath.
-    _scroll_bar = std::make_shared<rt::Sprite>();
-    _scroll_bar->setMouseEnabled(false);
-    _scroll_bar->setMouseChildren(false);
-    _scroll_bar->graphics().beginFill(0xFFFFFF, 0.7);
-    _scroll_bar->graphics().drawRect(0, 0, 1, 1);
-    _scroll_bar->graphics().endFill();
+    _scroll_bar = kinetic::makeScrollBar();
     addChild(_container);
     addChild(_scroll_bar);
     _scroll_bar->setVisible(false);
@@ -144,17 +139,8 @@ void ScrollControllerMax::moveContainer(double distance) {
 }
 
 void ScrollControllerMax::updateBar() {
-    if (!_scroll_bar) return;
-    const double view = viewLength();
-    const double content = containerDistance();
-    // Nothing to scroll through: a bar of length 0 draws nothing.
-    const double length = content > 0 ? view * view / content : 0;
-    const double at = content > 0 ? -containerDirection() * view / content : 0;
-    if (_axis.vertical)
-        _scroll_bar->setScaleY(length);
-    else
-        _scroll_bar->setScaleX(length);
-    _axis.setPos(*_scroll_bar, at);
+    if (_scroll_bar)
+        kinetic::placeScrollBar(*_scroll_bar, _axis, viewLength(), containerDistance(), containerDirection());
 }
 
 bool ScrollControllerMax::numberEquals(const std::any& row, double wanted) {
@@ -309,22 +295,13 @@ void ScrollControllerMax::stopGlide() {
 
 void ScrollControllerMax::onEnterFrame(rt::Event&) {
     const std::uint32_t t = now();
-    const std::uint32_t sinceStep = t - _time_new;
-    // The release and the frame after it can share a millisecond: nothing
-    // moves yet, and the glide waits for time to pass.
-    if (sinceStep == 0) return;
-    const kinetic::GlideFrame frame = kinetic::glideFrame(
-        _speed, static_cast<double>(t - _time_old), _duration, static_cast<double>(sinceStep), viewLength(),
-        containerDistance(), containerDirection());
-    if (frame.springing) _speed = 0;
-    if (frame.settle) {
-        setContainerDirection(frame.bound);
-        updateBar();
-    } else {
-        moveContainer(frame.step);
-    }
+    const std::optional<kinetic::GlideFrame> frame = kinetic::glideFrameAt(
+        _speed, _time_old, _time_new, t, _duration, viewLength(), containerDistance(), containerDirection());
+    if (!frame) return;
+    setContainerDirection(frame->offset);
+    updateBar();
     _time_new = t;
-    if (frame.step == 0) {
+    if (frame->step == 0) {
         _speed = 0;
         stopGlide();
         _scroll_bar->setVisible(false);
