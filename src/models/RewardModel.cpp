@@ -22,23 +22,11 @@ RewardModel::~RewardModel() {
 
 namespace {
 
-// A bundle of a login-day or level-up row.
+// A bundle of a login-day or level-up row, claimable as the entry says.
 template <class Row>
 RewardsPackData bundleOf(const xmldata::TabRow<Row>& entry, std::string_view type) {
-    const Row& row = *entry.row;
-    RewardsPackData pack;
-    pack.type = std::string(type);
-    pack.id = row.id;
+    RewardsPackData pack = bundleOfRow(*entry.row, std::string(type));
     pack.couldLinqu = entry.claimable;
-    pack.name = row.name;
-    pack.desc = row.desc;
-    pack.image = row.image;
-    pack.bonus_money = row.bonus_money;
-    pack.bouns_cash = row.bouns_cash;
-    pack.bouns_item_id = row.bouns_item_id;
-    pack.bouns_item_num = row.bouns_item_num;
-    pack.bouns_kapai_id = row.bouns_kapai_id;
-    pack.bouns_pet_id = row.bouns_pet_id;
     return pack;
 }
 
@@ -158,19 +146,7 @@ std::vector<ChongzhiLibaoEntry> RewardModel::getChongzhiLibaoArray() const {
 }
 
 RewardsPackData RewardModel::createCacheFromChongzhiLibao(const xmldata::Node_chongzhilibao& row) {
-    RewardsPackData pack;
-    pack.type = "chongzhi";
-    pack.id = row.id;
-    pack.name = row.name;
-    pack.desc = row.desc;
-    pack.image = row.image;
-    pack.bonus_money = row.bonus_money;
-    pack.bouns_cash = row.bouns_cash;
-    pack.bouns_item_id = row.bouns_item_id;
-    pack.bouns_item_num = row.bouns_item_num;
-    pack.bouns_kapai_id = row.bouns_kapai_id;
-    pack.bouns_pet_id = row.bouns_pet_id;
-    return pack;
+    return bundleOfRow(row, "chongzhi");
 }
 
 }  // namespace models

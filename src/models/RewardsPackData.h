@@ -67,4 +67,24 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> itemPairs() const;
 };
 
+// The bundle of a reward table's row (a login day, a level, a recharge
+// pack): its id, texts, picture and reward columns, under the given type;
+// not claimable.
+template <class Row>
+RewardsPackData bundleOfRow(const Row& row, std::string type) {
+    RewardsPackData pack;
+    pack.type = std::move(type);
+    pack.id = row.id;
+    pack.name = row.name;
+    pack.desc = row.desc;
+    pack.image = row.image;
+    pack.bonus_money = row.bonus_money;
+    pack.bouns_cash = row.bouns_cash;
+    pack.bouns_item_id = row.bouns_item_id;
+    pack.bouns_item_num = row.bouns_item_num;
+    pack.bouns_kapai_id = row.bouns_kapai_id;
+    pack.bouns_pet_id = row.bouns_pet_id;
+    return pack;
+}
+
 }  // namespace models

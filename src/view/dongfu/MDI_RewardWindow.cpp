@@ -25,28 +25,6 @@
 
 namespace view {
 
-namespace {
-
-// The bundle of a login-day or level-up row, as its claim shows it.
-template <class Row>
-models::RewardsPackData bundleOfRow(const Row& row, const char* type) {
-    models::RewardsPackData pack;
-    pack.type = type;
-    pack.id = row.id;
-    pack.name = row.name;
-    pack.desc = row.desc;
-    pack.image = row.image;
-    pack.bonus_money = row.bonus_money;
-    pack.bouns_cash = row.bouns_cash;
-    pack.bouns_item_id = row.bouns_item_id;
-    pack.bouns_item_num = row.bouns_item_num;
-    pack.bouns_kapai_id = row.bouns_kapai_id;
-    pack.bouns_pet_id = row.bouns_pet_id;
-    return pack;
-}
-
-}  // namespace
-
 // ---- the reward window
 
 void MDI_RewardWindow::declareInjections(lightmvc::InjectDecl<MDI_RewardWindow>& d) {
@@ -123,10 +101,10 @@ void MDI_RewardWindow::onMessageMax(const std::string& handler, const msg::Vossa
         const auto& libao = *request.libao;
         if (denglu && libao.hasDengluId()) {
             if (const auto row = xmldata::XMLDataManager::getDengluById(libao.dengluId.value()))
-                rewardModel->cachePackdata = bundleOfRow(*row, "loginRewards");
+                rewardModel->cachePackdata = models::bundleOfRow(*row, "loginRewards");
         } else if (!denglu && libao.hasShengjiId()) {
             if (const auto row = xmldata::XMLDataManager::getShengjiById(libao.shengjiId.value()))
-                rewardModel->cachePackdata = bundleOfRow(*row, "levelUpRewards");
+                rewardModel->cachePackdata = models::bundleOfRow(*row, "levelUpRewards");
         }
     }
     if (denglu)
