@@ -6,10 +6,8 @@
 #include "battle/BattleAction.h"
 #include "battle/BattleSkill.h"
 #include "battle/SceneFightProxy.h"
-#include "battle/UserSkillHelper.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
-#include "ui/Position.h"
 
 namespace battle {
 
@@ -23,12 +21,8 @@ void AShow_GainAttr::show() {
     const auto& card = mainKapai();
     if (!card) return;
     if (auto clip = showMovieOnKapai(skill->movieName, *card)) tl.add(clip, 0);
-    const rt::Rectangle place = card->position() ? card->position()->rect() : rt::Rectangle{};
-    const double w = card->width();
     const double h = card->height();
-    auto text = std::make_shared<AttrText>(UserSkillHelper::getSkillEffectAttr(skill->xid).value_or(""));
-    text->setX(place.x + w / 2);
-    text->setY(place.y + h * 4 / 5);
+    auto text = skillEffectText(*skill, *card, h * 4 / 5);
     tl.add(text->flow(-h / 2, TimeScale), 0.4);
     if (mainShuxin() && action()->finalMainKapaiAttr)
         tl.add(mainShuxin()->showFinalAttr(*action()->finalMainKapaiAttr, TimeScale), 0.4);

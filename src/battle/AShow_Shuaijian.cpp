@@ -6,10 +6,8 @@
 #include "battle/BattleAction.h"
 #include "battle/BattleSkill.h"
 #include "battle/SceneFightProxy.h"
-#include "battle/UserSkillHelper.h"
 #include "runtime/Timeline.h"
 #include "runtime/Tween.h"
-#include "ui/Position.h"
 
 namespace battle {
 
@@ -22,12 +20,8 @@ void AShow_Shuaijian::show() {
     if (!skill) return;
     const auto& other = minorKapai();
     if (!other || !mainKapai()) return;
-    const rt::Rectangle place = other->position() ? other->position()->rect() : rt::Rectangle{};
-    const double w = other->width();
     const double h = other->height();
-    auto text = std::make_shared<AttrText>(UserSkillHelper::getSkillEffectAttr(skill->xid).value_or(""));
-    text->setX(place.x + w / 2);
-    text->setY(place.y + h / 5);
+    auto text = skillEffectText(*skill, *other, h / 5);
     dandaoSkill(tl, mainKapai(), other, *skill, "hit");
     const double hit = tl.labelTime("hit").value_or(tl.duration());
     if (auto clip = showMovieOnKapai(skill->movieName, *other)) tl.add(clip, hit);

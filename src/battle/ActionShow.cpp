@@ -20,6 +20,7 @@
 #include "battle/AShow_Shuaijian.h"
 #include "battle/AShow_Tuxi.h"
 #include "battle/AShow_Xixue.h"
+#include "battle/AttrText.h"
 #include "battle/BTKapai.h"
 #include "battle/BTShuxingProxy.h"
 #include "battle/BTTouxinagBar.h"
@@ -30,6 +31,7 @@
 #include "battle/SceneFightProxy.h"
 #include "battle/SkillBagProxyNew.h"
 #include "battle/SkillText.h"
+#include "battle/UserSkillHelper.h"
 #include "core/Music.h"
 #include "runtime/ClipLibrary.h"
 #include "runtime/MovieClip.h"
@@ -249,6 +251,15 @@ const std::shared_ptr<BTShuxingProxy>& ActionShow::mainShuxin() const {
 
 const std::shared_ptr<BTShuxingProxy>& ActionShow::minorShuxin() const {
     return mainIsGongji() ? _fyShuxinProxy : _jgShuxinProxy;
+}
+
+std::shared_ptr<AttrText> ActionShow::skillEffectText(const BattleSkill& skill, const BTKapai& card,
+                                                      double fromTop) {
+    const rt::Rectangle place = card.position() ? card.position()->rect() : rt::Rectangle{};
+    auto text = std::make_shared<AttrText>(UserSkillHelper::getSkillEffectAttr(skill.xid).value_or(""));
+    text->setX(place.x + card.width() / 2);
+    text->setY(place.y + fromTop);
+    return text;
 }
 
 std::shared_ptr<rt::Tween> ActionShow::showMovieOnKapai(const std::string& clipName, const BTKapai& card,

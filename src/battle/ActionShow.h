@@ -22,6 +22,7 @@ class Tween;
 
 namespace battle {
 
+class AttrText;
 class BattleAction;
 class BattleSkill;
 class BTKapai;
@@ -68,6 +69,10 @@ public:
     // card's place, or nullptr when the art library has no such clip.
     static std::shared_ptr<rt::Tween> showMovieOnKapai(const std::string& clipName, const BTKapai& card,
                                                        double scale = 1.5);
+    // The skill's effect picture over the card: centred across it, fromTop
+    // below its top; not yet shown (its flow adds it to the effect layer).
+    static std::shared_ptr<AttrText> skillEffectText(const BattleSkill& skill, const BTKapai& card,
+                                                     double fromTop);
     // A zero-length call that plays the sound at `at` (the end unless given).
     static void putBattleMusic(rt::Timeline& tl, const std::string& name, std::optional<double> at = {});
     static std::string getAttackEffectMusic();
