@@ -29,19 +29,6 @@ namespace view {
 
 Item_QiyuanCardRow::~Item_QiyuanCardRow() = default;
 
-void Item_QiyuanCardRow::initModule() {
-    const auto& art = *m_mc;
-    _fnt_name = ui::artChild<rt::TextField>(art, "fnt_name");
-    _fnt_gongji = ui::artChild<rt::TextField>(art, "fnt_gongji");
-    _fnt_fangyu = ui::artChild<rt::TextField>(art, "fnt_fangyu");
-    _fnt_sudu = ui::artChild<rt::TextField>(art, "fnt_sudu");
-    _fnt_xueliang = ui::artChild<rt::TextField>(art, "fnt_xueliang");
-    _pos_touxiang = ui::Position::wrap(*ui::artChild(art, "pos_touxiang"));
-    _pos_wuxing = ui::Position::wrap(*ui::artChild(art, "pos_wuxing"));
-    _btn_choose = ui::Button::create(ui::artChild<rt::MovieClip>(art, "btn_choose"));
-    _btn_choose->setName("btn_choose");
-}
-
 void Item_QiyuanCardRow::registerEvent() {
     // The head is a button: its click bubbles to the place.
     addTargetEvent(*_pos_touxiang, core::QorEvent::BUTTON_CLICK, &Item_QiyuanCardRow::onPortrait);
@@ -49,11 +36,6 @@ void Item_QiyuanCardRow::registerEvent() {
                    [this](rt::Event&) {
                        if (const auto held = card()) choose(held);
                    });
-}
-
-std::shared_ptr<models::CardData> Item_QiyuanCardRow::card() const {
-    const auto* held = std::any_cast<std::shared_ptr<models::CardData>>(&m_data);
-    return held ? *held : nullptr;
 }
 
 void Item_QiyuanCardRow::setShow() {
@@ -88,14 +70,7 @@ void Item_QiyuanCardRow::onPortrait(rt::Event&) {
 }
 
 void Item_QiyuanCardRow::destory() {
-    if (_btn_choose) _btn_choose->destory();
-    _btn_choose.reset();
-    for (auto* pos : {&_pos_touxiang, &_pos_wuxing}) {
-        if (*pos) (*pos)->destory();
-        pos->reset();
-    }
-    for (auto* text : {&_fnt_name, &_fnt_gongji, &_fnt_fangyu, &_fnt_sudu, &_fnt_xueliang}) text->reset();
-    ui::Base_Item::destory();
+    CardChoiceRow::destory();
 }
 
 // ---- level rows

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/Base_Item.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "view/common/CardChoiceRow.h"
 
 namespace rt {
 class Event;
@@ -27,7 +27,7 @@ class CardData;
 
 namespace view {
 
-class Item_QiyuanCardRow : public ui::Base_Item, public ui::GridItemMaxDefaults {
+class Item_QiyuanCardRow : public CardChoiceRow, public ui::GridItemMaxDefaults {
 public:
     ~Item_QiyuanCardRow() override;
 
@@ -40,12 +40,10 @@ public:
     void setIndex(int) override {}
     void destory() override;
 
-    std::shared_ptr<models::CardData> card() const;
     const std::shared_ptr<ui::Button>& chooseButton() const { return _btn_choose; }
     const std::shared_ptr<rt::TextField>& nameText() const { return _fnt_name; }
 
 protected:
-    void initModule() override;
     void registerEvent() override;
     void setShow() override;
     // The row's name prefix ("item_qiyuan_" and so on), followed by the card id.
@@ -54,15 +52,6 @@ protected:
 
 private:
     void onPortrait(rt::Event& event);
-
-    std::shared_ptr<rt::TextField> _fnt_name;
-    std::shared_ptr<rt::TextField> _fnt_gongji;
-    std::shared_ptr<rt::TextField> _fnt_fangyu;
-    std::shared_ptr<rt::TextField> _fnt_sudu;
-    std::shared_ptr<rt::TextField> _fnt_xueliang;
-    std::shared_ptr<ui::Position> _pos_touxiang;
-    std::shared_ptr<ui::Position> _pos_wuxing;
-    std::shared_ptr<ui::Button> _btn_choose;
 };
 
 // A row whose level shows as "{0}/{1}" against the card's cap, red above it.

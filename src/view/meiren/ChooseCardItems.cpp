@@ -40,21 +40,6 @@ bool deployed(const models::CardData& card) {
 
 }  // namespace
 
-Item_ChooseCard::~Item_ChooseCard() = default;
-
-void Item_ChooseCard::initModule() {
-    const auto& art = *m_mc;
-    _fnt_name = ui::artChild<rt::TextField>(art, "fnt_name");
-    _fnt_gongji = ui::artChild<rt::TextField>(art, "fnt_gongji");
-    _fnt_fangyu = ui::artChild<rt::TextField>(art, "fnt_fangyu");
-    _fnt_sudu = ui::artChild<rt::TextField>(art, "fnt_sudu");
-    _fnt_xueliang = ui::artChild<rt::TextField>(art, "fnt_xueliang");
-    _pos_touxiang = ui::Position::wrap(*ui::artChild(art, "pos_touxiang"));
-    _pos_wuxing = ui::Position::wrap(*ui::artChild(art, "pos_wuxing"));
-    _btn_choose = ui::Button::create(ui::artChild<rt::MovieClip>(art, "btn_choose"));
-    _btn_choose->setName("btn_choose");
-}
-
 void Item_ChooseCard::registerEvent() {
     // The portrait is a button: its click bubbles to the place.
     addTargetEvent(*_pos_touxiang, core::QorEvent::BUTTON_CLICK, &Item_ChooseCard::onPortrait);
@@ -64,11 +49,6 @@ void Item_ChooseCard::registerEvent() {
 
 void Item_ChooseCard::loadData(const std::any& card) {
     setData(card);
-}
-
-std::shared_ptr<models::CardData> Item_ChooseCard::card() const {
-    const auto* held = std::any_cast<std::shared_ptr<models::CardData>>(&m_data);
-    return held ? *held : nullptr;
 }
 
 void Item_ChooseCard::setShow() {
@@ -83,21 +63,6 @@ void Item_ChooseCard::setShow() {
 void Item_ChooseCard::onPortrait(rt::Event&) {
     if (const auto held = card())
         ui::WindowManager::getWindowByClass<XiangqingWindow>(ui::WindowParams::whole(held))->open();
-}
-
-void Item_ChooseCard::destory() {
-    if (_btn_choose) _btn_choose->destory();
-    _btn_choose.reset();
-    for (auto* pos : {&_pos_touxiang, &_pos_wuxing}) {
-        if (*pos) (*pos)->destory();
-        pos->reset();
-    }
-    _fnt_name.reset();
-    _fnt_gongji.reset();
-    _fnt_fangyu.reset();
-    _fnt_sudu.reset();
-    _fnt_xueliang.reset();
-    ui::Base_Item::destory();
 }
 
 // ---- main-card choice

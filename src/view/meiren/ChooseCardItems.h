@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
+#include "view/common/CardChoiceRow.h"
 
 namespace rt {
 class Event;
@@ -27,27 +27,13 @@ class CardData;
 
 namespace view {
 
-class Item_ChooseCard : public ui::Base_Item, public ui::IGridItem {
+class Item_ChooseCard : public CardChoiceRow, public ui::IGridItem {
 public:
-    ~Item_ChooseCard() override;
-
     // A std::shared_ptr<models::CardData>.
     void loadData(const std::any& card) override;
-    void destory() override;
-
-    std::shared_ptr<models::CardData> card() const;
-
-    std::shared_ptr<rt::TextField> _fnt_name;
-    std::shared_ptr<rt::TextField> _fnt_gongji;
-    std::shared_ptr<rt::TextField> _fnt_fangyu;
-    std::shared_ptr<rt::TextField> _fnt_sudu;
-    std::shared_ptr<rt::TextField> _fnt_xueliang;
-    std::shared_ptr<ui::Position> _pos_touxiang;
-    std::shared_ptr<ui::Position> _pos_wuxing;
-    std::shared_ptr<ui::Button> _btn_choose;
+    void destory() override { CardChoiceRow::destory(); }
 
 protected:
-    void initModule() override;
     void registerEvent() override;
     void setShow() override;
     virtual void onChoose(rt::Event& event) = 0;

@@ -38,34 +38,9 @@ std::string Item_ChooseChuzhen_MeirenScene::itemClassName() const {
 }
 
 void Item_ChooseChuzhen_MeirenScene::initModule() {
-    const auto& art = *m_mc;
-    _fnt_name = ui::artChild<rt::TextField>(art, "fnt_name");
-    _fnt_gongji = ui::artChild<rt::TextField>(art, "fnt_gongji");
-    _fnt_fangyu = ui::artChild<rt::TextField>(art, "fnt_fangyu");
-    _fnt_sudu = ui::artChild<rt::TextField>(art, "fnt_sudu");
-    _fnt_xueliang = ui::artChild<rt::TextField>(art, "fnt_xueliang");
-    _fnt_meili = ui::artChild<rt::TextField>(art, "fnt_meili");
+    Item_ChooseCard::initModule();
+    _fnt_meili = ui::artChild<rt::TextField>(*m_mc, "fnt_meili");
     _fnt_meili->setText(global::Util::getLanguage(DeployedText));
-    _pos_touxiang = ui::Position::wrap(*ui::artChild(art, "pos_touxiang"));
-    _pos_wuxing = ui::Position::wrap(*ui::artChild(art, "pos_wuxing"));
-    _btn_choose = ui::Button::create(ui::artChild<rt::MovieClip>(art, "btn_choose"));
-    _btn_choose->setName("btn_choose");
-}
-
-void Item_ChooseChuzhen_MeirenScene::registerEvent() {
-    // The portrait is a button: its click bubbles to the place.
-    addTargetEvent(*_pos_touxiang, core::QorEvent::BUTTON_CLICK, &Item_ChooseChuzhen_MeirenScene::onPortrait);
-    addTargetEvent(*_btn_choose->container(), core::QorEvent::BUTTON_CLICK,
-                   &Item_ChooseChuzhen_MeirenScene::onChoose);
-}
-
-void Item_ChooseChuzhen_MeirenScene::loadData(const std::any& card) {
-    setData(card);
-}
-
-std::shared_ptr<models::CardData> Item_ChooseChuzhen_MeirenScene::card() const {
-    const auto* held = std::any_cast<std::shared_ptr<models::CardData>>(&m_data);
-    return held ? *held : nullptr;
 }
 
 void Item_ChooseChuzhen_MeirenScene::setShow() {
@@ -75,11 +50,6 @@ void Item_ChooseChuzhen_MeirenScene::setShow() {
         {_fnt_name, _fnt_gongji, _fnt_fangyu, _fnt_sudu, _fnt_xueliang, _pos_touxiang, _pos_wuxing}, *held);
     auto* lineUp = lightmvc::Context::getInjectInstance<models::ChuzhenModel>();
     _fnt_meili->setVisible(lineUp && lineUp->checkCardChuzhenStatus(*held));
-}
-
-void Item_ChooseChuzhen_MeirenScene::onPortrait(rt::Event&) {
-    if (const auto held = card())
-        ui::WindowManager::getWindowByClass<XiangqingWindow>(ui::WindowParams::whole(held))->open();
 }
 
 void Item_ChooseChuzhen_MeirenScene::onChoose(rt::Event&) {
@@ -100,19 +70,8 @@ void Item_ChooseChuzhen_MeirenScene::onChoose(rt::Event&) {
 }
 
 void Item_ChooseChuzhen_MeirenScene::destory() {
-    if (_btn_choose) _btn_choose->destory();
-    _btn_choose.reset();
-    for (auto* pos : {&_pos_touxiang, &_pos_wuxing}) {
-        if (*pos) (*pos)->destory();
-        pos->reset();
-    }
-    _fnt_name.reset();
-    _fnt_gongji.reset();
-    _fnt_fangyu.reset();
-    _fnt_sudu.reset();
-    _fnt_xueliang.reset();
     _fnt_meili.reset();
-    ui::Base_Item::destory();
+    Item_ChooseCard::destory();
 }
 
 }  // namespace view
