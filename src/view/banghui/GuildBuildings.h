@@ -14,21 +14,13 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollController;
-}  // namespace ui
 namespace xmldata {
 struct Node_banghui_guangong_reward;
 struct Node_banghui_juanxian;

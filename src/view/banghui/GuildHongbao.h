@@ -11,24 +11,15 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
 
 namespace gamevo {
 class HongbaoVO;
 }
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ProgressManager;
-class ScrollController;
-}  // namespace ui
 
 namespace view {
 

@@ -7,20 +7,9 @@
 
 #include <memory>
 
+#include "runtime/DisplayFwd.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class InputField;
-class Position;
-class ProgressManager;
-class ScrollController;
-}  // namespace ui
 
 namespace view {
 

@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "models/RewardsPackData.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollController;
-class TabController;
-}  // namespace ui
 
 namespace view {
 

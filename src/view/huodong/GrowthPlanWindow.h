@@ -10,20 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollController;
-}  // namespace ui
 namespace models {
 class GrowthPlanData;
 }

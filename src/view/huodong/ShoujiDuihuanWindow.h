@@ -8,20 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class TweenCore;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollControllerMax;
-}  // namespace ui
 namespace models {
 class ShoujiItemData;
 }

@@ -12,20 +12,9 @@
 #include <string>
 
 #include "models/SkillData.h"
+#include "runtime/DisplayFwd.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ProgressManager;
-class ScrollController;
-}  // namespace ui
 
 namespace view {
 

@@ -9,22 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_ItemBase.h"
 
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ProgressManager;
-class ScrollControllerMax;
-}  // namespace ui
 namespace core {
 class McAnimate;
 }

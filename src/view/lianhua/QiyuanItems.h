@@ -8,19 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/WidgetsFwd.h"
 #include "view/common/CardChoiceRow.h"
 
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ProgressManager;
-}  // namespace ui
 namespace models {
 class CardData;
 }

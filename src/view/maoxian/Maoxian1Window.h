@@ -6,17 +6,9 @@
 
 #include <memory>
 
+#include "runtime/DisplayFwd.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollControllerMax;
-}  // namespace ui
 
 namespace view {
 

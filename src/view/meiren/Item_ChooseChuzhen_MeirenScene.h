@@ -8,13 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/IGridItem.h"
 #include "view/meiren/ChooseCardItems.h"
-
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
 
 namespace view {
 

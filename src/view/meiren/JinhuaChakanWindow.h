@@ -9,19 +9,11 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class Position;
-class ScrollController;
-}  // namespace ui
 
 namespace view {
 

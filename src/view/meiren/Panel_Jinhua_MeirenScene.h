@@ -12,20 +12,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Panel_Base.h"
+#include "ui/WidgetsFwd.h"
 
 namespace gamevo {
 class BaseVo;
 }
-namespace rt {
-class Event;
-class MovieClip;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class Position;
-}  // namespace ui
 namespace models {
 class CardData;
 }

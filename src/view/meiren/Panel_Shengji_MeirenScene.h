@@ -10,20 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Panel_Base.h"
+#include "ui/WidgetsFwd.h"
 
-namespace rt {
-class Event;
-class MovieClip;
-class TextField;
-class TweenCore;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ProgressManager;
-}  // namespace ui
 namespace models {
 class CardData;
 }

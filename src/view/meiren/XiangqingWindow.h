@@ -13,18 +13,10 @@
 
 #include "lightmvc/InjectDecl.h"
 #include "lightmvc/Mediator.h"
+#include "runtime/DisplayFwd.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MovieClip;
-class TextField;
-}  // namespace rt
-
-namespace ui {
-class Button;
-class Position;
-}  // namespace ui
 namespace models {
 class JibanDynamicData;
 }

@@ -5,17 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class Position;
-}  // namespace ui
 namespace models {
 class MailViewData;
 }

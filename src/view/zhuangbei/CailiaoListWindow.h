@@ -8,19 +8,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/DisplayFwd.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace ui {
-class Button;
-class Position;
-class ScrollController;
-}  // namespace ui
 namespace xmldata {
 struct Node_copy;
 }
