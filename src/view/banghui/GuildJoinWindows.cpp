@@ -58,9 +58,9 @@ void showGuildMembers(ui::ProgressManager& text, std::int32_t members, std::int3
     text.setDevider(xmldata::guildMemberCap(*xmldata::XMLDataManager::Node_banghui_jianzhulvupDic, level));
 }
 
-// ---- a row
+// ---- a guild's row
 
-Item_LiebiaoPanel::Item_LiebiaoPanel() {
+GuildListRow::GuildListRow() {
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
     addChild(art);
@@ -73,6 +73,31 @@ Item_LiebiaoPanel::Item_LiebiaoPanel() {
     _btn_chakan = namedButton(*art, "btn_chakan");
     _btn_shenqing = namedButton(*art, "btn_shenqing");
     _btn_quxiao = namedButton(*art, "btn_quxiao");
+}
+
+GuildListRow::~GuildListRow() = default;
+
+void GuildListRow::showGuild(std::int32_t bid, const std::string& name, std::int32_t level,
+                             const std::string& leader, std::int32_t members, std::int32_t emblem) {
+    setName("guild_" + std::to_string(bid));
+    _fnt_name->setText(name);
+    _fnt_lv->setText(global::Util::getLanguage("帮会等级显示", level));
+    _fnt_bangzhu->setText(leader);
+    showGuildMembers(*_fnt_renshu, members, level);
+    showGuildEmblem(*_pos_zhuangbei, emblem);
+}
+
+void GuildListRow::destory() {
+    for (auto* button : {&_btn_chakan, &_btn_shenqing, &_btn_quxiao}) drop(*button);
+    drop(_fnt_renshu);
+    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_bangzhu, &_fnt_renshuText}) drop(*text);
+    drop(_pos_zhuangbei);
+    ui::_ItemBase::destory();
+}
+
+// ---- a guild of the list
+
+Item_LiebiaoPanel::Item_LiebiaoPanel() {
     addViewListener(*_btn_chakan->container(), core::QorEvent::BUTTON_CLICK, &Item_LiebiaoPanel::onChakan);
     addViewListener(*_btn_shenqing->container(), core::QorEvent::BUTTON_CLICK,
                     &Item_LiebiaoPanel::onShenqing);
@@ -87,12 +112,8 @@ void Item_LiebiaoPanel::loadData(const std::any& row) {
     const auto* held = std::any_cast<std::shared_ptr<gamevo::BanghuiliebiaoVO>>(&row);
     if (!held || !*held || !_fnt_name) return;
     data_ = *held;
-    setName("guild_" + std::to_string(data_->bid()));
-    _fnt_name->setText(data_->banghuiName().value_or(""));
-    _fnt_lv->setText(global::Util::getLanguage("帮会等级显示", data_->banghuiLevel()));
-    _fnt_bangzhu->setText(data_->huizhangName().value_or(""));
-    showGuildMembers(*_fnt_renshu, data_->personNum(), data_->banghuiLevel());
-    showGuildEmblem(*_pos_zhuangbei, data_->banghuiIcon());
+    showGuild(data_->bid(), data_->banghuiName().value_or(""), data_->banghuiLevel(),
+              data_->huizhangName().value_or(""), data_->personNum(), data_->banghuiIcon());
     auto* model = guildModel();
     const bool applied = model && model->checkIfAreadyShenqing(data_->bid());
     _btn_quxiao->setVisible(applied);
@@ -128,12 +149,8 @@ void Item_LiebiaoPanel::onQuxiao(rt::Event&) {
 }
 
 void Item_LiebiaoPanel::destory() {
-    for (auto* button : {&_btn_chakan, &_btn_shenqing, &_btn_quxiao}) drop(*button);
-    drop(_fnt_renshu);
-    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_bangzhu, &_fnt_renshuText}) drop(*text);
-    drop(_pos_zhuangbei);
     data_.reset();
-    ui::_ItemBase::destory();
+    GuildListRow::destory();
 }
 
 // ---- the list

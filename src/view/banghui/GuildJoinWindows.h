@@ -41,20 +41,17 @@ void showGuildEmblem(ui::Position& place, std::int32_t type);
 // row for the level.
 void showGuildMembers(ui::ProgressManager& text, std::int32_t members, std::int32_t level);
 
-// A guild of the list ("Banghui_item"), named "guild_<id>": name, level,
-// leader, members, emblem; view, apply or withdraw.
-class Item_LiebiaoPanel : public ui::_ItemBase, public ui::IGridItem {
+// A guild's row ("Banghui_item"), the form the guild list and the war's
+// sign-up list share: name, level, leader, members against the cap of the
+// level, emblem, and the view, apply and withdraw buttons, named as in the
+// art. The subclass hears the buttons it uses.
+class GuildListRow : public ui::_ItemBase, public ui::IGridItem {
 public:
     static constexpr const char* ART_CLASS = "Banghui_item";
 
-    Item_LiebiaoPanel();
-    ~Item_LiebiaoPanel() override;
-
-    // A std::shared_ptr<gamevo::BanghuiliebiaoVO>.
-    void loadData(const std::any& row) override;
+    ~GuildListRow() override;
+    // Releases the widgets, then the base's release.
     void destory() override;
-
-    const std::shared_ptr<gamevo::BanghuiliebiaoVO>& guild() const { return data_; }
 
     std::shared_ptr<ui::FontField> _fnt_name;
     std::shared_ptr<ui::FontField> _fnt_lv;
@@ -65,6 +62,27 @@ public:
     std::shared_ptr<ui::Button> _btn_chakan;
     std::shared_ptr<ui::Button> _btn_shenqing;
     std::shared_ptr<ui::Button> _btn_quxiao;
+
+protected:
+    // Makes the art, adds it and wraps its widgets.
+    GuildListRow();
+    // Names the row "guild_<bid>" and shows the guild; the name and the
+    // leader are other players' texts, shown plain as typed.
+    void showGuild(std::int32_t bid, const std::string& name, std::int32_t level, const std::string& leader,
+                   std::int32_t members, std::int32_t emblem);
+};
+
+// A guild of the list, named "guild_<id>": view, apply or withdraw.
+class Item_LiebiaoPanel : public GuildListRow {
+public:
+    Item_LiebiaoPanel();
+    ~Item_LiebiaoPanel() override;
+
+    // A std::shared_ptr<gamevo::BanghuiliebiaoVO>.
+    void loadData(const std::any& row) override;
+    void destory() override;
+
+    const std::shared_ptr<gamevo::BanghuiliebiaoVO>& guild() const { return data_; }
 
 private:
     void onChakan(rt::Event& event);

@@ -73,18 +73,6 @@ std::shared_ptr<rt::DisplayObject> shownRow(const ui::ScrollController* list, co
 // ---- a signed-up guild
 
 Item_BanghuizhanBaomingWindow::Item_BanghuizhanBaomingWindow() {
-    auto art = rt::ClipLibrary::create(ART_CLASS);
-    _scene = art;
-    addChild(art);
-    _fnt_name = font(*art, "fnt_name");
-    _fnt_lv = font(*art, "fnt_lv");
-    _fnt_bangzhu = font(*art, "fnt_bangzhu");
-    _fnt_renshuText = font(*art, "fnt_renshu");
-    _fnt_renshu = std::make_shared<ui::ProgressManager>(nullptr, _fnt_renshuText);
-    _pos_zhuangbei = guild::place(*art, "pos_zhuangbei");
-    _btn_chakan = button(*art, "btn_chakan");
-    _btn_shenqing = button(*art, "btn_shenqing");
-    _btn_quxiao = button(*art, "btn_quxiao");
     _btn_shenqing->setVisible(false);
     _btn_quxiao->setVisible(false);
     addViewListener(*_btn_chakan->container(), core::QorEvent::BUTTON_CLICK,
@@ -100,13 +88,8 @@ void Item_BanghuizhanBaomingWindow::loadData(const std::any& row) {
     const auto* held = std::any_cast<std::shared_ptr<gamevo::BaomingbanghuiVO>>(&row);
     if (!held || !*held) return;
     data_ = *held;
-    setName("guild_" + std::to_string(data_->bid()));
-    // Other players' texts: plain, shown as typed.
-    _fnt_name->setText(data_->banghuiName().value_or(""));
-    _fnt_lv->setText(global::Util::getLanguage("帮会等级显示", data_->banghuiLevel()));
-    _fnt_bangzhu->setText(data_->huizhangName().value_or(""));
-    showGuildMembers(*_fnt_renshu, data_->personNum(), data_->banghuiLevel());
-    showGuildEmblem(*_pos_zhuangbei, data_->banghuiIcon());
+    showGuild(data_->bid(), data_->banghuiName().value_or(""), data_->banghuiLevel(),
+              data_->huizhangName().value_or(""), data_->personNum(), data_->banghuiIcon());
 }
 
 void Item_BanghuizhanBaomingWindow::onChakan(rt::Event&) {
@@ -114,12 +97,8 @@ void Item_BanghuizhanBaomingWindow::onChakan(rt::Event&) {
 }
 
 void Item_BanghuizhanBaomingWindow::destory() {
-    for (auto* b : {&_btn_chakan, &_btn_shenqing, &_btn_quxiao}) drop(*b);
-    drop(_fnt_renshu);
-    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_bangzhu, &_fnt_renshuText}) drop(*text);
-    drop(_pos_zhuangbei);
     data_.reset();
-    ui::_ItemBase::destory();
+    GuildListRow::destory();
 }
 
 // ---- a board row

@@ -19,6 +19,7 @@
 #include "ui/IGridItem.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
+#include "view/banghui/GuildJoinWindows.h"
 
 namespace gamevo {
 class BaomingbanghuiVO;
@@ -39,25 +40,13 @@ namespace view {
 
 // A signed-up guild ("Banghui_item"), named "guild_<id>": name, level,
 // leader, members, emblem and the details; apply and cancel stay hidden.
-class Item_BanghuizhanBaomingWindow : public ui::_ItemBase, public ui::IGridItem {
+class Item_BanghuizhanBaomingWindow : public GuildListRow {
 public:
-    static constexpr const char* ART_CLASS = "Banghui_item";
-
     Item_BanghuizhanBaomingWindow();
     ~Item_BanghuizhanBaomingWindow() override;
     // A std::shared_ptr<gamevo::BaomingbanghuiVO>.
     void loadData(const std::any& row) override;
     void destory() override;
-
-    std::shared_ptr<ui::FontField> _fnt_name;
-    std::shared_ptr<ui::FontField> _fnt_lv;
-    std::shared_ptr<ui::FontField> _fnt_bangzhu;
-    std::shared_ptr<ui::FontField> _fnt_renshuText;
-    std::shared_ptr<ui::ProgressManager> _fnt_renshu;
-    std::shared_ptr<ui::Position> _pos_zhuangbei;
-    std::shared_ptr<ui::Button> _btn_chakan;
-    std::shared_ptr<ui::Button> _btn_shenqing;
-    std::shared_ptr<ui::Button> _btn_quxiao;
 
 private:
     void onChakan(rt::Event& event);
