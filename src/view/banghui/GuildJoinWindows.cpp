@@ -38,11 +38,7 @@ models::GonghuiModel* guildModel() {
     return lightmvc::Context::getInjectInstance<models::GonghuiModel>();
 }
 
-template <class T>
-void drop(std::shared_ptr<T>& part) {
-    if (part) part->destory();
-    part.reset();
-}
+using ui::art::release;
 
 }  // namespace
 
@@ -88,10 +84,10 @@ void GuildListRow::showGuild(std::int32_t bid, const std::string& name, std::int
 }
 
 void GuildListRow::destory() {
-    for (auto* button : {&_btn_chakan, &_btn_shenqing, &_btn_quxiao}) drop(*button);
-    drop(_fnt_renshu);
-    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_bangzhu, &_fnt_renshuText}) drop(*text);
-    drop(_pos_zhuangbei);
+    for (auto* button : {&_btn_chakan, &_btn_shenqing, &_btn_quxiao}) release(*button);
+    release(_fnt_renshu);
+    for (auto* text : {&_fnt_name, &_fnt_lv, &_fnt_bangzhu, &_fnt_renshuText}) release(*text);
+    release(_pos_zhuangbei);
     ui::_ItemBase::destory();
 }
 
@@ -202,10 +198,10 @@ std::shared_ptr<Item_LiebiaoPanel> BanghuiShenqingWindow::rowOf(std::int32_t bid
 }
 
 void BanghuiShenqingWindow::destory() {
-    drop(_scroll);
-    drop(_pos_TabLiebiaoMask);
-    drop(_fnt_shuru);
-    for (auto* button : {&_btn_close, &_btn_chuangjianbanghui, &_btn_fasong}) drop(*button);
+    release(_scroll);
+    release(_pos_TabLiebiaoMask);
+    release(_fnt_shuru);
+    for (auto* button : {&_btn_close, &_btn_chuangjianbanghui, &_btn_fasong}) release(*button);
     _mc_liaotian.reset();
     _WindowBase::destory();
 }
@@ -243,14 +239,14 @@ void BanghuiChuangjianWindow::markIcon(int type) {
 }
 
 void BanghuiChuangjianWindow::destory() {
-    for (auto* text : {&_fnt_iconxuanze, &_fnt_banghuiqiming, &_fnt_tiaojianxuqiu}) drop(*text);
-    for (auto& text : _fnt_xuqiu) drop(text);
-    for (auto& place : _pos_banghui) drop(place);
+    for (auto* text : {&_fnt_iconxuanze, &_fnt_banghuiqiming, &_fnt_tiaojianxuqiu}) release(*text);
+    for (auto& text : _fnt_xuqiu) release(text);
+    for (auto& place : _pos_banghui) release(place);
     for (auto& mark : _mc_queren) mark.reset();
     for (auto& slot : _mc_icon) slot.reset();
-    drop(_fnt_shuru_banghuiming);
-    drop(_btn_chuangjian);
-    drop(_btn_close);
+    release(_fnt_shuru_banghuiming);
+    release(_btn_chuangjian);
+    release(_btn_close);
     _WindowBase::destory();
 }
 
@@ -280,13 +276,13 @@ void BanghuiChakanWindow::openFor(std::int32_t bid) {
 }
 
 void BanghuiChakanWindow::destory() {
-    drop(_fnt_bangpairenshu);
+    release(_fnt_bangpairenshu);
     for (auto* text : {&_fnt_BanghuiName, &_fnt_banghuidengji, &_fnt_bangzhu, &_fnt_bangpairenshuText,
                        &_fnt_banghuixuanyan_value, &_fnt_chuangjiantime})
-        drop(*text);
-    drop(_pos_banghui_icon);
-    drop(_btn_queding);
-    drop(_btn_close);
+        release(*text);
+    release(_pos_banghui_icon);
+    release(_btn_queding);
+    release(_btn_close);
     _WindowBase::destory();
 }
 

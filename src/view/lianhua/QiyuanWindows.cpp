@@ -19,16 +19,7 @@ namespace view {
 namespace {
 
 using ui::art::namedButton;
-
-void drop(std::shared_ptr<ui::Button>& button) {
-    if (button) button->destory();
-    button.reset();
-}
-
-void drop(std::shared_ptr<ui::Position>& place) {
-    if (place) place->destory();
-    place.reset();
-}
+using ui::art::release;
 
 }  // namespace
 
@@ -54,9 +45,9 @@ void QiyuanWindow::onClose(rt::Event&) {
 }
 
 void QiyuanWindow::destory() {
-    drop(_btn_qiyuan);
-    drop(_btn_qiyuan_wuci);
-    drop(_btn_close);
+    release(_btn_qiyuan);
+    release(_btn_qiyuan_wuci);
+    release(_btn_close);
     for (auto& slot : _mc) slot.reset();
     _fnt_num.reset();
     _fnt_num2.reset();
@@ -82,7 +73,7 @@ void ChooseQiyuanKapaiWindow::onClose(rt::Event&) {
 }
 
 void ChooseQiyuanKapaiWindow::destory() {
-    drop(_btn_close);
+    release(_btn_close);
     if (_scroll) _scroll->destory();
     _scroll.reset();
     _WindowBase::destory();
@@ -121,10 +112,10 @@ void ShuxinZhuanhuanWindow::onClose(rt::Event&) {
 }
 
 void ShuxinZhuanhuanWindow::destory() {
-    drop(_btn_close);
-    drop(_btn_zhuanhuan);
-    drop(_pos_kapai);
-    for (auto& place : _pos_tunshi) drop(place);
+    release(_btn_close);
+    release(_btn_zhuanhuan);
+    release(_pos_kapai);
+    for (auto& place : _pos_tunshi) release(place);
     _mc_kapai.reset();
     _mc_xuanzekapai.reset();
     for (auto& clip : _mc_shuxing) clip.reset();

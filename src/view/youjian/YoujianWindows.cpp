@@ -21,12 +21,7 @@ namespace view {
 namespace {
 
 using ui::art::namedButton;
-
-template <class T>
-void drop(std::shared_ptr<T>& part) {
-    if (part) part->destory();
-    part.reset();
-}
+using ui::art::release;
 
 }  // namespace
 
@@ -51,9 +46,9 @@ void YoujianWindow::onClose(rt::Event&) {
 }
 
 void YoujianWindow::destory() {
-    drop(_btn_close);
-    drop(_scroll);
-    drop(_pos_item_youjian);
+    release(_btn_close);
+    release(_scroll);
+    release(_pos_item_youjian);
     _mc_youjian_tishi.reset();
     ui::_WindowBase::destory();
 }
@@ -81,11 +76,11 @@ void YoujianChakanWindow::onClose(rt::Event&) {
 }
 
 void YoujianChakanWindow::destory() {
-    drop(_btn_close);
-    drop(Btn_liuyan_huifu);
-    drop(Btn_queding);
-    drop(_scroll);
-    drop(_pos_scroll_jiangli);
+    release(_btn_close);
+    release(Btn_liuyan_huifu);
+    release(Btn_queding);
+    release(_scroll);
+    release(_pos_scroll_jiangli);
     _fnt_to_player.reset();
     _fnt_mail.reset();
     _fnt_wu.reset();
@@ -113,10 +108,10 @@ void HaoyouLiuyanWindow::onClose(rt::Event&) {
 }
 
 void HaoyouLiuyanWindow::destory() {
-    drop(_btn_close);
-    drop(_btn_quxiao);
-    drop(_btn_queding);
-    drop(_fnt_mail);
+    release(_btn_close);
+    release(_btn_quxiao);
+    release(_btn_queding);
+    release(_fnt_mail);
     _fnt_to_player.reset();
     ui::_WindowBase::destory();
 }

@@ -30,16 +30,7 @@ namespace view {
 namespace {
 
 using ui::art::namedButton;
-
-void drop(std::shared_ptr<ui::Button>& button) {
-    if (button) button->destory();
-    button.reset();
-}
-
-void drop(std::shared_ptr<ui::Position>& place) {
-    if (place) place->destory();
-    place.reset();
-}
+using ui::art::release;
 
 models::ZuoqiModel* zuoqiModel() {
     return lightmvc::Context::getInjectInstance<models::ZuoqiModel>();
@@ -183,10 +174,10 @@ void Item_Shoulan_ShoulanWindow::onUnlock(rt::Event&) {
 
 void Item_Shoulan_ShoulanWindow::destory() {
     picture.destory();
-    drop(_btn_shengjie);
-    drop(_btn_tihuan);
-    drop(_btn_jiesuo);
-    drop(_pos_zuoqi);
+    release(_btn_shengjie);
+    release(_btn_tihuan);
+    release(_btn_jiesuo);
+    release(_pos_zuoqi);
     _fnt_name.reset();
     _fnt_lv.reset();
     _fnt_jiesuo.reset();
@@ -229,7 +220,7 @@ void ZuoqiRowFace::setShow() {
 }
 
 void ZuoqiRowFace::destory() {
-    drop(_pos_zuoqi);
+    release(_pos_zuoqi);
     _fnt_name.reset();
     _fnt_lv.reset();
     _fnt_shuxing.reset();
@@ -281,8 +272,8 @@ void Item_Zuoqi_ZuoqiChakan::onRelease(rt::Event&) {
 }
 
 void Item_Zuoqi_ZuoqiChakan::destory() {
-    drop(_btn_shengjie);
-    drop(_btn_fangsheng);
+    release(_btn_shengjie);
+    release(_btn_fangsheng);
     ZuoqiRowFace::destory();
 }
 
@@ -319,7 +310,7 @@ void Item_ZuoqiChoose::onChoose(rt::Event&) {
 }
 
 void Item_ZuoqiChoose::destory() {
-    drop(_btn_choose);
+    release(_btn_choose);
     ZuoqiRowFace::destory();
 }
 

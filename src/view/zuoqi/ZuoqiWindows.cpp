@@ -27,16 +27,7 @@ namespace view {
 namespace {
 
 using ui::art::namedButton;
-
-void drop(std::shared_ptr<ui::Button>& button) {
-    if (button) button->destory();
-    button.reset();
-}
-
-void drop(std::shared_ptr<ui::Position>& place) {
-    if (place) place->destory();
-    place.reset();
-}
+using ui::art::release;
 
 }  // namespace
 
@@ -90,8 +81,8 @@ void ZuoqiJiachengRows::hideAll() {
 
 void ZuoqiJiachengRows::destory() {
     for (Row& row : rows_) {
-        drop(row.zhongzu);
-        drop(row.shuxing);
+        release(row.zhongzu);
+        release(row.shuxing);
         row.jiacheng.reset();
         row.clip.reset();
     }
@@ -143,15 +134,15 @@ void ShoulanWindow::onClose(rt::Event&) {
 }
 
 void ShoulanWindow::destory() {
-    drop(_btn_close);
-    drop(_btn_left);
-    drop(_btn_right);
+    release(_btn_close);
+    release(_btn_left);
+    release(_btn_right);
     if (_pages) _pages->destory();
     _pages.reset();
     if (_marks) _marks->destory();
     _marks.reset();
-    drop(_pos_doudou);
-    drop(_pos_scroll_h_pet);
+    release(_pos_doudou);
+    release(_pos_scroll_h_pet);
     jiacheng.destory();
     _fnt_num.reset();
     _fnt_desc.reset();
@@ -188,10 +179,10 @@ void ZuoqiChakanWindow::onClose(rt::Event&) {
 }
 
 void ZuoqiChakanWindow::destory() {
-    drop(_btn_close);
+    release(_btn_close);
     if (_scroll) _scroll->destory();
     _scroll.reset();
-    drop(_pos_skill);
+    release(_pos_skill);
     _WindowBase::destory();
 }
 
@@ -213,11 +204,11 @@ void ZuoqiChooseWindow::onClose(rt::Event&) {
 }
 
 void ZuoqiChooseWindow::destory() {
-    drop(_btn_close);
-    drop(_btn_xiexia);
+    release(_btn_close);
+    release(_btn_xiexia);
     if (_scroll) _scroll->destory();
     _scroll.reset();
-    drop(_pos_scroll_v_genghuan);
+    release(_pos_scroll_v_genghuan);
     _WindowBase::destory();
 }
 
@@ -249,9 +240,9 @@ ZuoqiLevelUpWindow::ZuoqiLevelUpWindow(ui::WindowParams params) : _WindowBase(st
 ZuoqiLevelUpWindow::~ZuoqiLevelUpWindow() = default;
 
 void ZuoqiLevelUpWindow::destory() {
-    drop(_btn_close);
-    drop(_btn_shengjie);
-    drop(_pos_pet);
+    release(_btn_close);
+    release(_btn_shengjie);
+    release(_pos_pet);
     jiacheng.destory();
     for (auto* text :
          {&_fnt_name, &_fnt_lv, &_fnt_sdesc, &_fnt_desc_up, &_fnt_cost_money, &_fnt_cost_shouhundan,
