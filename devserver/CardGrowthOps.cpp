@@ -5,24 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "devserver/CardOps.h"
+
 namespace devserver {
 
 namespace {
-
-msg::CardS2C* liveCard(PlayerState& player, std::int64_t id) {
-    for (auto& c : player.cards)
-        if (c.id && c.id->value() == id && c.modifyType.value() >= 0) return &c;
-    return nullptr;
-}
-
-bool deployed(const PlayerState& player, std::int64_t id) {
-    if (!player.chuzhen.chuzhenData) return false;
-    const std::string key = "\"" + std::to_string(id) + "\"";
-    const std::string& text = *player.chuzhen.chuzhenData;
-    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
-        if (at + key.size() < text.size() && text[at + key.size()] == ':') return true;
-    return false;
-}
 
 const CardRules::Kind* kindOf(const PlayerState& player, std::int32_t xid) {
     const auto it = player.cardRules.kinds.find(xid);

@@ -4,15 +4,12 @@
 
 namespace devserver {
 
-namespace {
-
 msg::CardS2C* liveCard(PlayerState& player, std::int64_t id) {
     for (auto& c : player.cards)
         if (c.id && c.id->value() == id && c.modifyType.value() >= 0) return &c;
     return nullptr;
 }
 
-// Whether the line-up text (card id -> slot) names the card.
 bool deployed(const PlayerState& player, std::int64_t id) {
     if (!player.chuzhen.chuzhenData) return false;
     const std::string key = "\"" + std::to_string(id) + "\"";
@@ -22,6 +19,8 @@ bool deployed(const PlayerState& player, std::int64_t id) {
         if (at + key.size() < text.size() && text[at + key.size()] == ':') return true;
     return false;
 }
+
+namespace {
 
 void sell(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     msg::CardS2C* card = request.cards.empty() ? nullptr : liveCard(player, request.cards[0].id.value());

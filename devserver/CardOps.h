@@ -18,6 +18,12 @@ inline constexpr std::int32_t kTujianClaimedCode = refusal::kAlreadyClaimed;
 inline constexpr std::int32_t kTujianIncompleteCode = refusal::kNotResource;
 inline constexpr std::int32_t kTujianUnknownCode = refusal::kInvalidOper;
 
+// The card of that id that is not deleted (modifyType 0 or above); nullptr
+// without one.
+msg::CardS2C* liveCard(PlayerState& player, std::int64_t id);
+// Whether the line-up text (card id -> slot) names the card.
+bool deployed(const PlayerState& player, std::int64_t id);
+
 // "CardSellHandler": the card deleted and the copper of its price added.
 // "LingquTujianHandler": the claim record and the entry's copper and cash.
 void addCardOps(GameServer& server);
