@@ -6,14 +6,7 @@
 
 namespace devserver {
 
-namespace {
-
-// The experience that leaves a level (the dev data's level table).
-std::int32_t levelExp(std::int32_t level) {
-    return 100 * level * level;
-}
-
-msg::ItemS2C& heldRecord(PlayerState& player, std::int32_t xid) {
+msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid) {
     for (auto& i : player.items)
         if (i.xid.value() == xid) return i;
     msg::ItemS2C fresh;
@@ -22,10 +15,17 @@ msg::ItemS2C& heldRecord(PlayerState& player, std::int32_t xid) {
     return player.items.emplace_back(fresh);
 }
 
-std::int32_t heldCount(const PlayerState& player, std::int32_t xid) {
+std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
     for (const auto& i : player.items)
         if (i.xid.value() == xid) return i.num.value();
     return 0;
+}
+
+namespace {
+
+// The experience that leaves a level (the dev data's level table).
+std::int32_t levelExp(std::int32_t level) {
+    return 100 * level * level;
 }
 
 // The request's one item entry, checked against the bag: held at least
@@ -33,7 +33,7 @@ std::int32_t heldCount(const PlayerState& player, std::int32_t xid) {
 const msg::ItemC2S* heldEntry(const msg::VossaC2SProto& request, const PlayerState& player,
                               msg::VossaS2CProto& reply) {
     if (request.items.empty() || request.items.front().num < 1 ||
-        heldCount(player, request.items.front().xid) < request.items.front().num) {
+        itemCount(player, request.items.front().xid) < request.items.front().num) {
         reply.retCode = kItemNotHeldCode;
         return nullptr;
     }
@@ -47,14 +47,14 @@ const ItemRule* ruleOf(const PlayerState& player, std::int32_t xid) {
 
 // Takes `num` of the item out of the bag and answers its record.
 void spend(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    auto& record = heldRecord(player, xid);
+    auto& record = itemRecord(player, xid);
     record.num = record.num.value() - num;
     if (!reply.items) reply.items.emplace();
     reply.items->push_back(record);
 }
 
 void give(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    auto& record = heldRecord(player, xid);
+    auto& record = itemRecord(player, xid);
     record.num = record.num.value() + num;
     if (!reply.items) reply.items.emplace();
     reply.items->push_back(record);

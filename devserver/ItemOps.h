@@ -20,6 +20,12 @@ inline constexpr std::int32_t kItemRuleCode = refusal::kInvalidOper;
 inline constexpr std::int32_t kItemDailyCapCode = refusal::kTiliItemCapReached;
 inline constexpr std::int32_t kItemCashShortCode = refusal::kUserCashLow;
 
+// The player's bag record of the item kind, added with a count of 0 when
+// there is none.
+msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid);
+// The count of the item kind the player holds; 0 without a record.
+std::int32_t itemCount(const PlayerState& player, std::int32_t xid);
+
 // "ItemSellHandler", "ItemUseHandelr", "OpenShenmiBonusHandler".
 void addItemOps(GameServer& server);
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/GameServer.h"
+#include "devserver/ItemOps.h"
 #include "devserver/LineupOps.h"
 
 namespace devserver {
@@ -21,21 +22,6 @@ msg::PetS2C* livePet(PlayerState& player, std::int32_t id) {
     for (auto& p : player.pets)
         if (p.id.value() == id) return p.modifyType.value() < 0 ? nullptr : &p;
     return nullptr;
-}
-
-msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid) {
-    for (auto& i : player.items)
-        if (i.xid.value() == xid) return i;
-    msg::ItemS2C& made = player.items.emplace_back();
-    made.xid = xid;
-    made.num = 0;
-    return made;
-}
-
-std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
-    for (const auto& i : player.items)
-        if (i.xid.value() == xid) return i.num.value();
-    return 0;
 }
 
 std::int32_t held32(std::int64_t value) {

@@ -7,25 +7,11 @@
 
 #include "devserver/AttrChangeOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/ItemOps.h"
 
 namespace devserver {
 
 namespace {
-
-msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid) {
-    for (auto& i : player.items)
-        if (i.xid.value() == xid) return i;
-    msg::ItemS2C& made = player.items.emplace_back();
-    made.xid = xid;
-    made.num = 0;
-    return made;
-}
-
-std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
-    for (const auto& i : player.items)
-        if (i.xid.value() == xid) return i.num.value();
-    return 0;
-}
 
 std::string jsonText(const std::vector<std::int32_t>& values) {
     return nlohmann::json(values).dump();
