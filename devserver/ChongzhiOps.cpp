@@ -5,6 +5,7 @@
 
 #include "devserver/GameServer.h"
 #include "devserver/Handlers.h"
+#include "devserver/ItemOps.h"
 #include "devserver/LoginOps.h"
 
 namespace devserver {
@@ -26,18 +27,10 @@ bool refuse(msg::VossaS2CProto& reply, std::int32_t code) {
 // Adds to the bag and puts the item's new count on the reply.
 void giveItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
     if (xid <= 0 || num <= 0) return;
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [xid](const msg::ItemS2C& item) { return item.xid.value() == xid; });
-    if (it == player.items.end()) {
-        msg::ItemS2C item;
-        item.xid = xid;
-        item.num = 0;
-        player.items.push_back(item);
-        it = std::prev(player.items.end());
-    }
-    it->num = held(static_cast<std::int64_t>(it->num.value()) + num);
+    msg::ItemS2C& record = itemRecord(player, xid);
+    record.num = held(static_cast<std::int64_t>(record.num.value()) + num);
     if (!reply.items) reply.items.emplace();
-    reply.items->push_back(*it);
+    reply.items->push_back(record);
 }
 
 void giveCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/CardRules.h"
+#include "devserver/ItemOps.h"
 #include "devserver/Refusals.h"
 
 namespace devserver {
@@ -61,18 +62,10 @@ Json entries(const std::optional<std::string>& text) {
 
 void giveItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
     if (xid <= 0 || num <= 0) return;
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [xid](const msg::ItemS2C& item) { return item.xid.value() == xid; });
-    if (it == player.items.end()) {
-        msg::ItemS2C item;
-        item.xid = xid;
-        item.num = 0;
-        player.items.push_back(item);
-        it = std::prev(player.items.end());
-    }
-    it->num = it->num.value() + num;
+    msg::ItemS2C& record = itemRecord(player, xid);
+    record.num = record.num.value() + num;
     if (!reply.items) reply.items.emplace();
-    reply.items->push_back(*it);
+    reply.items->push_back(record);
 }
 
 void giveCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
