@@ -11,8 +11,8 @@
 
 #include "models/JinkuangData.h"
 #include "ui/Base_Item.h"
-#include "ui/IGridItem.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/IGridItem.h"
 #include "ui/_WindowBase.h"
 
 namespace rt {
