@@ -44,9 +44,13 @@ std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay) {
 }
 
 std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
-                                               std::function<std::uint64_t()> system) {
+                                               std::function<std::uint64_t()> system,
+                                               std::uint64_t notBefore) {
+    constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
     const std::uint64_t first = system();
-    const std::uint64_t start = localDayInstant(first, secondOfDay);
+    std::uint64_t start = localDayInstant(first, secondOfDay);
+    // A day later each time, read on the calendar again (a day is not always 24 hours).
+    while (start < notBefore) start = localDayInstant(start + kDayMs, secondOfDay);
     return [system = std::move(system), first, start] { return start + (system() - first); };
 }
 
