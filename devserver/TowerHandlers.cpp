@@ -111,10 +111,9 @@ void prepare(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
 // scripted loss, which ends the sweep short of its target.
 void sweepFloor(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     msg::MonvS2C& t = player.monv;
-    if (t.hasSaodang.value() <= 0) {
-        reply.retCode = kTowerNoSweepCode;
-        return;
-    }
+    // A floor the sweep timer sends after a cancel finds no sweep: the record
+    // that says so is the answer, on which the client stops its timer.
+    if (t.hasSaodang.value() <= 0) return putRecord(player, reply);
     const std::int32_t floor = currentFloor(t);
     if (floor == player.monvSweepLossFloor || floor > kTowerTopFloor) {
         endSweep(t);

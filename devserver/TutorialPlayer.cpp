@@ -17,8 +17,6 @@ void keepTutorialStep(const msg::VossaC2SProto& request, PlayerState& player) {
 void atTutorialStart(PlayerState& player) {
     player.user.step = firstTutorialStep(defaultDevdataSource());
     player.copys.clear();
-    player.copyboxs.clear();
-    player.extrdata.copy = 0;
 }
 
 void addTutorialRoad(PlayerState& player) {
