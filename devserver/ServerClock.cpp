@@ -1,5 +1,6 @@
 #include "devserver/ServerClock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <utility>
@@ -46,11 +47,8 @@ std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay) {
 std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
                                                std::function<std::uint64_t()> system,
                                                std::uint64_t notBefore) {
-    constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
     const std::uint64_t first = system();
-    std::uint64_t start = localDayInstant(first, secondOfDay);
-    // A day later each time, read on the calendar again (a day is not always 24 hours).
-    while (start < notBefore) start = localDayInstant(start + kDayMs, secondOfDay);
+    const std::uint64_t start = std::max(localDayInstant(first, secondOfDay), notBefore);
     return [system = std::move(system), first, start] { return start + (system() - first); };
 }
 

@@ -1,6 +1,6 @@
 // The devserver's time of day: the "HH:MM[:SS]" texts, the instants of a
-// local day, the clock that starts at a local time of today (or a later
-// day), and the replies' times over a run of chapters.
+// local day, the clock that starts at a local time of today (or where the
+// run has got to), and the replies' times over a run of chapters.
 #include "devserver/ServerClock.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +47,19 @@ TEST(ServerClockTest, TheClockStartsAtTheLocalTimeOfTodayAndRunsOn) {
     EXPECT_EQ(clock(), first + 2500);
 }
 
-TEST(ServerClockTest, ANotBeforeTimeMovesTheStartToTheFirstLaterDay) {
-    const std::uint64_t system = 1700000000123;
+TEST(ServerClockTest, ANotBeforeTimeLaterThanTheTimeOfDayIsWhereTheClockStarts) {
+    std::uint64_t system = 1700000000123;
     const std::int32_t noon = 12 * 3600 + 300;
     const std::uint64_t today = devserver::localDayInstant(system, noon);
-    const auto read = [system](std::int32_t second, std::uint64_t notBefore) {
+    const auto start = [&system](std::int32_t second, std::uint64_t notBefore) {
         return devserver::clockStartingAt(
-            second, [system] { return system; }, notBefore)();
+            second, [&system] { return system; }, notBefore);
     };
-    EXPECT_EQ(read(noon, today), today) << "today's time is not before itself";
-    const std::uint64_t tomorrow = read(noon, today + 1);
-    EXPECT_GT(tomorrow, today);
-    EXPECT_EQ(tomorrow, devserver::localDayInstant(tomorrow, noon)) << "the same time of day";
-    EXPECT_LE(tomorrow - today, 25ull * 3600 * 1000);
-    EXPECT_GT(read(noon, tomorrow + 1), tomorrow);
+    EXPECT_EQ(start(noon, today - 1)(), today) << "an earlier time changes nothing";
+    const auto later = start(noon, today + 90000);
+    EXPECT_EQ(later(), today + 90000);
+    system += 1000;
+    EXPECT_EQ(later(), today + 91000) << "and runs on from there";
 }
 
 msg::VossaS2CProto ask(const devserver::GameServer& game, const std::string& handler) {
