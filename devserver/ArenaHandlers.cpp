@@ -5,6 +5,7 @@
 
 #include "devserver/BattleHandlers.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/PlayerState.h"
 #include "devserver/World.h"
 
@@ -13,6 +14,7 @@ namespace devserver {
 namespace {
 
 constexpr std::size_t kOpponents = 5;
+constexpr double kArenaDefeatShare = 0.5;  // const "Fight_Shibai_Modulus"
 
 std::uint64_t nowOf(const msg::VossaS2CProto& reply) {
     return reply.timeStamp.value();
@@ -70,25 +72,9 @@ void putOpponents(const ArenaState& arena, const World& world, msg::VossaS2CProt
 }
 
 void putFlagsAndCash(const PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::UserS2C& user = reply.user ? *reply.user : reply.user.emplace();
+    msg::UserS2C& user = replyUser(reply);
     user.currentFlag = player.user.currentFlag;
     user.userCash = player.user.userCash;
-}
-
-void addItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    if (xid <= 0 || num <= 0) return;
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
-    if (it == player.items.end()) {
-        msg::ItemS2C fresh;
-        fresh.xid = xid;
-        fresh.num = 0;
-        player.items.push_back(fresh);
-        it = player.items.end() - 1;
-    }
-    it->num = it->num.value() + num;
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(*it);
 }
 
 void arenaInfo(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
@@ -128,6 +114,12 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, World& wo
     player.user.userCash = static_cast<std::int32_t>(player.user.userCash.value() - cost);
     const bool won = putScriptedBattle(request, player, reply, false);
     if (won && rank < player.leitai.myRank.value()) player.leitai.myRank = rank;
+    if (const ArenaBand* band = arenaBand(player, rank)) {
+        const double share = won ? 1 : kArenaDefeatShare;
+        grantMoney(player, static_cast<std::int64_t>(band->rewardMoney * share), reply);
+        grantExp(player, static_cast<std::int64_t>(band->rewardExp * share), reply);
+        if (won) grantItem(player, band->rewardItem, band->rewardItemNum, reply);
+    }
     player.leitai.tiaozhanCount = player.leitai.tiaozhanCount.value() + 1;
     player.leitai.lenqueTime = proto::UInt64::fromValue(now + player.arenaCooldownMs);
     offerOpponents(player, world);
@@ -149,12 +141,10 @@ void claimChest(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     if (player.leitai.baoxiangStatus.value() != 0) return refuse(reply, kArenaChestNotDueCode);
     player.leitai.baoxiangStatus = 1;
     if (const ArenaBand* band = arenaBand(player, player.leitai.lastRank.value())) {
-        player.user.userMoney = player.user.userMoney.value() + band->money;
+        grantMoney(player, band->money, reply);
         player.user.userShengwang = player.user.userShengwang.value() + band->shengwang;
-        msg::UserS2C& user = reply.user.emplace();
-        user.userMoney = player.user.userMoney;
-        user.userShengwang = player.user.userShengwang;
-        addItem(player, band->item, band->itemNum, reply);
+        replyUser(reply).userShengwang = player.user.userShengwang;
+        grantItem(player, band->item, band->itemNum, reply);
     }
     reply.leitai = player.leitai;
 }
@@ -208,7 +198,7 @@ void rob(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
     if (player.user.currentFlag.value() < 1) return refuse(reply, kArenaFlagsShortCode);
     player.user.currentFlag = player.user.currentFlag.value() - 1;
     const bool won = putScriptedBattle(request, player, reply, false);
-    if (won) addItem(player, request.rob ? request.rob->itemId.value() : 0, 1, reply);
+    if (won) grantItem(player, request.rob ? request.rob->itemId.value() : 0, 1, reply);
     reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
     putFlagsAndCash(player, reply);
 }

@@ -23,13 +23,19 @@ constexpr std::int32_t kArenaCashShortCode = refusal::kUserCashLow;    // cash b
 constexpr std::int32_t kArenaChestNotDueCode = refusal::kChestNotDue;  // no chest to refresh or claim
 constexpr std::int32_t kArenaFlagsShortCode = refusal::kFlagsShort;    // too few war flags
 
-// One band of the dev data's rank table: its last rank and its chest.
+// One band of the dev data's rank table: its last rank, its chest, and what
+// a challenge of a rank in the band gives (a lost one the copper and
+// experience times const "Fight_Shibai_Modulus", no item).
 struct ArenaBand {
     std::int32_t lastRank = 0;
     std::int32_t money = 0;
     std::int32_t item = 0;
     std::int32_t itemNum = 0;
     std::int32_t shengwang = 0;
+    std::int32_t rewardMoney = 0;
+    std::int32_t rewardExp = 0;
+    std::int32_t rewardItem = 0;
+    std::int32_t rewardItemNum = 0;
 };
 
 // One offered opponent: a roster player at an arena rank.
@@ -49,9 +55,11 @@ struct ArenaState {
     std::vector<ArenaOpponent> opponents;
     // The bands in table order, as the dev data's table `rank` has them.
     std::vector<ArenaBand> bands{
-        {1, 50000, 1001, 5, 2000},  {3, 25000, 1001, 5, 1000},  {10, 16666, 1001, 4, 666},
-        {50, 12500, 1001, 4, 500},  {100, 10000, 1001, 3, 400}, {500, 8333, 1001, 3, 333},
-        {1000, 7142, 1001, 2, 285}, {5000, 6250, 1001, 2, 250}, {10000, 5555, 1001, 1, 222}};
+        {1, 50000, 1001, 5, 2000, 10000, 500, 1002, 5}, {3, 25000, 1001, 5, 1000, 5000, 250, 1002, 4},
+        {10, 16666, 1001, 4, 666, 3333, 166, 1002, 3},  {50, 12500, 1001, 4, 500, 2500, 125, 1002, 2},
+        {100, 10000, 1001, 3, 400, 2000, 100, 1002, 1}, {500, 8333, 1001, 3, 333, 1666, 83, 1002, 1},
+        {1000, 7142, 1001, 2, 285, 1428, 71, 1002, 1},  {5000, 6250, 1001, 2, 250, 1250, 62, 1002, 1},
+        {10000, 5555, 1001, 1, 222, 1111, 55, 1002, 1}};
     // War flags per challenge ("leitai_qizhi_num"), cooldown seconds per cash
     // ("fight_time_unit"), the cooldown a challenge starts, the time between chests.
     std::int32_t arenaFlagCost = 1;

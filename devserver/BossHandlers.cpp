@@ -5,6 +5,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/Refusals.h"
 #include "devserver/ServerClock.h"
 
@@ -30,6 +31,23 @@ constexpr std::int32_t kCashPrice = 20;
 constexpr std::int32_t kClearPrice = 10;
 constexpr double kBoostStep = 0.05;
 constexpr double kBoostCap = 0.5;
+// The VIP level from which a rank reward's prestige comes twice (const "vip_shengwang").
+constexpr std::int32_t kDoublePrestigeVip = 5;
+
+// A rank reward of the dev data's table `yingxiongbang`, by id.
+struct RankReward {
+    std::int32_t id;
+    std::int32_t shengwang;
+    std::int32_t money;
+    std::int32_t item;
+    std::int32_t itemNum;
+    std::int32_t card;
+};
+constexpr RankReward kRankRewards[] = {{1, 1000, 50000, 1005, 1, 103},
+                                       {2, 500, 25000, 1001, 3, 0},
+                                       {3, 333, 16666, 0, 0, 0},
+                                       {4, 250, 12500, 0, 0, 0},
+                                       {5, 200, 10000, 0, 0, 0}};
 
 std::uint64_t nowOf(const msg::VossaS2CProto& reply) {
     return reply.timeStamp.value();
@@ -159,6 +177,15 @@ void claim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
         return;
     }
     record->hasLingquJiangli = 1;
+    for (const RankReward& reward : kRankRewards) {
+        if (reward.id != record->rankJiangliId.value()) continue;
+        grantMoney(player, reward.money, reply);
+        const std::int32_t times = player.user.vipLevel.value() >= kDoublePrestigeVip ? 2 : 1;
+        player.user.userShengwang = player.user.userShengwang.value() + reward.shengwang * times;
+        replyUser(reply).userShengwang = player.user.userShengwang;
+        grantItem(player, reward.item, reward.itemNum, reply);
+        if (reward.card > 0) grantCard(player, reward.card, reply);
+    }
     answerRecord(*record, reply);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devserver/Grants.h"
+
 namespace devserver {
 
 msg::CardS2C* liveCard(PlayerState& player, std::int64_t id) {
@@ -71,11 +73,12 @@ void claimTujian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
     claim.status = 1;
     player.tujians.push_back(claim);
     reply.tujians.emplace(std::vector<msg::TujianS2C>{claim});
-    player.user.userMoney = player.user.userMoney.value() + entry->second.money;
-    player.user.userCash = player.user.userCash.value() + entry->second.cash;
-    auto& user = reply.user.emplace();
-    user.userMoney = player.user.userMoney;
-    user.userCash = player.user.userCash;
+    grantMoney(player, entry->second.money, reply);
+    grantCash(player, entry->second.cash, reply);
+    grantItem(player, entry->second.item, entry->second.itemNum, reply);
+    if (entry->second.card > 0) grantCard(player, entry->second.card, reply);
+    if (entry->second.pet > 0) grantPet(player, entry->second.pet, reply);
+    if (entry->second.skill > 0) grantSkill(player, entry->second.skill, reply);
 }
 
 }  // namespace

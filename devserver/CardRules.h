@@ -17,11 +17,17 @@ namespace devserver {
 struct CardRules {
     // The copper a sale gives, by card kind (`sell_price`).
     std::map<std::int32_t, std::int32_t> sellPrice;
-    // A codex entry: the kinds it needs and its copper and cash rewards.
+    // A codex entry: the kinds it needs and its rewards (copper, cash, an
+    // item, a card, a mount and a skill kind; 0 for none).
     struct Entry {
         std::vector<std::int32_t> needs;
         std::int32_t money = 0;
         std::int32_t cash = 0;
+        std::int32_t item = 0;
+        std::int32_t itemNum = 0;
+        std::int32_t card = 0;
+        std::int32_t pet = 0;
+        std::int32_t skill = 0;
     };
     std::map<std::int32_t, Entry> tujian;
 

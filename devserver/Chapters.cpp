@@ -419,7 +419,8 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
     const auto found = std::find_if(list.begin(), list.end(),
                                     [name](const Chapter& chapter) { return chapter.name == name; });
     if (found == list.end()) return false;
-    game.setClock(clockStartingAt(kChapterClock, system));
+    // At the chapter's time of day, or on from the last reply's time once that is later.
+    game.setClock(clockStartingAt(kChapterClock, system, game.lastTimeStamp()));
     game.editPlayer([userId = game.establishedUserId()](PlayerState& player) {
         player = defaultPlayer();
         player.userId = userId;

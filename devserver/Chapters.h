@@ -52,8 +52,9 @@ const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 
 // Puts the established player in the named chapter's starting state, with the
-// clock starting at kChapterClock of `system`'s day; false (nothing changed)
-// for an unknown name.
+// clock starting at kChapterClock of `system`'s day, or at the latest time
+// a reply has carried where that is later (the run's clock goes on); false
+// (nothing changed) for an unknown name.
 bool startChapter(GameServer& game, std::string_view name, const std::function<std::uint64_t()>& system);
 
 // The control of the DevServer's chapter routes for the game server.

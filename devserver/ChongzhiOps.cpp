@@ -188,7 +188,8 @@ void addChongzhiChapterState(PlayerState& player) {
     player.user.flagVipReward = 0;
     player.user.chongzhiItemCount = "{}";
     player.usertree.vipTreeTime = proto::UInt64::fromValue(0);
-    state.rechargedCash = 100;
+    // Recharged as much as the VIP experience counts: the two totals agree.
+    state.rechargedCash = player.user.vipExp.value();
     state.chongzhiPacksTaken.clear();
     player.rewards.chongzhiRewards = claimablePacks(state);
 }

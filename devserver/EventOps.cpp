@@ -96,7 +96,9 @@ const CanbaiRow* canbaiRow(const EventState& events, std::int32_t id) {
 }
 
 void eventList(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    const double now = static_cast<double>(nowOf(reply));
+    // The windows stand still: a list asked again later answers the same ends.
+    if (player.events.listTimeMs == 0) player.events.listTimeMs = nowOf(reply);
+    const double now = static_cast<double>(player.events.listTimeMs);
     std::vector<msg::HuodongswitchS2C> switches;
     for (const std::int32_t id : player.events.runningEvents)
         switches.push_back(switchRecord(id, now - kDayMs, now + kDayMs));

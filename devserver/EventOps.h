@@ -106,10 +106,12 @@ struct CanbaiRow {
 
 // The event family of the player state.
 struct EventState {
-    // The switched-on events the list answers around the reply's time, a day
-    // before it to a day after it (the merchant's switch follows
-    // StageState::merchantOpen).
+    // The switched-on events the list answers around the time of its first
+    // reply, a day before it to a day after it, the same in every later reply
+    // (the merchant's switch follows StageState::merchantOpen).
     std::vector<std::int32_t> runningEvents{3, 4, 5, 6, 7, 8};
+    // The time of the list's first reply (ms); 0 before it.
+    std::uint64_t listTimeMs = 0;
     msg::HuodongdetailS2C huodongdetail = defaultDetail();
     // Today's claims and the worship: row 1, no day counted, never worshipped.
     msg::HuodongS2C huodong = defaultHuodong();

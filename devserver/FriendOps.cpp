@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/GameServer.h"
+#include "devserver/RankHandlers.h"
 
 namespace devserver {
 
@@ -24,7 +25,7 @@ msg::FriendS2C entryOf(const RosterPlayer& other, std::int32_t modifyType, const
     entry.userName = other.name;
     entry.userLevel = other.level;
     entry.modifyType = modifyType;
-    entry.userRank = 0;
+    entry.userRank = rosterArenaRank(world, other.userId);
     entry.kapais = kapaisOf(other, world);
     return entry;
 }

@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -222,6 +223,11 @@ std::uint64_t GameServer::now() const {
     return state_->clock();
 }
 
+std::uint64_t GameServer::lastTimeStamp() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->lastStamp;
+}
+
 void GameServer::expectAuthkey(std::optional<std::string> authkey) {
     const std::lock_guard lock(state_->mutex);
     state_->authkey = std::move(authkey);
@@ -247,7 +253,8 @@ msg::VossaS2CProto GameServer::respond(State& state, const msg::VossaC2SProto& r
     msg::VossaS2CProto reply;
     reply.rce = request.req;
     reply.retCode = 1;
-    reply.timeStamp = proto::UInt64::fromValue(state.clock());
+    state.lastStamp = std::max(state.lastStamp, state.clock());
+    reply.timeStamp = proto::UInt64::fromValue(state.lastStamp);
     reply.timeStart = proto::UInt64::fromValue(state.timeStart);
     if (state.authkey && request.authkey != *state.authkey) {
         reply.retCode = kAuthkeyWrongCode;

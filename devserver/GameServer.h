@@ -76,6 +76,9 @@ public:
     void setClock(std::function<std::uint64_t()> nowMs);
     // The clock's time now (ms).
     std::uint64_t now() const;
+    // The latest time stamp a reply has carried (ms); 0 before the first.
+    // Replies never carry an earlier one, whatever the clock is set to.
+    std::uint64_t lastTimeStamp() const;
     // Requests whose auth key differs get result code -1; any key passes while unset.
     void expectAuthkey(std::optional<std::string> authkey);
 
@@ -106,6 +109,7 @@ private:
         HandlerTable<WorldOp> ops;
         std::uint64_t timeStart = 0;
         std::function<std::uint64_t()> clock;
+        std::uint64_t lastStamp = 0;
         std::optional<std::string> authkey;
         std::deque<Script> scripts;
         std::vector<msg::VossaC2SProto> received;

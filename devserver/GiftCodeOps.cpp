@@ -1,5 +1,7 @@
 #include "devserver/GiftCodeOps.h"
 
+#include "devserver/Grants.h"
+
 namespace devserver {
 
 namespace {
@@ -23,6 +25,7 @@ void redeem(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     pack.name = it->second.name;
     pack.rewards = it->second.rewards;
     reply.cdkey = pack;
+    grantRewardText(it->second.rewards, player, reply);
 }
 
 }  // namespace

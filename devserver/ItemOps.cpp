@@ -4,6 +4,8 @@
 #include <numeric>
 #include <string>
 
+#include "devserver/Grants.h"
+
 namespace devserver {
 
 msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid) {
@@ -22,11 +24,6 @@ std::int32_t itemCount(const PlayerState& player, std::int32_t xid) {
 }
 
 namespace {
-
-// The experience that leaves a level (the dev data's level table).
-std::int32_t levelExp(std::int32_t level) {
-    return 100 * level * level;
-}
 
 // The request's one item entry, checked against the bag: held at least
 // `num` times with `num` at least 1. Null (and the refusal set) otherwise.
@@ -94,18 +91,6 @@ void givePets(PlayerState& player, std::int32_t kind, std::int32_t num, msg::Vos
     }
 }
 
-// Adds the experience and raises the level while it covers the level's.
-void addExp(msg::UserS2C& user, std::int32_t exp) {
-    std::int32_t level = user.userLevel.value();
-    std::int32_t total = user.userExp.value() + exp;
-    while (total >= levelExp(level)) {
-        total -= levelExp(level);
-        ++level;
-    }
-    user.userExp = total;
-    user.userLevel = level;
-}
-
 void sell(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const msg::ItemC2S* entry = heldEntry(request, player, reply);
     if (!entry) return;
@@ -134,10 +119,7 @@ void use(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
     const std::int32_t num = entry->num;
     msg::UserS2C& user = player.user;
     if (tag == "exp") {
-        addExp(user, rule->effect * num);
-        msg::UserS2C& changed = reply.user.emplace();
-        changed.userExp = user.userExp;
-        changed.userLevel = user.userLevel;
+        grantExp(player, std::int64_t{rule->effect} * num, reply);
     } else if (tag == "tili") {
         if (user.tiliItemNum.value() + num > player.itemRules.tiliUseCap) {
             reply.retCode = kItemDailyCapCode;

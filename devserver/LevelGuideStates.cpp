@@ -23,14 +23,23 @@ void setItem(PlayerState& player, std::int32_t xid, std::int32_t num) {
     row->num = num;
 }
 
-// Past the tutorial, as the established player is (the tutorial's chapter
-// before these starts it again).
-void pastTutorial(PlayerState& player) {
-    player.user.step = kPastTutorialStep;
-}
-
 // The story map's last stage of the first chapter, which the guides' walks fight.
 constexpr std::int32_t kFoughtStage = 1010;
+
+// Past the tutorial, as the established player is (the tutorial's chapter
+// before these starts it again, on a map no stage of which is fought): the
+// first map cleared to its last stage.
+void pastTutorial(PlayerState& player) {
+    player.user.step = kPastTutorialStep;
+    if (!player.copys.empty()) return;
+    player.copys = defaultPlayer().copys;
+    msg::CopyS2C last;
+    last.xid = kFoughtStage;
+    last.count = 0;
+    last.status = 1;
+    last.modifyType = 0;
+    player.copys.push_back(last);
+}
 
 // The fought stage's attempts free and nothing else scripted for its fights.
 void freeFight(PlayerState& player) {

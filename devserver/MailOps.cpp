@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/PlayerState.h"
 #include "devserver/World.h"
 
@@ -43,80 +43,6 @@ msg::MailS2C worldRecord(const Mail& m, const World& world) {
     return record;
 }
 
-std::int32_t held32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-using Json = nlohmann::json;
-
-// A count from the JSON (a number or its text), 0 unless above 0, held to 32 bits.
-std::int64_t countOf(const Json& value) {
-    double n = 0;
-    if (value.is_number()) {
-        n = value.get<double>();
-    } else if (value.is_string()) {
-        n = std::atof(value.get<std::string>().c_str());
-    }
-    return n >= 1 ? static_cast<std::int64_t>(std::min(n, double{INT32_MAX})) : 0;
-}
-
-std::int64_t amount(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() ? countOf(*it) : 0;
-}
-
-// The id-to-count entries of an attachment member, an object or the JSON
-// text of one; ids and counts that are not integers above 0 are skipped.
-std::vector<std::pair<std::int32_t, std::int32_t>> entries(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end()) return {};
-    const Json inner = it->is_string() ? Json::parse(it->get<std::string>(), nullptr, false) : *it;
-    const Json* members = &inner;
-    if (!members->is_object()) return {};
-    std::vector<std::pair<std::int32_t, std::int32_t>> out;
-    for (const auto& [idText, count] : members->items()) {
-        const std::int64_t id = std::atoll(idText.c_str());
-        const std::int64_t n = countOf(count);
-        if (id > 0 && id <= INT32_MAX && n > 0) out.emplace_back(static_cast<std::int32_t>(id), held32(n));
-    }
-    return out;
-}
-
-void giveCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    msg::CardS2C card = cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(id) % 5);
-    card.modifyType = 1;
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
-}
-
-// A reward mail's attachments into the player's purse, bag and cards.
-void grant(const std::string& rewards, PlayerState& player, msg::VossaS2CProto& reply) {
-    const Json object = Json::parse(rewards, nullptr, false);
-    if (!object.is_object()) return;
-    player.user.userMoney = held32(std::int64_t{player.user.userMoney.value()} + amount(object, "money"));
-    player.user.userCash = held32(std::int64_t{player.user.userCash.value()} + amount(object, "cash"));
-    msg::UserS2C& user = reply.user.emplace();
-    user.userMoney = player.user.userMoney;
-    user.userCash = player.user.userCash;
-    for (const auto& [xid, count] : entries(object, "item")) {
-        auto it = std::find_if(player.items.begin(), player.items.end(),
-                               [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
-        if (it == player.items.end()) {
-            player.items.emplace_back().xid = xid;
-            it = player.items.end() - 1;
-            it->num = 0;
-        }
-        it->num = held32(std::int64_t{it->num.value()} + count);
-        if (!reply.items) reply.items.emplace();
-        reply.items->push_back(*it);
-    }
-    for (const auto& [kind, count] : entries(object, "kapai"))
-        for (std::int32_t i = 0; i < std::min(count, 10); ++i) giveCard(player, kind, reply);
-}
-
 void answerCount(const PlayerState& player, const World& world, msg::VossaS2CProto& reply) {
     reply.extrdata.emplace().mailCount = newMailCount(player, world);
 }
@@ -134,7 +60,7 @@ void handle(const msg::VossaC2SProto& request, PlayerState& player, World& world
                                   [id](const msg::MailS2C& m) { return m.id.value().value() == id; });
     if (own != player.mailbox.end()) {
         if (own->modifyType.value() > 0 && own->type.value() == kRewardMail)
-            grant(own->rewards.value_or(""), player, reply);
+            grantRewardText(own->rewards.value_or(""), player, reply);
         own->modifyType = 0;
         reply.mails.emplace().push_back(*own);
         answerCount(player, world, reply);

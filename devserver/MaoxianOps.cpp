@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
 namespace {
+
+// The courage one purchase adds (the dev data's backend const "add_yongqi").
+constexpr std::int32_t kCourageBought = 5;
 
 const MaoxianStage* stageOf(const PlayerState& player, std::int32_t xid) {
     for (const auto& stage : player.maoxianStages)
@@ -70,8 +74,8 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     if (outcome.first == 3) money += stage->rewardMoney;
     if (outcome.first == 4 && outcome.second == 1) user.userCash = user.userCash.value() + stage->dropCash;
     user.currentYongqi = user.currentYongqi.value() - stage->costYongqi;
-    user.userExp = user.userExp.value() + exp;
-    user.userMoney = user.userMoney.value() + money;
+    grantExp(player, exp, reply);
+    grantMoney(player, money, reply);
 
     msg::MaoxianS2C& record = recordOf(player, stage->tag);
     const std::int32_t steps = record.currentAccount.value() + 1;
@@ -86,7 +90,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     record.boxType = outcome.second;
     record.itemXid = 0;
 
-    msg::UserS2C& changed = reply.user.emplace();
+    msg::UserS2C& changed = replyUser(reply);
     changed.currentYongqi = user.currentYongqi;
     changed.yongqiLimit = user.yongqiLimit;
     changed.userExp = user.userExp;
@@ -131,7 +135,7 @@ void buyCourage(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     } else {
         u.userCash = u.userCash.value() - price;
         u.yongqiGoumaiCount = bought + 1;
-        u.currentYongqi = u.yongqiLimit.value();
+        u.currentYongqi = u.currentYongqi.value() + kCourageBought;
         msg::UserS2C& changed = reply.user.emplace();
         changed.currentYongqi = u.currentYongqi;
         changed.yongqiGoumaiCount = u.yongqiGoumaiCount;
@@ -185,9 +189,9 @@ bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::Vo
     record.boxType = won ? 1 : 0;
     record.itemXid = 0;
     if (won) {
-        player.user.userCash = player.user.userCash.value() + stage->dropCash;
-        if (!reply.user) reply.user.emplace();
-        reply.user->userCash = player.user.userCash;
+        grantExp(player, stage->baseExp, reply);
+        grantMoney(player, stage->baseMoney, reply);
+        grantCash(player, stage->dropCash, reply);
     }
     std::vector<msg::MaoxianS2C> touched{record};
     const auto next = stagesOf(player, stage->tag + 1);

@@ -60,7 +60,8 @@ inline constexpr std::int32_t kCourageFullCode = refusal::kInvalidOper;
 // small stage current once the stage's steps are done), pays the base reward
 // and the next scripted outcome, and answers with the touched record first.
 // "GetYongqiHandler" fills courage up (no next refresh, as it is full);
-// "BuYongqiHandler" sells one courage purchase at 20 cash times its number.
+// "BuYongqiHandler" sells one courage purchase (5 courage) at 20 cash times
+// its number.
 void addMaoxianOps(GameServer& server);
 
 // The dev data's adventure small stages, and the progress the default player

@@ -316,7 +316,15 @@ void retreat(const msg::VossaC2SProto& request, PlayerState& player, World& worl
     payout(request, player, world, reply, true);
 }
 
-void putLog(const PlayerState& player, msg::VossaS2CProto& reply) {
+void putLog(PlayerState& player, msg::VossaS2CProto& reply) {
+    if (player.mineLogsUndated) {
+        const std::uint64_t now = nowOf(reply);
+        for (msg::JinkuanglogS2C& entry : player.mineLogs) {
+            const std::uint64_t ago = entry.time.value().value();
+            entry.time = proto::UInt64::fromValue(now > ago ? now - ago : 0);
+        }
+        player.mineLogsUndated = false;
+    }
     if (player.mineLogs.empty())
         extra(reply).jingkuangLogNull = 1;
     else
@@ -363,11 +371,12 @@ void addMinesChapterState(PlayerState& player) {
                         {9, player.userId, 0, (2 * 60 + 5) * 60 * 1000},
                         {6, 20002, 0, 4 * 3600 * 1000},
                         {11, 20003, 0, 5 * 3600 * 1000}};
-    // Two days before the walk's clock; the entries read as of then.
-    constexpr std::uint64_t kLogTime = 1767000000000;
-    player.mineLogs = {logEntry(3, kLogTime + 7200000, "", 3, 0, 0),
-                       logEntry(7, kLogTime + 3600000, "田伯光", 1, 320, 80),
-                       logEntry(5, kLogTime, "林平之", 2, 150, 0)};
+    // Two days before the log is first asked for, an hour apart.
+    constexpr std::uint64_t kHourMs = 3600000;
+    player.mineLogs = {logEntry(3, 46 * kHourMs, "", 3, 0, 0),
+                       logEntry(7, 47 * kHourMs, "田伯光", 1, 320, 80),
+                       logEntry(5, 48 * kHourMs, "林平之", 2, 150, 0)};
+    player.mineLogsUndated = true;
 }
 
 void addMineHandlers(GameServer& server) {

@@ -44,6 +44,9 @@ struct MineState {
     std::uint64_t mineCooldownUntil = 0;
     std::uint64_t mineCooldownMs = 10 * 60 * 1000;
     std::vector<msg::JinkuanglogS2C> mineLogs;
+    // While true, the logs' times are how long before the first reply that
+    // lists them they happened; that reply dates them on the server's clock.
+    bool mineLogsUndated = false;
     // The settlement period in seconds ("jiesuan_zhouqi") and the plunder
     // share ("jinkuang_lveduo_chenggong") of the dev data's constants.
     std::int32_t minePeriodSeconds = 3600;

@@ -114,6 +114,8 @@ enum class Shape {
     Bracelet,
     Horse,
     Coin,
+    Mine,
+    Cave,
     Star,
     Bolt,
     Flame,
@@ -152,6 +154,13 @@ constexpr Drawing kDrawings[] = {
     {"image_shengwang", Shape::Star, 0x8a64e6},
     {"image_tili", Shape::Bolt, 0x48c864},
     {"image_yongqi", Shape::Flame, 0xe85030, 0xf8d040},
+    // the gold mines by kind (main, side, single, VIP) and the two areas' entrances
+    {"kuang_main", Shape::Mine, 0x8a7a6a, 0xf0c030},
+    {"kuang_small", Shape::Mine, 0x7a6a5a, 0xc8a050},
+    {"kuang_single", Shape::Mine, 0x6a7480, 0xe0b040},
+    {"kuang_vip", Shape::Mine, 0x6a4a8a, 0xf8d848},
+    {"rukou_1", Shape::Cave, 0x7a6048, 0xf0c030},
+    {"rukou_2", Shape::Cave, 0x4a7048, 0xe0d080},
     // the ranking boards' trophies: gold, silver, bronze
     {"jiangbei1", Shape::Star, 0xf0c030, 0xc08020},
     {"jiangbei2", Shape::Star, 0xc8d0d8, 0x8890a0},
@@ -847,6 +856,52 @@ void coin(cairo_t* cr, Rgb c) {
     strokeLine(cr, shade(c, 0.7), 3, 0.8);
 }
 
+// A heap of rock with nuggets of the accent's colour and a pick leaning on it.
+void mine(cairo_t* cr, Rgb rock, Rgb gold) {
+    polygon(cr, {{8, 88}, {16, 60}, {32, 44}, {46, 30}, {62, 34}, {78, 50}, {90, 66}, {94, 88}});
+    paint(cr, rock);
+    polygon(cr, {{46, 30}, {62, 34}, {70, 44}, {54, 50}, {40, 42}});
+    paint(cr, shade(rock, 0.3), 0);
+    for (const auto& [x, y, r] :
+         {std::array<double, 3>{34, 66, 7}, {56, 58, 8}, {74, 74, 6}, {48, 80, 5}, {24, 80, 4}}) {
+        circle(cr, x, y, r);
+        paint(cr, gold, 1.5);
+        shine(cr, x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.3);
+    }
+    // The pick: a handle and its iron head.
+    cairo_move_to(cr, 70, 14);
+    cairo_line_to(cr, 90, 52);
+    strokeLine(cr, rgbOf(0x8a5a30), 5);
+    cairo_move_to(cr, 58, 22);
+    cairo_curve_to(cr, 68, 8, 84, 8, 92, 16);
+    strokeLine(cr, rgbOf(0xb8c0c8), 5);
+}
+
+// A hill with a dark entrance framed by beams and a lantern of the accent's colour.
+void cave(cairo_t* cr, Rgb hill, Rgb light) {
+    polygon(cr, {{4, 92}, {18, 48}, {36, 22}, {52, 12}, {70, 24}, {86, 50}, {96, 92}});
+    paint(cr, hill);
+    polygon(cr, {{36, 22}, {52, 12}, {60, 18}, {44, 34}});
+    paint(cr, shade(hill, 0.35), 0);
+    cairo_move_to(cr, 30, 92);
+    cairo_line_to(cr, 30, 62);
+    cairo_curve_to(cr, 30, 44, 70, 44, 70, 62);
+    cairo_line_to(cr, 70, 92);
+    cairo_close_path(cr);
+    paint(cr, rgbOf(0x1a1410), 0);
+    cairo_move_to(cr, 28, 92);
+    cairo_line_to(cr, 28, 58);
+    cairo_line_to(cr, 72, 58);
+    cairo_line_to(cr, 72, 92);
+    strokeLine(cr, rgbOf(0x8a5a30), 5);
+    circle(cr, 78, 68, 5);
+    paint(cr, light, 1);
+    cairo_move_to(cr, 36, 92);
+    cairo_line_to(cr, 50, 74);
+    cairo_line_to(cr, 64, 92);
+    strokeLine(cr, rgbOf(0x707070), 2);
+}
+
 // A skill badge: a round ground in the colour's dark with a light ring, and the sign the caller
 // draws over it.
 template <class SignFn>
@@ -924,6 +979,10 @@ void drawShape(cairo_t* cr, const Drawing& d) {
             return horse(cr, c, accent(0x303030));
         case Shape::Coin:
             return coin(cr, c);
+        case Shape::Mine:
+            return mine(cr, c, accent(0xf0c030));
+        case Shape::Cave:
+            return cave(cr, c, accent(0xf0c030));
         case Shape::Star:
             starPath(cr, 5, 42, 18);
             paint(cr, c);

@@ -82,6 +82,7 @@ PlayerState defaultPlayer() {
     p.user.chongzhiItemCount = "{}";
     p.user.vipLevel = 2;
     p.user.vipExp = 600;
+    p.rechargedCash = p.user.vipExp.value();
     p.user.loginDays = 7;
     p.user.userHun = 200;
     p.user.userShengwang = 300;

@@ -88,7 +88,7 @@ void putArenaBoard(const PlayerState& player, const World& world, msg::VossaS2CP
     const auto players = ordered(world, [](const RosterPlayer&) { return 0; });
     for (std::size_t i = 0; i < players.size(); ++i) {
         auto row = entry<msg::XiongbarankS2C>(*players[i], static_cast<std::int32_t>(i + 1), player);
-        row.leitaiRank = static_cast<std::int32_t>(i + 1);
+        row.leitaiRank = rosterArenaRank(world, players[i]->userId);
         rows.push_back(std::move(row));
     }
     if (!rows.empty()) reply.xiongbaranks = std::move(rows);
@@ -249,6 +249,12 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
 }
 
 }  // namespace
+
+std::int32_t rosterArenaRank(const World& world, std::int32_t userId) {
+    for (std::size_t i = 0; i < world.roster.size(); ++i)
+        if (world.roster[i].userId == userId) return static_cast<std::int32_t>(i + 1);
+    return 0;
+}
 
 msg::RankoptS2C rankoptOf(const RankState& rank) {
     const auto ids = [&](const std::string& board) {

@@ -17,6 +17,7 @@ namespace devserver {
 
 class GameServer;
 struct PlayerState;
+struct World;
 
 // Refusals of the worships, despises and purchases.
 constexpr std::int32_t kRankRepeatedCode = refusal::kRepeatedOper;         // done today on that board
@@ -56,6 +57,10 @@ struct RankState {
         {7, "chongzhi", 3, 1, 50000, 1}};
     std::int32_t shengwangCardCapacity = 39;
 };
+
+// A roster player's arena rank, as the arena board lists the roster: its
+// place in the roster file from 1; 0 for a user id the roster lacks.
+std::int32_t rosterArenaRank(const World& world, std::int32_t userId);
 
 // The part `rankopt` and the part `limitbuy` as they stand.
 msg::RankoptS2C rankoptOf(const RankState& rank);

@@ -1,5 +1,6 @@
 #include "devserver/ServerClock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <utility>
@@ -44,9 +45,10 @@ std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay) {
 }
 
 std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
-                                               std::function<std::uint64_t()> system) {
+                                               std::function<std::uint64_t()> system,
+                                               std::uint64_t notBefore) {
     const std::uint64_t first = system();
-    const std::uint64_t start = localDayInstant(first, secondOfDay);
+    const std::uint64_t start = std::max(localDayInstant(first, secondOfDay), notBefore);
     return [system = std::move(system), first, start] { return start + (system() - first); };
 }
 

@@ -5,6 +5,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
@@ -31,6 +32,38 @@ std::int32_t furthestStage(const PlayerState& player) {
     if (last->status.value() != 1) return last->xid.value();
     const std::int32_t next = nextStage(last->xid.value());
     return next ? next : last->xid.value();
+}
+
+// The exchange ids of a drop's collected list ("[1,2]"), as the client reads them.
+std::vector<std::int32_t> collectedIds(const std::string& text) {
+    std::vector<std::int32_t> ids;
+    std::int32_t value = 0;
+    bool digits = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            digits = true;
+        } else {
+            if (digits) ids.push_back(value);
+            value = 0;
+            digits = false;
+        }
+    }
+    if (digits) ids.push_back(value);
+    return ids;
+}
+
+// The item the collect event's exchange row collects (huodong_shouji_duihuan's `shouji_id`).
+std::int32_t collectedItem(std::int32_t exchange) {
+    switch (exchange) {
+        case 1:
+        case 3:
+            return 5001;
+        case 2:
+            return 5002;
+        default:
+            return 0;
+    }
 }
 
 msg::CopyS2C& recordOf(PlayerState& player, std::int32_t stage) {
@@ -91,10 +124,16 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     record.dropCash = won ? player.stageDrops.dropCash.value() : 0;
     record.dropCollectItems = won ? player.stageDrops.dropCollectItems.value_or("[]") : std::string("[]");
     const double share = won ? 1 : kDefeatShare;
-    user.userExp = user.userExp.value() + static_cast<std::int32_t>(rule.exp * share);
     user.userMoney = user.userMoney.value() + static_cast<std::int32_t>(rule.money * share);
+    // What the drop flags announce, as the client reads them from the stage's row.
+    if (record.dropCash.value() == 1) grantCash(player, rule.dropCash, reply);
+    if (record.dropItem.value() == 1) grantItem(player, rule.dropItem, 1, reply);
+    if (record.dropCard.value() == 1 && rule.dropCard > 0) grantCard(player, rule.dropCard, reply);
+    for (const std::int32_t exchange : collectedIds(record.dropCollectItems.value_or("[]")))
+        if (const std::int32_t item = collectedItem(exchange)) grantItem(player, item, 1, reply);
+    grantExp(player, static_cast<std::int32_t>(rule.exp * share), reply);
     if (won && player.levelOnWin > 0) {
-        user.userLevel = player.levelOnWin;
+        raiseLevel(player, player.levelOnWin, reply);
         player.levelOnWin = 0;
     }
     if (!won && player.guideUpgradeStage > 0 && stage == player.guideUpgradeStage) {
@@ -121,7 +160,7 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
             player.secondChestOnWin = 0;
         }
     }
-    msg::UserS2C& changed = reply.user.emplace();
+    msg::UserS2C& changed = replyUser(reply);
     changed.currentTili = user.currentTili;
     changed.userExp = user.userExp;
     changed.userMoney = user.userMoney;
@@ -177,7 +216,10 @@ StageRule stageRule(std::int32_t stage) {
     const std::int32_t index = stage % 1000;
     if (map < 1 || index < 1 || index > 10 || stage > kLastStage) return {};
     const std::int32_t n = (map - 1) * 10 + index;
-    return {5 + map, index == 10 ? 3 : 10, 100 + 10 * n, 20 + 2 * n};
+    const std::int32_t card = stage == 1004 || stage == 1010 ? 301 : stage == 2010 ? 201 : 0;
+    return {5 + map,    index == 10 ? 3 : 10, 100 + 10 * n,
+            20 + 2 * n, index == 10 ? 5 : 0,  4001 + (index - 1) % 3,
+            card};
 }
 
 void addStageHandlers(GameServer& server) {

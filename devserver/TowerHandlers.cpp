@@ -7,6 +7,7 @@
 
 #include "devserver/BattleScripts.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
@@ -27,9 +28,16 @@ void putRecord(const PlayerState& player, msg::VossaS2CProto& reply) {
 // The player's money after a reward, in the reply's user record, so the
 // user bar shows what the window said was won.
 void payMoney(PlayerState& player, std::int64_t money, msg::VossaS2CProto& reply) {
-    const std::int64_t held = std::int64_t{player.user.userMoney.value()} + money;
-    player.user.userMoney = static_cast<std::int32_t>(std::min<std::int64_t>(held, INT32_MAX));
-    reply.user.emplace().userMoney = player.user.userMoney;
+    grantMoney(player, money, reply);
+}
+
+// The items a floor drops, as the dev data's tower table has them: every
+// fifth floor n x 5 gives n experience pills (1001), every tenth one an
+// evolution pill (1005) too.
+void payFloorItems(PlayerState& player, std::int32_t floor, msg::VossaS2CProto& reply) {
+    if (floor < 1 || floor > kTowerTopFloor || floor % 5 != 0) return;
+    grantItem(player, 1001, floor / 5, reply);
+    if (floor % 10 == 0) grantItem(player, 1005, 1, reply);
 }
 
 // Ends the sweep: rewards wait when it passed at least one floor.
@@ -75,6 +83,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     if (won) {
         t.maxGuanka = std::max(t.maxGuanka.value(), floor);
         payMoney(player, towerFloorMoney(floor), reply);
+        payFloorItems(player, floor, reply);
     }
     putRecord(player, reply);
 }
@@ -102,10 +111,9 @@ void prepare(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
 // scripted loss, which ends the sweep short of its target.
 void sweepFloor(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     msg::MonvS2C& t = player.monv;
-    if (t.hasSaodang.value() <= 0) {
-        reply.retCode = kTowerNoSweepCode;
-        return;
-    }
+    // A floor the sweep timer sends after a cancel finds no sweep: the record
+    // that says so is the answer, on which the client stops its timer.
+    if (t.hasSaodang.value() <= 0) return putRecord(player, reply);
     const std::int32_t floor = currentFloor(t);
     if (floor == player.monvSweepLossFloor || floor > kTowerTopFloor) {
         endSweep(t);
@@ -135,8 +143,10 @@ void claim(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& r
     msg::MonvS2C& t = player.monv;
     t.hasLinquReward = 0;
     std::int64_t money = 0;
-    for (std::int32_t floor = t.saodangStart.value(); floor <= t.saodangEnd.value(); ++floor)
+    for (std::int32_t floor = t.saodangStart.value(); floor <= t.saodangEnd.value(); ++floor) {
         money += towerFloorMoney(floor);
+        payFloorItems(player, floor, reply);
+    }
     payMoney(player, money, reply);
     putRecord(player, reply);
 }

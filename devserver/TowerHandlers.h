@@ -24,7 +24,7 @@ constexpr std::int32_t kTowerBusyCode = refusal::kInvalidOper;  // a sweep runs 
 constexpr std::int32_t kTowerFloorCode =
     refusal::kInvalidOper;  // another floor than the current one, or past the top
 constexpr std::int32_t kTowerTargetCode = refusal::kInvalidOper;   // a sweep target outside (current, best]
-constexpr std::int32_t kTowerNoSweepCode = refusal::kInvalidOper;  // a floor or cancel with no sweep running
+constexpr std::int32_t kTowerNoSweepCode = refusal::kInvalidOper;  // a cancel with no sweep running
 constexpr std::int32_t kTowerNoRewardCode = refusal::kBonusNotExists;
 constexpr std::int32_t kTowerResetCode = refusal::kInvalidOper;  // no resets left, or nothing to undo
 

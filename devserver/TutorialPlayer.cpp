@@ -1,5 +1,6 @@
 #include "devserver/TutorialPlayer.h"
 
+#include <string>
 #include <utility>
 
 #include "devserver/DevData.h"
@@ -15,6 +16,7 @@ void keepTutorialStep(const msg::VossaC2SProto& request, PlayerState& player) {
 
 void atTutorialStart(PlayerState& player) {
     player.user.step = firstTutorialStep(defaultDevdataSource());
+    player.copys.clear();
 }
 
 void addTutorialRoad(PlayerState& player) {
@@ -31,6 +33,9 @@ void addTutorialRoad(PlayerState& player) {
     // The free audition deals the one-star recruit: below every first card in
     // the deploy choice's order, so that its second row is the new card.
     player.haixuanPool = {kTutorialPickCard};
+    const std::string recruit = std::to_string(kTutorialPickCard);
+    player.newxuanxiu.haixuanCards =
+        "[" + recruit + "," + recruit + "," + recruit + "," + recruit + "," + recruit + "," + recruit + "]";
     // The weapon's recipe in the dev data's forge table.
     for (const auto& [xid, num] : {std::pair{4001, 3}, std::pair{4002, 2}, std::pair{4003, 1}}) {
         msg::ItemS2C material;

@@ -17,7 +17,8 @@ struct PlayerState;
 // requests before the first player record) changes nothing.
 void keepTutorialStep(const msg::VossaC2SProto& request, PlayerState& player);
 
-// The player back at the tutorial's first step.
+// The player back at the tutorial's first step: no stage fought yet, as a
+// player there has not passed the first map.
 void atTutorialStart(PlayerState& player);
 
 // What a new player's tutorial meets on its road: the first four stages of

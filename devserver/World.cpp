@@ -154,9 +154,8 @@ World readWorld(const std::filesystem::path& rosterFile) {
         for (const RosterPlayer& p : world.roster)
             if (p.guild == g.id && p.userId != g.leader) g.members.push_back(p.userId);
     }
-    // A notice naming a player whose name holds markup, and one of a time.
-    world.notices = {notice(1, 1, R"(["<font color='#ff0000'>小龙女</font>",101])"),
-                     notice(2, 2, R"([1700000000000])")};
+    // A notice naming a roster player and her card, and one of a time.
+    world.notices = {notice(1, 1, R"(["任盈盈",101])"), notice(2, 2, R"([1700000000000])")};
     return world;
 }
 

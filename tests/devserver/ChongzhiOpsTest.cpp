@@ -41,7 +41,7 @@ PlayerState rechargePlayer() {
 
 TEST(ChongzhiOpsTest, ATierCreditsCashExtraCountVipAndPacksAndRidesOnTheNextReplyOnce) {
     PlayerState player = rechargePlayer();
-    EXPECT_EQ(player.rewards.chongzhiRewards.value_or(""), "[2]");
+    EXPECT_EQ(player.rewards.chongzhiRewards.value_or(""), "[2,3]") << "600 recharged, as the VIP experience";
     const std::int32_t money = player.user.userMoney.value();
     ASSERT_TRUE(creditChongzhi(player, 3, 1000));
     // 680 cash and the first purchase's 340; the first recharge's gift.
@@ -52,7 +52,7 @@ TEST(ChongzhiOpsTest, ATierCreditsCashExtraCountVipAndPacksAndRidesOnTheNextRepl
     // 600 + 680 passes VIP 3's 1000.
     EXPECT_EQ(player.user.vipExp.value(), 1280);
     EXPECT_EQ(player.user.vipLevel.value(), 3);
-    EXPECT_EQ(player.rewards.chongzhiRewards.value_or(""), "[2,3]");
+    EXPECT_EQ(player.rewards.chongzhiRewards.value_or(""), "[2,3,4]");
 
     ASSERT_TRUE(creditChongzhi(player, 3, 1000));
     EXPECT_EQ(player.user.userCash.value(), 500 + 680 + 340 + 680) << "the extra only at count 0";
@@ -70,7 +70,7 @@ TEST(ChongzhiOpsTest, ATierCreditsCashExtraCountVipAndPacksAndRidesOnTheNextRepl
     EXPECT_EQ(reply.user->userCash.value(), 500 + 680 + 340 + 680);
     EXPECT_EQ(reply.user->vipLevel.value(), 3);
     ASSERT_TRUE(reply.rewards);
-    EXPECT_EQ(reply.rewards->chongzhiRewards.value_or(""), "[2,3,4]") << "1460 recharged";
+    EXPECT_EQ(reply.rewards->chongzhiRewards.value_or(""), "[2,3,4]") << "1960 recharged";
     ASSERT_TRUE(reply.usertree);
     reply = send(game, "GetServerNoticeHandler");
     EXPECT_FALSE(reply.usertree) << "once";
@@ -128,13 +128,13 @@ TEST(ChongzhiOpsTest, TheDailyVipRewardIsRefusedAtVipZeroAndOnceTaken) {
 
 TEST(ChongzhiOpsTest, APackIsClaimedOnceWhileReachedAndGivesItsContents) {
     const GameServer game(rechargePlayer());
-    EXPECT_EQ(send(game, "ChongzhiLibaoHandler", 3).retCode, kChongzhiPackCode) << "not reached";
+    EXPECT_EQ(send(game, "ChongzhiLibaoHandler", 4).retCode, kChongzhiPackCode) << "not reached";
     EXPECT_EQ(send(game, "ChongzhiLibaoHandler", 99).retCode, kChongzhiPackCode);
     EXPECT_EQ(send(game, "ChongzhiLibaoHandler").retCode, kChongzhiPackCode);
     const auto reply = send(game, "ChongzhiLibaoHandler", 2);
     ASSERT_EQ(reply.retCode, 1);
     ASSERT_TRUE(reply.rewards);
-    EXPECT_EQ(reply.rewards->chongzhiRewards.value_or(""), "[]");
+    EXPECT_EQ(reply.rewards->chongzhiRewards.value_or(""), "[3]");
     EXPECT_EQ(reply.user->userCash.value(), 510);
     ASSERT_TRUE(reply.items);
     EXPECT_EQ(reply.items->front().xid.value(), 1001);

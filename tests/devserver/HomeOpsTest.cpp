@@ -77,8 +77,18 @@ TEST(HomeOpsTest, TheInitReplyCarriesTheClaimListsAndTheNoticePollItsExtras) {
     const msg::VossaS2CProto poll = ask(game, "GetServerNoticeHandler");
     ASSERT_TRUE(poll.tongzhis);
     ASSERT_EQ(poll.tongzhis->size(), 2u);
-    EXPECT_NE(poll.tongzhis->at(0).args.value().find("<font"), std::string::npos);
+    EXPECT_EQ(poll.tongzhis->at(0).args.value(), R"(["任盈盈",101])");
     EXPECT_EQ(poll.extrdata->mailCount.value(), 2);
+}
+
+TEST(HomeOpsTest, ANoticeWhoseNameHoldsMarkupGoesOutAsItStands) {
+    // The client shows a name as typed: the server passes it on untouched.
+    GameServer game = serverWith(5, 0, 0, 2);
+    const std::string args = R"(["<font color='#ff0000'>小龙女</font>",101])";
+    game.editWorld([&](devserver::World& world) { world.notices.front().args = args; });
+    const msg::VossaS2CProto poll = ask(game, "GetServerNoticeHandler");
+    ASSERT_TRUE(poll.tongzhis);
+    EXPECT_EQ(poll.tongzhis->at(0).args.value(), args);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(ItemOpsTest, AUseGivesEveryItemItNames) {
     EXPECT_EQ(reply.cards->size(), 1u);
 
     reply = send(game, "ItemUseHandelr", 1002, 2);
-    EXPECT_EQ(reply.user->currentTili.value(), 100);
+    EXPECT_EQ(reply.user->currentTili.value(), 110) << "with the level-up's 10";
     EXPECT_EQ(reply.user->tiliItemNum.value(), 2);
     reply = send(game, "ItemUseHandelr", 1003, 1);
     EXPECT_EQ(reply.user->currentFlag.value(), 8);

@@ -103,8 +103,9 @@ TEST_F(PicturesTest, DrawingIsAWholePngOfItsSideThatFollowsTheName) {
 
 // The icons the dev data names, by table and column. A name is served when the client's clip
 // library holds it as a PNG (the card portraits, monsters, frames and chests drawn as files) or the
-// stand-in has a drawing for it; a plain coloured placeholder of the library counts only for the
-// grounds behind a card.
+// stand-in has a drawing for it. A plain coloured placeholder of the library counts only for the
+// grounds behind a card; anywhere else it fails, drawing or not, as the client takes the library's
+// square before it asks the stand-in.
 TEST(PicturesOfTheDevData, EveryIconNameHasAPicture) {
     struct Column {
         const char* table;
@@ -135,6 +136,9 @@ TEST(PicturesOfTheDevData, EveryIconNameHasAPicture) {
         {"story", "Pic"},
         {"cloth", "image_1"},
         {"cloth", "image_2"},
+        {"jinkuang", "image"},
+        {"jinkuangrukou", "image"},
+        {"vip", "icon"},
     };
     const fs::path source = CLIENT_SOURCE_DIR;
     const fs::path clips = source / "assets" / "clips";
@@ -161,6 +165,8 @@ TEST(PicturesOfTheDevData, EveryIconNameHasAPicture) {
             EXPECT_TRUE(inLibrary(name) || Pictures::hasDrawing(name) ||
                         (c.plainGroundServes && plainInLibrary(name)))
                 << c.table << "." << c.column << " names \"" << name << "\", which has no picture";
+            EXPECT_FALSE(!inLibrary(name) && plainInLibrary(name) && !c.plainGroundServes)
+                << c.table << "." << c.column << " names \"" << name << "\", a plain square of the library";
         }
         EXPECT_GT(found, 0u) << c.table << "." << c.column << " names no picture: a renamed column?";
     }

@@ -63,7 +63,6 @@ TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
         {"ChannlengeMonvtaHandler", 7, std::nullopt, devserver::kTowerFloorCode},
         {"PreSaodangMonvtaHandler", std::nullopt, 4, devserver::kTowerTargetCode},
         {"PreSaodangMonvtaHandler", std::nullopt, 9, devserver::kTowerTargetCode},
-        {"SaodangingMonvtaHandler", 4, std::nullopt, devserver::kTowerNoSweepCode},
         {"CancelSaodangHandler", std::nullopt, std::nullopt, devserver::kTowerNoSweepCode},
         {"RewardSaodangHandler", std::nullopt, std::nullopt, devserver::kTowerNoRewardCode},
     };
@@ -71,6 +70,13 @@ TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
         SCOPED_TRACE(s.handler);
         EXPECT_EQ(ask(s.handler, s.xid, s.target).retCode, s.code);
     }
+    // A floor of the sweep timer with no sweep running (one sent after a
+    // cancel) is answered with the record that shows none, so that the timer stops.
+    r = ask("SaodangingMonvtaHandler", 4);
+    EXPECT_EQ(r.retCode, 1);
+    ASSERT_TRUE(r.monv);
+    EXPECT_EQ(r.monv->hasSaodang, 0);
+    EXPECT_EQ(r.monv->curGuankaXid, 3);
 
     // Floor 4 won: the best floor stays 8; a lost floor stays the one to fight.
     game.editPlayer([](devserver::PlayerState& p) { p.battleWon = false; });

@@ -69,7 +69,7 @@ TEST_F(FirstCardTest, TheFirstShowStandsTheCardsInTheirSlotsWithTheFrontTextsAnd
         EXPECT_EQ(scene->slot(s).width, marker->width());
     }
     expectSlotsOf(*scene, 0);
-    EXPECT_EQ(scene->descField()->text(), "貂蝉的描述");
+    EXPECT_EQ(scene->descField()->text(), "倾国倾城的舞姬，一曲霓裳令敌阵失神。");
     EXPECT_EQ(scene->nameField()->text(), "貂蝉");
     EXPECT_EQ(scene->stacking(), order(Scene::Left_Ranges[0]));
     EXPECT_TRUE(scene->effect()->visible());

@@ -143,7 +143,7 @@ TEST_F(MainShellArtTest, TheStackDrawsTheBarsAtTheEdgesAndTheBusyMaskOverAll) {
         const char* what;
     };
     const Probe bare[] = {
-        {20, 22, 0xF0C040, "the coin icon of the status bar"},
+        {12, 22, 0x8D6036, "the coin icon of the status bar"},
         {300, 104, 0x1A1410, "the user bar's experience bar"},
         {67, 880, 0x7A4A20, "the home tab of the tab bar"},
         {600, 955, 0x2B1D12, "the tab bar's bottom edge"},
