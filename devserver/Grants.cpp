@@ -5,20 +5,21 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "devserver/ItemOps.h"
 #include "devserver/PlayerState.h"
 
 namespace devserver {
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 std::int32_t held32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 // A count from the JSON (a number or its text), 0 unless at least 1.
-std::int64_t countOf(const Json& value) {
+std::int64_t countOf(const PlainJson& value) {
     double n = 0;
     if (value.is_number())
         n = value.get<double>();
@@ -27,17 +28,17 @@ std::int64_t countOf(const Json& value) {
     return n >= 1 ? static_cast<std::int64_t>(std::min(n, double{INT32_MAX})) : 0;
 }
 
-std::int64_t amount(const Json& object, const char* key) {
+std::int64_t amount(const PlainJson& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() ? countOf(*it) : 0;
 }
 
 // The id-to-count entries of a member, an object or the JSON text of one;
 // ids and counts that are not integers above 0 are skipped.
-std::vector<std::pair<std::int32_t, std::int32_t>> entries(const Json& object, const char* key) {
+std::vector<std::pair<std::int32_t, std::int32_t>> entries(const PlainJson& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end()) return {};
-    const Json inner = it->is_string() ? Json::parse(it->get<std::string>(), nullptr, false) : *it;
+    const PlainJson inner = it->is_string() ? PlainJson::parse(it->get<std::string>(), nullptr, false) : *it;
     if (!inner.is_object()) return {};
     std::vector<std::pair<std::int32_t, std::int32_t>> out;
     for (const auto& [idText, count] : inner.items()) {
@@ -101,25 +102,17 @@ void raiseLevel(PlayerState& player, std::int32_t level, msg::VossaS2CProto& rep
 
 void grantItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
     if (xid <= 0 || num <= 0) return;
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
-    if (it == player.items.end()) {
-        msg::ItemS2C fresh;
-        fresh.xid = xid;
-        fresh.num = 0;
-        player.items.push_back(fresh);
-        it = player.items.end() - 1;
-    }
-    it->num = held32(std::int64_t{it->num.value()} + num);
+    msg::ItemS2C& record = itemRecord(player, xid);
+    record.num = held32(std::int64_t{record.num.value()} + num);
     if (!reply.items) reply.items.emplace();
     // One record per item: a second grant of it in the same reply replaces the first.
     auto& list = *reply.items;
     const auto listed =
         std::find_if(list.begin(), list.end(), [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
     if (listed != list.end())
-        *listed = *it;
+        *listed = record;
     else
-        list.push_back(*it);
+        list.push_back(record);
 }
 
 void grantCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
@@ -153,7 +146,7 @@ void grantSkill(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& repl
 }
 
 void grantRewardText(const std::string& rewards, PlayerState& player, msg::VossaS2CProto& reply) {
-    const Json object = Json::parse(rewards, nullptr, false);
+    const PlainJson object = PlainJson::parse(rewards, nullptr, false);
     if (!object.is_object()) return;
     msg::UserS2C& user = player.user;
     grantMoney(player, amount(object, "money"), reply);
