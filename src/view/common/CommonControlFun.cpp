@@ -89,7 +89,8 @@ void CommonControlFun::gotoXuanxiuWindow() {
         openXuanxiuHub();
         return;
     }
-    if (!draw->initComplete_SN.addOnce(pendingXuanxiuOpen(), &openXuanxiuHub)) return;
+    // A refused request leaves the pending open in place; each open asks again.
+    draw->initComplete_SN.addOnce(pendingXuanxiuOpen(), &openXuanxiuHub);
     draw->init();
 }
 
