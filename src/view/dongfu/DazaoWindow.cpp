@@ -193,6 +193,9 @@ DazaoScene::~DazaoScene() = default;
 void DazaoScene::show() {
     if (!_pager) return;
     dropPages();
+    // The recipe and page on screen went with the pages; the pager reports the new one.
+    currentItem.reset();
+    currentData.reset();
     auto* bag = lightmvc::Context::getInjectInstance<models::ItemModel>();
     auto queue = std::make_shared<ui::PageController::ItemQueue>();
     if (bag)
