@@ -177,7 +177,7 @@ void MDI_LibaoWindow::initialize(const std::any& data) {
     std::erase_if(rows, [](const models::RewardRow& row) {
         return row.key == util::ResourceConst::R_skill || row.key == util::ResourceConst::R_equip;
     });
-    view->fill(rows, rewardModel->cachePackdata->desc);
+    view->fill(rows);
 }
 
 }  // namespace view
