@@ -242,9 +242,11 @@ TEST_F(JinkuangModelTest, RepliesStartBattlesCloseTheFreeMineAndSignalTheLists) 
     EXPECT_EQ(model.lveduoMoney, 12);
     EXPECT_EQ(flows->texts.size(), 1u);
 
+    // A collection's answer tells the log whatever its code, a refusal too.
     answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, 1);
     answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, 5);
-    EXPECT_EQ(logs, 2);
+    answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, -3);
+    EXPECT_EQ(logs, 3);
     msg::VossaS2CProto list;
     list.xitongkuangs = std::vector<msg::XitongkuangS2C>{held(1, "甲", 20001)};
     answer(JinkuangModel::REQ_GetServerKuangInfoHandler, 1, list);
