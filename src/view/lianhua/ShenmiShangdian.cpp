@@ -151,7 +151,7 @@ void MDI_ShenmiShangdian::onRefresh(rt::Event&) {
 
 void MDI_ShenmiShangdian::onMessage(const std::string& handler) {
     const bool fetch = handler == net::C2SEmitter::REQ_ShenmiGetHandler;
-    const bool refresh = handler == "RefreshShopHandler";
+    const bool refresh = handler == net::C2SEmitter::REQ_ShengmiRefreshHandler;
     if (fetch || refresh) {
         pending_ = false;
         fill();
