@@ -14,6 +14,7 @@
 #include "gamevo/JinkuanglogVO.h"
 #include "gamevo/XitongkuangVO.h"
 #include "gamevo/XitongkuangpersonVO.h"
+#include "global/HeldNumber.h"
 #include "global/KWBaseData.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
@@ -81,8 +82,7 @@ std::string twoDigits(int value) {
 
 // yyyy.mm.dd hh:mm:ss in the device's time zone.
 std::string logTime(double ms) {
-    if (!std::isfinite(ms)) ms = 0;
-    const rt::LocalDateTime t = rt::LocalTime::breakdown(static_cast<std::int64_t>(ms));
+    const rt::LocalDateTime t = rt::LocalTime::breakdown(global::heldTimeMs(std::isfinite(ms) ? ms : 0));
     char year[16];
     std::snprintf(year, sizeof year, "%04d", t.year);
     return std::string(year) + "." + twoDigits(t.month) + "." + twoDigits(t.day) + " " + twoDigits(t.hour) +

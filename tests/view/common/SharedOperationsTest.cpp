@@ -530,6 +530,9 @@ TEST_F(SharedOperationsTest, TimeTextsInTheDevicesZoneWithTwoDigitNumbers) {
     EXPECT_EQ(CommonControlFun::timeToString(1404576000000), "00:00:00");  // midnight in Shanghai
     xmldata::XMLDataManager::parseXml(Table{{{"id", "other"}, {"value", "x"}}}, "language");
     EXPECT_EQ(CommonControlFun::timeToMRHM(ms), "某月某日 09:05");
+    // A time from the wire past the calendar (2^64 - 1 read as a real) is held at its edge.
+    EXPECT_EQ(CommonControlFun::timeToYMR(18446744073709551615.0), CommonControlFun::timeToYMR(8.64e15));
+    EXPECT_EQ(CommonControlFun::timeToYMRHMS(-1e300), CommonControlFun::timeToYMRHMS(-8.64e15));
     rt::LocalTime::restoreTimeZone();
 }
 
