@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Music.h"
+#include "core/QorEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/HuodongVO.h"
 #include "global/UrlConfig.h"
@@ -223,6 +224,55 @@ TEST_F(HuodongTest, ArrowsAndIconsTurnThePagesAndTheDotsAndStripFollow) {
     loose->dispatchEvent(again);
     EXPECT_FALSE(hub());
     loose->destory();
+}
+
+TEST_F(HuodongTest, OnePageOrNoneHidesBothArrowsAndTheEndArrowsChangeNothing) {
+    const auto click = [](ui::Button& button) {
+        core::QorEvent event(core::QorEvent::BUTTON_CLICK);
+        button.container()->dispatchEvent(event);
+    };
+    // Two pages: the hidden arrow at either end, pressed all the same, stays on its page.
+    auto window = openHub();
+    answerList({});
+    auto* m = hub();
+    click(*window->_btn_left);
+    EXPECT_EQ(m->currentIndex(), 0);
+    EXPECT_EQ(markedDot(*m), 0);
+    EXPECT_FALSE(window->_btn_left->visible());
+    tap(*window->_btn_right->container());
+    click(*window->_btn_right);
+    EXPECT_EQ(m->currentIndex(), 1);
+    EXPECT_EQ(markedDot(*m), 1);
+    EXPECT_FALSE(window->_btn_right->visible());
+    EXPECT_TRUE(window->_btn_left->visible());
+    window->close();
+    frames(1);
+
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::size_t pages;
+    };
+    for (const Case& c : {Case{"one page", R"(<node id="1" priority="1" type="tili" name="领取体力"/>)", 1},
+                          Case{"no page", R"(<node id="12" priority="3" type="jifen" name="积分"/>)", 0}}) {
+        SCOPED_TRACE(c.what);
+        table("huodong", c.rows);
+        window = openHub();
+        answerList({switchOf(12)});
+        m = hub();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->pages().size(), c.pages);
+        EXPECT_EQ(m->dots()->marks().size(), c.pages);
+        EXPECT_FALSE(window->_btn_left->visible());
+        EXPECT_FALSE(window->_btn_right->visible());
+        click(*window->_btn_left);
+        click(*window->_btn_right);
+        EXPECT_EQ(m->currentIndex(), 0);
+        EXPECT_FALSE(window->_btn_left->visible());
+        EXPECT_FALSE(window->_btn_right->visible());
+        window->close();
+        frames(1);
+    }
 }
 
 TEST_F(HuodongTest, ALaterListRebuildsThePagesAndClosingDestroysThem) {
