@@ -27,6 +27,7 @@
 #include "net/Communication.h"
 #include "net/TimerModel.h"
 #include "net/support/FakeExchange.h"
+#include "runtime/ClipLibrary.h"
 #include "runtime/LocalTime.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -37,6 +38,7 @@
 #include "ui/PageController.h"
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
+#include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/JiangliMc.h"
@@ -146,6 +148,9 @@ protected:
         frames(1);
         return window;
     }
+    // The arrows lie by the page dots, where the tab bar (above the windows)
+    // slides away while the hub opens.
+    void tabBarSlidOff() { frames(ui::UiLayer::SLIDE_MS * 30 / 1000 + 2); }
     static MDI_HuodongNew* hub() { return lightmvc::Context::getInjectInstance<MDI_HuodongNew>(); }
     static int markedDot(const HuodongPagerMediator& m) {
         if (!m.dots()) return -1;
@@ -163,6 +168,19 @@ protected:
     models::HuodongControlModel* events = nullptr;
     models::HuoDongModel* stamina = nullptr;
 };
+
+TEST(HuodongArtTest, TheHubsArrowsLieBesideTheIconsAndOffThePages) {
+    // Over the pages they would cover the rows' first characters and their item labels.
+    const auto art = rt::ClipLibrary::create("WindowHuodongNew");
+    for (const char* arrow : {"btn_left", "btn_right"})
+        for (const char* area : {"pos_huodong", "pos_scroll_v_touxiang"}) {
+            const rt::Rectangle a = art->getChildByName(area)->getBounds(art.get());
+            const rt::Rectangle b = art->getChildByName(arrow)->getBounds(art.get());
+            const bool apart = b.y >= a.y + a.height || b.y + b.height <= a.y || b.x >= a.x + a.width ||
+                               b.x + b.width <= a.x;
+            EXPECT_TRUE(apart) << arrow << " over " << area;
+        }
+}
 
 TEST_F(HuodongTest, TheHubAsksOnceAndBuildsAPagePerMappedTypeOnSuccessOnly) {
     auto window = openHub();
@@ -199,6 +217,7 @@ TEST_F(HuodongTest, ArrowsAndIconsTurnThePagesAndTheDotsAndStripFollow) {
     auto window = openHub();
     answerList({});
     auto* m = hub();
+    tabBarSlidOff();
     tap(*window->_btn_right->container());
     EXPECT_EQ(m->currentIndex(), 1);
     EXPECT_EQ(markedDot(*m), 1);
@@ -235,6 +254,7 @@ TEST_F(HuodongTest, OnePageOrNoneHidesBothArrowsAndTheEndArrowsChangeNothing) {
     auto window = openHub();
     answerList({});
     auto* m = hub();
+    tabBarSlidOff();
     click(*window->_btn_left);
     EXPECT_EQ(m->currentIndex(), 0);
     EXPECT_EQ(markedDot(*m), 0);
