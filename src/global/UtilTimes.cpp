@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "global/GlobalRef.h"
+#include "global/HeldNumber.h"
 #include "global/TableReader.h"
 #include "global/Util.h"
 #include "runtime/LocalTime.h"
@@ -41,7 +42,7 @@ TimeOfDay parseTimeOfDay(std::string_view text) {
 
 std::int64_t onDayOf(double time, std::string_view timeOfDay) {
     const TimeOfDay t = parseTimeOfDay(timeOfDay);
-    return rt::LocalTime::timeOfDayOn(static_cast<std::int64_t>(time), t.hour, t.minute, t.second);
+    return rt::LocalTime::timeOfDayOn(heldTimeMs(time), t.hour, t.minute, t.second);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ bool Util::isBetweenTheTime(double time, std::string_view start, std::string_vie
 }
 
 std::int32_t Util::contrastTime(double time, std::string_view timeOfDay) {
-    return static_cast<std::int32_t>(time - static_cast<double>(onDayOf(time, timeOfDay)));
+    return heldInt32(time - static_cast<double>(onDayOf(time, timeOfDay)));
 }
 
 std::string Util::timeToMRHM(double time) {
@@ -69,7 +70,7 @@ std::string Util::timeToMRHM(double time) {
 }
 
 double Util::getDatesByTimestate(double time) {
-    const rt::LocalDateTime local = rt::LocalTime::breakdown(static_cast<std::int64_t>(time));
+    const rt::LocalDateTime local = rt::LocalTime::breakdown(heldTimeMs(time));
     // A month spans at most 31 days (< 40) and a year at most 11 * 40 + 31
     // (< 500), so no two days share a number.
     return local.year * 500.0 + (local.month - 1) * 40.0 + local.day;

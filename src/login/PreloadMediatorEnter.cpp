@@ -5,6 +5,7 @@
 #include <string>
 
 #include "global/GlobalRef.h"
+#include "global/HeldNumber.h"
 #include "global/KWBaseData.h"
 #include "global/SwitchConfig.h"
 #include "global/UrlConfig.h"
@@ -162,8 +163,8 @@ void PreloadMediatorNew::onEnterReply(const std::string& body) {
                 return 0;
             }
         }());
-        enterQueue(server ? server->zoneName : "", static_cast<int>(number(reply, "olwt").value_or(0)),
-                   static_cast<int>(number(reply, "olwn").value_or(0)));
+        enterQueue(server ? server->zoneName : "", global::heldInt32(number(reply, "olwt").value_or(0)),
+                   global::heldInt32(number(reply, "olwn").value_or(0)));
         return;
     }
     if (!result || *result != 1) {

@@ -115,7 +115,7 @@ JudgeResult BuyItemModel::couldBuyItem(const ItemData& entry) {
 }
 
 void BuyItemModel::onMessageMax(const std::string& handler, const msg::VossaC2SProto& request) {
-    if (handler != "ItemBuyHandler" || !cacheItemData) return;
+    if (handler != net::C2SEmitter::REQ_ItemBuyHandler || !cacheItemData) return;
     // Another window's purchase (the chests') is not the market's.
     if (request.items.empty() || request.items.front().xid != cacheItemData->xid) return;
     const ItemData bought = *cacheItemData;

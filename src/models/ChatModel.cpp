@@ -5,6 +5,7 @@
 #include "gamevo/BanghuichatVO.h"
 #include "gamevo/ChatVO.h"
 #include "gamevo/GameVOManager.h"
+#include "global/HeldNumber.h"
 #include "global/KWBaseData.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/Logger.h"
@@ -27,7 +28,7 @@ void rebuild(std::vector<std::shared_ptr<Record>>& out, const std::vector<std::s
         auto record = Record::make(id, vo->chatInfo().value_or(std::string()));
         if (!record) {
             lightmvc::Logger().warn("chat line {0} left out: its text is not a JSON object",
-                                    {std::to_string(static_cast<long long>(id))});
+                                    {std::to_string(global::heldInt64(id))});
             continue;
         }
         out.push_back(std::move(record));

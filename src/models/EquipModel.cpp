@@ -272,7 +272,9 @@ std::vector<std::string> EquipModel::getAttachedAtrArray(const EquipData& view) 
 std::int32_t EquipModel::getCouldAddAttrMax(const EquipData& view) {
     const auto row = xilianRow(view);
     if (!row || !view.equipVO) return 0;
-    return stat_math::atLevel(row->shangxian, row->shangxian_up, view.equipVO->level());
+    // In 64 bits, held: a wrapped cap would let any bonus sum pass or none.
+    const std::int64_t steps = std::int64_t{view.equipVO->level()} - 1;
+    return stat_math::hold(std::int64_t{row->shangxian} + steps * row->shangxian_up);
 }
 
 EquipXilianCostData EquipModel::getCostByXilianWay(const EquipData& view, std::int32_t way) {
@@ -281,7 +283,7 @@ EquipXilianCostData EquipModel::getCostByXilianWay(const EquipData& view, std::i
     const std::int32_t stones = row ? row->cost_shi : 0;
     switch (way) {
         case Xilianway_OnlyXilianshi:
-            cost.xilianshi = stat_math::mul(stones, getOnlyXilianshiBeishu());
+            cost.xilianshi = stat_math::hold(std::int64_t{stones} * getOnlyXilianshiBeishu());
             break;
         case Xilianway_MoneyAndXilianshi: {
             cost.xilianshi = stones;
@@ -301,9 +303,9 @@ EquipXilianCostData EquipModel::getCostByXilianWay(const EquipData& view, std::i
 
 JudgeResult EquipModel::couldXilian(const EquipData& view, std::int32_t way) {
     if (!view.equipVO) return refuse(JudgeResult::ERROR_DATA);
-    std::int32_t used = 0;
-    for (const auto& stat : getAttachedAtrArray(view))
-        used = stat_math::add(used, xilianBonus(*view.equipVO, stat));
+    // The three bonuses summed in 64 bits: a wrapped sum would pass any cap.
+    std::int64_t used = 0;
+    for (const auto& stat : getAttachedAtrArray(view)) used += xilianBonus(*view.equipVO, stat);
     if (used >= getCouldAddAttrMax(view)) return refuse(0, "洗练超过上限值，请提高装备等级");
     const auto cost = getCostByXilianWay(view, way);
     if (ItemModel::getLianhuashiNum() < cost.xilianshi) return refuse(0, "洗练石不足");

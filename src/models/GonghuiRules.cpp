@@ -12,6 +12,7 @@
 #include "gamevo/GameVOManager.h"
 #include "gamevo/GonghuiVO.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/Logger.h"
@@ -173,7 +174,7 @@ std::vector<RecordData_BanghuiJianshe> GonghuiModel::jiansheRecords() const {
         }
         RecordData_BanghuiJianshe& one = records.emplace_back();
         one.name = name;
-        one.xid = static_cast<std::int32_t>(entry[0].get<double>());
+        one.xid = global::heldInt32(entry[0].get<double>());
         one.time = entry[1].get<double>();
     }
     std::stable_sort(records.begin(), records.end(),
@@ -305,7 +306,7 @@ JudgeResult GonghuiModel::timeCouldCanbai() const {
         return refused({}, JudgeResult::CD_NotBegin);
     }
     const double now = net::TimerModel::instance ? net::TimerModel::instance->serverTime() : 0;
-    const rt::LocalDateTime t = rt::LocalTime::breakdown(static_cast<std::int64_t>(now));
+    const rt::LocalDateTime t = rt::LocalTime::breakdown(global::heldTimeMs(now));
     // The end is tested first: its minute still counts, and a window past
     // midnight never opens.
     if (t.hour > end->first || (t.hour == end->first && t.minute > end->second))

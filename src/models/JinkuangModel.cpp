@@ -14,6 +14,7 @@
 #include "gamevo/JinkuanglogVO.h"
 #include "gamevo/XitongkuangVO.h"
 #include "gamevo/XitongkuangpersonVO.h"
+#include "global/HeldNumber.h"
 #include "global/KWBaseData.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
@@ -81,8 +82,7 @@ std::string twoDigits(int value) {
 
 // yyyy.mm.dd hh:mm:ss in the device's time zone.
 std::string logTime(double ms) {
-    if (!std::isfinite(ms)) ms = 0;
-    const rt::LocalDateTime t = rt::LocalTime::breakdown(static_cast<std::int64_t>(ms));
+    const rt::LocalDateTime t = rt::LocalTime::breakdown(global::heldTimeMs(std::isfinite(ms) ? ms : 0));
     char year[16];
     std::snprintf(year, sizeof year, "%04d", t.year);
     return std::string(year) + "." + twoDigits(t.month) + "." + twoDigits(t.day) + " " + twoDigits(t.hour) +
@@ -279,7 +279,7 @@ void JinkuangModel::occupySuccessDo() {
 void JinkuangModel::onGameInitComplete() {
     if (subscribed_) return;
     jinkuangVo = gamevo::GameVOManager::getInstance().jinkuang();
-    net::S2CHanlder::instance().message_SN.add(this, &JinkuangModel::onMessage);
+    net::S2CHanlder::instance().Opt_Message_SN.add(this, &JinkuangModel::onMessage);
     gamevo::GameVOManager::getInstance().arrayVoOP_SN.add(this, &JinkuangModel::onArrayVoOP);
     subscribed_ = true;
 }
@@ -288,7 +288,7 @@ void JinkuangModel::unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
     if (net::S2CHanlder* dispatcher = net::S2CHanlder::existing())
-        dispatcher->message_SN.remove(this, &JinkuangModel::onMessage);
+        dispatcher->Opt_Message_SN.remove(this, &JinkuangModel::onMessage);
     gamevo::GameVOManager::getInstance().arrayVoOP_SN.remove(this, &JinkuangModel::onArrayVoOP);
 }
 
@@ -298,10 +298,8 @@ void JinkuangModel::destory() {
     BaseModel::destory();
 }
 
-void JinkuangModel::onMessage(const std::string& handler) {
-    const net::S2CHanlder* dispatcher = net::S2CHanlder::existing();
-    if (!dispatcher) return;
-    const std::int32_t code = dispatcher->currentCode();
+// Every result, refusals too: a collection's answer of any code tells the log.
+void JinkuangModel::onMessage(const std::string& handler, std::int32_t code) {
     // A store that had no mine record at initialisation may get one later.
     if (!jinkuangVo) jinkuangVo = gamevo::GameVOManager::getInstance().jinkuang();
     if (handler == REQ_GatherUserInfoKuangHandler) {

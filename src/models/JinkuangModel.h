@@ -85,7 +85,7 @@ public:
     // ---- tables and constants
 
     static std::vector<Area> getJinkuangrukouList();
-    // The mines of the type in table order (the field's first 25).
+    // Every mine of the type, in table order.
     static std::vector<Mine> getJinkuangNodeListByType(std::int32_t type);
     static bool checkIfIsAssistJinkuang(std::int32_t id);
     // Constant "jinkuang_lv"; 0 when the constant is absent.
@@ -148,7 +148,7 @@ public:
     rt::Signal<> XitongkuangChangeSN;
 
 private:
-    void onMessage(const std::string& handler);
+    void onMessage(const std::string& handler, std::int32_t code);
     void onArrayVoOP(std::type_index type, const std::vector<std::shared_ptr<gamevo::BaseVo>>& touched);
     void unsubscribe();
     static bool wonLastBattle();

@@ -8,6 +8,7 @@
 #include "gamevo/ItemVO.h"
 #include "gamevo/QiyuanVO.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
@@ -66,7 +67,7 @@ void QiyuanModel::initQiyuan() {
 std::int32_t QiyuanModel::getQiyuansiNum() {
     const auto stone = XMLDataManager::getConstById("qiyuanshi_id");
     if (!stone || !std::isfinite(stone->value)) return 0;
-    const auto record = store().getItemVOByxid(static_cast<std::int32_t>(stone->value));
+    const auto record = store().getItemVOByxid(global::heldInt32(stone->value));
     return record && record->num() > 0 ? record->num() : 0;
 }
 

@@ -10,7 +10,8 @@ std::optional<std::int64_t> integer(const Json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end()) return std::nullopt;
     auto n = looseNumber(*it);
-    if (!n) return std::nullopt;
+    // The stored text may hold any number: one past the 64-bit range names nothing.
+    if (!n || !(*n > -9223372036854775808.0 && *n < 9223372036854775808.0)) return std::nullopt;
     return static_cast<std::int64_t>(*n);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CoreViewEvent.h"
+#include "global/HeldNumber.h"
 #include "global/LevelGuideManager.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ViewDispatcher.h"
@@ -84,7 +85,7 @@ std::shared_ptr<view::Wnd_MeirenScene> cardScene() {
 std::optional<int> constInt(const std::string& key) {
     const auto row = xmldata::XMLDataManager::getConstById(key);
     if (!row) return std::nullopt;
-    return static_cast<int>(row->value);
+    return global::heldInt32(row->value);
 }
 
 // The steps that show the dialogue alone while the adventure wheel turns.

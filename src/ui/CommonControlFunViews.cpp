@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/QorEvent.h"
+#include "global/HeldNumber.h"
 #include "global/KWBaseData.h"
 #include "global/Util.h"
 #include "runtime/DisplayObject.h"
@@ -19,7 +20,7 @@ namespace ui {
 namespace {
 
 rt::LocalDateTime local(double ms) {
-    return rt::LocalTime::breakdown(static_cast<std::int64_t>(ms));
+    return rt::LocalTime::breakdown(global::heldTimeMs(ms));
 }
 
 std::string twoDigits(int value) {

@@ -14,10 +14,11 @@ public:
 
     explicit MCButton(std::shared_ptr<rt::MovieClip> clip);
 
-    // The set position; where the button shows follows from it.
-    double x() const { return _setX; }
+    // The set position; where the button shows follows from it, shifted
+    // while it is pressed.
+    double x() const;
     void setX(double v);
-    double y() const { return _setY; }
+    double y() const;
     void setY(double v);
 
     void updateStatus() override;
@@ -28,8 +29,8 @@ protected:
     void place();
 
 private:
-    double _setX = 0;
-    double _setY = 0;
+    // The press shift shown now.
+    double _shift = 0;
     bool _placed = false;
 };
 

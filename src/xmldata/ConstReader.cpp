@@ -75,11 +75,8 @@ ConstReader::ElementConversion ConstReader::readElementConversion() {
         {"sixing_tongshuxing", &read.sixing_tongshuxing},
         {"sixing_butongshuxing", &read.sixing_butongshuxing},
     };
-    for (const auto& [key, target] : reals) {
-        auto row = XMLDataManager::getConst_backendById(key);
-        if (!row) return read;
-        *target = toNumber(row->value);
-    }
+    for (const auto& [key, target] : reals)
+        if (auto row = XMLDataManager::getConst_backendById(key)) *target = toNumber(row->value);
     if (auto row = XMLDataManager::getConst_backendById("zhuanhuan_cost"))
         read.zhuanhuan_cost = intField(row->value);
     return read;

@@ -44,9 +44,8 @@ public:
     static double backendReal(const std::string& key);
     static int backendInt(const std::string& key);
 
-    // The element conversion's settings, read together in this order; the
-    // first absent key ends the read and leaves itself and the later keys
-    // unset (not-a-number, the price 0).
+    // The element conversion's settings, read together; each key that is
+    // there is read, an absent one stays unset (not-a-number, the price 0).
     struct ElementConversion {
         double qita_shuxing;
         double max_zhuanhua;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "FixtureTables.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "runtime/DeviceInfo.h"
 #include "runtime/LocalTime.h"
@@ -52,6 +55,42 @@ TEST_F(UtilTimesTest, ContrastTimeIsSignedAgainstTheLocalDay) {
     EXPECT_EQ(Util::contrastTime(ten + 250, "10:00:00"), 250);
     // Just after local midnight, a time of day late on the same local day lies ahead.
     EXPECT_EQ(Util::contrastTime(at(2026, 5, 1, 0, 0, 1), "23:59:59"), -(24 * 3600 - 2) * 1000);
+}
+
+TEST(HeldNumber, RealsFromTheWireAreCutAndHeldToTheirIntegerRange) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr std::int64_t top64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t low64 = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        double value;
+        std::int64_t i64;
+        std::int32_t i32;
+        std::int64_t time;
+    };
+    for (const Case& c : {
+             Case{-7.9, -7, -7, -7},
+             Case{2147483647.5, 2147483647, 2147483647, 2147483647},
+             Case{2147483648.0, 2147483648, 2147483647, 2147483648},
+             Case{-2147483649.0, -2147483649, -2147483647 - 1, -2147483649},
+             Case{18446744073709551615.0, top64, 2147483647, 8640000000000000},  // 2^64 - 1 as a real
+             Case{9223372036854775807.0, top64, 2147483647, 8640000000000000},   // 2^63, just past the range
+             Case{-9223372036854775808.0, low64, -2147483647 - 1, -8640000000000000},
+             Case{inf, top64, 2147483647, 8640000000000000},
+             Case{-inf, low64, -2147483647 - 1, -8640000000000000},
+             Case{std::nan(""), 0, 0, 0},
+         }) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(global::heldInt64(c.value), c.i64);
+        EXPECT_EQ(global::heldInt32(c.value), c.i32);
+        EXPECT_EQ(global::heldTimeMs(c.value), c.time);
+    }
+}
+
+TEST_F(UtilTimesTest, TimesBeyondTheCalendarAreHeldNotCastOutOfRange) {
+    const double far = 18446744073709551615.0;
+    EXPECT_EQ(Util::getDatesByTimestate(far), Util::getDatesByTimestate(8.64e15));
+    EXPECT_EQ(Util::contrastTime(far, "10:00:00"), 2147483647);
+    EXPECT_FALSE(Util::isBetweenTheTime(-far, "00:00:00", "23:59:59"));
 }
 
 TEST_F(UtilTimesTest, DayNumbersAreEqualExactlyOnOneLocalDay) {

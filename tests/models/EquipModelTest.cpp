@@ -148,6 +148,53 @@ TEST_F(EquipModelTest, RerollTouchesTheThreeOtherStatsWithItsCapAndCosts) {
         EXPECT_EQ(EquipModel::couldXilian(*atCap, way).desc, "洗练超过上限值，请提高装备等级") << way;
 }
 
+TEST_F(EquipModelTest, AStrengthenRaisesTheRerollCapByItsStepPerLevel) {
+    auto full = piece(2, 2001, 1);
+    full.hpXilian = 6;
+    full.defXilian = 4;
+    enterWith({.cards = {card(1, 501, 1)}, .equips = {full}});
+    EXPECT_EQ(EquipModel::couldXilian(*equips->getEquipDataById(2), 7).desc,
+              "洗练超过上限值，请提高装备等级");
+    equipsReply({[] {
+        msg::EquipS2C e;
+        e.id = 2;
+        e.level = 2;
+        return e;
+    }()});
+    const auto stronger = equips->getEquipDataById(2);
+    EXPECT_EQ(EquipModel::getCouldAddAttrMax(*stronger), 15) << "10 + 5 for the one level gained";
+    EXPECT_TRUE(EquipModel::couldXilian(*stronger, 7).success);
+}
+
+TEST_F(EquipModelTest, RerollStonesCapAndBonusSumAreHeldNotWrapped) {
+    // 1e9 stones x 3 wraps to -1,294,967,296 at 32 bits, which no stones held would pass;
+    // a cap of 42 + 2 x 2e9 wraps below 0, which every sum would reach.
+    xmldata::XMLDataManager::parseXml(xmldata::test::FixtureTable({{{"id", "3"},
+                                                                    {"shangxian", "42"},
+                                                                    {"shangxian_up", "2000000000"},
+                                                                    {"cost_cash", "20"},
+                                                                    {"cost_shi", "1000000000"}}}),
+                                      "xilian");
+    auto big = piece(2, 2001, 1);
+    big.hpXilian = 2000000000;
+    big.defXilian = 2000000000;
+    enterWith({.cards = {card(1, 501, 1)}, .equips = {piece(1, 2001, 1), big, piece(3, 2001, 3)}});
+    // Read after the entry, which reads the other constants.
+    xmldata::XMLDataManager::parseXml(
+        xmldata::test::FixtureTable(
+            {{{"id", "xilianshi_id"}, {"value", "1004"}}, {{"id", "xilian_beishu"}, {"value", "3"}}}),
+        "const");
+    const auto view = equips->getEquipDataById(1);
+    EXPECT_EQ(EquipModel::getCostByXilianWay(*view, 1).xilianshi, 2147483647);
+    EXPECT_EQ(EquipModel::couldXilian(*view, 1).desc, "洗练石不足");
+    // {2e9, 2e9, 0} sums far above the cap of 42.
+    EXPECT_EQ(EquipModel::couldXilian(*equips->getEquipDataById(2), 2).desc,
+              "洗练超过上限值，请提高装备等级");
+    const auto high = equips->getEquipDataById(3);
+    EXPECT_EQ(EquipModel::getCouldAddAttrMax(*high), 2147483647);
+    EXPECT_TRUE(EquipModel::couldXilian(*high, 7).success) << "no bonus yet: room under the held cap";
+}
+
 TEST_F(EquipModelTest, TheStonesOnlyWayMultipliesByTheTruncatedFactorAndAPieceWithoutMainStatKeepsAtk) {
     enterWith({.cards = {card(1, 501, 1)}, .equips = {piece(1, 2002, 1)}});
     const auto view = equips->getEquipDataById(1);

@@ -189,6 +189,11 @@ TEST_F(JinkuangModelTest, LogTextsFillTheFirstPlaceholdersOnceWithEscapedValues)
     plunder.setMoney(9);
     EXPECT_EQ(JinkuangModel::convertLogToDesc(plunder),
               "2014.03.07 09:05:00|&lt;b&gt;{2}&lt;/b&gt;&amp;|7|9|{1}");
+    // A time of 2^64 - 1 from the wire is held at the calendar's edge, never cast out of range.
+    settlement.setTime(18446744073709551615.0);
+    const std::string far = JinkuangModel::convertLogToDesc(settlement);
+    settlement.setTime(8.64e15);
+    EXPECT_EQ(far, JinkuangModel::convertLogToDesc(settlement));
     rt::LocalTime::restoreTimeZone();
 }
 
@@ -242,9 +247,11 @@ TEST_F(JinkuangModelTest, RepliesStartBattlesCloseTheFreeMineAndSignalTheLists) 
     EXPECT_EQ(model.lveduoMoney, 12);
     EXPECT_EQ(flows->texts.size(), 1u);
 
+    // A collection's answer tells the log whatever its code, a refusal too.
     answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, 1);
     answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, 5);
-    EXPECT_EQ(logs, 2);
+    answer(JinkuangModel::REQ_GatherUserInfoKuangHandler, -3);
+    EXPECT_EQ(logs, 3);
     msg::VossaS2CProto list;
     list.xitongkuangs = std::vector<msg::XitongkuangS2C>{held(1, "甲", 20001)};
     answer(JinkuangModel::REQ_GetServerKuangInfoHandler, 1, list);

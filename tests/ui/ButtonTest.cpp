@@ -337,6 +337,20 @@ TEST_F(ButtonTest, ShiftedButtonShowsThePressAtItsSetPosition) {
     }
 }
 
+TEST_F(ButtonTest, AShiftedButtonMovedAsADisplayObjectKeepsThatPlaceThroughAPress) {
+    // A placeholder fits its child by the display object's own position.
+    auto button = ui::MCButton::create(clip);
+    button->rt::DisplayObject::setX(40);
+    button->rt::DisplayObject::setY(70);
+    EXPECT_DOUBLE_EQ(button->x(), 40);
+    button->setIsPressed(true);
+    EXPECT_DOUBLE_EQ(button->rt::DisplayObject::x(), 42);
+    EXPECT_DOUBLE_EQ(button->rt::DisplayObject::y(), 72);
+    button->setIsPressed(false);
+    EXPECT_DOUBLE_EQ(button->rt::DisplayObject::x(), 40) << "not back at the clip's centre";
+    EXPECT_DOUBLE_EQ(button->rt::DisplayObject::y(), 70);
+}
+
 TEST_F(ButtonTest, ShiftedButtonComesBackWhenThePointerSlidesOff) {
     auto button = ui::MCButton::create(clip);
     down(160, 225);

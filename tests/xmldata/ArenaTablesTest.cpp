@@ -64,9 +64,10 @@ TEST(ArenaTables, MineFieldAndAssistants) {
         mines->push_back(std::make_shared<Node_jinkuang>(
             rowOf<Node_jinkuang>({{"id", std::to_string(i)}, {"type", i == 2 ? "2" : "1"}})));
     auto field = minesOfType(*mines, 1);
-    ASSERT_EQ(field.size(), 25u);
+    ASSERT_EQ(field.size(), 26u) << "every mine of the type, past the field's 25 cells too";
     EXPECT_EQ(field.front()->id, 1);
-    EXPECT_EQ(field.back()->id, 26);  // 26 mines of type 1: the first 25 in file order
+    EXPECT_EQ(field[1]->id, 3);
+    EXPECT_EQ(field.back()->id, 27);
 
     EXPECT_TRUE(isAssistantMine(rowOf<Node_jinkuang>({{"id", "2"}, {"zhu", "1"}, {"fushu", "[]"}})));
     EXPECT_FALSE(isAssistantMine(rowOf<Node_jinkuang>({{"id", "1"}, {"zhu", "0"}, {"fushu", "[]"}})));

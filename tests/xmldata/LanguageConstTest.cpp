@@ -66,7 +66,7 @@ TEST_F(LanguageConstTest, OnlyFourKindsOfConstantFallBack) {
     EXPECT_THROW(ConstReader::backendText("add_yongqi"), MissingConstError);
 }
 
-TEST_F(LanguageConstTest, BackendConstantsConvertAndTheElementKeysStopAtTheFirstGap) {
+TEST_F(LanguageConstTest, BackendConstantsConvertAndTheElementKeysReadEachOneThere) {
     XMLDataManager::parseXml(FixtureTable{{{"id", "add_yongqi"}, {"value", "5"}},
                                           {{"id", "guagualeCount"}, {"value", "3.7"}},
                                           {{"id", "qita_shuxing"}, {"value", "0.1"}},
@@ -81,11 +81,12 @@ TEST_F(LanguageConstTest, BackendConstantsConvertAndTheElementKeysStopAtTheFirst
     const ConstReader::ElementConversion read = ConstReader::readElementConversion();
     EXPECT_DOUBLE_EQ(read.qita_shuxing, 0.1);
     EXPECT_DOUBLE_EQ(read.max_zhuanhua, 0.5);
-    // wuxing_tongshuxing is missing: it and everything after stay unset.
-    for (double unset : {read.wuxing_tongshuxing, read.wuxing_butongshuxing, read.sixing_tongshuxing,
-                         read.sixing_butongshuxing})
+    // wuxing_tongshuxing and the four-star keys are missing: only they stay
+    // unset, and the price after them is read (a gap must not make it free).
+    for (double unset : {read.wuxing_tongshuxing, read.sixing_tongshuxing, read.sixing_butongshuxing})
         EXPECT_TRUE(std::isnan(unset));
-    EXPECT_EQ(read.zhuanhuan_cost, 0);
+    EXPECT_DOUBLE_EQ(read.wuxing_butongshuxing, 2);
+    EXPECT_EQ(read.zhuanhuan_cost, 50);
 }
 
 TEST_F(LanguageConstTest, TimeWindowCountsTheEndMinuteAndNeverCrossesMidnight) {

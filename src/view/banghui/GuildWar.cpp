@@ -392,9 +392,9 @@ void MDI_BanghuizhanLingjiang::onOtherReply(const std::string& handler, std::int
     const auto* m = guild::model();
     const auto row = m ? m->getMyRewardXml() : nullptr;
     if (!row) {
-        // The claim stands; the stored board names no band for the guild.
+        // The claim stands; the stored board names no band for the guild, so
+        // there is no reward to show, and the text of the refusal would mislead.
         lightmvc::Logger().warn("guild-war reward claimed without a reward row for the guild's rank");
-        global::Util::flow("帮会战奖励已领取");
         return;
     }
     // The reward as the table gives it, not as the reply carries it.

@@ -9,6 +9,7 @@
 #include "core/QorEvent.h"
 #include "gamevo/BosstiaozhanVO.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "lightmvc/ViewDispatcher.h"
@@ -67,7 +68,7 @@ std::string shareText(double damage, const std::shared_ptr<const xmldata::Node_m
 
 // The whole part of a fraction in per cent.
 int wholePercent(double fraction) {
-    return static_cast<int>(std::trunc(fraction * 100));
+    return global::heldInt32(fraction * 100);
 }
 
 std::shared_ptr<const xmldata::Node_monster> monsterRow(std::int32_t id) {
@@ -309,8 +310,7 @@ void MDI_BossAtk::setBonusText() {
     // A record without a bought bonus reads as none.
     const double bought = std::isfinite(bossVo->hurtBuff()) ? bossVo->hurtBuff() : 0;
     const double bonus = (bossModel->calcTeshuMeirenBuff(*bossVo) + bought) * 100;
-    view->_fnt_shanghaijiacheng->setText(std::to_string(static_cast<long long>(std::floor(bonus + 0.5))) +
-                                         "%");
+    view->_fnt_shanghaijiacheng->setText(std::to_string(global::heldInt64(std::floor(bonus + 0.5))) + "%");
 }
 
 void MDI_BossAtk::onSecond() {

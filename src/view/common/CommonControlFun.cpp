@@ -7,6 +7,7 @@
 #include "core/QorEvent.h"
 #include "gamevo/ExtrdataVO.h"
 #include "gamevo/GameVOManager.h"
+#include "global/HeldNumber.h"
 #include "global/LevelGuideManager.h"
 #include "global/SwitchConfig.h"
 #include "global/Util.h"
@@ -77,7 +78,7 @@ std::shared_ptr<ui::JinggaoWindow> alertWith(const std::string& message) {
 
 std::int32_t constOrZero(const std::string& key) {
     const auto row = xmldata::XMLDataManager::getConstById(key);
-    return row ? static_cast<std::int32_t>(row->value) : 0;
+    return row ? global::heldInt32(row->value) : 0;
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ void CommonControlFun::gotoXuanxiuWindow() {
         openXuanxiuHub();
         return;
     }
-    if (!draw->initComplete_SN.addOnce(pendingXuanxiuOpen(), &openXuanxiuHub)) return;
+    // A refused request leaves the pending open in place; each open asks again.
+    draw->initComplete_SN.addOnce(pendingXuanxiuOpen(), &openXuanxiuHub);
     draw->init();
 }
 

@@ -20,8 +20,8 @@ public:
     // ---- guarded openers: a failed guard shows its floating text and opens nothing
 
     // The card-draw hub; when the draw model has no record yet, one pending
-    // open waits for the model's answer (however often this is called) and
-    // the request goes out.
+    // open waits for the model's next successful answer (however often this
+    // is called) and each call sends the request.
     static void gotoXuanxiuWindow();
     // The forge, when the bag holds material for a recipe of one of the
     // three equipment types; else "没有材料".

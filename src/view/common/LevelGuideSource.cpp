@@ -13,6 +13,7 @@
 #include "gamevo/ExtrdataVO.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "global/LevelGuideManager.h"
 #include "lightmvc/Context.h"
 #include "models/JibanDynamicData.h"
@@ -29,7 +30,7 @@ namespace {
 std::optional<int> constInt(const std::string& key) {
     const auto row = xmldata::XMLDataManager::getConstById(key);
     if (!row) return std::nullopt;
-    return static_cast<int>(row->value);
+    return global::heldInt32(row->value);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/QorEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "models/EquipModel.h"
@@ -121,8 +122,8 @@ std::string DazaoItem::mainStatText(const xmldata::Node_equip& piece) {
     if (piece.def > 0) return global::Util::getLanguage("防御增加", piece.def);
     if (piece.speed > 0) return global::Util::getLanguage("速度增加", piece.speed);
     // Fractions shown as whole percentages, cut towards zero: 0.087 reads 8.
-    if (piece.baoji > 0) return global::Util::getLanguage("暴击增加", static_cast<int>(piece.baoji * 100));
-    if (piece.shanbi > 0) return global::Util::getLanguage("闪避增加", static_cast<int>(piece.shanbi * 100));
+    if (piece.baoji > 0) return global::Util::getLanguage("暴击增加", global::heldInt32(piece.baoji * 100));
+    if (piece.shanbi > 0) return global::Util::getLanguage("闪避增加", global::heldInt32(piece.shanbi * 100));
     return {};
 }
 
@@ -193,6 +194,9 @@ DazaoScene::~DazaoScene() = default;
 void DazaoScene::show() {
     if (!_pager) return;
     dropPages();
+    // The recipe and page on screen went with the pages; the pager reports the new one.
+    currentItem.reset();
+    currentData.reset();
     auto* bag = lightmvc::Context::getInjectInstance<models::ItemModel>();
     auto queue = std::make_shared<ui::PageController::ItemQueue>();
     if (bag)

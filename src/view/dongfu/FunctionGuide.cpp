@@ -81,7 +81,7 @@ void FunctionGuide::deActive() {
 }
 
 void FunctionGuide::onMessage(const std::string& handler) {
-    if (!_activeFlag || handler != "GetMaoxianInitHandler") return;
+    if (!_activeFlag || handler != net::C2SEmitter::REQ_GetMaoxianInitHandler) return;
     if (auto* adventure = lightmvc::Context::getInjectInstance<models::MaoxianModel>())
         adventure->initGuanka();
     WindowLinks::open("Maoxian1Window");

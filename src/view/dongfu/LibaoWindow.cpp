@@ -8,7 +8,6 @@
 #include "runtime/MovieClip.h"
 #include "ui/ArtParts.h"
 #include "ui/Button.h"
-#include "ui/FontField.h"
 #include "ui/Position.h"
 #include "view/common/JiangliMc.h"
 
@@ -24,12 +23,11 @@ LibaoWindow::LibaoWindow(ui::WindowParams params) : _WindowBase(std::move(params
     for (int i = 0; i < Cells; ++i)
         _pos_jiangli[i] = ui::art::position(*art, "pos_jiangli" + std::to_string(i + 1));
     _pos_scroll_jiangli = ui::art::position(*art, "pos_scroll_jiangli");
-    _fnt_desc = ui::art::field(*art, "fnt_desc");
     _btn_close->addEventListener(core::QorEvent::BUTTON_CLICK, this, &LibaoWindow::onClose);
     _btn_queding->addEventListener(core::QorEvent::BUTTON_CLICK, this, &LibaoWindow::onClose);
 }
 
-void LibaoWindow::fill(const models::RewardRows& rows, const std::string& desc) {
+void LibaoWindow::fill(const models::RewardRows& rows) {
     shown_ = rows;
     if (shown_.size() > static_cast<std::size_t>(Cells)) shown_.resize(Cells);
     for (std::size_t i = 0; i < _pos_jiangli.size(); ++i) {
@@ -42,7 +40,6 @@ void LibaoWindow::fill(const models::RewardRows& rows, const std::string& desc) 
         cell->load(shown_[i]);
         _pos_jiangli[i]->fillWithObject(cell, false);
     }
-    if (_fnt_desc) _fnt_desc->setText(desc);
 }
 
 LibaoWindow::~LibaoWindow() = default;
@@ -56,7 +53,6 @@ void LibaoWindow::destory() {
     release(_btn_queding);
     for (auto& cell : _pos_jiangli) release(cell);
     release(_pos_scroll_jiangli);
-    release(_fnt_desc);
     _WindowBase::destory();
 }
 

@@ -1,11 +1,10 @@
 // The gift-pack contents window ("WindowLibao"): the rewards of the bundle
-// of the claim last answered, under its description, which its mediator
-// (MDI_LibaoWindow) fills; both buttons close it.
+// of the claim last answered, which its mediator (MDI_LibaoWindow) fills;
+// both buttons close it. The bundle's description is not shown.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "models/RewardRow.h"
 #include "ui/_WindowBase.h"
@@ -15,7 +14,6 @@ class Event;
 }
 namespace ui {
 class Button;
-class FontField;
 class Position;
 }  // namespace ui
 
@@ -30,9 +28,8 @@ public:
     ~LibaoWindow() override;
     void destory() override;
 
-    // Shows the first five rewards in the cells, the rest emptied, and the
-    // description when there is one.
-    void fill(const models::RewardRows& rows, const std::string& desc);
+    // Shows the first five rewards in the cells, the rest emptied.
+    void fill(const models::RewardRows& rows);
     // The rewards the cells show, in order.
     const models::RewardRows& shown() const { return shown_; }
 
@@ -40,7 +37,6 @@ public:
     std::shared_ptr<ui::Button> _btn_queding;
     std::array<std::shared_ptr<ui::Position>, Cells> _pos_jiangli;
     std::shared_ptr<ui::Position> _pos_scroll_jiangli;
-    std::shared_ptr<ui::FontField> _fnt_desc;
 
 private:
     void onClose(rt::Event& e);

@@ -7,6 +7,7 @@
 #include "gamevo/ExtrdataVO.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "messages/VossaC2SProto.h"
@@ -211,7 +212,7 @@ void MDI_BaoguoWindow::report(const std::string& handler, const msg::VossaC2SPro
     }
     if (row->tag == ItemModel::Item_Tag_Exp) {
         // The request spent every pill it named: the experience of all of them.
-        const long long exp = static_cast<long long>(xmldata::itemEffectAmount(*row, "exp").value_or(0));
+        const long long exp = global::heldInt64(xmldata::itemEffectAmount(*row, "exp").value_or(0));
         global::Util::flow("经验丹使用", exp * count);
         Util::showLevelUpWindow();
     } else if (row->tag == ItemModel::Item_Tag_Libao) {

@@ -122,7 +122,7 @@ void MDI_DailyTask::refresh() {
 }
 
 void MDI_DailyTask::onMessageMax(const std::string& handler, const msg::VossaC2SProto& request) {
-    if (handler != "DailyTaskRewardHandler" || !request.hasDailyTaskReward()) return;
+    if (handler != net::C2SEmitter::REQ_DailyTaskRewardLinquHandler || !request.hasDailyTaskReward()) return;
     const auto& claim = *request.dailyTaskReward;
     if (!claim.hasRewardXid()) return;
     const auto row = xmldata::XMLDataManager::getDaily_task_rewardById(claim.rewardXid.value());

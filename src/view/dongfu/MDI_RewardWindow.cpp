@@ -93,8 +93,8 @@ void MDI_RewardWindow::onYijianShengji(rt::Event&) {
 
 void MDI_RewardWindow::onMessageMax(const std::string& handler, const msg::VossaC2SProto& request) {
     if (!view || !rewardModel) return;
-    const bool denglu = handler == "DengluLibaoHandler";
-    if (!denglu && handler != "ShengjiLibaoHandler") return;
+    const bool denglu = handler == net::C2SEmitter::REQ_LoginPackHandler;
+    if (!denglu && handler != net::C2SEmitter::REQ_ShengjiLibaoHandler) return;
     // The contents window shows the bundle of this reply's own request, not
     // whichever row stored its bundle last.
     if (request.hasLibao()) {
@@ -116,8 +116,8 @@ void MDI_RewardWindow::onMessageMax(const std::string& handler, const msg::Vossa
 
 void MDI_RewardWindow::onOptMessage(const std::string& handler, std::int32_t code) {
     if (!view || !rewardModel || code != 1) return;
-    const bool denglu = handler == "OnekeyDengluLibaoHandler";
-    if (!denglu && handler != "OnekeyShengjiLibaoHandler") return;
+    const bool denglu = handler == net::C2SEmitter::REQ_OnekeyDengluLibaoHandler;
+    if (!denglu && handler != net::C2SEmitter::REQ_OnekeyShengjiLibaoHandler) return;
     openYijian();
     if (denglu)
         rebuildDenglu();
@@ -155,7 +155,7 @@ void MDI_LibaoWindow::initialize(const std::any& data) {
     std::erase_if(rows, [](const models::RewardRow& row) {
         return row.key == util::ResourceConst::R_skill || row.key == util::ResourceConst::R_equip;
     });
-    view->fill(rows, rewardModel->cachePackdata->desc);
+    view->fill(rows);
 }
 
 }  // namespace view

@@ -182,9 +182,14 @@ std::string MDI_ZhanyouReward::levelOverview() {
 
 std::string MDI_ZhanyouReward::chongzhiOverview() {
     std::string text;
-    for (const auto& row : *xmldata::XMLDataManager::Node_zhaomuchongzhi_rewardArray)
-        text += overviewLine(global::Util::getLanguage(ChongzhiHeadingKey, row->chongzhi_cash),
-                             xmldata::zhaomuchongzhiRewards(*row));
+    for (const auto& row : *xmldata::XMLDataManager::Node_zhaomuchongzhi_rewardArray) {
+        // The overview names the row's card whatever its count; only the
+        // claim's reward list leaves out a card of no count.
+        models::RewardRows rewards = xmldata::zhaomuchongzhiRewards(*row);
+        if (row->kapai_id > 0 && row->kapai_num <= 0)
+            rewards.push_back({"card", row->kapai_id, row->kapai_num});
+        text += overviewLine(global::Util::getLanguage(ChongzhiHeadingKey, row->chongzhi_cash), rewards);
+    }
     return text;
 }
 

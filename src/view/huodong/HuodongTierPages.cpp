@@ -158,10 +158,10 @@ void HuodongTierPage::onSecond() {
     showCountdown();
 }
 
-// A success reply (code above 0) of the page's own claim: the reward of the
-// tier that claim named, then the tiers again.
+// A reply of code 1 to the page's own claim: the reward of the tier that
+// claim named, then the tiers again. Other positive codes are no claim.
 void HuodongTierPage::onReply(const std::string& handler, const msg::VossaC2SProto& request) {
-    if (handler != handler_) return;
+    if (handler != handler_ || net::S2CHanlder::instance().currentCode() != 1) return;
     showReward(request);
     fill();
 }

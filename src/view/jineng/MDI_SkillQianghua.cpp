@@ -105,13 +105,7 @@ void MDI_SkillQianghua::redraw() {
     if (!window || !skillModel) return;
     fodder_.clear();
     if (main_) {
-        const auto& row = *main_->skillXml;
-        const std::int32_t level = main_->skillVo->level();
-        window->_fnt_name->setText(row.name);
-        window->_fnt_lv->setText(main_->skillLevelXml->desc);
-        window->_fnt_desc1->setText(skillModel->getSkillDescByXidAndLevel(row.id, level));
-        window->_fnt_desc2->setText(skillModel->getSkillDescByXidAndLevel(row.id, level + 1));
-        window->_pos_zhuangbei->fillWithObject(iconOf(*main_), false);
+        showMainSkill();
         setSkillExp(main_->totalExp());
     }
     for (const auto& clip : window->_mc_shanguang) {
@@ -119,6 +113,18 @@ void MDI_SkillQianghua::redraw() {
         clip->setVisible(false);
     }
     showFodder();
+}
+
+void MDI_SkillQianghua::showMainSkill() {
+    auto* window = skillQianghuaWindow;
+    if (!window || !skillModel || !main_) return;
+    const auto& row = *main_->skillXml;
+    const std::int32_t level = main_->skillVo->level();
+    window->_fnt_name->setText(row.name);
+    window->_fnt_lv->setText(main_->skillLevelXml->desc);
+    window->_fnt_desc1->setText(skillModel->getSkillDescByXidAndLevel(row.id, level));
+    window->_fnt_desc2->setText(skillModel->getSkillDescByXidAndLevel(row.id, level + 1));
+    window->_pos_zhuangbei->fillWithObject(iconOf(*main_), false);
 }
 
 void MDI_SkillQianghua::showFodder() {
@@ -184,7 +190,17 @@ void MDI_SkillQianghua::onShengji(rt::Event&) {
 }
 
 void MDI_SkillQianghua::onSkillsChanged() {
-    if (!sent_ || !skillModel) return;
+    if (!skillModel) return;
+    if (!sent_) {
+        // A change the window did not cause: the main skill is looked up
+        // again and its texts follow it; the play belongs to its own upgrade.
+        if (auto found = skillModel->getSkillDataById(mainId_)) {
+            main_ = std::move(found);
+            showMainSkill();
+            if (input_) setSkillExp(main_->totalExp());
+        }
+        return;
+    }
     sent_ = false;
     main_ = skillModel->getSkillDataById(mainId_);
     // A main skill gone: the display stays as it is and the upgrade does nothing.

@@ -68,6 +68,8 @@ public:
 
 private:
     void redraw();
+    // The main skill's name, level text, effects now and next, and icon.
+    void showMainSkill();
     void showFodder();
     void openChoice();
     void stopPlaying();

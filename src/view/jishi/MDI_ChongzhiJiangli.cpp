@@ -74,7 +74,7 @@ void MDI_ChongzhiJiangli::claim(const xmldata::Node_chongzhilibao& pack) {
 }
 
 void MDI_ChongzhiJiangli::onMessageMax(const std::string& handler, const msg::VossaC2SProto& request) {
-    if (handler != "ChongzhiLibaoHandler" || !view) return;
+    if (handler != net::C2SEmitter::REQ_ChongzhiLibaoHandler || !view) return;
     // The contents window shows the pack of this reply's own request, not
     // whichever claim stored its bundle last.
     if (rewardModel && request.hasLibao() && request.libao->hasChongzhiId())

@@ -163,7 +163,7 @@ void MDI_Vip::onLicai(rt::Event&) {
 }
 
 void MDI_Vip::onMessage(const std::string& handler) {
-    if (handler != "GetVipRewardHandler" || !view) return;
+    if (handler != net::C2SEmitter::REQ_GetVipRewardHandler || !view) return;
     drawRewards();
     const auto user = player();
     const std::int32_t level = user ? user->vipLevel() : 0;

@@ -215,7 +215,7 @@ std::shared_ptr<models::RewardsPackData> MDI_ShengwangDuihuan::rewardOf(
 }
 
 void MDI_ShengwangDuihuan::onBought(const std::string& handler, const msg::VossaC2SProto& request) {
-    if (handler != "ShengwangBuyHandler") return;
+    if (handler != net::C2SEmitter::REQ_ShengwangBuyHandler) return;
     // The reward is the row this reply's own request bought, not whichever
     // purchase was sent last.
     std::int32_t xid = shengwangModel ? shengwangModel->cacheBuyXid : 0;

@@ -4,6 +4,7 @@
 
 #include "core/QorEvent.h"
 #include "gamevo/CardVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "models/AttrChangeModel.h"
@@ -42,7 +43,7 @@ void Item_QiyuanCardRow::setShow() {
     const auto held = card();
     if (!held || !_fnt_name) return;
     // Named by its card, so a player's road can find the row.
-    setName(namePrefix() + std::to_string(static_cast<std::int64_t>(held->cid)));
+    setName(namePrefix() + std::to_string(global::heldInt64(held->cid)));
     const auto row = held->cardXml();
     _fnt_name->setText(row ? row->name : std::string());
     if (row)

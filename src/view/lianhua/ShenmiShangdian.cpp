@@ -33,7 +33,7 @@
 #include "ui/TabBarScene.h"
 #include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
-#include "view/common/CommonControlFun.h"
+#include "view/common/ChongzhiTishiWindow.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/ItemMc.h"
 #include "view/common/KapaiTouxiangMC.h"
@@ -145,13 +145,13 @@ void MDI_ShenmiShangdian::onRefresh(rt::Event&) {
     if (check.success) {
         net::C2SEmitter::refreshShenmiShangdian();
     } else if (check.code == models::JudgeResult::CD_CashNotEnough) {
-        CommonControlFun::cashNotEnoughDo();
+        ui::WindowManager::getWindowByClass<ChongzhiTishiWindow>()->open();
     }
 }
 
 void MDI_ShenmiShangdian::onMessage(const std::string& handler) {
     const bool fetch = handler == net::C2SEmitter::REQ_ShenmiGetHandler;
-    const bool refresh = handler == "RefreshShopHandler";
+    const bool refresh = handler == net::C2SEmitter::REQ_ShengmiRefreshHandler;
     if (fetch || refresh) {
         pending_ = false;
         fill();
@@ -296,7 +296,7 @@ void Item_ShenmiShangdian::onBuy(rt::Event&) {
                  [id](const ui::JinggaoWindow::Args&) { net::C2SEmitter::buyShenmiShangdianItem(id); }}))
             ->open();
     } else if (check.code == models::JudgeResult::CD_CashNotEnough) {
-        CommonControlFun::cashNotEnoughDo();
+        ui::WindowManager::getWindowByClass<ChongzhiTishiWindow>()->open();
     } else if (check.code == models::JudgeResult::CD_HasCardsToMuch) {
         ui::WindowManager::getWindowByClass<ui::JinggaoWindow>(
             ui::JinggaoWindow::params({global::Util::getLanguage("持卡数已达上限")}))

@@ -1,6 +1,7 @@
 #include "view/liaotian/LiaotianItems.h"
 
 #include "core/QorEvent.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "models/ChatData.h"
@@ -63,7 +64,7 @@ void Item_Liaotian::setShow() {
     const models::ChatData* line = record();
     if (!line || !_fnt_name) return;
     // Named by the line, so that a row can be found among the rows.
-    setName("item_liaotian_" + std::to_string(static_cast<long long>(line->id)));
+    setName("item_liaotian_" + std::to_string(global::heldInt64(line->id)));
     // Other players' texts: plain text, never markup.
     _fnt_name->setText(line->userName);
     _fnt_lv->setText(std::to_string(line->userLevel));

@@ -9,6 +9,7 @@
 #include "core/QorEvent.h"
 #include "gamevo/MaoxianVO.h"
 #include "gamevo/UserVO.h"
+#include "global/HeldNumber.h"
 #include "lightmvc/Context.h"
 #include "models/CardModel.h"
 #include "models/MaoxianModel.h"
@@ -105,7 +106,7 @@ void MDI_Maoxian2::setShownExp(double exp) {
 
 void MDI_Maoxian2::setShownMoney(double money) {
     shownMoney_ = money;
-    if (view && view->_fnt_money) view->_fnt_money->setText(std::to_string(static_cast<std::int64_t>(money)));
+    if (view && view->_fnt_money) view->_fnt_money->setText(std::to_string(global::heldInt64(money)));
 }
 
 void MDI_Maoxian2::stopCounting() {

@@ -2,6 +2,7 @@
 
 #include "core/QorEvent.h"
 #include "gamevo/CardVO.h"
+#include "global/HeldNumber.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
@@ -55,7 +56,7 @@ void Item_ChooseCard::setShow() {
     const auto held = card();
     if (!held || !_fnt_name) return;
     // Named by its card, so a player's road can find the row.
-    setName("item_choose_" + std::to_string(static_cast<std::int64_t>(held->cid)));
+    setName("item_choose_" + std::to_string(global::heldInt64(held->cid)));
     showCardRowFace(
         {_fnt_name, _fnt_gongji, _fnt_fangyu, _fnt_sudu, _fnt_xueliang, _pos_touxiang, _pos_wuxing}, *held);
 }

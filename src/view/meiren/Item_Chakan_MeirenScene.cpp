@@ -2,6 +2,7 @@
 
 #include "core/QorEvent.h"
 #include "gamevo/CardVO.h"
+#include "global/HeldNumber.h"
 #include "lightmvc/Context.h"
 #include "models/CardData.h"
 #include "models/CardModel.h"
@@ -66,7 +67,7 @@ void Item_Chakan_MeirenScene::setShow() {
     if (!held || !*held || !_fnt_name) return;
     const models::CardData& card = **held;
     // Named by its card, so a player's road can find the row.
-    setName("item_chakan_" + std::to_string(static_cast<std::int64_t>(card.cid)));
+    setName("item_chakan_" + std::to_string(global::heldInt64(card.cid)));
     const auto row = card.cardXml();
     const auto& rec = card.cardVo;
     _fnt_name->setText(row ? row->name : std::string());

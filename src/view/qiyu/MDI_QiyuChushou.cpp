@@ -6,6 +6,7 @@
 #include "core/QorEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/ItemVO.h"
+#include "global/HeldNumber.h"
 #include "global/PlayerGuideManager.h"
 #include "global/Util.h"
 #include "lightmvc/Context.h"
@@ -135,7 +136,7 @@ void MDI_QiyuChushou::onMessage(const std::string& handler) {
         const auto row = xmldata::XMLDataManager::getItemById(
             record ? static_cast<std::int32_t>(record->xid()) : cached->xid);
         if (const auto exp = row ? effectExp(row->effect) : std::nullopt)
-            global::Util::flow("经验丹使用", static_cast<long long>(*exp));
+            global::Util::flow("经验丹使用", global::heldInt64(*exp));
         closeWindow();
     }
 }

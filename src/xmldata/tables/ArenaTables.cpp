@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "global/HeldNumber.h"
 #include "xmldata/FieldValue.h"
 #include "xmldata/JsonText.h"
 
@@ -46,17 +47,13 @@ std::vector<std::shared_ptr<const Node_shengwang>> shengwangExchangeList(
 std::int64_t mineHarvest(const Node_jinkuang& mine, std::int64_t occupiedSeconds, double period) {
     if (!(period > 0) || occupiedSeconds <= 0) return 0;
     double periods = std::floor(static_cast<double>(occupiedSeconds) / period);
-    return static_cast<std::int64_t>(mine.chanliang * periods);
+    return global::heldInt64(mine.chanliang * periods);
 }
 
 std::vector<std::shared_ptr<const Node_jinkuang>> minesOfType(const RowList<Node_jinkuang>& mines, int type) {
-    constexpr std::size_t kCells = 25;
     std::vector<std::shared_ptr<const Node_jinkuang>> field;
-    for (const auto& mine : mines) {
-        if (mine->type != type) continue;
-        field.push_back(mine);
-        if (field.size() == kCells) break;
-    }
+    for (const auto& mine : mines)
+        if (mine->type == type) field.push_back(mine);
     return field;
 }
 

@@ -70,8 +70,8 @@ std::vector<std::shared_ptr<const Node_shengwang>> shengwangExchangeList(
 // nothing for a period that is not positive.
 std::int64_t mineHarvest(const Node_jinkuang& mine, std::int64_t occupiedSeconds, double period);
 
-// The mine field of an area type: the mines of that type in file order,
-// the first 25 (the field's cells).
+// The mines of an area type, every one in file order (the field window
+// shows as many as it has cells).
 std::vector<std::shared_ptr<const Node_jinkuang>> minesOfType(const RowList<Node_jinkuang>& mines, int type);
 
 // The ids of the mines that assist a mine (`fushu`).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "global/HeldNumber.h"
 #include "runtime/JsonValue.h"
 #include "runtime/LocalTime.h"
 #include "xmldata/FieldValue.h"
@@ -117,8 +118,7 @@ std::string convertArgument(const rt::Json& value, const std::string& kind, cons
         if (id && context.cardName)
             if (std::optional<std::string> name = context.cardName(toInt32(*id))) return *name;
     } else if (kind == "time") {
-        if (std::optional<double> ms = rt::looseNumber(value))
-            return noticeTime(static_cast<std::int64_t>(*ms));
+        if (std::optional<double> ms = rt::looseNumber(value)) return noticeTime(global::heldTimeMs(*ms));
     }
     return asText(value);
 }

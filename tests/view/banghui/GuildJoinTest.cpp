@@ -13,6 +13,7 @@
 #include "models/GonghuiModel.h"
 #include "net/support/FakeExchange.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "ui/Button.h"
 #include "ui/CheckBanWords.h"
@@ -304,6 +305,26 @@ TEST_F(GuildJoinTest, FoundingChecksInOrderAndItsSuccessLeadsToTheHub) {
     EXPECT_FALSE(opened<BanghuiChuangjianWindow>());
     EXPECT_FALSE(opened<BanghuiShenqingWindow>());
     EXPECT_TRUE(view::WindowLinks::isOpen("BanghuiMainWindow"));
+}
+
+TEST_F(GuildJoinTest, TheGuildNameTakesSevenCharactersAndTellsOfTheLimitOnAnEighth) {
+    enterGuild(0, "[]", 100);
+    parseTable("language", {{{"id", "最多输入字符提示"}, {"value", "最多{0}个字"}}});
+    openList();
+    tap(*opened<BanghuiShenqingWindow>()->_btn_chuangjianbanghui);
+    auto found = opened<BanghuiChuangjianWindow>();
+    ASSERT_TRUE(found);
+    runtime->stage().setFocus(found->_fnt_shuru_banghuiming->textField());
+    floated();
+    runtime->textInput("天下第一大帮会");
+    frames(1);
+    EXPECT_EQ(found->_fnt_shuru_banghuiming->text(), "天下第一大帮会");
+    EXPECT_TRUE(floated().empty());
+    runtime->textInput("派");
+    frames(1);
+    EXPECT_EQ(found->_fnt_shuru_banghuiming->text(), "天下第一大帮会") << "the eighth is refused";
+    EXPECT_EQ(floated(), std::vector<std::string>{"最多7个字"});
+    runtime->stage().setFocus(nullptr);
 }
 
 TEST_F(GuildJoinTest, TheDetailsShowTheReplyAndApplyToTheGuildOpened) {

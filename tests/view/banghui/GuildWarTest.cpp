@@ -351,7 +351,7 @@ TEST_F(GuildWarTest, AClaimWithoutABandOpensNoRewardAndARefusalShowsItsCode) {
     floated();
     replyWith(1);
     EXPECT_FALSE(WindowManager::getCurrentOpenedWindowByClass<CommonRewardWindow>());
-    EXPECT_EQ(floated(), (std::vector<std::string>{"帮会战奖励已领取"})) << "the claim stands";
+    EXPECT_TRUE(floated().empty()) << "the claim stands: no refusal's text";
     tap(*w->_btn_banghuizhan_lingqujiangli);
     replyWith(GonghuiModel::BANGHUI_BATTLE_REWARD_GETED);
     EXPECT_FALSE(WindowManager::getCurrentOpenedWindowByClass<CommonRewardWindow>());

@@ -281,18 +281,22 @@ TEST_F(SharedOperationsTest, MaterialOfOneWeaponRecipeOpensTheForge) {
     EXPECT_TRUE(floated().empty());
 }
 
-TEST_F(SharedOperationsTest, TheDrawHubWaitsForTheModelWithOnePendingOpen) {
+TEST_F(SharedOperationsTest, TheDrawHubWaitsForTheModelWithOnePendingOpenAndEachOpenAsksAgain) {
     model<models::XuanxiuModel_V2>().onGameInitComplete();
     CommonControlFun::gotoXuanxiuWindow();
-    CommonControlFun::gotoXuanxiuWindow();
     ASSERT_EQ(sent(), std::vector<std::string>{"XuanxiuInitHandler_V2"});
+    // A refusal opens nothing; the next open still asks, and its success opens the hub once.
+    exchanges->reply(0, nettest::replyOf("XuanxiuInitHandler_V2", -3, kNow));
+    EXPECT_TRUE(events.empty());
+    CommonControlFun::gotoXuanxiuWindow();
+    ASSERT_EQ(sent(), (std::vector<std::string>{"XuanxiuInitHandler_V2", "XuanxiuInitHandler_V2"}));
     EXPECT_TRUE(events.empty());
 
     msg::NewxuanxiuS2C record;
     record.haixuanCards = std::string("[101]");
     msg::VossaS2CProto answer = nettest::replyOf("XuanxiuInitHandler_V2", 1, kNow);
     answer.newxuanxiu = record;
-    exchanges->reply(0, answer);
+    exchanges->reply(1, answer);
     EXPECT_EQ(events, std::vector<std::string>{"open NewXuanxiuxuanzeWindow"});
 
     // A later answer opens nothing more; with the record held the hub opens at once.
@@ -300,7 +304,7 @@ TEST_F(SharedOperationsTest, TheDrawHubWaitsForTheModelWithOnePendingOpen) {
     EXPECT_EQ(events.size(), 1u);
     CommonControlFun::gotoXuanxiuWindow();
     EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(exchanges->size(), 1u);
+    EXPECT_EQ(exchanges->size(), 2u);
 }
 
 TEST_F(SharedOperationsTest, ADrawModelMadeAnewWhileAnOpenWaitsTakesANewOne) {
@@ -526,6 +530,9 @@ TEST_F(SharedOperationsTest, TimeTextsInTheDevicesZoneWithTwoDigitNumbers) {
     EXPECT_EQ(CommonControlFun::timeToString(1404576000000), "00:00:00");  // midnight in Shanghai
     xmldata::XMLDataManager::parseXml(Table{{{"id", "other"}, {"value", "x"}}}, "language");
     EXPECT_EQ(CommonControlFun::timeToMRHM(ms), "某月某日 09:05");
+    // A time from the wire past the calendar (2^64 - 1 read as a real) is held at its edge.
+    EXPECT_EQ(CommonControlFun::timeToYMR(18446744073709551615.0), CommonControlFun::timeToYMR(8.64e15));
+    EXPECT_EQ(CommonControlFun::timeToYMRHMS(-1e300), CommonControlFun::timeToYMRHMS(-8.64e15));
     rt::LocalTime::restoreTimeZone();
 }
 

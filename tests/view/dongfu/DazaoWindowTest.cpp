@@ -115,6 +115,31 @@ TEST_F(DazaoWindowTest, APageShowsItsCounterPriceAndPieceAndEachShowingTakesTheL
     EXPECT_EQ(weapons._fnt_num->text(), "");
 }
 
+TEST_F(DazaoWindowTest, AReplyAfterTheListWasShownAgainEmptyFindsNoPageOfTheOldList) {
+    enterWith(5000, kAllOf2001);
+    const auto window = open();
+    DazaoScene& weapons = *window->_wuqiScene;
+    tap(*weapons._btn_dazao);
+    const std::size_t forge = exchanges->size() - 1;
+    // The materials go meanwhile; the weapons shown again have no page.
+    setItems({{4001, 0}, {4002, 0}, {4003, 0}, {4101, 1}});
+    tap(*window->_btn_yishan);
+    tap(*window->_btn_wuqi);
+    ASSERT_TRUE(weapons.pages().empty());
+    EXPECT_FALSE(weapons.currentItem);
+    EXPECT_FALSE(weapons.currentData);
+    answer(forge, 1);
+    ASSERT_TRUE(mediator()->movie());
+    runtime->advance(1100);
+    frames(2);
+    EXPECT_EQ(flights(), 1) << "the piece flies from the target itself";
+    // The forge button sends nothing for a recipe no longer listed.
+    const std::size_t before = exchanges->size();
+    if (const auto still = ui::WindowManager::getCurrentOpenedWindowByClass<DazaoWindow>())
+        tap(*still->_wuqiScene->_btn_dazao);
+    EXPECT_EQ(exchanges->size(), before);
+}
+
 TEST_F(DazaoWindowTest, TheMainStatIsTheFirstAboveZeroWithCritAndDodgeAsWholePercentages) {
     enterWith(0, {});
     struct Case {

@@ -15,7 +15,9 @@
 #include "models/ModelFixture.h"
 #include "models/RewardModel.h"
 #include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
 #include "ui/Button.h"
+#include "ui/FontField.h"
 #include "ui/Position.h"
 #include "ui/ScrollController.h"
 #include "ui/TabController.h"
@@ -237,6 +239,7 @@ TEST_F(RewardWindowTest, ARowShowsSkillAndEquipmentTheContentsWindowDoesNot) {
     item.destory();
 
     pack.bouns_pet_id = 2;
+    pack.desc = "礼包说明";
     model().cachePackdata = pack;
     ui::WindowManager::getWindowByClass<view::LibaoWindow>()->open();
     frames(5);
@@ -244,6 +247,21 @@ TEST_F(RewardWindowTest, ARowShowsSkillAndEquipmentTheContentsWindowDoesNot) {
     ASSERT_TRUE(contents);
     EXPECT_EQ(keys(contents->shown()),
               (std::vector<std::string>{"money:0:100", "item:1001:2", "card:301:0", "pet:2:0"}));
+    // The bundle carries its description; the window does not show it.
+    std::vector<const rt::DisplayObject*> open{contents.get()};
+    while (!open.empty()) {
+        const rt::DisplayObject* at = open.back();
+        open.pop_back();
+        // Texts show as plain fields or as drawn font fields.
+        if (const auto* field = dynamic_cast<const rt::TextField*>(at)) {
+            EXPECT_EQ(field->text().find("礼包说明"), std::string::npos) << field->name();
+        }
+        if (const auto* font = dynamic_cast<const ui::FontField*>(at)) {
+            EXPECT_EQ(font->text().find("礼包说明"), std::string::npos) << font->name();
+        }
+        if (const auto* parent = dynamic_cast<const rt::DisplayObjectContainer*>(at))
+            for (int i = 0; i < parent->numChildren(); ++i) open.push_back(parent->getChildAt(i).get());
+    }
 }
 
 TEST_F(RewardWindowTest, AReplyAfterTheWindowClosedOpensNothing) {

@@ -226,6 +226,23 @@ TEST_F(ZhanyouWindowsTest, TheOverviewListsEveryRowOfTheTable) {
               "<font color='#ffff00'>50级：</font><font color='#66ff00'></font><br/>");
     EXPECT_EQ(MDI_ZhanyouReward::chongzhiOverview(),
               "<font color='#ffff00'>充100：</font><font color='#66ff00'>丙x1</font><br/>");
+    // A row's card is listed whenever the row names one, of no count too.
+    Rows::loadRows("kapai", {{{"id", "101"}, {"name", "貂蝉"}, {"star", "5"}}});
+    Rows::loadRows("zhaomuchongzhi_reward", {{{"id", "2"},
+                                              {"chongzhi_cash", "300"},
+                                              {"item_id", "[1005]"},
+                                              {"item_num", "[1]"},
+                                              {"kapai_id", "101"},
+                                              {"kapai_num", "0"}},
+                                             {{"id", "3"},
+                                              {"chongzhi_cash", "500"},
+                                              {"item_id", "[]"},
+                                              {"item_num", "[]"},
+                                              {"kapai_id", "101"},
+                                              {"kapai_num", "2"}}});
+    EXPECT_EQ(MDI_ZhanyouReward::chongzhiOverview(),
+              "<font color='#ffff00'>充300：</font><font color='#66ff00'>丙x1、貂蝉x0</font><br/>"
+              "<font color='#ffff00'>充500：</font><font color='#66ff00'>貂蝉x2</font><br/>");
 }
 
 TEST_F(ZhanyouWindowsTest, AClaimTakesOnlyThatComradesRowAndShowsAllItsRewards) {

@@ -279,6 +279,11 @@ TEST_F(EventRewardTest, AClaimsRewardIsTheTierOfItsOwnRequestAndOnlyItsPageAnswe
     net::C2SEmitter::GetLevelReward_Huodong(1);
     answer(1, -16);
     EXPECT_FALSE(WM::getCurrentOpenedWindowByClass<CommonRewardWindow>());
+    // A positive code other than 1 is no claim: no reward, and the rows are not filled again.
+    net::C2SEmitter::GetChongzhiReward_Huodong(1);
+    answer(2, 2, [](msg::VossaS2CProto& r) { r.huodongdetail.emplace().chongzhiRewardList = "[1,2]"; });
+    EXPECT_FALSE(WM::getCurrentOpenedWindowByClass<CommonRewardWindow>());
+    EXPECT_TRUE(rowOf<Item_Chongzhi_ChongzhiHuodongItem>(*page, 0)->lingqu()->isEnabled());
     page->destory();
     level->destory();
 }

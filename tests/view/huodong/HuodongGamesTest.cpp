@@ -28,6 +28,7 @@
 #include "models/UserModel.h"
 #include "net/C2SEmitter.h"
 #include "net/Communication.h"
+#include "net/INetDisplay.h"
 #include "net/S2CHanlder.h"
 #include "net/TimerModel.h"
 #include "net/support/FakeExchange.h"
@@ -39,8 +40,10 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/JinggaoWindow.h"
+#include "ui/LayerController.h"
 #include "ui/Position.h"
 #include "ui/ViewBuild.h"
+#include "ui/WebWaitLayer.h"
 #include "ui/WindowManager.h"
 #include "util/GameSession.h"
 #include "util/GameTime.h"
@@ -48,6 +51,7 @@
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/FeatureLinks.h"
 #include "view/common/KapaiChouquView.h"
+#include "view/common/NetDisplay.h"
 #include "view/huodong/HuodongGames.h"
 #include "view/support/MainShellFixture.h"
 #include "xmldata/XMLDataManager.h"
@@ -162,6 +166,7 @@ protected:
         };
     }
     void TearDown() override {
+        net::installNetDisplay(nullptr);
         for (auto& page : pages) page->destory();
         pages.clear();
         FeatureLinks::instance().openCardDetails = nullptr;
@@ -338,6 +343,54 @@ TEST_F(HuodongGamesTest, TheScratchRevealsTwoPrizesAndListsEveryWonPrizeAfterIts
     close(page);
     ms(2000);
     EXPECT_FALSE(rewardWindow());
+}
+
+// One scratch or spin at a time: while its request is open the busy mask
+// over the stage takes the taps, and from its reply until the reward window
+// the page takes none (the scratch card's touches are off, the wheel's
+// spinning flag set), so no second reply can come inside a reveal.
+TEST_F(HuodongGamesTest, AScratchOrASpinInFlightKeepsTheSecondTapOut) {
+    view::NetDisplay::install();
+    auto& stage = runtime->stage();
+    const auto& mask = ui::LayerController::instance().webWaiterLayer();
+    const auto underMask = [&](const std::shared_ptr<ui::Base_Item>& page) {
+        stage.removeChild(*page);
+        stage.addChildAt(page, stage.getChildIndex(*mask));
+    };
+    auto scratch = open<Item_Huodong_Guaguale>("guaguale");
+    underMask(scratch);
+    tap(*scratch->scratchButton()->container());
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(mask->isWaiting());
+    tap(*scratch->scratchButton()->container());
+    EXPECT_EQ(sent().size(), 1u) << "the mask takes the second tap";
+    answer(1, [](msg::VossaS2CProto& r) { r.huodongdetail.emplace().guagualeReward = "[3]"; });
+    EXPECT_FALSE(mask->isWaiting());
+    tap(*scratch->scratchButton()->container());
+    EXPECT_EQ(sent().size(), 1u) << "no touches while revealing";
+    ms(1600);
+    ASSERT_TRUE(rewardWindow());
+    WM::closeAllWindow();
+    frames(1);
+    tap(*scratch->scratchButton()->container());
+    EXPECT_EQ(sent().size(), 2u) << "the next scratch after the window";
+    answer(1);
+    ms(1600);
+    WM::closeAllWindow();
+    frames(1);
+    close(scratch);
+
+    auto wheel = open<Item_Huodong_Zhuanpan>("zhuanpan");
+    underMask(wheel);
+    tap(*wheel->spinButton()->container());
+    ASSERT_EQ(sent().size(), 3u);
+    tap(*wheel->spinButton()->container());
+    EXPECT_EQ(sent().size(), 3u) << "the mask takes the second tap";
+    answer(1, [](msg::VossaS2CProto& r) { r.huodongdetail.emplace().zhuanpanRewardid = 1; });
+    tap(*wheel->spinButton()->container());
+    EXPECT_EQ(sent().size(), 3u) << "no spin while spinning";
+    ms(3400);
+    EXPECT_TRUE(rewardWindow());
 }
 
 // ---- bet reels

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Music.h"
+#include "core/QorEvent.h"
 #include "gamevo/GameVOManager.h"
 #include "gamevo/HuodongVO.h"
 #include "global/UrlConfig.h"
@@ -26,6 +27,7 @@
 #include "net/Communication.h"
 #include "net/TimerModel.h"
 #include "net/support/FakeExchange.h"
+#include "runtime/ClipLibrary.h"
 #include "runtime/LocalTime.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -36,6 +38,7 @@
 #include "ui/PageController.h"
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
+#include "ui/UiLayer.h"
 #include "ui/WindowManager.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/common/JiangliMc.h"
@@ -145,6 +148,9 @@ protected:
         frames(1);
         return window;
     }
+    // The arrows lie by the page dots, where the tab bar (above the windows)
+    // slides away while the hub opens.
+    void tabBarSlidOff() { frames(ui::UiLayer::SLIDE_MS * 30 / 1000 + 2); }
     static MDI_HuodongNew* hub() { return lightmvc::Context::getInjectInstance<MDI_HuodongNew>(); }
     static int markedDot(const HuodongPagerMediator& m) {
         if (!m.dots()) return -1;
@@ -162,6 +168,19 @@ protected:
     models::HuodongControlModel* events = nullptr;
     models::HuoDongModel* stamina = nullptr;
 };
+
+TEST(HuodongArtTest, TheHubsArrowsLieBesideTheIconsAndOffThePages) {
+    // Over the pages they would cover the rows' first characters and their item labels.
+    const auto art = rt::ClipLibrary::create("WindowHuodongNew");
+    for (const char* arrow : {"btn_left", "btn_right"})
+        for (const char* area : {"pos_huodong", "pos_scroll_v_touxiang"}) {
+            const rt::Rectangle a = art->getChildByName(area)->getBounds(art.get());
+            const rt::Rectangle b = art->getChildByName(arrow)->getBounds(art.get());
+            const bool apart = b.y >= a.y + a.height || b.y + b.height <= a.y || b.x >= a.x + a.width ||
+                               b.x + b.width <= a.x;
+            EXPECT_TRUE(apart) << arrow << " over " << area;
+        }
+}
 
 TEST_F(HuodongTest, TheHubAsksOnceAndBuildsAPagePerMappedTypeOnSuccessOnly) {
     auto window = openHub();
@@ -198,6 +217,7 @@ TEST_F(HuodongTest, ArrowsAndIconsTurnThePagesAndTheDotsAndStripFollow) {
     auto window = openHub();
     answerList({});
     auto* m = hub();
+    tabBarSlidOff();
     tap(*window->_btn_right->container());
     EXPECT_EQ(m->currentIndex(), 1);
     EXPECT_EQ(markedDot(*m), 1);
@@ -223,6 +243,56 @@ TEST_F(HuodongTest, ArrowsAndIconsTurnThePagesAndTheDotsAndStripFollow) {
     loose->dispatchEvent(again);
     EXPECT_FALSE(hub());
     loose->destory();
+}
+
+TEST_F(HuodongTest, OnePageOrNoneHidesBothArrowsAndTheEndArrowsChangeNothing) {
+    const auto click = [](ui::Button& button) {
+        core::QorEvent event(core::QorEvent::BUTTON_CLICK);
+        button.container()->dispatchEvent(event);
+    };
+    // Two pages: the hidden arrow at either end, pressed all the same, stays on its page.
+    auto window = openHub();
+    answerList({});
+    auto* m = hub();
+    tabBarSlidOff();
+    click(*window->_btn_left);
+    EXPECT_EQ(m->currentIndex(), 0);
+    EXPECT_EQ(markedDot(*m), 0);
+    EXPECT_FALSE(window->_btn_left->visible());
+    tap(*window->_btn_right->container());
+    click(*window->_btn_right);
+    EXPECT_EQ(m->currentIndex(), 1);
+    EXPECT_EQ(markedDot(*m), 1);
+    EXPECT_FALSE(window->_btn_right->visible());
+    EXPECT_TRUE(window->_btn_left->visible());
+    window->close();
+    frames(1);
+
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::size_t pages;
+    };
+    for (const Case& c : {Case{"one page", R"(<node id="1" priority="1" type="tili" name="领取体力"/>)", 1},
+                          Case{"no page", R"(<node id="12" priority="3" type="jifen" name="积分"/>)", 0}}) {
+        SCOPED_TRACE(c.what);
+        table("huodong", c.rows);
+        window = openHub();
+        answerList({switchOf(12)});
+        m = hub();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->pages().size(), c.pages);
+        EXPECT_EQ(m->dots()->marks().size(), c.pages);
+        EXPECT_FALSE(window->_btn_left->visible());
+        EXPECT_FALSE(window->_btn_right->visible());
+        click(*window->_btn_left);
+        click(*window->_btn_right);
+        EXPECT_EQ(m->currentIndex(), 0);
+        EXPECT_FALSE(window->_btn_left->visible());
+        EXPECT_FALSE(window->_btn_right->visible());
+        window->close();
+        frames(1);
+    }
 }
 
 TEST_F(HuodongTest, ALaterListRebuildsThePagesAndClosingDestroysThem) {

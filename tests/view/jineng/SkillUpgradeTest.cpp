@@ -103,6 +103,26 @@ TEST_F(SkillUpgradeTest, TheRedrawShowsTheSkillNowAndNextWithEmptyFrames) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(SkillUpgradeTest, AChangeTheWindowDidNotCauseShowsTheMainSkillAsItIsNow) {
+    enterSkills(skillEntry());
+    auto window = openUpgrade(26);  // 冰箭 level 2
+    const std::size_t texts = flowTexts().size();
+    msg::VossaS2CProto elsewhere;
+    elsewhere.skills.emplace(std::vector<msg::SkillS2C>{skillAt(26, 1002, 3, 0)});
+    merge(elsewhere);
+    frames(1);
+    EXPECT_EQ(window->_fnt_lv->text(), "3级");
+    EXPECT_EQ(window->_fnt_desc1->text(), "冰冻20回合");
+    EXPECT_EQ(window->_fnt_desc2->text(), "已升至最高等级");
+    EXPECT_EQ(window->_fnt_lvnum->text(), "3");
+    EXPECT_TRUE(upgrade().takesInput()) << "no play for a change the window did not send";
+    EXPECT_EQ(flowTexts().size(), texts);
+    // The upgrade's own check reads the skill as it is now.
+    tap(*window->_btn_shengji->container());
+    EXPECT_EQ(flowTexts().back(), "已经升至最高等级");
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(SkillUpgradeTest, TheChoiceOffersSpareSkillsButTheMainByKindAndLevelAndEditsACopy) {
     enterSkills(skillEntry());
     auto window = openUpgrade(23);

@@ -20,6 +20,7 @@
 #include "ui/Position.h"
 #include "ui/ScrollControllerMax.h"
 #include "ui/WindowManager.h"
+#include "view/common/ChongzhiTishiWindow.h"
 #include "view/common/ItemMc.h"
 #include "view/common/KapaiTouxiangMC.h"
 #include "view/lianhua/FurnaceFixture.h"
@@ -195,13 +196,14 @@ TEST_F(ShopTest, TheBuyChecksAndTheirAnswers) {
         std::int32_t cash;
         std::int32_t hun;
         std::string bought;
-        std::string alert;  // the dialog's text, or empty
-        std::string text;   // the floating text, or empty
+        std::string alert;      // the dialog's text, or empty
+        std::string text;       // the floating text, or empty
+        bool recharge = false;  // the recharge prompt opens
     };
     enterWith({.level = 9});
     for (const Case& c : {
              Case{"cash equal to the price", 6, 100, 0, "[]", "是否花费100元宝购买累充礼包？", ""},
-             Case{"one cash short", 6, 99, 0, "[]", "元宝数量不足，是否现在去充值", ""},
+             Case{"one cash short", 6, 99, 0, "[]", "", "", true},
              Case{"souls equal", 1, 0, 100, "[]", "是否花费100魂购买经验丹？", ""},
              Case{"one soul short", 1, 0, 99, "[]", "", "魂不足"},
              Case{"bought already", 1, 0, 500, "[1]", "", "已经购买过，下次更新在购买"},
@@ -232,6 +234,9 @@ TEST_F(ShopTest, TheBuyChecksAndTheirAnswers) {
         } else {
             EXPECT_EQ(last(), c.text);
         }
+        const auto prompt = WindowManager::getCurrentOpenedWindowByClass<view::ChongzhiTishiWindow>();
+        EXPECT_EQ(prompt != nullptr, c.recharge);
+        if (prompt) prompt->close();
         EXPECT_TRUE(sent().empty());
         if (alert()) alert()->close();
         WindowManager::closeWindowByClass<ShenmiShangdianWindow>();
@@ -284,8 +289,8 @@ TEST_F(ShopTest, TheRefreshSendsAtOnceWithEnoughCashElseOffersRecharge) {
     EXPECT_EQ(last(), "刷新成功");
     EXPECT_TRUE(row(2));
     tap(*WindowManager::getCurrentOpenedWindowByClass<ShenmiShangdianWindow>()->_btn_shuaxin);
-    ASSERT_TRUE(alert());
-    EXPECT_EQ(alert()->descField()->text(), "元宝数量不足，是否现在去充值");
+    EXPECT_FALSE(alert());
+    EXPECT_TRUE(WindowManager::getCurrentOpenedWindowByClass<view::ChongzhiTishiWindow>());
     EXPECT_EQ(sent().size(), 1U);
 }
 

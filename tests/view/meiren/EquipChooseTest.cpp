@@ -251,6 +251,28 @@ TEST_F(EquipSlotTest, TheDetailShowsThePieceAndEachButtonOpensItsWindowThenClose
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(EquipSlotTest, APieceWithCritOrDodgeIsOfferedForStrengtheningAllTheSame) {
+    // The equipment list refuses such pieces; the slot's detail leads on to the strengthen window.
+    const auto critRow = [](const char* id, const char* type, const char* stat, const char* extra) {
+        return Row{{"id", id},       {"type", type}, {"star", "3"},   {"name", "件"},
+                   {"icon", "icon"}, {stat, "20"},   {extra, "0.05"}, {"desc", "一件"}};
+    };
+    parseTable("equip", {critRow("2001", "wuqi", "atk", "baoji"), critRow("2002", "yishan", "hp", "shanbi")});
+    enter(standard());
+    for (const std::int32_t eid : {11, 13}) {
+        SCOPED_TRACE(eid);
+        opened.clear();
+        auto window = detail(eid);
+        ASSERT_TRUE(window);
+        tap(*window->_btn_qianghua);
+        EXPECT_TRUE(window->closed());
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, "QianghuaWindow");
+        EXPECT_EQ(*opened[0].second.as<std::int32_t>(), eid);
+    }
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(EquipSlotTest, APieceWithoutAMainStatLeavesTheStatFieldsAsTheArtHasThem) {
     parseTable("equip",
                {{{"id", "2001"}, {"type", "wuqi"}, {"star", "3"}, {"name", "空剑"}, {"icon", "icon"}}});

@@ -9,6 +9,7 @@
 #include "models/JibanDynamicData.h"
 #include "models/SkillModel.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "ui/Button.h"
 #include "ui/JinggaoWindow.h"
@@ -91,6 +92,23 @@ TEST_F(LineUpPanelTest, PagesInSlotOrderAndHeadsForTheOpenSlotsPlusTheNextLocked
     EXPECT_EQ(look(*head(*p, 1)), "card 3");
     EXPECT_EQ(look(*head(*p, 2)), "empty");
     EXPECT_EQ(look(*head(*p, 3)), "lock 10级");
+}
+
+TEST_F(LineUpPanelTest, SixOpenSlotsShowWholeInTheRow) {
+    levelRows(6);
+    enter(standard());
+    const auto p = panel();
+    frames(1);
+    ASSERT_EQ(p->touxiangController()->getItemLength(), 7);
+    const auto& row = *p->touxiangController();
+    ASSERT_TRUE(row.scrollRect());
+    const rt::Point origin = row.localToGlobal({row.scrollRect()->x, row.scrollRect()->y});
+    const double right = origin.x + row.scrollRect()->width;
+    for (int i = 0; i < 6; ++i) {
+        const rt::Rectangle b = head(*p, i)->getBounds(&runtime->stage());
+        EXPECT_GE(b.x, origin.x) << i;
+        EXPECT_LE(b.x + b.width, right + 0.5) << "head " << i + 1 << " is cut at the row's edge";
+    }
 }
 
 TEST_F(LineUpPanelTest, WithEveryLineUpSlotOpenNoLockedHeadFollows) {
