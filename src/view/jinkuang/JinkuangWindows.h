@@ -10,23 +10,13 @@
 #include <vector>
 
 #include "models/JinkuangData.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/Base_Item.h"
 #include "ui/GridItemMaxDefaults.h"
 #include "ui/IGridItem.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollController;
-class ScrollControllerMax;
-}  // namespace ui
 namespace gamevo {
 class JinkuanglogVO;
 }

@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "models/RewardRow.h"
+#include "runtime/DisplayFwd.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_ItemBase.h"
 #include "ui/_WindowBase.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class Position;
-class ScrollControllerMax;
-}  // namespace ui
 
 namespace view {
 
