@@ -52,48 +52,6 @@ namespace proto::detail {
     return r.value;
 }
 
-// A number's value (ids and counters of one to five bytes): up to five bytes
-// read inline, without a call, where ten bytes are left; values near the end
-// are read as varintAt reads them, longer ones by readVarintAt. Same results
-// and errors as varintAt.
-[[gnu::always_inline]] inline std::uint64_t valueAt(const std::uint8_t*& p, const std::uint8_t* end) {
-    if (end - p < 10) return varintAt(p, end);
-    // Byte i adds (byte - 1) << 7i: its seven bits in place, and the
-    // continuation bit of the byte before taken back.
-    std::uint64_t v = p[0];
-    if (v < 0x80) {
-        p += 1;
-        return v;
-    }
-    std::uint64_t b = p[1];
-    v += (b - 1) << 7;
-    if (b < 0x80) {
-        p += 2;
-        return v;
-    }
-    b = p[2];
-    v += (b - 1) << 14;
-    if (b < 0x80) {
-        p += 3;
-        return v;
-    }
-    b = p[3];
-    v += (b - 1) << 21;
-    if (b < 0x80) {
-        p += 4;
-        return v;
-    }
-    b = p[4];
-    v += (b - 1) << 28;
-    if (b < 0x80) {
-        p += 5;
-        return v;
-    }
-    const VarintRead r = readVarintAt(p, end);
-    p = r.next;
-    return r.value;
-}
-
 [[gnu::always_inline]] inline std::uint64_t fixed64At(const std::uint8_t*& p, const std::uint8_t* end) {
     if (end - p < 8) throw EndOfBufferError();
     const std::uint64_t v = loadLittle64(p);
@@ -215,7 +173,7 @@ struct Value<std::int32_t> {
         v = static_cast<std::int32_t>(static_cast<std::uint32_t>(r.readVarint()));
     }
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, std::int32_t& v) {
-        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(valueAt(p, end)));
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(varintAt(p, end)));
     }
     static std::size_t size(std::int32_t v) {
         return varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
@@ -233,7 +191,7 @@ struct Value<Int64> {
     static void write(Writer& w, const Int64& v) { w.varint(static_cast<std::uint64_t>(v.value())); }
     static void read(Reader& r, Int64& v) { v = Int64::fromValue(static_cast<std::int64_t>(r.readVarint())); }
     static void parse(const std::uint8_t*& p, const std::uint8_t* end, Int64& v) {
-        const std::uint64_t bits = valueAt(p, end);
+        const std::uint64_t bits = varintAt(p, end);
         v.low = static_cast<std::uint32_t>(bits);
         v.high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
     }
@@ -402,15 +360,10 @@ struct Holder<std::optional<T>> {
     static void reuse(std::optional<T>& m) { m.reset(); }
     static void settle(std::optional<T>&) {}
     static void parseOne(std::optional<T>& m, const std::uint8_t*& p, const std::uint8_t* end) {
-        if (m) {
+        if (m)
             parseOver(p, end, *m);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            // Made from its bytes at once, not made empty then assigned.
-            const ByteView bytes = lengthDelimitedAt(p, end);
-            m.emplace(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        } else {
+        else
             Value<T>::parse(p, end, m.emplace());
-        }
     }
 };
 
