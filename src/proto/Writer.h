@@ -42,8 +42,31 @@ inline std::uint8_t* putFixed32(std::uint8_t* p, std::uint32_t v) {
     std::memcpy(p, &v, 4);
     return p + 4;
 }
+// Texts are short (names, keys, JSON lists of a few ids): up to 32 bytes are
+// copied inline as two overlapping moves of a fixed size, without a call;
+// longer ones by memcpy. Writes only the n bytes from p on.
 inline std::uint8_t* putBytes(std::uint8_t* p, const void* bytes, std::size_t n) {
-    if (n) std::memcpy(p, bytes, n);
+    const auto* s = static_cast<const std::uint8_t*>(bytes);
+    const auto pair = [&]<std::size_t K>() {
+        std::uint8_t head[K], tail[K];
+        std::memcpy(head, s, K);
+        std::memcpy(tail, s + n - K, K);
+        std::memcpy(p, head, K);
+        std::memcpy(p + n - K, tail, K);
+    };
+    if (n > 32)
+        std::memcpy(p, s, n);
+    else if (n >= 16)
+        pair.template operator()<16>();
+    else if (n >= 8)
+        pair.template operator()<8>();
+    else if (n >= 4)
+        pair.template operator()<4>();
+    else if (n > 0) {
+        p[0] = s[0];
+        p[n / 2] = s[n / 2];
+        p[n - 1] = s[n - 1];
+    }
     return p + n;
 }
 

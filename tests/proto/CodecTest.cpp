@@ -288,6 +288,42 @@ TEST(Codec, GeneratedDecoderAgreesWithTheTablePath) {
     for (const char* c : cases) EXPECT_EQ(run(Sample::table(), hex(c)), run(tablePath, hex(c))) << c;
 }
 
+// Numbers are read eight bytes at a time where eight bytes are left: every
+// length of value, cut short or not, at every distance from the end of the
+// bytes, reads as the table path reads it.
+TEST(Codec, NumbersOfEveryLengthReadAsTheTablePathReadsThem) {
+    const auto run = [](const proto::MessageTable& table, const proto::Bytes& bytes) {
+        Sample s;
+        try {
+            proto::mergeFromBytes(table, &s, bytes);
+        } catch (const proto::DecodeError& e) {
+            return std::string("error: ") + e.what();
+        }
+        return proto::toText(s);
+    };
+    for (const std::uint8_t key : {std::uint8_t{0x18}, std::uint8_t{0x20}}) {  // int32, int64
+        for (std::size_t length = 1; length <= 11; ++length) {
+            for (const bool cut : {false, true}) {
+                for (std::size_t tail = 0; tail <= 9; ++tail) {
+                    // A value of `length` bytes (bits set in every group), its
+                    // last byte dropped when cut, then a text of `tail` bytes.
+                    proto::Bytes bytes{key};
+                    for (std::size_t i = 0; i < length; ++i)
+                        bytes.push_back(static_cast<std::uint8_t>((i + 1 < length ? 0x80 : 0) | (0x55 + i)));
+                    if (cut) bytes.pop_back();
+                    if (tail > 0) {
+                        bytes.push_back(0x3a);
+                        bytes.push_back(static_cast<std::uint8_t>(tail - 1));
+                        bytes.insert(bytes.end(), tail - 1, 0x41);
+                    }
+                    EXPECT_EQ(run(Sample::table(), bytes), run(tablePathSample(), bytes))
+                        << prototest::hex(bytes);
+                }
+            }
+        }
+    }
+}
+
 TEST(Codec, DecodeIntoAUsedMessageKeepsListRoom) {
     Sample s = proto::decode<Sample>(hex("08 01 3a 01 41 4a 02 08 01 4a 00 52 00 52 02 08 02 98 01 07"));
     ASSERT_EQ(s.list.size(), 2u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "Bytes.h"
@@ -41,6 +43,23 @@ TEST(Writer, VarintsFixedAndNested) {
     EXPECT_EQ(out[1], 0x01);
     EXPECT_EQ(out[2], 0);
     EXPECT_EQ(out[201], 199);
+}
+
+// Short texts are copied inline in pieces of fixed size: every length writes
+// exactly its bytes, and nothing on either side of them.
+TEST(Writer, PutBytesWritesExactlyItsBytesAtEveryLength) {
+    std::uint8_t text[64];
+    for (std::size_t i = 0; i < sizeof text; ++i) text[i] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t n = 0; n <= sizeof text; ++n) {
+        std::uint8_t room[80];
+        std::fill(std::begin(room), std::end(room), std::uint8_t{0xee});
+        const std::uint8_t* end = proto::putBytes(room + 8, text, n);
+        EXPECT_EQ(end, room + 8 + n);
+        for (std::size_t i = 0; i < sizeof room; ++i) {
+            const bool inside = i >= 8 && i < 8 + n;
+            EXPECT_EQ(room[i], inside ? text[i - 8] : 0xee) << "length " << n << ", byte " << i;
+        }
+    }
 }
 
 TEST(Reader, NeverReadsPastItsEnd) {

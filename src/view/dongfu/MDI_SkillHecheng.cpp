@@ -47,11 +47,13 @@ void MDI_SkillHecheng::initialize(const std::any& data) {
     addViewListener(pages, core::QorEvent::TAB_SELECT, &MDI_SkillHecheng::onPage);
     addViewListener(strip, core::QorEvent::SCROLL_SELECTED, &MDI_SkillHecheng::onStrip);
     pages.registerProgressManager(std::make_shared<ui::ProgressManager>(nullptr, window->_fnt_num));
+    // A page's compose button is made with the page, as it comes in reach.
+    window->setOnPageBuilt([this](Item_Hecheng_SkillHecheng& page) {
+        addViewListener(*page._btn_hecheng->container(), core::QorEvent::BUTTON_CLICK,
+                        &MDI_SkillHecheng::onHecheng);
+    });
     window->fill(kinds);
     if (!kinds.empty()) strip.setSelectIndexOrData(0);
-    for (const auto& page : window->pages())
-        addViewListener(*page->_btn_hecheng->container(), core::QorEvent::BUTTON_CLICK,
-                        &MDI_SkillHecheng::onHecheng);
     window->_mc_hecheng->gotoAndStop(1);
     addViewListener(*window->_btn_close->container(), core::QorEvent::BUTTON_CLICK,
                     &MDI_SkillHecheng::onClose);
@@ -60,6 +62,7 @@ void MDI_SkillHecheng::initialize(const std::any& data) {
 
 void MDI_SkillHecheng::destroy() {
     stopMovie();
+    if (view) view->setOnPageBuilt(nullptr);
     Mediator::destroy();
 }
 
@@ -92,7 +95,7 @@ void MDI_SkillHecheng::onHecheng(rt::Event& event) {
     // The page whose button was pressed.
     SkillKind kind;
     for (const auto& page : view->pages())
-        if (page->_btn_hecheng->holdsTarget(event)) kind = page->data();
+        if (page->_btn_hecheng && page->_btn_hecheng->holdsTarget(event)) kind = page->data();
     if (!kind) return;
     const models::JudgeResult check = models::SkillModel::couldHecheng(*kind);
     if (!check.success) {

@@ -1,5 +1,7 @@
 #include "view/dongfu/SkillHechengWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "models/LueduoModel.h"
 #include "models/SkillModel.h"
 #include "runtime/ClipLibrary.h"
+#include "runtime/Event.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "ui/ArtError.h"
@@ -96,6 +99,12 @@ void Mc_Hecheng_Skill::destory() {
 // ---- a kind's page
 
 Item_Hecheng_SkillHecheng::Item_Hecheng_SkillHecheng(SkillKind kind) : data_(std::move(kind)) {
+    if (data_) setName("item_hecheng_" + std::to_string(data_->id));
+}
+
+bool Item_Hecheng_SkillHecheng::build() {
+    if (built_ || !data_) return false;
+    built_ = true;
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
     addChild(art);
@@ -105,12 +114,6 @@ Item_Hecheng_SkillHecheng::Item_Hecheng_SkillHecheng(SkillKind kind) : data_(std
     for (std::size_t i = 0; i < _pos_cailiao.size(); ++i)
         _pos_cailiao[i] = place(*art, "pos_cailiao" + std::to_string(i + 1));
     _btn_hecheng = namedButton(*art, "btn_hecheng");
-    if (data_) setName("item_hecheng_" + std::to_string(data_->id));
-}
-
-void Item_Hecheng_SkillHecheng::build() {
-    if (built_ || !data_ || !_pos_zhaungbei) return;
-    built_ = true;
     // Table texts, shown as plain text.
     _fnt_zhuangbei_name->setText(data_->name);
     if (auto* skills = lightmvc::Context::getInjectInstance<models::SkillModel>())
@@ -123,6 +126,11 @@ void Item_Hecheng_SkillHecheng::build() {
         slots_[i] = std::make_shared<Mc_Hecheng_Skill>(fragments[i]);
         _pos_cailiao[i]->fillWithObject(slots_[i], false);
     }
+    return true;
+}
+
+rt::Rectangle Item_Hecheng_SkillHecheng::contentBounds() const {
+    return built_ ? ui::_McBase::contentBounds() : frame_;
 }
 
 Item_Hecheng_SkillHecheng::~Item_Hecheng_SkillHecheng() = default;
@@ -176,7 +184,8 @@ void Item_Skill_SkillHecheng::destory() {
 
 // ---- the window
 
-SkillHechengWindow::SkillHechengWindow(ui::WindowParams params) : _WindowBase(std::move(params)) {
+SkillHechengWindow::SkillHechengWindow(ui::WindowParams params)
+    : _WindowBase(std::move(params)), listeners_(std::make_unique<util::ListenerAddProxy>()) {
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
     _btn_close = namedButton(*art, "btn_close");
@@ -210,16 +219,51 @@ void SkillHechengWindow::fill(const std::vector<SkillKind>& kinds) {
     }
     _scrollController->setData(rows);
     buildAround(0);
+    // Every page has the same art: the first one built gives the others
+    // their place in the pager until they are built.
+    if (!pages_.empty() && pages_.front()->built()) {
+        pageFrame_ = pages_.front()->getBounds(pages_.front().get());
+        for (const auto& page : pages_) page->setFrame(pageFrame_);
+    }
     _pageScrollController->initItems(queue);
+    if (!pages_.empty())
+        listeners_->addListener(*this, rt::Event::ENTER_FRAME, this, &SkillHechengWindow::onEnterFrame);
+}
+
+void SkillHechengWindow::setOnPageBuilt(std::function<void(Item_Hecheng_SkillHecheng&)> onBuilt) {
+    onPageBuilt_ = std::move(onBuilt);
 }
 
 void SkillHechengWindow::buildAround(int index) {
-    for (int i = index - 1; i <= index + 1; ++i)
-        if (i >= 0 && static_cast<std::size_t>(i) < pages_.size())
-            pages_[static_cast<std::size_t>(i)]->build();
+    buildRange(index - 1, index + 1);
+}
+
+void SkillHechengWindow::buildRange(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(pages_.size()) - 1);
+    for (int i = first; i <= last; ++i) {
+        // Held: the listener may close the window, which empties the pages.
+        const auto page = pages_[static_cast<std::size_t>(i)];
+        if (page->build() && onPageBuilt_) onPageBuilt_(*page);
+    }
+}
+
+void SkillHechengWindow::onEnterFrame(rt::Event&) {
+    // From the pager's offset and the one page length: the pages that show
+    // more than half of themselves in the pager's window, and one on either
+    // side (which covers every page showing less).
+    if (!_pageScrollController || pageFrame_.width <= 0) return;
+    const double start = -_pageScrollController->containerDirection();
+    const double end = start + _pageScrollController->viewLength();
+    const double half = pageFrame_.width / 2;
+    const int first = static_cast<int>(std::floor((start + half) / pageFrame_.width));
+    const int last = static_cast<int>(std::floor((end - half) / pageFrame_.width));
+    buildRange(first - 1, last + 1);
 }
 
 void SkillHechengWindow::destory() {
+    if (listeners_) listeners_->clear();
+    onPageBuilt_ = nullptr;
     release(_pageScrollController);
     release(_scrollController);
     for (auto& page : pages_) page->destory();

@@ -8,14 +8,17 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "runtime/Geometry.h"
 #include "ui/GridItemMaxDefaults.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
 
 namespace rt {
+class Event;
 class MouseEvent;
 class MovieClip;
 }  // namespace rt
@@ -64,35 +67,43 @@ private:
     std::unique_ptr<util::ListenerAddProxy> proxy_;
 };
 
-// One kind's page ("ItemSkill").
+// One kind's page ("ItemSkill"). Made without its art: build() makes the art
+// and fills it, for the pages on show and next to it; until then the page
+// holds its place in the pager by the frame the window gives it.
 class Item_Hecheng_SkillHecheng : public ui::_McBase {
 public:
     static constexpr const char* ART_CLASS = "ItemSkill";
 
-    // The page's frame and its compose button; its texts, icon and fragment
-    // slots come with build().
     explicit Item_Hecheng_SkillHecheng(SkillKind kind);
     ~Item_Hecheng_SkillHecheng() override;
 
-    // Fills the texts, the icon and the fragment slots, once.
-    void build();
+    // Makes the art (texts, icon, fragment slots and the compose button) and
+    // fills it, once; true when this call built it.
+    bool build();
     bool built() const { return built_; }
+    // The bounds the page takes before it is built.
+    void setFrame(const rt::Rectangle& frame) { frame_ = frame; }
 
     const SkillKind& data() const { return data_; }
     const std::shared_ptr<ui::Position>& pos_zhaungbei() const { return _pos_zhaungbei; }
     const std::array<std::shared_ptr<Mc_Hecheng_Skill>, 3>& slots() const { return slots_; }
     void destory() override;
 
+    // None until built.
     std::shared_ptr<ui::FontField> _fnt_zhuangbei_name;
     std::shared_ptr<ui::FontField> _fnt_desc;
     // Named "btn_hecheng", as the unlock guide expects.
     std::shared_ptr<ui::Button> _btn_hecheng;
+
+protected:
+    rt::Rectangle contentBounds() const override;
 
 private:
     SkillKind data_;
     std::shared_ptr<ui::Position> _pos_zhaungbei;
     std::array<std::shared_ptr<ui::Position>, 3> _pos_cailiao;
     std::array<std::shared_ptr<Mc_Hecheng_Skill>, 3> slots_;
+    rt::Rectangle frame_;
     bool built_ = false;
 };
 
@@ -128,11 +139,14 @@ public:
     explicit SkillHechengWindow(ui::WindowParams params = {});
     ~SkillHechengWindow() override;
 
-    // One page per kind and the strip's rows, in the list's order.
+    // One page per kind and the strip's rows, in the list's order; the first
+    // page and its neighbour built. With hundreds of kinds only the pages in
+    // reach are built: the page on show and its two neighbours (buildAround),
+    // and each frame the pages that show in the pager's window and next to them.
     void fill(const std::vector<SkillKind>& kinds);
-    // Builds the page at the index and its two neighbours, the ones a swipe
-    // can show: with hundreds of kinds only the pages in reach are built.
     void buildAround(int index);
+    // Called with each page as it is built, its compose button then made.
+    void setOnPageBuilt(std::function<void(Item_Hecheng_SkillHecheng&)> onBuilt);
     const std::vector<std::shared_ptr<Item_Hecheng_SkillHecheng>>& pages() const { return pages_; }
     void destory() override;
 
@@ -146,7 +160,13 @@ public:
 private:
     std::shared_ptr<ui::Position> _pos_scroll_v_skill;
     std::shared_ptr<ui::Position> _pos_scroll_h_baoguo;
+    void buildRange(int first, int last);
+    void onEnterFrame(rt::Event& event);
+
     std::vector<std::shared_ptr<Item_Hecheng_SkillHecheng>> pages_;
+    rt::Rectangle pageFrame_;
+    std::function<void(Item_Hecheng_SkillHecheng&)> onPageBuilt_;
+    std::unique_ptr<util::ListenerAddProxy> listeners_;
 };
 
 }  // namespace view

@@ -13,7 +13,6 @@
 #include "ui/Button.h"
 #include "ui/FontField.h"
 #include "ui/ScrollController.h"
-#include "ui/ViewBuild.h"
 #include "view/leitai/LeitaiWindows.h"
 #include "xmldata/XMLDataManager.h"
 
@@ -39,14 +38,13 @@ void MDI_Leitai::initialize(const std::any& data) {
     if (!view) return;
     addViewListener(*view->closeButton()->container(), core::QorEvent::BUTTON_CLICK, &MDI_Leitai::onClose);
     if (!leitaiModel) return;
-    auto queue = std::make_shared<ui::ScrollController::ItemQueue>();
+    // The rows are made bare: the window builds and fills those in reach.
     for (const auto& band : leitaiModel->rankXmlArray()) {
-        auto row = ui::newView<Item_BaoxiangItem_LeitaiScene>();
+        auto row = std::make_shared<Item_BaoxiangItem_LeitaiScene>();
         row->setData(band);
         rows_.push_back(row);
-        queue->push(row);
     }
-    view->scroller()->initItems(queue);
+    view->showRows(rows_);
     showLastRank();
     addSignalListener(leitaiModel->leitaiVoArrayChange_SN, &MDI_Leitai::showLastRank);
 }

@@ -1,8 +1,11 @@
 #include "view/leitai/LeitaiWindows.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/ClipLibrary.h"
+#include "runtime/Event.h"
 #include "runtime/MovieClip.h"
 #include "ui/ArtError.h"
 #include "ui/ArtParts.h"
@@ -10,6 +13,7 @@
 #include "ui/FontField.h"
 #include "ui/Position.h"
 #include "ui/ScrollController.h"
+#include "util/ListenerAddProxy.h"
 #include "xmldata/XMLDataManager.h"
 
 namespace view {
@@ -26,6 +30,7 @@ using ui::art::namedButton;
 // ---- a chest row
 
 void Item_BaoxiangItem_LeitaiScene::initModule() {
+    made_ = true;
     _fnt_name = field(*m_mc, "fnt_name");
     _fnt_paiming = field(*m_mc, "fnt_paiming");
     _pos_box = ui::art::position(*m_mc, "pos_box");
@@ -47,6 +52,17 @@ void Item_BaoxiangItem_LeitaiScene::setShow() {
     _fnt_shengwang->setText(std::to_string(band.reward_shengwang));
 }
 
+bool Item_BaoxiangItem_LeitaiScene::reveal() {
+    if (made_) return false;
+    build();
+    setShow();
+    return true;
+}
+
+rt::Rectangle Item_BaoxiangItem_LeitaiScene::contentBounds() const {
+    return made_ ? ui::Base_Item::contentBounds() : frame_;
+}
+
 void Item_BaoxiangItem_LeitaiScene::destory() {
     release(_fnt_name);
     release(_fnt_paiming);
@@ -59,7 +75,8 @@ void Item_BaoxiangItem_LeitaiScene::destory() {
 
 // ---- the chest list
 
-LeitaiWindow::LeitaiWindow(ui::WindowParams params) : _WindowBase(std::move(params)) {
+LeitaiWindow::LeitaiWindow(ui::WindowParams params)
+    : _WindowBase(std::move(params)), listeners_(std::make_unique<util::ListenerAddProxy>()) {
     _uiStatus = ui::BarStatus::make(true, false, false);
     auto art = rt::ClipLibrary::create(ART_CLASS);
     _scene = art;
@@ -72,7 +89,45 @@ LeitaiWindow::LeitaiWindow(ui::WindowParams params) : _WindowBase(std::move(para
 
 LeitaiWindow::~LeitaiWindow() = default;
 
+void LeitaiWindow::showRows(const std::vector<std::shared_ptr<Item_BaoxiangItem_LeitaiScene>>& rows) {
+    if (!_scroll) return;
+    rows_ = rows;
+    auto queue = std::make_shared<ui::ScrollController::ItemQueue>();
+    for (const auto& row : rows_) queue->push(row);
+    // Every row has the same art: the first gives the others their place
+    // until they are revealed.
+    if (!rows_.empty() && rows_.front()) {
+        rows_.front()->reveal();
+        rowHeight_ = rows_.front()->height();
+        const rt::Rectangle frame = rows_.front()->getBounds(rows_.front().get());
+        for (const auto& row : rows_)
+            if (row) row->setFrame(frame);
+    }
+    if (rowHeight_ > 0) revealRange(0, static_cast<int>(std::ceil(_scroll->viewLength() / rowHeight_)));
+    _scroll->initItems(queue);
+    if (rowHeight_ > 0)
+        listeners_->addListener(*this, rt::Event::ENTER_FRAME, this, &LeitaiWindow::onEnterFrame);
+}
+
+void LeitaiWindow::revealRange(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(rows_.size()) - 1);
+    for (int i = first; i <= last; ++i)
+        if (const auto& row = rows_[static_cast<std::size_t>(i)]) row->reveal();
+}
+
+void LeitaiWindow::onEnterFrame(rt::Event&) {
+    if (!_scroll) return;
+    const double start = -_scroll->containerDirection();
+    const double end = start + _scroll->viewLength();
+    const int first = static_cast<int>(std::floor(start / rowHeight_));
+    const int last = static_cast<int>(std::ceil(end / rowHeight_)) - 1;
+    revealRange(first - 1, last + 1);
+}
+
 void LeitaiWindow::destory() {
+    if (listeners_) listeners_->clear();
+    rows_.clear();
     release(_scroll);
     release(_pos_scroll_v_leitai);
     release(_btn_close);

@@ -6,12 +6,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "runtime/Geometry.h"
 
 #include "ui/Base_Item.h"
 #include "ui/_WindowBase.h"
 
 namespace rt {
+class Event;
 class MovieClip;
+}  // namespace rt
+namespace util {
+class ListenerAddProxy;
 }
 namespace ui {
 class Button;
@@ -24,13 +31,21 @@ namespace view {
 
 // One band's chest ("ItemLeitaiBaoxiang"), a std::shared_ptr<const
 // xmldata::Node_rank>: the name in the row's colour, the band's rank text,
-// the chest's picture, money, item count and prestige. No controls.
+// the chest's picture, money, item count and prestige. No controls. Made
+// without its art, the row holds its place in the list by the frame the
+// window gives it until reveal() builds and fills it.
 class Item_BaoxiangItem_LeitaiScene : public ui::Base_Item {
 public:
     static constexpr const char* ART_CLASS = "ItemLeitaiBaoxiang";
 
     std::string itemClassName() const override { return ART_CLASS; }
     void destory() override;
+
+    // Builds the art and shows the data, once; true when this call did.
+    bool reveal();
+    bool revealed() const { return made_; }
+    // The bounds the row takes before it is revealed.
+    void setFrame(const rt::Rectangle& frame) { frame_ = frame; }
 
     const std::shared_ptr<ui::FontField>& nameText() const { return _fnt_name; }
     const std::shared_ptr<ui::FontField>& rankText() const { return _fnt_paiming; }
@@ -42,8 +57,11 @@ public:
 protected:
     void initModule() override;
     void setShow() override;
+    rt::Rectangle contentBounds() const override;
 
 private:
+    rt::Rectangle frame_;
+    bool made_ = false;
     std::shared_ptr<ui::FontField> _fnt_name;
     std::shared_ptr<ui::FontField> _fnt_paiming;
     std::shared_ptr<ui::Position> _pos_box;
@@ -64,11 +82,23 @@ public:
     const std::shared_ptr<ui::FontField>& rankText() const { return _fnt_paiming; }
     const std::shared_ptr<ui::ScrollController>& scroller() const { return _scroll; }
 
+    // Lists the rows, in order. The rows in the list's window and the one
+    // after it are revealed now; the others each frame as they come within
+    // a row of the window, found from the list's offset and the one row
+    // height.
+    void showRows(const std::vector<std::shared_ptr<Item_BaoxiangItem_LeitaiScene>>& rows);
+
 private:
+    void revealRange(int first, int last);
+    void onEnterFrame(rt::Event& event);
+
     std::shared_ptr<ui::Button> _btn_close;
     std::shared_ptr<ui::FontField> _fnt_paiming;
     std::shared_ptr<ui::Position> _pos_scroll_v_leitai;
     std::shared_ptr<ui::ScrollController> _scroll;
+    std::vector<std::shared_ptr<Item_BaoxiangItem_LeitaiScene>> rows_;
+    double rowHeight_ = 0;
+    std::unique_ptr<util::ListenerAddProxy> listeners_;
 };
 
 class BaoxiangWindow : public ui::_WindowBase {

@@ -94,6 +94,12 @@ TEST_F(SkillHechengWindowTest, APageShowsTheKindAndItsFragmentsWithThePlunderOnl
     EXPECT_TRUE(page(*window, 1).built());
     EXPECT_FALSE(missing.built());
     EXPECT_FALSE(missing.slots()[0]);
+    EXPECT_FALSE(missing._btn_hecheng);
+    // Unbuilt, it holds its place in the pager.
+    const auto& pager = *window->_pageScrollController;
+    EXPECT_GT(pager.getItemPostionByIndex(1).x, 0);
+    EXPECT_EQ(pager.getItemPostionByIndex(2).x, 2 * pager.getItemPostionByIndex(1).x);
+    EXPECT_EQ(pager.getItemPostionByIndex(2).width, pager.getItemPostionByIndex(1).width);
     window->_pageScrollController->setShowIndex(1);
     ASSERT_TRUE(missing.built());
     EXPECT_EQ(missing._fnt_zhuangbei_name->text(), "冰霜护盾");
