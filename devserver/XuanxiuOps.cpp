@@ -58,7 +58,7 @@ void giveCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply)
     card.level = 1;
     card.exp = 0;
     card.modifyType = 0;
-    card.wuxing = 1 + static_cast<std::int32_t>(id) % 5;
+    card.wuxing = 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5);
     player.cards.push_back(card);
     if (!reply.cards) reply.cards.emplace();
     reply.cards->push_back(card);
