@@ -56,7 +56,8 @@ std::int32_t nextId(const std::vector<Record>& records) {
 double giveCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
     double id = 1;
     for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    player.cards.push_back(cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5)));
+    player.cards.push_back(
+        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5)));
     if (!reply.cards) reply.cards.emplace();
     reply.cards->push_back(player.cards.back());
     return id;

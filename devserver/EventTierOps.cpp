@@ -66,7 +66,8 @@ void addItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::Vossa
 void addCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
     double id = 1;
     for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    const msg::CardS2C card = cardRecord(id, xid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
+    const msg::CardS2C card =
+        cardRecord(id, xid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
     player.cards.push_back(card);
     if (!reply.cards) reply.cards.emplace();
     reply.cards->push_back(card);

@@ -118,7 +118,8 @@ void grantItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::Vos
 void grantCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
     double id = 1;
     for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    msg::CardS2C card = cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
+    msg::CardS2C card =
+        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
     card.modifyType = 1;
     player.cards.push_back(card);
     if (!reply.cards) reply.cards.emplace();

@@ -91,7 +91,8 @@ std::int32_t liveCardCount(const PlayerState& player) {
 void addNewCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
     double id = 1;
     for (const auto& c : player.cards) id = std::max(id, c.id ? static_cast<double>(c.id->value()) + 1 : id);
-    msg::CardS2C card = cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 3));
+    msg::CardS2C card =
+        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 3));
     player.cards.push_back(card);
     card.modifyType = 1;
     auto& cards = reply.cards ? *reply.cards : reply.cards.emplace();

@@ -206,7 +206,8 @@ void giveGoods(PlayerState& player, const ShengwangGoods& goods, msg::VossaS2CPr
     } else if (goods.type == "card") {
         double id = 1;
         for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-        const msg::CardS2C card = cardRecord(id, goods.itemId, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
+        const msg::CardS2C card =
+            cardRecord(id, goods.itemId, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
         player.cards.push_back(card);
         reply.cards.emplace().push_back(card);
     } else if (goods.type == "pet") {

@@ -126,7 +126,8 @@ void give(PlayerState& player, const Bundle& b, msg::VossaS2CProto& reply) {
     for (std::int32_t n = 0; b.cardXid > 0 && n < std::max(1, b.cardNum); ++n) {
         double id = 1;
         for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-        const msg::CardS2C card = cardRecord(id, b.cardXid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
+        const msg::CardS2C card =
+            cardRecord(id, b.cardXid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
         player.cards.push_back(card);
         if (!reply.cards) reply.cards.emplace();
         reply.cards->push_back(card);
