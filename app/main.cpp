@@ -438,11 +438,13 @@ int run(const Options& o) {
         });
 
     // Headless runs end after their frames (100000 at most for the road to the
-    // game and the walk's chapters); a window stays until it is closed or the
-    // road ends.
+    // game; a walk bounds each of its steps on the wall clock, and its frames
+    // pass quicker without pictures, so it has ten times as many); a window
+    // stays until it is closed or the road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : toServer ? 100000 : o.frames;
+    const bool walking = toServer && (!window || o.walk);
+    const int frames = o.framesGiven ? o.frames : walking ? 1000000 : toServer ? 100000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
