@@ -108,6 +108,11 @@ if [ "$mode" = new-player ]; then
     [ "${passed[*]}" = "${steps[*]}" ] || { echo "the tutorial's steps: ${passed[*]}"; exit 1; }
     n=$((n - 1))
     for name in "${back[@]}" "${chapter[@]}"; do
+        # After the switch the login screen stands only until the channel's
+        # session check, begun before the restart, is in: a few frames, one
+        # on a loaded machine, too short for a settled picture. The walk
+        # waits for it (its step fails if the road does not pass it).
+        [ "$name" = login ] && [ "${names[$n]:-}" != login.png ] && continue
         [ "${names[$n]:-}" = "$name.png" ] || { echo "road's end at $((n + 1)): $shots"; exit 1; }
         n=$((n + 1))
     done
