@@ -210,11 +210,12 @@ void MainShellWalk::afterFrame() {
         resetWait();
         waitStep_ = next_;
     }
-    // A press waits for the replies under way, as a player waits out the busy
-    // indicator: what it presses may come with them.
+    // A press whose target is not there yet waits for the replies under way:
+    // it may come with them. One that is there presses at once, before a
+    // carousel or a list moves it away.
     const bool presses = step.kind == Step::Kind::Tap || step.kind == Step::Kind::Drag ||
                          step.kind == Step::Kind::DragUp || step.kind == Step::Kind::Swipe;
-    if (presses && awaitingReplies()) {
+    if (presses && !pressable(step.target) && awaitingReplies()) {
         named(step);
         return;
     }
@@ -268,6 +269,24 @@ void MainShellWalk::runStep(const Step& step) {
             ++next_;
             return;
     }
+}
+
+bool MainShellWalk::pressable(const std::string& name) const {
+    rt::Stage& stage = runtime_.stage();
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        std::vector<std::shared_ptr<rt::DisplayObject>> parents;
+        collectNamed(stage, name.substr(0, dot), parents);
+        for (const auto& parent : parents) {
+            const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(parent.get());
+            if (!container) continue;
+            std::vector<std::shared_ptr<rt::DisplayObject>> children;
+            collectNamed(*container, name.substr(dot + 1), children);
+            if (!children.empty()) return true;
+        }
+    } else if (tapTarget(stage, name)) {
+        return true;
+    }
+    return find_(name) != nullptr;
 }
 
 void MainShellWalk::tap(const std::string& name) {

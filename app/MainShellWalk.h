@@ -114,6 +114,8 @@ private:
     void runStep(const Step& step);
     // Puts the step's name before a failure it just had.
     void named(const Step& step);
+    // Whether a press could find the named target now.
+    bool pressable(const std::string& name) const;
     void tap(const std::string& name);
     // Presses on the target; with a distance, the pointer then moves there
     // over a few frames before it goes up.

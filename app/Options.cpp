@@ -188,8 +188,7 @@ std::string usageText(const Options& d) {
            "                        then the system menu's account switch to the established player\n"
            "  --chapter NAME[,NAME]...  with --server: walk only these chapters after the login road\n"
            "                        (in road order; the option may be given again)\n"
-           "  --log-to-terminal     the message log (every request and reply in full) on standard error\n"
-           "                        too; it is always written to client.log in the data folder\n"
+           "  --log-to-terminal     the message log (client.log in the data folder) on standard error too\n"
            "  --assets DIR          the art-clip folder (default " +
            d.assets +
            ")\n"

@@ -104,7 +104,7 @@ TEST_F(MainShellWalkTest, AScreenWaitFirstWaitsForTheRepliesUnderWay) {
               "http://127.0.0.1/channel/login");
 }
 
-TEST_F(MainShellWalkTest, APressWaitsForTheRepliesUnderWayThenLooksForItsTarget) {
+TEST_F(MainShellWalkTest, APressWithoutItsTargetWaitsForTheRepliesUnderWay) {
     start({{K::Tap, "open the chests", "mc_baibaoxiang", 0}});
     pending = {"ItemBuyHandler"};
     framesUntilDone(1.0, 40);
@@ -113,7 +113,8 @@ TEST_F(MainShellWalkTest, APressWaitsForTheRepliesUnderWayThenLooksForItsTarget)
     frame(1.0);
     EXPECT_EQ(walk->failure(), "walk step \"open the chests\": no mc_baibaoxiang on the stage");
 
-    // Found once the replies are in: pressed and released.
+    // A target already there is pressed at once, replies or not (a carousel
+    // would move it on), and released.
     screen->setName("mc_baibaoxiang");
     screen->graphics().beginFill(0xffffff);
     screen->graphics().drawRect(0, 0, 100, 100);
@@ -122,11 +123,12 @@ TEST_F(MainShellWalkTest, APressWaitsForTheRepliesUnderWayThenLooksForItsTarget)
     int downs = 0;
     screen->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&downs](rt::Event&) { ++downs; });
     pending = {"ItemBuyHandler"};
-    framesUntilDone(1.0, 10);
-    EXPECT_EQ(downs, 0);
+    frame(0.03);
+    frame(0.03);  // the press reaches the stage with the next frame
+    EXPECT_EQ(downs, 1);
     pending.clear();
     framesUntilDone(0.03, 10);
-    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(walk->finished());
     EXPECT_EQ(walk->failure(), "");
 }
 
