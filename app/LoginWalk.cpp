@@ -55,6 +55,10 @@ std::vector<MainShellWalk::Step> switchAccountWalk() {
         {K::WaitShown, "system menu", "home-menu", 0},
         {K::WaitFrames, "system menu shown", "", settle},
         {K::Tap, "switch account", "btn_qiehuanzhanghao", 0},
+        // The login screen stands only while the channel's session check,
+        // begun before the game restarted, finishes: a few frames, one on a
+        // loaded machine. The walk sees it pass; its picture needs two frames.
+        {K::WaitShown, "login screen after the switch", "login", 0},
     };
     for (auto& step : loginWalk()) steps.push_back(std::move(step));
     return steps;

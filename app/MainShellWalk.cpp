@@ -1,5 +1,7 @@
 #include "MainShellWalk.h"
 
+#include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "gamevo/GameVOManager.h"
@@ -91,14 +93,85 @@ std::string awaitedScreen;
 }  // namespace
 
 MainShellWalk::MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps, std::string server,
-                             bool realClock, ChapterStart onChapter)
+                             bool realClock, ChapterStart onChapter, Client client)
     : runtime_(runtime),
       find_(std::move(find)),
       steps_(std::move(steps)),
       server_(std::move(server)),
       realClock_(realClock),
-      onChapter_(std::move(onChapter)) {
+      onChapter_(std::move(onChapter)),
+      client_(std::move(client)) {
     awaitedScreen.clear();
+}
+
+double MainShellWalk::now() const {
+    if (client_.wallSeconds) return client_.wallSeconds();
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> MainShellWalk::pending() const {
+    std::vector<std::string> names =
+        client_.pendingReplies ? client_.pendingReplies() : std::vector<std::string>{};
+    if (control_ && !answered_) names.push_back("control/chapter");
+    return names;
+}
+
+void MainShellWalk::resetWait() {
+    waited_ = 0;
+    waitedSeconds_ = 0;
+    lastWait_ = -1;
+    repliesSince_ = -1;
+}
+
+namespace {
+std::string seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f s", s);
+    return text;
+}
+}  // namespace
+
+bool MainShellWalk::awaitingReplies() {
+    const std::vector<std::string> names = pending();
+    const double at = now();
+    if (names.empty()) {
+        repliesSince_ = -1;
+        return false;
+    }
+    if (repliesSince_ < 0) repliesSince_ = at;
+    // The screen's own clock stands still while the replies are out.
+    lastWait_ = at;
+    if (at - repliesSince_ > kReplySeconds) {
+        std::string list;
+        for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+        failure_ = "no reply in " + seconds(kReplySeconds) + " to " + list;
+    }
+    return true;
+}
+
+bool MainShellWalk::waitFor(const std::string& why, int frames) {
+    if (why.empty()) {
+        resetWait();
+        return true;
+    }
+    const double at = now();
+    if (lastWait_ >= 0) waitedSeconds_ += at - lastWait_;
+    lastWait_ = at;
+    if (++waited_ > frames && waitedSeconds_ > kScreenSeconds)
+        failure_ = why + " in " + seconds(kScreenSeconds);
+    return false;
+}
+
+void MainShellWalk::waitShown(const Step& step) {
+    awaitedScreen = step.target;
+    if (find_(step.target)) {
+        resetWait();
+        ++next_;
+        return;
+    }
+    if (awaitingReplies()) return;
+    waitFor(step.target + " not shown", step.frames > 0 ? step.frames : kMaxWait);
 }
 
 MainShellWalk::~MainShellWalk() {
@@ -132,16 +205,32 @@ void MainShellWalk::afterFrame() {
         return;
     }
     const Step& step = steps_[next_];
+    // Each step's waits count from its own first frame.
+    if (next_ != waitStep_) {
+        resetWait();
+        waitStep_ = next_;
+    }
+    // A press whose target is not there yet waits for the replies under way:
+    // it may come with them. One that is there presses at once, before a
+    // carousel or a list moves it away.
+    const bool presses = step.kind == Step::Kind::Tap || step.kind == Step::Kind::Drag ||
+                         step.kind == Step::Kind::DragUp || step.kind == Step::Kind::Swipe;
+    if (presses && !pressable(step.target) && awaitingReplies()) {
+        named(step);
+        return;
+    }
+    runStep(step);
+    named(step);
+}
+
+void MainShellWalk::named(const Step& step) {
+    if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
+}
+
+void MainShellWalk::runStep(const Step& step) {
     switch (step.kind) {
         case Step::Kind::WaitShown:
-            awaitedScreen = step.target;
-            if (find_(step.target)) {
-                waited_ = 0;
-                ++next_;
-            } else if (++waited_ > (step.frames > 0 ? step.frames : kMaxWait)) {
-                failure_ = "walk step \"" + step.name + "\": " + step.target + " not shown in " +
-                           std::to_string(step.frames > 0 ? step.frames : kMaxWait) + " frames";
-            }
+            waitShown(step);
             return;
         case Step::Kind::WaitFrames:
             if (++waited_ >= step.frames) {
@@ -153,28 +242,23 @@ void MainShellWalk::afterFrame() {
             tap(step.target);
             // The press found its target: the awaited screen has passed.
             awaitedScreen.clear();
-            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Drag:
             press(step.target, step.frames);
             // The press found its target: the awaited screen has passed.
             awaitedScreen.clear();
-            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::DragUp:
             press(step.target, 0, -step.frames);
             awaitedScreen.clear();
-            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Swipe:
             swipe(step.target);
             // The press found its target: the awaited screen has passed.
             awaitedScreen.clear();
-            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Chapter:
             startChapter(step);
-            if (!failure_.empty()) failure_ = "walk step \"" + step.name + "\": " + failure_;
             return;
         case Step::Kind::Type:
             for (int i = 0; i < step.frames; ++i) {
@@ -185,6 +269,24 @@ void MainShellWalk::afterFrame() {
             ++next_;
             return;
     }
+}
+
+bool MainShellWalk::pressable(const std::string& name) const {
+    rt::Stage& stage = runtime_.stage();
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        std::vector<std::shared_ptr<rt::DisplayObject>> parents;
+        collectNamed(stage, name.substr(0, dot), parents);
+        for (const auto& parent : parents) {
+            const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(parent.get());
+            if (!container) continue;
+            std::vector<std::shared_ptr<rt::DisplayObject>> children;
+            collectNamed(*container, name.substr(dot + 1), children);
+            if (!children.empty()) return true;
+        }
+    } else if (tapTarget(stage, name)) {
+        return true;
+    }
+    return find_(name) != nullptr;
 }
 
 void MainShellWalk::tap(const std::string& name) {
@@ -255,11 +357,20 @@ void MainShellWalk::swipe(const std::string& name) {
 
 void MainShellWalk::startChapter(const Step& step) {
     switch (chapterPhase_) {
-        case ChapterPhase::None: {
+        case ChapterPhase::None:
             if (server_.empty()) {
                 failure_ = "no server stand-in to ask for the chapter " + step.target;
                 return;
             }
+            chapterPhase_ = ChapterPhase::Settling;
+            [[fallthrough]];
+        case ChapterPhase::Settling: {
+            // Whatever the chapter before left: its replies come in, its popups
+            // close, its floating texts and the busy indicator go, before the
+            // stand-in changes the player's state under it.
+            if (awaitingReplies()) return;
+            const std::string busy = client_.settle ? client_.settle() : std::string();
+            if (!waitFor(busy.empty() ? busy : "the client kept " + busy, kMaxWait)) return;
             control_ = std::make_unique<rt::UrlLoader>();
             answered_ = false;
             refusal_.clear();
@@ -281,19 +392,12 @@ void MainShellWalk::startChapter(const Step& step) {
             request.method = rt::UrlRequestMethod::POST;
             control_->load(request);
             chapterPhase_ = ChapterPhase::Asking;
-            waited_ = 0;
             return;
         }
         case ChapterPhase::Asking:
-            if (!answered_) {
-                if (++waited_ > kMaxWait)
-                    failure_ = "the stand-in did not answer the chapter's control request in " +
-                               std::to_string(kMaxWait) + " frames";
-                return;
-            }
+            if (awaitingReplies()) return;
             // Dropped here, after its listener has returned.
             control_.reset();
-            waited_ = 0;
             if (!refusal_.empty()) {
                 failure_ = refusal_;
                 return;
@@ -318,12 +422,26 @@ void MainShellWalk::startChapter(const Step& step) {
             return;
         case ChapterPhase::Back:
             // The refresh has cleared the game: its store began a new session.
-            chapterPhase_ = ChapterPhase::None;
             if (gamevo::GameVOManager::getInstance().sessionGeneration() == session_) {
+                chapterPhase_ = ChapterPhase::None;
                 failure_ = "the return from the background did not refresh the game";
                 return;
             }
+            chapterPhase_ = ChapterPhase::Home;
+            resetWait();
+            return;
+        case ChapterPhase::Home: {
+            // The init reply in, the home scene shown and taking input.
+            if (awaitingReplies()) return;
+            std::string why = client_.homeReady ? client_.homeReady() : std::string();
+            if (why.empty() && client_.settle) {
+                why = client_.settle();
+                if (!why.empty()) why = "the home kept " + why;
+            }
+            if (!waitFor(why, kMaxWait)) return;
+            chapterPhase_ = ChapterPhase::None;
             ++next_;
             return;
+        }
     }
 }

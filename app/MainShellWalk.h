@@ -3,6 +3,9 @@
 // that reaches the game only through pointer and key events on the stage and,
 // at a chapter's start, the platform's background and return. A step that
 // finds no target, or waits too long, fails the walk with the step's name.
+// Waits are bounded on a wall clock: a step first waits for the server
+// replies under way (kReplySeconds), then for its screen (kScreenSeconds and
+// at least its frames of the simulated clock, which animations need).
 // tabsWalk() is the main shell's own chapter: the five tabs (the arena
 // refused below its level) and the VIP window from the user bar.
 #pragma once
@@ -30,8 +33,9 @@ public:
         // else a screen the finder knows by that name; Swipe: the child a
         // finger drags leftwards by its own width.
         std::string target;
-        // WaitFrames: the frames to wait; WaitShown: the most frames to wait
-        // when above 0 (kMaxWait otherwise); Drag: the horizontal distance in
+        // WaitFrames: the frames to wait; WaitShown: the frames of the
+        // simulated clock the screen may need, when above 0 (kMaxWait
+        // otherwise), before its wall-clock bound can fail it; Drag: the horizontal distance in
         // points of the stage (negative to the left); DragUp: the distance a
         // finger pressed on the target moves upwards.
         // Type: the target is the text typed into the focused input field
@@ -45,8 +49,26 @@ public:
     // The display object of a named screen while it shows, else nullptr.
     using Finder = std::function<std::shared_ptr<rt::DisplayObject>(const std::string& screen)>;
 
-    // The most frames a step may wait for its screen.
+    // The frames a step's screen may take at least before the wait can fail.
     static constexpr int kMaxWait = 300;
+    // The wall seconds a step waits for the replies under way, and then for its screen.
+    static constexpr double kReplySeconds = 60;
+    static constexpr double kScreenSeconds = 30;
+
+    // What the walk reads of the client beyond the stage; each is optional.
+    struct Client {
+        // Seconds on a wall clock (a steady clock when empty).
+        std::function<double()> wallSeconds;
+        // The server requests sent and not answered yet, by name.
+        std::function<std::vector<std::string>()> pendingReplies;
+        // Before a chapter's start: closes what a player would close (the
+        // popups) and tells what still keeps the client busy (a floating
+        // text, the busy indicator), empty once settled.
+        std::function<std::string()> settle;
+        // After a chapter's refresh: why the home scene is not yet shown and
+        // taking input, empty once it is.
+        std::function<std::string()> homeReady;
+    };
 
     // The walk of the main shell's five tabs.
     static std::vector<Step> tabsWalk();
@@ -63,7 +85,7 @@ public:
     // pass at once: the chapter's start runs the refresh itself, as the
     // return would.
     MainShellWalk(rt::Runtime& runtime, Finder find, std::vector<Step> steps, std::string server = {},
-                  bool realClock = false, ChapterStart onChapter = nullptr);
+                  bool realClock = false, ChapterStart onChapter = nullptr, Client client = {});
     ~MainShellWalk();
 
     // The screen the running walk waits for or has just seen, until its next
@@ -79,6 +101,21 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    double now() const;
+    std::vector<std::string> pending() const;
+    // One frame of waiting on the replies under way: true while one is (the
+    // step waits), failing the walk once they take longer than kReplySeconds.
+    bool awaitingReplies();
+    // One frame of waiting for a condition that `why` describes (empty once
+    // met): true once met; fails past kScreenSeconds and at least `frames`.
+    bool waitFor(const std::string& why, int frames);
+    void resetWait();
+    void waitShown(const Step& step);
+    void runStep(const Step& step);
+    // Puts the step's name before a failure it just had.
+    void named(const Step& step);
+    // Whether a press could find the named target now.
+    bool pressable(const std::string& name) const;
     void tap(const std::string& name);
     // Presses on the target; with a distance, the pointer then moves there
     // over a few frames before it goes up.
@@ -94,8 +131,10 @@ private:
     std::string server_;
     bool realClock_ = false;
     ChapterStart onChapter_;
-    // A chapter's start: the control request under way, away, back.
-    enum class ChapterPhase { None, Asking, Away, Back };
+    Client client_;
+    // A chapter's start: the client settled, the control request under way,
+    // away, back, the home scene taking input again.
+    enum class ChapterPhase { None, Settling, Asking, Away, Back, Home };
     ChapterPhase chapterPhase_ = ChapterPhase::None;
     std::unique_ptr<rt::UrlLoader> control_;
     // The control request's answer once it came: 200 with "ok", or why not.
@@ -104,7 +143,15 @@ private:
     // The store's session before the time away: the refresh starts a new one.
     std::uint64_t session_ = 0;
     std::size_t next_ = 0;
+    // The frames and wall seconds the step has waited with no reply under
+    // way, the wall time of its last frame (below 0 before the first), and
+    // since when it waits on replies (below 0 when it does not).
     int waited_ = 0;
+    double waitedSeconds_ = 0;
+    double lastWait_ = -1;
+    double repliesSince_ = -1;
+    // The step those waits belong to.
+    std::size_t waitStep_ = static_cast<std::size_t>(-1);
     // Frames until the pointer goes up again after a tap's press.
     int pressed_ = 0;
     // A drag's steps still to move, and the distance of each.

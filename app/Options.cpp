@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace {
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxSide = 8192;
 
-enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk, kNewPlayer, kChapter };
+enum LongOnly { kScreenshotEvery = 256, kAssets, kDataDir, kWalk, kNewPlayer, kChapter, kLogToTerminal };
 
 const option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -26,6 +27,7 @@ const option kLongOptions[] = {
     {"walk", no_argument, nullptr, kWalk},
     {"new-player", no_argument, nullptr, kNewPlayer},
     {"chapter", required_argument, nullptr, kChapter},
+    {"log-to-terminal", no_argument, nullptr, kLogToTerminal},
     {"assets", required_argument, nullptr, kAssets},
     {"data-dir", required_argument, nullptr, kDataDir},
     {"server", required_argument, nullptr, 'S'},
@@ -109,15 +111,27 @@ ParseResult parseOptions(int argc, char** argv, Options& o, std::string& error) 
             case kNewPlayer:
                 o.newPlayer = true;
                 break;
-            case kChapter:
-                if (!findWalkChapter(optarg)) {
-                    std::string known;
-                    for (const WalkChapter& chapter : walkChapters())
-                        known += std::string(known.empty() ? "" : ", ") + chapter.name;
-                    error = bad("--chapter", optarg, ("no such chapter (" + known + ")").c_str());
-                    return ParseResult::Error;
+            case kChapter: {
+                // NAME or NAME,NAME,...; the option may also be given again.
+                const std::string list = optarg;
+                for (std::size_t at = 0; at <= list.size();) {
+                    const std::size_t comma = std::min(list.find(',', at), list.size());
+                    const std::string name = list.substr(at, comma - at);
+                    if (!findWalkChapter(name)) {
+                        std::string known;
+                        for (const WalkChapter& chapter : walkChapters())
+                            known += std::string(known.empty() ? "" : ", ") + chapter.name;
+                        error = bad("--chapter", optarg, ("no such chapter (" + known + ")").c_str());
+                        return ParseResult::Error;
+                    }
+                    if (std::find(o.chapters.begin(), o.chapters.end(), name) == o.chapters.end())
+                        o.chapters.push_back(name);
+                    at = comma + 1;
                 }
-                o.chapter = optarg;
+                break;
+            }
+            case kLogToTerminal:
+                o.logToTerminal = true;
                 break;
             case kAssets:
                 if (!std::filesystem::is_directory(optarg)) {
@@ -172,7 +186,9 @@ std::string usageText(const Options& d) {
            "  --new-player          with --server: walk as a new player (the server stand-in run with\n"
            "                        --newenter full-then-new): server choice, queue, naming, first card,\n"
            "                        then the system menu's account switch to the established player\n"
-           "  --chapter NAME        with --server: walk only the chapter NAME after the login road\n"
+           "  --chapter NAME[,NAME]...  with --server: walk only these chapters after the login road\n"
+           "                        (in road order; the option may be given again)\n"
+           "  --log-to-terminal     the message log (client.log in the data folder) on standard error too\n"
            "  --assets DIR          the art-clip folder (default " +
            d.assets +
            ")\n"

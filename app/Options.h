@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Options {
     int frames = 60;
@@ -18,8 +19,10 @@ struct Options {
     // server, naming and the first card, then the system menu's account
     // switch to the established player, before the chapters.
     bool newPlayer = false;
-    // The one chapter to walk after the login road; empty: every chapter.
-    std::string chapter;
+    // The chapters to walk after the login road, in road order; empty: every chapter.
+    std::vector<std::string> chapters;
+    // The message log on standard error as well as in its file.
+    bool logToTerminal = false;
     std::string assets;
     std::string dataDir;
     std::string server;

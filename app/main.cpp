@@ -2,6 +2,7 @@
 // (frames on a simulated clock) or in a window on the real clock with mouse
 // and keys as input. --server runs the road to the game against a server
 // stand-in; --screenshot writes one picture per screen the client passes.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -49,12 +50,14 @@
 #include "RankingWalk.h"
 #include "RewardsWalk.h"
 #include "RunEnd.h"
+#include "RunLog.h"
 #include "ScreenShots.h"
 #include "SkillsWalk.h"
 #include "StoryMapWalk.h"
 #include "TowerBossWalk.h"
 #include "TutorialWalk.h"
 #include "WalkChapters.h"
+#include "WalkClient.h"
 #include "WishesWalk.h"
 #include "core/AnimateManager.h"
 #include "core/TickerDispatcher.h"
@@ -128,15 +131,51 @@ void prepareScreenshotFolder(const std::string& dir) {
                        (ec ? ec.message() : std::string("a file of that name is in the way")));
 }
 
-// Where the log and the caught errors go: standard error, warnings and worse.
-void installSinks(rt::Runtime& runtime) {
-    lightmvc::Logger::setSink([](const lightmvc::LogEntry& e) {
+// Where the log and the caught errors go: the run's log file, warnings and
+// worse; a caught error is a fault of the client, so it shows on standard
+// error as well.
+void installSinks(rt::Runtime& runtime, RunLog& log) {
+    lightmvc::Logger::setSink([&log](const lightmvc::LogEntry& e) {
         if (e.level <= lightmvc::LogLevel::WARN)
-            std::fprintf(stderr, "client: %s: %s\n", lightmvc::Logger::levelName(e.level), e.text.c_str());
+            log.write(std::string("client: ") + lightmvc::Logger::levelName(e.level) + ": " + e.text);
     });
-    runtime.setErrorSink(
-        [](const std::string& m) { std::fprintf(stderr, "client: error: %s\n", m.c_str()); });
+    runtime.setErrorSink([&log](const std::string& m) {
+        log.write("client: error: " + m);
+        std::fprintf(stderr, "client: error: %s\n", m.c_str());
+    });
 }
+
+// The walk's progress on the terminal: the login road's time, then one line
+// per chapter with its place in the list and its time, as each ends.
+class WalkProgress {
+public:
+    explicit WalkProgress(std::size_t chapters) : chapters_(chapters), since_(Clock::now()) {}
+    // A chapter begins: the one before (or the road) has ended.
+    void begin(const std::string& name) {
+        end();
+        name_ = name;
+        ++place_;
+    }
+    // The current part has ended (with `how` after its time when given).
+    void end(const std::string& how = {}) {
+        const double took = std::chrono::duration<double>(Clock::now() - since_).count();
+        since_ = Clock::now();
+        if (name_.empty() && place_ > 0) return;
+        if (place_ == 0)
+            std::printf("login road %.1f s%s\n", took, how.c_str());
+        else
+            std::printf("[%zu/%zu] %s %.1f s%s\n", place_, chapters_, name_.c_str(), took, how.c_str());
+        std::fflush(stdout);
+        name_.clear();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::size_t chapters_;
+    std::size_t place_ = 0;
+    std::string name_;
+    Clock::time_point since_;
+};
 
 // A screen of the main shell while it shows: the VIP window, a floating text
 // of the float layer while the walk waits for the arena's refusal
@@ -308,7 +347,12 @@ int run(const Options& o) {
         renderer = std::make_shared<rt::Renderer>(o.width, o.height);
         runtime.attachRenderer(renderer);
     }
-    installSinks(runtime);
+    RunLog log(std::filesystem::path(o.dataDir) / "client.log", o.logToTerminal);
+    installSinks(runtime, log);
+    if (!o.server.empty()) {
+        std::printf("message log: %s\n", log.path().c_str());
+        std::fflush(stdout);
+    }
     bool open = true;
     bool quit = false;
     if (window) runtime.setBackKeyDefaultAction([&open] { open = false; });
@@ -394,43 +438,47 @@ int run(const Options& o) {
         });
 
     // Headless runs end after their frames (100000 at most for the road to the
-    // game and the walk's chapters); a window stays until it is closed or the
-    // road ends.
+    // game; a walk bounds each of its steps on the wall clock, and its frames
+    // pass quicker without pictures, so it has ten times as many); a window
+    // stays until it is closed or the road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
-    const int frames = o.framesGiven ? o.frames : toServer ? 100000 : o.frames;
+    const bool walking = toServer && (!window || o.walk);
+    const int frames = o.framesGiven ? o.frames : walking ? 1000000 : toServer ? 100000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
     // The walk from the login screen through the chapters.
     std::unique_ptr<MainShellWalk> walk;
+    std::unique_ptr<WalkProgress> progress;
     std::string walked;
     const bool walks = toServer && (!window || o.walk);
     if (walks) {
         // The login road, then every chapter or the one asked for.
         std::vector<MainShellWalk::Step> steps = loginRoad(o);
         std::vector<const WalkChapter*> chapters;
-        if (!o.chapter.empty())
-            chapters.push_back(findWalkChapter(o.chapter));
-        else
-            for (const WalkChapter& chapter : walkChapters()) chapters.push_back(&chapter);
+        for (const WalkChapter& chapter : walkChapters())
+            if (o.chapters.empty() ||
+                std::find(o.chapters.begin(), o.chapters.end(), chapter.name) != o.chapters.end())
+                chapters.push_back(&chapter);
         for (const WalkChapter* chapter : chapters)
             for (auto& step : chapterWalk(*chapter)) steps.push_back(std::move(step));
         std::vector<std::string> pictured;
         for (const auto& screen : screensOf(*vossa)) pictured.push_back(screen.name);
-        // Each chapter says which screens it waits for (docs/walk.md lists them).
-        const auto started = [&shots, &walked, pictured](const std::string& name) {
+        progress = std::make_unique<WalkProgress>(chapters.size());
+        // Each chapter says in the log which screens it waits for (docs/walk.md lists them).
+        const auto started = [&shots, &walked, &log, &progress, pictured](const std::string& name) {
             std::string line = "chapter " + name + ":";
             for (const std::string& screen : chapterScreens(*findWalkChapter(name), pictured))
                 line += " " + screen;
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
+            log.write(line);
+            progress->begin(name);
             if (shots) shots->setChapter(name);
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
         walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,
-                                               started);
+                                               started, walkClient(walkScreen));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
@@ -482,9 +530,16 @@ int run(const Options& o) {
     state.windowClosed = window && !open;
     state.frames = frames;
     const RunEnd end = runEnd(state);
-    if (!end.error.empty()) std::fprintf(stderr, "client: %s\n", end.error.c_str());
+    if (progress) progress->end(end.status == 0 ? "" : ": failed");
+    if (!end.error.empty())
+        std::fprintf(stderr, "client: %s\nclient: the message log is %s\n", end.error.c_str(),
+                     log.path().c_str());
     if (end.status != 0 || !walks) return end.status;
     std::printf("walked: the login road, then the chapters %s\n", walked.c_str());
+    std::printf(
+        "walk done: %zu chapters, %llu frames; the message log is %s\n",
+        static_cast<std::size_t>(std::count(walked.begin(), walked.end(), ',') + (walked.empty() ? 0 : 1)),
+        static_cast<unsigned long long>(runtime.frameCount()), log.path().c_str());
     return 0;
 }
 

@@ -209,6 +209,13 @@ rt::Signal<const std::string&, const std::string&>& Communication::failures() {
     return signal;
 }
 
+std::vector<std::string> Communication::openHandlers() {
+    std::vector<std::string> names;
+    for (const auto& [id, request] : open_)
+        if (!request->isHandler) names.push_back(request->message.req);
+    return names;
+}
+
 void Communication::reset() {
     failures().removeAll();
     for (auto& [id, request] : open_) request->exchange->close();
@@ -293,7 +300,18 @@ void Communication::onPollTick(rt::Event&) {
     }
 }
 
+bool Communication::ofClearedGame(Request& request, const std::string& failure) {
+    if (request.generation == gamevo::GameVOManager::getInstance().sessionGeneration()) return false;
+    // The game it was sent for is gone (a refresh cleared it): its failure
+    // belongs to no screen of the game now shown.
+    request.isHandler = true;
+    logger().info("Failure of request {0} id:{1} of a cleared game is not reported: {2}",
+                  {request.message.req, std::to_string(request.message.protoId), failure});
+    return true;
+}
+
 void Communication::errorFun(Request& request, const std::string& failure) {
+    if (ofClearedGame(request, failure)) return;
     request.isHandler = true;
     logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
                    {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
@@ -303,8 +321,9 @@ void Communication::errorFun(Request& request, const std::string& failure) {
 }
 
 void Communication::dataError(Request& request, const std::string& what) {
-    request.isHandler = true;
     const std::string failure = cutText(what);
+    if (ofClearedGame(request, failure)) return;
+    request.isHandler = true;
     logger().error("\n{0}\n协议 req:{1}\tid:{2}\n{3}\n{0}\n",
                    {Biaozhi3, request.message.req, std::to_string(request.message.protoId), failure});
     failures().dispatch(request.message.req, failure);

@@ -5,7 +5,9 @@
 // Every request is one HTTP exchange of its own, finished exactly once: by its
 // reply, by an I/O error, by an HTTP status other than 0 and 200, or by the
 // time-out, checked on a shared 10 s timer (so between 30 and 40 s after the
-// send). A reply that does not decode, or whose processing throws, finishes
+// send). The failure of a request sent before the game was last cleared
+// finishes it silently: no failure signal, no error display over the next
+// game. A reply that does not decode, or whose processing throws, finishes
 // its request at once as a data error; a reply to a request sent before the
 // game was last cleared finishes its request and is applied nowhere. A reply
 // longer than maxReplyBytes is cut off on the wire and fails as an I/O error.
@@ -69,6 +71,8 @@ public:
 
     // Open game-server requests (those not finished yet).
     static std::size_t openRequests() { return open_.size(); }
+    // The handler names (`req`) of the open requests, in the order sent.
+    static std::vector<std::string> openHandlers();
     // The shared poll timer; null before the first request.
     static const rt::Timer* pollTimer() { return m_timer.get(); }
 
@@ -84,6 +88,9 @@ private:
     static void onStatus(std::uint64_t id, int status);
     static void onIOError(std::uint64_t id, const std::string& text);
     static void onPollTick(rt::Event&);
+    // True (the request finished silently, its failure only logged) when the
+    // request was sent before the game was last cleared.
+    static bool ofClearedGame(Request& request, const std::string& failure);
     static void errorFun(Request& request, const std::string& failure);
     static void dataError(Request& request, const std::string& what);
     // Runs the report, then finishes the request, also when the report throws.

@@ -99,6 +99,20 @@ void HttpRequest::reset() {
     slot().reset();
 }
 
+HttpRequest* HttpRequest::current() {
+    return slot().get();
+}
+
+std::vector<std::string> HttpRequest::pendingAddresses() const {
+    std::vector<std::string> addresses;
+    for (const auto& [id, request] : pending_) {
+        if (request->handled) continue;
+        const std::string& url = request->request.url;
+        addresses.push_back(url.substr(0, url.find('?')));
+    }
+    return addresses;
+}
+
 HttpRequest::HttpRequest() : watchdog_(std::make_unique<rt::Timer>(kWatchdogPeriod)) {
     if (!creating) throw std::logic_error("实例化单例类出错-HTTPRequest");
     watchdog_->addEventListener(rt::Timer::TIMER, this, &HttpRequest::onTick);

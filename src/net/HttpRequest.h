@@ -90,6 +90,11 @@ public:
     static void installUrlConfigHook();
 
     std::size_t pendingCount() const { return pending_.size(); }
+    // The addresses of the requests not answered yet (secrets masked, no
+    // query), in the order sent.
+    std::vector<std::string> pendingAddresses() const;
+    // The process's instance when one was made, else nullptr (no watchdog started).
+    static HttpRequest* current();
     const rt::Timer& watchdog() const { return *watchdog_; }
 
     ~HttpRequest();

@@ -26,8 +26,8 @@ run_client() {
 run_client --help
 [ "$status" -eq 0 ] || fail "--help exited $status"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
-for option in --frames --screenshot --screenshot-every --size --window --walk --new-player --chapter --assets \
-    --data-dir --server --help; do
+for option in --frames --screenshot --screenshot-every --size --window --walk --new-player --chapter \
+    --log-to-terminal --assets --data-dir --server --help; do
     grep -qE "^  (-h, )?$option( |$)" <<<"$out" || fail "--help has no line of its own for $option"
 done
 
@@ -58,6 +58,7 @@ done <<EOF_CASES
 --bogus|--bogus
 --frames|--frames
 --chapter no-such-chapter|'no-such-chapter'
+--chapter codex,no-such-chapter|'codex,no-such-chapter'
 --chapter|--chapter
 extra-argument|extra-argument
 EOF_CASES

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The client's main job against a server stand-in that plays a hostile or
 # broken server (faults scripted on its command line): each case must end with
-# the exit code and the message it names, with a short log on stderr.
+# the exit code and the message it names, with a short log on stderr (the
+# message log goes to its file).
 set -euo pipefail
 source_dir=$1 devserver=$2 client=$3 devdata=$4
 . "$source_dir/scripts/start-devserver.sh"
@@ -25,7 +26,9 @@ check() {
   local problem=""
   [ "$rc" = "$want" ] || problem="exit $rc, not $want"
   grep -Eq -- "$out" "$work/client.out" || problem="$problem; no line /$out/ on stdout"
-  [ -z "$err" ] || grep -Eq -- "$err" "$work/client.err" || problem="$problem; no line /$err/ on stderr"
+  # The cause is on standard error or in the message log (client.log in the data folder).
+  [ -z "$err" ] || grep -Eqh -- "$err" "$work/client.err" "$work/data/client.log" 2>/dev/null \
+      || problem="$problem; no line /$err/ on stderr or in the log"
   local logged
   logged=$(wc -c <"$work/client.err")
   [ "$logged" -lt 65536 ] || problem="$problem; $logged bytes on stderr"

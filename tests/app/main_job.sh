@@ -4,27 +4,48 @@
 # pressed on the account panel, the data archives loaded behind the loading panel, the
 # init request answered, the player reported, then the walk's chapters (each
 # from the starting state the stand-in sets, taken in through the refresh
-# after a long background), one screenshot per screen passed. With --window
-# the same job runs in a window on a virtual X display; new-player also walks
-# one chapter alone and compares its pictures with the whole walk's.
+# after a long background), one screenshot per screen passed. new-player is
+# scripts/run's own walk (scripts/walk.sh), run both without pictures (its exit
+# status, the road's lines and the summary, a short terminal) and with them;
+# it also walks one chapter alone and compares its pictures with the whole
+# walk's. With --window the same job runs in a window on a virtual X display,
+# on the real clock: the login road and a few chapters that cover the kinds
+# of screen (scenes and tabs, windows and typing, a battle with its stories,
+# lists and choosers, the chat's scrolled panel).
 set -euo pipefail
 source_dir=$1 devserver=$2 client=$3 devdata=$4
 mode=${5:-headless}
-. "$source_dir/scripts/start-devserver.sh"
+. "$source_dir/scripts/walk.sh"
 work=$(mktemp -d)
 trap 'stop_devserver; rm -rf "$work"' EXIT
-# new-player: the stand-in's full server and a new account, walked through the
-# server choice, the queue, naming and the first card (as scripts/run does).
-# The server's clock starts inside the first world boss's daily window
-# (12:00:00 to 12:30:00 local time), so that the walk finds that boss open;
-# the story map's walk script gives the stand-in's won and lost stage fights,
-# drops and chests.
-stand_in=(--walk story-map --clock 12:05:00)
-[ "$mode" = new-player ] && stand_in+=(--newenter full-then-new)
-start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
+window_chapters=main-shell,home-windows,story-map,card-windows,chat
 
-run=("$client" --server "$devserver_url" --data-dir "$work/data" --screenshot "$work/shots")
-[ "$mode" = new-player ] && run+=(--new-player)
+if [ "$mode" = new-player ]; then
+    # The bare command: no pictures. It must end well and say so briefly.
+    status=0
+    run_walk "$devserver" "$devdata" "$work" "$client" "$work/bare-data" >"$work/bare.out" 2>"$work/bare.err" \
+        || status=$?
+    [ "$status" -eq 0 ] || { echo "the walk without pictures exited $status"; tail -n 20 "$work/bare.out" \
+        "$work/bare.err"; exit 1; }
+    chapters=$(sed -n 's/^walked: the login road, then the chapters //p' "$work/bare.out" | tr ',' '\n' | grep -c .)
+    [ "$chapters" -gt 40 ] || { echo "the walk without pictures walked $chapters chapters"; exit 1; }
+    grep -q "^walk done: $chapters chapters, [0-9]* frames; the message log is $work/bare-data/client.log$" \
+        "$work/bare.out" || { echo "no summary: $(tail -n 3 "$work/bare.out")"; exit 1; }
+    grep -q "^login road [0-9.]* s$" "$work/bare.out" || { echo "no line for the login road"; exit 1; }
+    # One line per chapter, in order, numbered in the list.
+    [ "$(grep -c "^\[[0-9]*/$chapters\] [a-z0-9-]* [0-9.]* s$" "$work/bare.out")" -eq "$chapters" ] \
+        || { echo "chapter lines: $(grep '^\[' "$work/bare.out" | head -5)"; exit 1; }
+    grep -q "^\[$chapters/$chapters\] " "$work/bare.out" || { echo "the last chapter's line is missing"; exit 1; }
+    lines=$(cat "$work/bare.out" "$work/bare.err" | wc -l)
+    [ "$lines" -lt 200 ] || { echo "the walk without pictures wrote $lines lines"; exit 1; }
+    # The full message log went to the file.
+    grep -q "GetUserInitHandler" "$work/bare-data/client.log" || { echo "no requests in the message log"; exit 1; }
+    run=(run_walk "$devserver" "$devdata" "$work" "$client" "$work/data" --screenshot "$work/shots")
+else
+    # The returning player on the stand-in as the walk runs it.
+    start_devserver "$devserver" "$devdata" "$work" --walk story-map --clock 12:05:00
+    run=("$client" --server "$devserver_url" --data-dir "$work/data" --screenshot "$work/shots")
+fi
 if [ "$mode" = window ]; then
     if ! command -v xvfb-run >/dev/null; then
         echo "xvfb-run is missing (Debian package xvfb): skipped"
@@ -32,7 +53,8 @@ if [ "$mode" = window ]; then
     fi
     # SDL and the X libraries keep process-wide allocations until exit.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window --walk)
+    run=(xvfb-run --auto-servernum --server-args="-screen 0 800x1000x24" "${run[@]}" --window --walk
+        --chapter "$window_chapters")
 fi
 "${run[@]}" >"$work/client.out" 2>"$work/client.err" || { tail -n 20 "$work/client.out" "$work/client.err"; exit 1; }
 grep -q "^tables parsed: [1-9]" "$work/client.out"
@@ -46,7 +68,11 @@ shots=$(cd "$work/shots" && ls -- *.png | sort -n | tr '\n' ' ')
 # The index shows every picture, in the order taken.
 indexed=$(grep -o '<img src="[^"]*"' "$work/shots/index.html" | sed 's/<img src="//; s/"$//' | tr '\n' ' ')
 [ "$indexed" = "$shots" ] || { echo "index.html: $indexed"; echo "pictures: $shots"; exit 1; }
-grep -q "^walked: the login road, then the chapters " "$work/client.out"
+if [ "$mode" = window ]; then
+    grep -q "^walked: the login road, then the chapters ${window_chapters//,/, }$" "$work/client.out"
+else
+    grep -q "^walked: the login road, then the chapters " "$work/client.out"
+fi
 chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
     main-shell-encounter main-shell-vip)
 if [ "$mode" = new-player ]; then
@@ -82,6 +108,11 @@ if [ "$mode" = new-player ]; then
     [ "${passed[*]}" = "${steps[*]}" ] || { echo "the tutorial's steps: ${passed[*]}"; exit 1; }
     n=$((n - 1))
     for name in "${back[@]}" "${chapter[@]}"; do
+        # After the switch the login screen stands only until the channel's
+        # session check, begun before the restart, is in: a few frames, one
+        # on a loaded machine, too short for a settled picture. The walk
+        # waits for it (its step fails if the road does not pass it).
+        [ "$name" = login ] && [ "${names[$n]:-}" != login.png ] && continue
         [ "${names[$n]:-}" = "$name.png" ] || { echo "road's end at $((n + 1)): $shots"; exit 1; }
         n=$((n + 1))
     done
@@ -94,8 +125,10 @@ else
     done
     [ "${shots#"$expected"}" != "$shots" ] || { echo "screenshots: $shots"; exit 1; }
 fi
+# The whole walk's chapters (a window walks only a few of them).
+if [ "$mode" != window ]; then
 # docs/walk.md names the walk's chapters in road order and the screens each waits for.
-bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/client.out" || exit 1
+bash "$source_dir/tests/app/walk_doc.sh" "$source_dir/docs/walk.md" "$work/data/client.log" || exit 1
 # The home's walk: each of its screens once at least (the home between them too).
 for screen in home-next-page home-harvest home-skill-drawer home-mines-refused home-bag home-menu home-friends \
     home-help home-stronger home-recharge home-codex home-maid home-chests home-furnace \
@@ -278,13 +311,12 @@ done
 for screen in ranking-level ranking-reward ranking-done ranking-arena ranking-liansheng ranking-tuhao \
     ranking-hidden prestige prestige-reward prestige-limit; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The guild hub of a led guild: the chat door, the members and the review,
 # an expel, the leader's tools, the level-ups, the hall and the temple.
 for screen in guild-hub guild-chat guild-members guild-review guild-expel-confirm guild-expel guild-manage \
     guild-disband-confirm guild-disband-refused guild-notice guild-levelup guild-levelup-short guild-hall \
     guild-hall-donated guild-temple guild-temple-reward guild-temple-preview; do
-    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
-done
     case " $shots" in *"-guild-hub-$screen.png "*) ;; *) echo "no guild-hub $screen in: $shots"; exit 1 ;; esac
 done
 # The friends from the home: a gift collected and tapped again, the add
@@ -297,10 +329,9 @@ done
 for screen in recruit recruit-copied recruit-wrong-code recruit-bound recruit-rewards-level recruit-claimed \
     recruit-rewards-recharge; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
+done
 # The guild shop from the hub: the treasures and the everyday goods; the red packets.
 for screen in guild-shop-treasures guild-shop-items guild-redpackets guild-redpacket-claimed; do
-    case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
-done
     case " $shots" in *"-guild-shop-$screen.png "*) ;; *) echo "no guild-shop $screen in: $shots"; exit 1 ;; esac
 done
 # The guild war's three phases from the hub.
@@ -358,12 +389,11 @@ for screen in guide-offer-5001 guide-5002-mc_maoxian guide-5003-btn_kaishi guide
     guide-5012-btn_shilian guide-5013-exit; do
     case " $shots" in *"-guide-adventure-$screen.png "*) ;; *) echo "no guide-adventure $screen in: $shots"; exit 1 ;; esac
 done
+fi
 # One chapter alone after the same road, on a stand-in of its own: the
 # pictures of that chapter in the whole walk.
 if [ "$mode" = new-player ]; then
-    stop_devserver
-    start_devserver "$devserver" "$devdata" "$work" "${stand_in[@]}"
-    "$client" --server "$devserver_url" --data-dir "$work/alone-data" --screenshot "$work/alone" --new-player \
+    run_walk "$devserver" "$devdata" "$work" "$client" "$work/alone-data" --screenshot "$work/alone" \
         --chapter codex >"$work/alone.out" 2>"$work/alone.err" || { tail -n 20 "$work/alone.out" "$work/alone.err"; exit 1; }
     grep -q "^walked: the login road, then the chapters codex$" "$work/alone.out"
     whole=$(cd "$work/shots" && ls | sort -n | sed -n 's/^[0-9]*-codex-//p' | tr '\n' ' ')

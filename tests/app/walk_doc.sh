@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # docs/walk.md against a whole walk: its chapters ("### NAME") are the walk's
 # in road order, each with the screens the walk's code says its steps wait for
-# (the client's "chapter NAME: SCREEN..." lines), in that order.
-#   walk_doc.sh DOC CLIENT_OUTPUT
+# (the "chapter NAME: SCREEN..." lines of the client's message log), in that order.
+#   walk_doc.sh DOC CLIENT_LOG
 set -euo pipefail
 doc=$1 out=$2
 

@@ -71,6 +71,8 @@
 #include "ui/TopTip.h"
 #include "ui/UiLayer.h"
 #include "ui/WaitLayer.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowManager_New.h"
 #include "util/AsyExcute.h"
 #include "util/GameSession.h"
 #include "view/common/KapaiMc.h"
@@ -96,6 +98,10 @@ protected:
         std::filesystem::create_directories(dir);
         rt::AppFolders::reset();
         rt::StorageFile::reset();
+        // A fresh process's channel object and session data: the one an
+        // earlier test logged in with skips its channel's init and start.
+        login::PlatformManager::reset();
+        global::KWBaseData::reset();
         rt::AppFolders::instance().configure(dir / "data",
                                              std::filesystem::path(CLIENT_SOURCE_DIR) / "assets");
         server.setGameHandler(game.handler());
@@ -110,6 +116,11 @@ protected:
             ui::TopTip::reset();
             ui::ExitGameControl::reset();
             ui::LayerController::instance().clear();
+            // The main shell's scenes and the store go too: a scene left open
+            // listens to the store's player, whose next init would reach it.
+            ui::WindowManager::closeAllWindow();
+            ui::WindowManager_New::getInstance().clear();
+            gamevo::GameVOManager::getInstance().reset();
             login::PreloadLayer::removeCurrent();
             lightmvc::ModuleManager::reset();
             lightmvc::Context::reset();
@@ -126,6 +137,8 @@ protected:
             shell::Game::setPreloadConfig(nullptr);
         }
         global::FlowTextService::install(nullptr);
+        // Its channel extension leaves the runtime's list while both live.
+        login::PlatformManager::reset();
         server.stop();
         runtime.reset();
         rt::AppFolders::reset();

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gamevo/GameVOManager.h"
 #include "gamevo/UserVO.h"
@@ -228,6 +229,58 @@ TEST_F(CommunicationTest, ReplyToARequestOfAClearedGameIsNotApplied) {
     http->reply(1, stale);
     EXPECT_EQ(signals, 1);
     ASSERT_TRUE(gamevo::GameVOManager::getInstance().user());
+}
+
+// A request still out when a refresh clears the game: its time-out (the
+// clock moved on while the phone was away), I/O error, bad status or broken
+// reply raises no failure and no error display over the game that follows.
+TEST_F(CommunicationTest, FailureOfARequestOfAClearedGameIsNotReported) {
+    enum class Failure { TimeOut, IoError, Status, Unreadable };
+    const std::pair<const char*, Failure> cases[] = {
+        {"time-out after the time away", Failure::TimeOut},
+        {"I/O error", Failure::IoError},
+        {"status 500", Failure::Status},
+        {"unreadable reply", Failure::Unreadable},
+    };
+    for (const auto& [name, failure] : cases) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        int reported = 0;
+        Communication::failures().add([&](const std::string&, const std::string&) { ++reported; });
+        int dataErrors = 0;
+        net::S2CHanlder::instance().serverDataError_SN.add([&](std::int32_t) { ++dataErrors; });
+        C2SEmitter::sendMessage("GetServerNoticeHandler", {});
+        gamevo::GameVOManager::getInstance().reset();
+        switch (failure) {
+            case Failure::TimeOut:
+                frameAfter(201000);
+                break;
+            case Failure::IoError:
+                http->ioError(0);
+                break;
+            case Failure::Status:
+                http->status(0, 500);
+                break;
+            case Failure::Unreadable:
+                http->complete(0, {0xff, 0xff, 0xff});
+                break;
+        }
+
+        EXPECT_EQ(reported, 0);
+        EXPECT_EQ(dataErrors, 0);
+        EXPECT_TRUE(display.netWrong.empty());
+        EXPECT_TRUE(failures().empty());
+        EXPECT_EQ(Communication::openRequests(), 0u);
+        EXPECT_EQ(Communication::webTick, 0);
+        EXPECT_FALSE(display.waiting);
+
+        // The next game's own request still fails as usual.
+        C2SEmitter::sendMessage("GetServerNoticeHandler", {});
+        http->ioError(1);
+        EXPECT_EQ(reported, 1);
+        EXPECT_EQ(display.netWrong.size(), 1u);
+    }
 }
 
 TEST_F(CommunicationTest, LogLinesNameTheRequestAndMaskItsSecrets) {

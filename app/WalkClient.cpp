@@ -1,0 +1,82 @@
+#include "WalkClient.h"
+
+#include <utility>
+
+#include "global/GlobalRef.h"
+#include "net/Communication.h"
+#include "net/HttpRequest.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Stage.h"
+#include "ui/LayerController.h"
+#include "ui/Material_Base.h"
+#include "ui/TopTip.h"
+#include "ui/WebWaitLayer.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowManager_New.h"
+#include "ui/Wnd_Base.h"
+#include "ui/_LayerBase.h"
+#include "view/common/RefreshView.h"
+
+namespace {
+
+std::vector<std::string> pendingReplies() {
+    std::vector<std::string> names = net::Communication::openHandlers();
+    if (const net::HttpRequest* json = net::HttpRequest::current())
+        for (std::string& address : json->pendingAddresses()) names.push_back(std::move(address));
+    return names;
+}
+
+// Closes the popups a player would close and names the first thing still in
+// the way, empty when nothing is.
+std::string settle() {
+    if (ui::WindowManager::hasWindowOpen()) {
+        ui::WindowManager::closeAllWindow();
+        return "a popup window";
+    }
+    if (ui::TopTip::getInstance().hasShow()) {
+        ui::TopTip::getInstance().hideExitTip();
+        return "a dialog";
+    }
+    if (const auto& top = global::GlobalRef::topLayer)
+        for (const auto& child : top->children())
+            if (dynamic_cast<const view::RefreshView*>(child.get())) return "the refresh's progress";
+    const auto& layers = ui::LayerController::instance();
+    if (const auto& floats = layers.floatLayer()) {
+        const auto& texts = floats->scene();
+        if (texts && texts->numChildren() > 0) return "a floating text";
+        const int own = texts && texts->parent() == floats.get() ? 1 : 0;
+        if (floats->numChildren() > own) return "a flight on the float layer";
+    }
+    const auto& busy = layers.webWaiterLayer();
+    if (net::Communication::webTick > 0 || (busy && busy->isWaiting())) return "the busy indicator";
+    return {};
+}
+
+// Whether a press on the home scene reaches it: nothing that takes presses
+// (a mask, a window) lies over its centre.
+std::string homeReady(const MainShellWalk::Finder& home) {
+    if (!home("home")) return "the home scene not shown";
+    using Scenes = ui::WindowManager_New;
+    const auto scene = Scenes::getInstance().getCurrentWindowOpened(Scenes::DongfuSceneWindow);
+    const std::shared_ptr<ui::Material_Base> material = scene ? scene->material() : nullptr;
+    rt::Stage* stage = global::GlobalRef::stage();
+    if (!material || !stage || !material->stage()) return "the home scene not on the stage";
+    const rt::Rectangle box = material->getBounds(stage);
+    const auto hit = stage->hitTarget({box.x + box.width / 2, box.y + box.height / 2});
+    // The stage itself: nothing that takes presses lies over the point.
+    if (hit.get() == stage) return {};
+    for (const rt::DisplayObject* at = hit.get(); at; at = at->parent())
+        if (at == material.get()) return {};
+    return "the home scene under " +
+           (hit ? (hit->name().empty() ? std::string("an object") : hit->name()) : std::string("nothing"));
+}
+
+}  // namespace
+
+MainShellWalk::Client walkClient(MainShellWalk::Finder home) {
+    MainShellWalk::Client client;
+    client.pendingReplies = pendingReplies;
+    client.settle = settle;
+    client.homeReady = [home = std::move(home)] { return homeReady(home); };
+    return client;
+}
