@@ -1,7 +1,9 @@
 #include "StoryMapWalk.h"
 
 #include <set>
+#include <string_view>
 
+#include "battle/BattleActionControl.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRoot.h"
 #include "battle/SceneFightProxy.h"
@@ -229,7 +231,13 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
             const auto mark = root ? firstNamed(*root, "mc_taoxin") : nullptr;
             return mark && mark->parent() ? mark->parent()->shared_from_this() : nullptr;
         }
-        if (screen == "battle") return manager.battleRoot();
+        // Once the fighters have entered the field: the replay has gone past
+        // their entry and the elements' round.
+        if (screen == "battle") {
+            const auto& replay = manager.actionControl();
+            return replay && replay->state() >= battle::BattleActionControl::ST_ZhanQian ? manager.battleRoot()
+                                                                                         : nullptr;
+        }
         // The loading clip alone: a story over it is the story's screen.
         if (story::StoryManager::instance().view()) return nullptr;
         return shell::SwitchSceneController::getInstance().waitDisplay();
@@ -306,17 +314,20 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
 
 const std::set<std::string> kSharedWindowMoments = {"chest-buy-confirm", "item-sell-confirm", "reset-prompt",
                                                     "chapter-cleared",   "item-sold",         "chest-reward",
-                                                    "defeat-stronger",   "level-up"};
+                                                    "defeat-stronger",   "level-up",          "encounter-map2"};
 
 std::vector<ScreenShots::Screen> storyMapScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kScreens)
+    for (const char* name : kScreens) {
+        // The battle's pictures are moments of its play.
+        const bool moving = std::string_view(name).starts_with("battle");
         screens.push_back({name, [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
                                // The shared windows and dialogs (an alert, the reward window,
-                               // get-stronger, the level-up) are this walk's moments only while it waits for
-                               // them.
+                               // get-stronger, the level-up) and the second chapter's map (where
+                               // a later chapter finds the map) are this walk's moments only while
+                               // it waits for them.
                                if (kSharedWindowMoments.contains(screen) &&
                                    MainShellWalk::awaited() != screen)
                                    return nullptr;
@@ -325,6 +336,8 @@ std::vector<ScreenShots::Screen> storyMapScreens() {
                                if (!global::GameStatus::isInBattle && net::Communication::openRequests() > 0)
                                    return nullptr;
                                return storyMapScreen(screen);
-                           }});
+                           },
+                           moving});
+    }
     return screens;
 }

@@ -2,6 +2,7 @@
 // (frames on a simulated clock) or in a window on the real clock with mouse
 // and keys as input. --server runs the road to the game against a server
 // stand-in; --screenshot writes one picture per screen the client passes.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -265,8 +266,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     for (const std::string& name : newPlayerScreenNames())
         screens.push_back({name, [name] { return newPlayerScreen(name); }});
-    for (const char* name : {"welcome", "loading", "account", "login"})
-        screens.push_back({name, [screen = std::string(name)] { return loginScreen(screen); }});
+    // The tables' loading is a moment of its progress.
+    for (const std::string name : {"welcome", "loading", "account", "login"})
+        screens.push_back({name, [name] { return loginScreen(name); }, name == "loading"});
     screens.push_back(
         {"splash", [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
              for (auto name : {login::SplashScreen::kPlatName, login::SplashScreen::kDelloraName})
@@ -392,6 +394,7 @@ int run(const Options& o) {
             const auto* images = net::ImageCache::current();
             return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
         });
+    if (shots) shots->setAwaited([] { return MainShellWalk::awaited(); });
 
     // Headless runs end after their frames (100000 at most for the road to the
     // game and the walk's chapters); a window stays until it is closed or the
@@ -429,8 +432,15 @@ int run(const Options& o) {
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
-        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,
-                                               started);
+        // A pictured screen counts as shown once it is on top: no busy
+        // indicator, loading window or window of another screen over it, as
+        // its picture needs. Tap targets are found as they stand.
+        const auto onTop = [pictured](const std::string& screen) -> std::shared_ptr<rt::DisplayObject> {
+            auto found = walkScreen(screen);
+            if (!found || std::find(pictured.begin(), pictured.end(), screen) == pictured.end()) return found;
+            return ScreenShots::coverOf(*found).empty() ? found : nullptr;
+        };
+        walk = std::make_unique<MainShellWalk>(runtime, onTop, std::move(steps), o.server, o.window, started);
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
@@ -467,6 +477,9 @@ int run(const Options& o) {
         if (runtime.frameCount() == 0) renderer->render(runtime.stage());
         screenshot(*renderer, o.screenshotDir, runtime.frameCount());
     }
+    // The screens that showed but never stood on top long enough for their picture.
+    if (shots)
+        for (const std::string& held : shots->heldBack()) std::printf("picture held back: %s\n", held.c_str());
     if (!toServer) return 0;
     RunState state;
     state.walks = walks;

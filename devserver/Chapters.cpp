@@ -224,9 +224,12 @@ std::vector<msg::VossaC2SProto> guildHubSends() {
                       {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
             guildInfo("ChangeBanghuiGonggaoHandler",
                       {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
+            guildInfo("ChangeBanghuiXuanyanHandler",
+                      {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云，义字当先"}),
             send("LvupBanghuiShopHandler"),
             donate,
-            send("CanbaiBanghiuMiaoHandler")};
+            send("CanbaiBanghiuMiaoHandler"),
+            guildInfo("BanghuiJiesanHandler", {.banghuiId = kLedGuildId, .password = "abc123"})};
 }
 
 std::vector<Chapter> walkChapters() {
@@ -352,8 +355,8 @@ std::vector<Chapter> walkChapters() {
          {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
          &addRankChapterState},
         // The led guild (GuildWorld.h) at 12:05, inside the temple's window: an applicant accepted, a
-        // member expelled, the password and the announcement changed, the shop levelled up, a donation
-        // and a worship.
+        // member expelled, the password, the announcement and the declaration changed, the shop levelled
+        // up, a donation and a worship; last the guild disbanded.
         {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
         // The roster's friends; a gift collected, a random name added, a friend deleted.
         {"friends",
