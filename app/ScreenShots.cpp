@@ -300,9 +300,12 @@ void ScreenShots::afterFrame() {
     // A loop that never ends inside it does not hold the picture for ever:
     // counted from the screen's first frame, while its drawing changes; a
     // rising floating text is waited for by the retake instead, and a moment
-    // of motion is pictured as it stands.
+    // of motion (or a screen that is the floating text) is pictured as it
+    // stands.
     const bool covered = floatingTextOver(*object);
-    const bool restless = !drawnStill && !covered && !screen->moving && ++restless_ <= kMaxRestless;
+    const auto& floats = ui::LayerController::instance().floatLayer();
+    const bool moving = screen->moving || (floats && within(*object, *floats));
+    const bool restless = !drawnStill && !covered && !moving && ++restless_ <= kMaxRestless;
     if (!(pose == lastPose_) || (still_ && !still_())) {
         lastPose_ = pose;
         if (awaited && !shot_) awaitedWhy_ = "never settled";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/ChatOps.h"
 #include "devserver/EquipOps.h"
 #include "devserver/EventOps.h"
 #include "devserver/EventTierOps.h"
@@ -296,6 +297,8 @@ std::vector<Chapter> walkChapters() {
         // No guild, chat items and a friend among the speakers, as every
         // player starts; the line the chapter says.
         {"chat", {chatLine("大家好，一起打魔女塔吧")}},
+        // A chat ban running through the walk's days: the chapter's lines are refused.
+        {"chat-ban", {}, &addChatBanState},
         // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
         // claim and the worship that reaches the row's days.
         {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
