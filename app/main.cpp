@@ -497,6 +497,13 @@ int run(const Options& o) {
     const RunEnd end = runEnd(state);
     if (!end.error.empty()) std::fprintf(stderr, "client: %s\n", end.error.c_str());
     if (end.status != 0 || !walks) return end.status;
+    // A picture is named for the screen on top once it has settled: a screen
+    // the walk waited for that never was is a failure of the walk's pictures.
+    if (shots && !shots->heldBack().empty()) {
+        std::fprintf(stderr, "client: %zu screens the walk waited for were not pictured (picture held back)\n",
+                     shots->heldBack().size());
+        return 1;
+    }
     std::printf("walked: the login road, then the chapters %s\n", walked.c_str());
     return 0;
 }
