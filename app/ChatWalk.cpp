@@ -62,6 +62,7 @@ std::vector<MainShellWalk::Step> chatWalk() {
         {K::Tap, "add the stranger", stranger, 0},
         {K::WaitShown, "stranger added", "chat-friend-added", 0},
         {K::WaitFrames, "stranger added shown", "", 10},
+        {K::WaitFrames, "stranger added text gone", "", 75},
         {K::Tap, "the help link", "WindowLiaotian.mc_gonglve", 0},
         {K::WaitShown, "help page", "chat-help", 0},
         {K::WaitFrames, "help page shown", "", settle},

@@ -231,12 +231,15 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
             const auto mark = root ? firstNamed(*root, "mc_taoxin") : nullptr;
             return mark && mark->parent() ? mark->parent()->shared_from_this() : nullptr;
         }
-        // Once the fighters have entered the field: the replay has gone past
-        // their entry and the elements' round.
+        // Once the first fighters have entered the field: the replay has gone
+        // past their entry and the elements' round (a later entry, after a
+        // fighter falls, keeps the battle's one picture).
         if (screen == "battle") {
+            static std::weak_ptr<battle::BattleRoot> entered;
+            const auto& root = manager.battleRoot();
             const auto& replay = manager.actionControl();
-            return replay && replay->state() >= battle::BattleActionControl::ST_ZhanQian ? manager.battleRoot()
-                                                                                         : nullptr;
+            if (replay && replay->state() >= battle::BattleActionControl::ST_ZhanQian) entered = root;
+            return root && entered.lock() == root ? root : nullptr;
         }
         // The loading clip alone: a story over it is the story's screen.
         if (story::StoryManager::instance().view()) return nullptr;

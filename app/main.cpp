@@ -84,6 +84,7 @@
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "runtime/WebView.h"
 #include "runtime/Window.h"
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
@@ -450,6 +451,11 @@ int run(const Options& o) {
         } else {
             runtime.runFrames(1);
         }
+        // Headless, the platform's browser has each page it is asked for at once.
+        // (A page's listener may close its view: the list is read anew each time.)
+        if (!window)
+            for (std::size_t v = 0; v < rt::WebView::liveViews().size(); ++v)
+                if (rt::WebView* view = rt::WebView::liveViews()[v]; view->isLoading()) view->completeLoad();
         if (shots) shots->afterFrame();
         // Headless, no one answers a dialog of the road.
         if (report) report->afterFrame(walks);
