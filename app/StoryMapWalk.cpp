@@ -8,6 +8,7 @@
 #include "battle/BattleRoot.h"
 #include "battle/SceneFightProxy.h"
 #include "global/GameStatus.h"
+#include "lightmvc/Context.h"
 #include "models/CopyData.h"
 #include "net/Communication.h"
 #include "runtime/DisplayObjectContainer.h"
@@ -24,6 +25,7 @@
 #include "ui/_LayerBase.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/Item_CopyBox_QiyuScene.h"
@@ -284,7 +286,11 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
         const bool passed = data && data->status() != 0;
         return window && passed == (screen == "stage-window-passed") ? window : nullptr;
     }
-    if (screen == "level-up") return windowOf<view::ShengjiWindow>();
+    // Once its rows have slid in.
+    if (screen == "level-up") {
+        const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_UserShengji>();
+        return mediator && !mediator->timeline() ? windowOf<view::ShengjiWindow>() : nullptr;
+    }
     auto* scene = view::Wnd_QiyuScene::openScene();
     if (!scene || WindowManager::hasWindowOpen()) return nullptr;
     // The second chapter's rows once slid in: its last row, which slides longest, stands still.
