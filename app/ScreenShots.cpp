@@ -238,13 +238,15 @@ void ScreenShots::followAwaited() {
     // target) still waits for the screen's picture.
     const auto pictured = [&now](const Screen& s) { return s.name == now; };
     if (!now.empty() && std::none_of(screens_.begin(), screens_.end(), pictured)) return;
-    // A screen the walk waited for that showed and went unpictured, and why.
-    if (awaitedShown_ && !awaitedShot_)
+    // A screen the walk waited for, that showed long enough to settle (a
+    // wait the walk passes at once asks for no picture) and went
+    // unpictured, and why.
+    if (awaitedShown_ > kMaxRestless && !awaitedShot_)
         heldBack_.push_back((awaitedChapter_.empty() ? "" : awaitedChapter_ + "-") + awaitedName_ + " " +
                             awaitedWhy_);
     awaitedName_ = now;
     awaitedChapter_ = chapter_;
-    awaitedShown_ = false;
+    awaitedShown_ = 0;
     awaitedShot_ = false;
     awaitedWhy_.clear();
 }
@@ -267,23 +269,25 @@ void ScreenShots::afterFrame() {
     const Pose pose = poseOf(*object);
     if (object != shown_.lock() || screen->name != shownName_) {
         // A new screen: it has settled once a frame leaves it where it was.
+        // The same screen in a new object (a panel rebuilt) keeps counting
+        // the frames its drawing has changed.
+        if (screen->name != shownName_) restless_ = 0;
         leaveShown();
         shown_ = object;
         shownName_ = screen->name;
         lastPose_ = pose;
         lastChanges_ = rt::displayChangeCount();
         lastDigest_ = drawnDigest(*object);
-        restless_ = 0;
         shot_ = false;
         underText_ = false;
         if (shownName_ == awaitedName_) {
-            awaitedShown_ = true;
+            ++awaitedShown_;
             awaitedWhy_ = "never settled";
         }
         return;
     }
     const bool awaited = shownName_ == awaitedName_;
-    if (awaited) awaitedShown_ = true;
+    if (awaited) ++awaitedShown_;
     if (shot_) {
         if (awaited) awaitedShot_ = true;
         if (!underText_ || ++sinceShot_ > kRetakeFrames) return;

@@ -64,8 +64,8 @@ public:
     // The screen the walk waits for (or has just seen), empty for none.
     void setAwaited(std::function<std::string()> awaited) { awaited_ = std::move(awaited); }
 
-    // The screens the walk waited for that showed but went unpictured, in
-    // order: "chapter-screen under WHAT" where something else stayed on top
+    // The screens the walk waited for that showed (longer than kMaxRestless
+    // frames) but went unpictured, in order: "chapter-screen under WHAT" where something else stayed on top
     // of them, "chapter-screen still drawing anew" or "... never settled".
     const std::vector<std::string>& heldBack() const { return heldBack_; }
 
@@ -116,11 +116,11 @@ private:
     std::uint64_t lastDigest_ = 0;
     std::uint64_t lastChanges_ = 0;
     int restless_ = 0;
-    // The screen the walk waits for, in which chapter, whether it showed and
-    // was pictured while awaited, and what kept its picture.
+    // The screen the walk waits for, in which chapter, the frames it showed
+    // and whether it was pictured while awaited, and what kept its picture.
     std::string awaitedName_;
     std::string awaitedChapter_;
-    bool awaitedShown_ = false;
+    int awaitedShown_ = 0;
     bool awaitedShot_ = false;
     std::string awaitedWhy_;
     bool shot_ = false;

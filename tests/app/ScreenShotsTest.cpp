@@ -115,9 +115,15 @@ TEST_F(ScreenShotsTest, AWaitedScreenLeftUnpicturedIsHeldBackNamingWhatKeptIt) {
     shots->setChapter("home");
     auto& layers = ui::LayerController::instance();
     layers.webWaiterLayer()->showWait();
+    // A wait the walk passes at once asks for no picture.
+    awaiting = "scene";
+    walk(2);
+    awaiting.clear();
+    walk(1);
+    EXPECT_TRUE(shots->heldBack().empty());
     // The walk waits for the scene under the busy indicator, then presses on.
     awaiting = "scene";
-    walk(5);
+    walk(ScreenShots::kMaxRestless + 2);
     EXPECT_EQ(ScreenShots::coverOf(*scene), "the busy indicator");
     awaiting.clear();
     walk(1);
