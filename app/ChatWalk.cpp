@@ -16,8 +16,9 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"chat-ban-notice",  "chat-help",          "chat-friend-added", "chat-sent",
-                                    "chat-banned-word", "chat-guild-refused", "chat-world"};
+constexpr const char* kScreens[] = {"chat-ban-notice", "chat-help",        "chat-friend-added",
+                                    "chat-sent",       "chat-banned-word", "chat-guild-refused",
+                                    "chat-world"};
 
 // The floating text over the windows, while one shows.
 bool floating() {
@@ -94,7 +95,8 @@ std::shared_ptr<rt::DisplayObject> chatScreen(const std::string& screen) {
     using ui::WindowManager;
     // The ban's notice over the chat, the server's answer to a line.
     if (screen == "chat-ban-notice") {
-        if (MainShellWalk::awaited() != screen || !WindowManager::getCurrentOpenedWindowByClass<view::LiaotianWindow>())
+        if (MainShellWalk::awaited() != screen ||
+            !WindowManager::getCurrentOpenedWindowByClass<view::LiaotianWindow>())
             return nullptr;
         auto* alert = dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert);
         return alert ? alert->shared_from_this() : nullptr;

@@ -285,7 +285,8 @@ std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen) {
 
 std::vector<ScreenShots::Screen> eventGameScreens() {
     std::vector<ScreenShots::Screen> screens;
-    // The wheel mid-turn and its shine, the reels rolling and the coating coming off are moments of their motion.
+    // The wheel mid-turn and its shine, the reels rolling and the coating coming off are moments of their
+    // motion.
     for (const std::string name : kGameScreens)
         screens.push_back({name, [name] { return eventScreen(name); },
                            name == "event-wheel-spinning" || name == "event-wheel-shine" ||

@@ -9,11 +9,11 @@
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
 #include "view/common/WindowLinks.h"
-#include "view/meiren/HuodeKapaiWindow.h"
 #include "view/lianhua/LianhuaMediators.h"
 #include "view/lianhua/LianhuaPanels.h"
 #include "view/lianhua/LianhuaWindows.h"
 #include "view/lianhua/ShenmiShangdian.h"
+#include "view/meiren/HuodeKapaiWindow.h"
 
 namespace {
 

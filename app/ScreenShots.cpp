@@ -47,7 +47,6 @@ bool floatingTextOver(const rt::DisplayObject& screen) {
     return true;
 }
 
-
 bool within(const rt::DisplayObject& object, const rt::DisplayObject& ancestor) {
     for (const rt::DisplayObject* o = &object; o; o = o->parent())
         if (o == &ancestor) return true;
@@ -337,7 +336,8 @@ void ScreenShots::afterFrame() {
                                  .string();
     write(path);
     written_.push_back(path);
-    entries_.push_back({std::filesystem::path(path).filename().string(), screen->name, chapter_, topOf(*object)});
+    entries_.push_back(
+        {std::filesystem::path(path).filename().string(), screen->name, chapter_, topOf(*object)});
     writeIndex();
     shot_ = true;
     if (awaited) awaitedShot_ = true;

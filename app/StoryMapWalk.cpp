@@ -321,16 +321,17 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     return nullptr;
 }
 
-const std::set<std::string> kSharedWindowMoments = {"chest-buy-confirm", "item-sell-confirm", "reset-prompt",
-                                                    "chapter-cleared",   "item-sold",         "chest-reward",
-                                                    "defeat-stronger",   "level-up",          "encounter-map2"};
+const std::set<std::string> kSharedWindowMoments = {
+    "chest-buy-confirm", "item-sell-confirm", "reset-prompt", "chapter-cleared", "item-sold",
+    "chest-reward",      "defeat-stronger",   "level-up",     "encounter-map2"};
 
 std::vector<ScreenShots::Screen> storyMapScreens() {
     std::vector<ScreenShots::Screen> screens;
     for (const char* name : kScreens) {
         // The battle's pictures are moments of its play.
         const bool moving = std::string_view(name).starts_with("battle");
-        screens.push_back({name, [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
+        screens.push_back({name,
+                           [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
                                // The shared windows and dialogs (an alert, the reward window,

@@ -235,7 +235,8 @@ std::vector<ScreenShots::Screen> wishesScreens() {
     std::vector<ScreenShots::Screen> screens;
     // The marquee and the blink are moments of their light's run.
     for (const std::string name : kScreens)
-        screens.push_back({name, [name] { return wishesScreen(name); }, name == "wish-marquee" || name == "wish-blink"});
+        screens.push_back(
+            {name, [name] { return wishesScreen(name); }, name == "wish-marquee" || name == "wish-blink"});
     return screens;
 }
 

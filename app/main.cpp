@@ -485,7 +485,8 @@ int run(const Options& o) {
     }
     // The screens that showed but never stood on top long enough for their picture.
     if (shots)
-        for (const std::string& held : shots->heldBack()) std::printf("picture held back: %s\n", held.c_str());
+        for (const std::string& held : shots->heldBack())
+            std::printf("picture held back: %s\n", held.c_str());
     if (!toServer) return 0;
     RunState state;
     state.walks = walks;
@@ -506,7 +507,8 @@ int run(const Options& o) {
     // A picture is named for the screen on top once it has settled: a screen
     // the walk waited for that never was is a failure of the walk's pictures.
     if (shots && !shots->heldBack().empty()) {
-        std::fprintf(stderr, "client: %zu screens the walk waited for were not pictured (picture held back)\n",
+        std::fprintf(stderr,
+                     "client: %zu screens the walk waited for were not pictured (picture held back)\n",
                      shots->heldBack().size());
         return 1;
     }

@@ -219,18 +219,18 @@ std::vector<msg::VossaC2SProto> guildHubSends() {
     expel.banghuiTiren.emplace().userId = 20014;
     msg::VossaC2SProto donate = send("JiansheBanghuiDatingHandler");
     donate.banghuiJianshe.emplace().xid = 2;
-    return {accept,
-            expel,
-            guildInfo("ChangeBanghuiPasswordHandler",
-                      {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
-            guildInfo("ChangeBanghuiGonggaoHandler",
-                      {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
-            guildInfo("ChangeBanghuiXuanyanHandler",
-                      {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云，义字当先"}),
-            send("LvupBanghuiShopHandler"),
-            donate,
-            send("CanbaiBanghiuMiaoHandler"),
-            guildInfo("BanghuiJiesanHandler", {.banghuiId = kLedGuildId, .password = "abc123"})};
+    return {
+        accept,
+        expel,
+        guildInfo("ChangeBanghuiPasswordHandler",
+                  {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
+        guildInfo("ChangeBanghuiGonggaoHandler",
+                  {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
+        guildInfo("ChangeBanghuiXuanyanHandler", {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云，义字当先"}),
+        send("LvupBanghuiShopHandler"),
+        donate,
+        send("CanbaiBanghiuMiaoHandler"),
+        guildInfo("BanghuiJiesanHandler", {.banghuiId = kLedGuildId, .password = "abc123"})};
 }
 
 std::vector<Chapter> walkChapters() {

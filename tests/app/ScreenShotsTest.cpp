@@ -63,7 +63,8 @@ protected:
             dir.string(), *renderer,
             std::vector<ScreenShots::Screen>{
                 {"window", [] { return ui::WindowManager::getCurrentOpenedWindowByClass<PlainWindow>(); }},
-                {"scene", [this]() -> std::shared_ptr<rt::DisplayObject> { return sceneShown ? scene : nullptr; }},
+                {"scene",
+                 [this]() -> std::shared_ptr<rt::DisplayObject> { return sceneShown ? scene : nullptr; }},
             });
     }
     void TearDown() override {
@@ -83,7 +84,8 @@ protected:
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& path : shots->written()) out.push_back(std::filesystem::path(path).filename().string());
+        for (const auto& path : shots->written())
+            out.push_back(std::filesystem::path(path).filename().string());
         return out;
     }
 
