@@ -77,6 +77,11 @@ const models::GonghuiModel* guild() {
     return lightmvc::Context::getInjectInstance<models::GonghuiModel>();
 }
 
+// A field holds typed text (a focused field counts as entered while still empty).
+bool typed(const ui::InputField& field) {
+    return field.isInputed() && !field.text().empty();
+}
+
 bool donated() {
     const auto* m = guild();
     return m && m->checkIfAreadyJuanxian();
@@ -184,7 +189,7 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::WaitShown, "declaration editor", "guild-declaration", 0},
         {K::WaitFrames, "declaration editor shown", "", settle},
         {K::Tap, "the declaration field", "fnt_shuru_gonggao", 0},
-        {K::Type, "a new declaration", "青龙腾云，义字当先", 0},
+        {K::Type, "a new declaration", "青龙腾云义字当先", 0},
         {K::WaitShown, "declaration typed", "guild-declaration-typed", 0},
         {K::WaitFrames, "declaration typed shown", "", settle},
         {K::Tap, "save the declaration", "btn_chongzhi", 0},
@@ -267,18 +272,18 @@ std::shared_ptr<rt::DisplayObject> guildHubScreen(const std::string& screen) {
     if (const auto disband = opened<view::BangJiesanWindow>())
         return screen == "guild-disband-refused" && awaited ? floatingText() : nullptr;
     if (const auto notice = opened<view::BanghuiGonggaoWindow>())
-        return screen == "guild-notice" && notice->_fnt_shuru_xuanyan->isInputed() ? notice : nullptr;
+        return screen == "guild-notice" && typed(*notice->_fnt_shuru_xuanyan) ? notice : nullptr;
     if (const auto password = opened<view::MimaXiugaiWindow>()) {
         if (screen == "guild-password-mismatch") return awaited ? floatingText() : nullptr;
         if (floatingText()) return nullptr;
-        const bool typed = password->_fnt_pswd_sure->isInputed();
-        if (screen == "guild-password-typed") return typed ? password : nullptr;
-        return screen == "guild-password" && !typed ? password : nullptr;
+        const bool repeated = typed(*password->_fnt_pswd_sure);
+        if (screen == "guild-password-typed") return repeated ? password : nullptr;
+        return screen == "guild-password" && !repeated ? password : nullptr;
     }
     if (const auto declaration = opened<view::BanghuiXuanyanWindow>()) {
-        const bool typed = declaration->_fnt_shuru_gonggao->isInputed();
-        if (screen == "guild-declaration-typed") return typed ? declaration : nullptr;
-        return screen == "guild-declaration" && !typed ? declaration : nullptr;
+        const bool written = typed(*declaration->_fnt_shuru_gonggao);
+        if (screen == "guild-declaration-typed") return written ? declaration : nullptr;
+        return screen == "guild-declaration" && !written ? declaration : nullptr;
     }
     // The hub under the text of a change saved.
     if (screen == "guild-password-changed" || screen == "guild-declaration-saved")

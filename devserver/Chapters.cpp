@@ -226,7 +226,7 @@ std::vector<msg::VossaC2SProto> guildHubSends() {
                   {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
         guildInfo("ChangeBanghuiGonggaoHandler",
                   {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
-        guildInfo("ChangeBanghuiXuanyanHandler", {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云，义字当先"}),
+        guildInfo("ChangeBanghuiXuanyanHandler", {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云义字当先"}),
         send("LvupBanghuiShopHandler"),
         donate,
         send("CanbaiBanghiuMiaoHandler"),
