@@ -212,6 +212,8 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::Tap, "donate ingots", "juanxian_2.btn_jianshe", 0},
         {K::WaitShown, "donated", "guild-hall-donated", 0},
         {K::WaitFrames, "donation shown", "", settle},
+        // The donation's text goes: the picture is taken again without it.
+        {K::WaitFrames, "donation text gone", "", text},
         {K::Tap, "close the hall", "WindowBanghuidating.btn_close", 0},
         {K::WaitFrames, "hall closed", "", 15},
         {K::Tap, "the temple", "btn_guangongdian", 0},
