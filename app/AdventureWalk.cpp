@@ -244,6 +244,9 @@ std::vector<ScreenShots::Screen> adventureScreens() {
          {"adventure-boss-result", "adventure-battle", "adventure-courage-confirm",
           "adventure-courage-bought", "adventure-courage", "adventure-chest", "adventure-wheel-stopped",
           "adventure-wheel-spinning", "adventure-stages", "adventure-chapters"})
-        screens.push_back({name, [screen = std::string(name)] { return adventureScreen(screen); }});
+        // The wheel mid-turn and the battle are moments of their motion.
+        screens.push_back(
+            {name, [screen = std::string(name)] { return adventureScreen(screen); },
+             std::string(name) == "adventure-wheel-spinning" || std::string(name) == "adventure-battle"});
     return screens;
 }

@@ -4,6 +4,7 @@
 #include "models/ChatModel.h"
 #include "runtime/DisplayObject.h"
 #include "ui/InputField.h"
+#include "ui/JinggaoWindow.h"
 #include "ui/LayerController.h"
 #include "ui/Panel_Base.h"
 #include "ui/ScrollControllerMax.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {"chat-help",        "chat-friend-added",  "chat-sent",
-                                    "chat-banned-word", "chat-guild-refused", "chat-world"};
+constexpr const char* kScreens[] = {"chat-ban-notice", "chat-help",        "chat-friend-added",
+                                    "chat-sent",       "chat-banned-word", "chat-guild-refused",
+                                    "chat-world"};
 
 // The floating text over the windows, while one shows.
 bool floating() {
@@ -61,6 +63,7 @@ std::vector<MainShellWalk::Step> chatWalk() {
         {K::Tap, "add the stranger", stranger, 0},
         {K::WaitShown, "stranger added", "chat-friend-added", 0},
         {K::WaitFrames, "stranger added shown", "", 10},
+        {K::WaitFrames, "stranger added text gone", "", 75},
         {K::Tap, "the help link", "WindowLiaotian.mc_gonglve", 0},
         {K::WaitShown, "help page", "chat-help", 0},
         {K::WaitFrames, "help page shown", "", settle},
@@ -69,8 +72,35 @@ std::vector<MainShellWalk::Step> chatWalk() {
     };
 }
 
+std::vector<MainShellWalk::Step> chatBanWalk() {
+    using K = MainShellWalk::Step::Kind;
+    constexpr int settle = 30;
+    return {
+        {K::Tap, "open the chat", "btn_liaotian", 0},
+        {K::WaitShown, "chat world panel", "chat-world", 0},
+        {K::WaitFrames, "chat world panel shown", "", 45},
+        {K::Tap, "the input field", "ItemShijieLiaotian.fnt_shuru", 0},
+        {K::Type, "type a line", "今晚一起打世界首领", 0},
+        {K::Tap, "send the line", "ItemShijieLiaotian.btn_fasong", 0},
+        {K::WaitShown, "the ban's notice", "chat-ban-notice", 0},
+        {K::WaitFrames, "the ban's notice shown", "", settle},
+        {K::Tap, "close the notice", "btn_queding", 0},
+        {K::WaitFrames, "notice closed", "", 15},
+        {K::Tap, "close the chat", "WindowLiaotian.btn_close", 0},
+        {K::WaitFrames, "chat closed", "", 15},
+    };
+}
+
 std::shared_ptr<rt::DisplayObject> chatScreen(const std::string& screen) {
     using ui::WindowManager;
+    // The ban's notice over the chat, the server's answer to a line.
+    if (screen == "chat-ban-notice") {
+        if (MainShellWalk::awaited() != screen ||
+            !WindowManager::getCurrentOpenedWindowByClass<view::LiaotianWindow>())
+            return nullptr;
+        auto* alert = dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert);
+        return alert ? alert->shared_from_this() : nullptr;
+    }
     if (screen == "chat-help") return WindowManager::getCurrentOpenedWindowByClass<ui::Wnd_Gonglve>();
     const auto window = WindowManager::getCurrentOpenedWindowByClass<view::LiaotianWindow>();
     if (!window || busy()) return nullptr;

@@ -20,6 +20,9 @@ class DisplayObject;
 inline constexpr int kWalkStrangerLine = 4;
 
 std::vector<MainShellWalk::Step> chatWalk();
+// The chat under a ban ("chat-ban"): a line sent is refused with the ban's
+// notice.
+std::vector<MainShellWalk::Step> chatBanWalk();
 // The chat screen of the name while it shows, else nullptr.
 std::shared_ptr<rt::DisplayObject> chatScreen(const std::string& screen);
 // Its screens, the topmost first: they come before the home's.

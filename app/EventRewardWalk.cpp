@@ -66,6 +66,7 @@ std::vector<MainShellWalk::Step> eventTiersWalk() {
         {K::WaitShown, "the carousel's event cell", "event-cell", carousel},
         {K::Tap, "open the event hub", "event-cell", 0},
         {K::WaitShown, "event hub", "event-hub", 0},
+        {K::WaitFrames, "event hub shown", "", settle},
         {K::Tap, "the recharge rewards' icon", "event-icon-chongzhi", 0},
         {K::WaitShown, "recharge rewards", "event-recharge", 0},
         {K::WaitShown, "recharge rewards' pictures in", kPicturesIn, pictures},

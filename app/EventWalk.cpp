@@ -23,6 +23,7 @@
 #include "view/huodong/HuodongWindows.h"
 #include "view/huodong/IHuodongItem.h"
 #include "view/huodong/MDI_HuodongNew.h"
+#include "view/meiren/XiangqingWindow.h"
 #include "xmldata/tables/EventTables.h"
 
 namespace {
@@ -107,7 +108,8 @@ std::shared_ptr<rt::DisplayObject> gameScreen(const std::string& screen,
     if (screen == "event-scratch-reward") return awaited && scratch ? reward : nullptr;
     if (reward) return nullptr;
     if (screen == "event-flip-picked")
-        return awaited && flip && view::WindowLinks::isOpen("XiangqingWindow") ? flip : nullptr;
+        return awaited && flip ? ui::WindowManager::getCurrentOpenedWindowByClass<view::XiangqingWindow>()
+                               : nullptr;
     if (view::WindowLinks::isOpen("XiangqingWindow")) return nullptr;
     if (wheel) {
         if (screen == "event-wheel-shine") return awaited && wheel->shine()->visible() ? wheel : nullptr;
@@ -283,8 +285,12 @@ std::shared_ptr<rt::DisplayObject> eventScreen(const std::string& screen) {
 
 std::vector<ScreenShots::Screen> eventGameScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kGameScreens)
-        screens.push_back({name, [screen = std::string(name)] { return eventScreen(screen); }});
+    // The wheel mid-turn and its shine, the reels rolling and the coating coming off are moments of their
+    // motion.
+    for (const std::string name : kGameScreens)
+        screens.push_back({name, [name] { return eventScreen(name); },
+                           name == "event-wheel-spinning" || name == "event-wheel-shine" ||
+                               name == "event-reels-rolling" || name == "event-scratch-revealing"});
     return screens;
 }
 

@@ -13,6 +13,7 @@
 #include "view/lianhua/LianhuaPanels.h"
 #include "view/lianhua/LianhuaWindows.h"
 #include "view/lianhua/ShenmiShangdian.h"
+#include "view/meiren/HuodeKapaiWindow.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ std::shared_ptr<rt::DisplayObject> shopScreen(const std::string& screen, bool aw
     auto* model = lightmvc::Context::getInjectInstance<models::ShenmiShangdianModel>();
     if (!shop || !mediator || !model || !model->shenmiVo || mediator->fetchPending()) return nullptr;
     if (model->getShangdianItemArray().empty()) return nullptr;
-    const bool alert = opened<ui::JinggaoWindow>() != nullptr;
-    if (screen == "mystery-shop-confirm") return alert ? shop : nullptr;
+    auto* shownAlert = dynamic_cast<ui::JinggaoWindow*>(ui::WindowManager::currentAlert);
+    const auto alert = shownAlert ? shownAlert->shared_from_this() : nullptr;
+    if (screen == "mystery-shop-confirm") return alert;
     if (alert) return nullptr;
     if (screen == "mystery-shop") return shop;
     if (!awaited) return nullptr;
@@ -115,8 +117,7 @@ std::shared_ptr<rt::DisplayObject> furnaceScreen(const std::string& screen) {
     const auto furnace = opened<view::LianhuaWindow>();
     const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_Lianhua>();
     if (!furnace || !mediator) return nullptr;
-    if (screen == "furnace-card-obtained")
-        return view::WindowLinks::isOpen("HuodeKapaiWindow") ? furnace : nullptr;
+    if (screen == "furnace-card-obtained") return opened<view::HuodeKapaiWindow>();
     if (screen == "furnace-chooser") return opened<view::ChooseLianhuaWindow>();
     if (opened<view::ChooseLianhuaWindow>() || opened<view::ShenmiShangdianWindow>() ||
         opened<ui::JinggaoWindow>() || view::WindowLinks::isOpen("HuodeKapaiWindow"))
@@ -143,7 +144,8 @@ std::vector<ScreenShots::Screen> furnaceTopScreens() {
 
 std::vector<ScreenShots::Screen> furnaceScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kScreens)
-        screens.push_back({name, [screen = std::string(name)] { return furnaceScreen(screen); }});
+    // The melting is a moment of its movie.
+    for (const std::string name : kScreens)
+        screens.push_back({name, [name] { return furnaceScreen(name); }, name == "furnace-melting"});
     return screens;
 }

@@ -30,6 +30,14 @@ constexpr const char* kScreens[] = {"guild-temple-preview",
                                     "guild-levelup",
                                     "guild-disband-refused",
                                     "guild-disband-confirm",
+                                    "guild-disbanded",
+                                    "guild-password-changed",
+                                    "guild-password-mismatch",
+                                    "guild-password-typed",
+                                    "guild-password",
+                                    "guild-declaration-saved",
+                                    "guild-declaration-typed",
+                                    "guild-declaration",
                                     "guild-expel-confirm",
                                     "guild-notice",
                                     "guild-manage",
@@ -69,6 +77,11 @@ const models::GonghuiModel* guild() {
     return lightmvc::Context::getInjectInstance<models::GonghuiModel>();
 }
 
+// A field holds typed text (a focused field counts as entered while still empty).
+bool typed(const ui::InputField& field) {
+    return field.isInputed() && !field.text().empty();
+}
+
 bool donated() {
     const auto* m = guild();
     return m && m->checkIfAreadyJuanxian();
@@ -93,6 +106,8 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 30;
     constexpr int reply = 40;
+    // Long enough for a floating text to rise and go.
+    constexpr int text = 90;
     return {
         {K::WaitShown, "the guild cell", "home-guild-cell", 900},
         {K::Tap, "open the hub", "home-guild-cell", 0},
@@ -139,19 +154,26 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::Tap, "the management", "btn_guanli", 0},
         {K::WaitFrames, "management open", "", 15},
         {K::Tap, "the password change", "btn_mima", 0},
-        {K::WaitFrames, "password window open", "", 15},
+        {K::WaitShown, "password window", "guild-password", 0},
+        {K::WaitFrames, "password window shown", "", settle},
         {K::Tap, "the old password", "fnt_pswd_old", 0},
         {K::Type, "the guild's password", "qlh123", 0},
         {K::Tap, "the new password", "fnt_pswd_new", 0},
         {K::Type, "a new password", "abc123", 0},
         {K::Tap, "the repeated password", "fnt_pswd_sure", 0},
         {K::Type, "a mistyped repeat", "abc124", 0},
+        {K::WaitShown, "passwords typed", "guild-password-typed", 0},
+        {K::WaitFrames, "passwords typed shown", "", settle},
         {K::Tap, "change", "btn_chongzhi", 0},
+        {K::WaitShown, "passwords mismatched", "guild-password-mismatch", 0},
         {K::WaitFrames, "mismatch shown", "", settle},
+        {K::WaitFrames, "mismatch gone", "", text},
         {K::Tap, "the repeated password", "fnt_pswd_sure", 0},
         {K::Type, "the repeat again", "abc123", 6},
         {K::Tap, "change", "btn_chongzhi", 0},
-        {K::WaitFrames, "password changed", "", reply},
+        {K::WaitShown, "password changed", "guild-password-changed", 0},
+        {K::WaitFrames, "password change shown", "", settle},
+        {K::WaitFrames, "change text gone", "", text},
         {K::Tap, "the announcement editor", "btn_shenqing", 0},
         {K::WaitFrames, "editor open", "", 15},
         {K::Tap, "the announcement field", "fnt_shuru_xuanyan", 0},
@@ -160,6 +182,20 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::WaitFrames, "announcement shown", "", settle},
         {K::Tap, "save the announcement", "btn_chongzhi", 0},
         {K::WaitFrames, "hub with the announcement", "", reply + settle},
+        {K::WaitFrames, "announcement text gone", "", text},
+        {K::Tap, "the management", "btn_guanli", 0},
+        {K::WaitFrames, "management open", "", 15},
+        {K::Tap, "the declaration editor", "btn_xuanyan", 0},
+        {K::WaitShown, "declaration editor", "guild-declaration", 0},
+        {K::WaitFrames, "declaration editor shown", "", settle},
+        {K::Tap, "the declaration field", "fnt_shuru_gonggao", 0},
+        {K::Type, "a new declaration", "青龙腾云义字当先", 0},
+        {K::WaitShown, "declaration typed", "guild-declaration-typed", 0},
+        {K::WaitFrames, "declaration typed shown", "", settle},
+        {K::Tap, "save the declaration", "btn_chongzhi", 0},
+        {K::WaitShown, "declaration saved", "guild-declaration-saved", 0},
+        {K::WaitFrames, "declaration saved shown", "", settle},
+        {K::WaitFrames, "declaration text gone", "", text},
         {K::Tap, "level up the shop", "btn_juntuanshangcheng_lvup", 0},
         {K::WaitShown, "shop level-up confirm", "guild-levelup", 0},
         {K::WaitFrames, "shop level-up confirm shown", "", settle},
@@ -176,6 +212,8 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::Tap, "donate ingots", "juanxian_2.btn_jianshe", 0},
         {K::WaitShown, "donated", "guild-hall-donated", 0},
         {K::WaitFrames, "donation shown", "", settle},
+        // The donation's text goes: the picture is taken again without it.
+        {K::WaitFrames, "donation text gone", "", text},
         {K::Tap, "close the hall", "WindowBanghuidating.btn_close", 0},
         {K::WaitFrames, "hall closed", "", 15},
         {K::Tap, "the temple", "btn_guangongdian", 0},
@@ -193,15 +231,28 @@ std::vector<MainShellWalk::Step> guildHubWalk() {
         {K::WaitFrames, "preview closed", "", 15},
         {K::Tap, "close the temple", "window_guangongdian.btn_close", 0},
         {K::WaitFrames, "temple closed", "", 15},
-        {K::Tap, "close the hub", "WindowBanghuiMain.btn_close", 0},
-        {K::WaitFrames, "hub closed", "", 15},
+        // Last, the guild disbanded with its new password: the hub closes.
+        {K::Tap, "the management", "btn_guanli", 0},
+        {K::WaitFrames, "management open", "", 15},
+        {K::Tap, "disband", "btn_jiesan", 0},
+        {K::WaitFrames, "disband window open", "", 15},
+        {K::Tap, "the password field", "fnt_pswd_old", 0},
+        {K::Type, "the new password", "abc123", 0},
+        {K::Tap, "disband", "btn_chongzhi", 0},
+        {K::WaitFrames, "disband confirm", "", settle},
+        {K::Tap, "confirm the disband", "btn_queding", 0},
+        {K::WaitShown, "guild disbanded", "guild-disbanded", 0},
+        {K::WaitFrames, "disband shown", "", settle},
+        {K::WaitFrames, "disband text gone", "", text},
     };
 }
 
 std::shared_ptr<rt::DisplayObject> guildHubScreen(const std::string& screen) {
     const auto hub = opened<view::BanghuiMainWindow>();
-    if (!hub || !picturesIn() || busy()) return nullptr;
     const bool awaited = MainShellWalk::awaited() == screen;
+    // The disband's text over the home the hub closed to.
+    if (screen == "guild-disbanded") return awaited && !hub ? floatingText() : nullptr;
+    if (!hub || !picturesIn() || busy()) return nullptr;
     if (ui::WindowManager::currentAlert) {
         const bool dialog = screen == "guild-levelup-short" || screen == "guild-levelup" ||
                             screen == "guild-disband-confirm" || screen == "guild-expel-confirm";
@@ -223,8 +274,22 @@ std::shared_ptr<rt::DisplayObject> guildHubScreen(const std::string& screen) {
     if (const auto disband = opened<view::BangJiesanWindow>())
         return screen == "guild-disband-refused" && awaited ? floatingText() : nullptr;
     if (const auto notice = opened<view::BanghuiGonggaoWindow>())
-        return screen == "guild-notice" && notice->_fnt_shuru_xuanyan->isInputed() ? notice : nullptr;
-    if (opened<view::MimaXiugaiWindow>() || opened<view::BanghuiXuanyanWindow>()) return nullptr;
+        return screen == "guild-notice" && typed(*notice->_fnt_shuru_xuanyan) ? notice : nullptr;
+    if (const auto password = opened<view::MimaXiugaiWindow>()) {
+        if (screen == "guild-password-mismatch") return awaited ? floatingText() : nullptr;
+        if (floatingText()) return nullptr;
+        const bool repeated = typed(*password->_fnt_pswd_sure);
+        if (screen == "guild-password-typed") return repeated ? password : nullptr;
+        return screen == "guild-password" && !repeated ? password : nullptr;
+    }
+    if (const auto declaration = opened<view::BanghuiXuanyanWindow>()) {
+        const bool written = typed(*declaration->_fnt_shuru_gonggao);
+        if (screen == "guild-declaration-typed") return written ? declaration : nullptr;
+        return screen == "guild-declaration" && !written ? declaration : nullptr;
+    }
+    // The hub under the text of a change saved.
+    if (screen == "guild-password-changed" || screen == "guild-declaration-saved")
+        return awaited && !ui::WindowManager::currentAlert ? floatingText() : nullptr;
     if (const auto manage = opened<view::BanghuiGuanliWindow>())
         return screen == "guild-manage" ? manage : nullptr;
     if (opened<view::BanghuiChengyuanWindow>()) return membersScreen(screen);

@@ -115,6 +115,8 @@ std::vector<MainShellWalk::Step> guildWalk() {
         {K::Tap, "found", "btn_chuangjian", 0},
         {K::WaitShown, "guild hub", "guild-hub", 0},
         {K::WaitFrames, "guild hub shown", "", settle},
+        // The founding's text goes: the picture is taken again without it.
+        {K::WaitFrames, "founding text gone", "", 90},
         {K::Tap, "close the hub", "btn_close", 0},
         {K::WaitFrames, "hub closed", "", 15},
     };

@@ -107,9 +107,10 @@ std::vector<MainShellWalk::Step> homeServiceWalk() {
 
 const std::vector<std::string>& homeServiceScreenNames() {
     // The bag and the maid window themselves are the home walk's "home-bag"
-    // and "home-maid".
+    // and "home-maid"; the pills' text rises over the level-up window, whose
+    // picture shows it.
     static const std::vector<std::string> names = {"home-maid-cooldown", "home-maid-flowers", "home-stamina",
-                                                   "home-levelup", "home-bag-pills"};
+                                                   "home-levelup"};
     return names;
 }
 
@@ -136,7 +137,9 @@ std::shared_ptr<rt::DisplayObject> homeServiceScreen(const std::string& screen) 
     if (screen == "guide-offer")
         return dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert) ? bag : nullptr;
     if (screen == "home-maid-flowers") return maid && maid->_mc_huaban->isPlaying() ? maid : nullptr;
-    if (screen == "home-maid-cooldown")
-        return maid && dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert) ? maid : nullptr;
+    if (screen == "home-maid-cooldown") {
+        auto* alert = dynamic_cast<ui::JinggaoWindow*>(WindowManager::currentAlert);
+        return maid && alert ? alert->shared_from_this() : nullptr;
+    }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "net/ImageCache.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
 #include "ui/Base_Item.h"
 #include "ui/LayerController.h"
 #include "ui/PageController.h"
@@ -17,6 +18,7 @@
 #include "view/dongfu/BaoguoWindow.h"
 #include "view/dongfu/BaoxiangWindows.h"
 #include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/BroadCastView.h"
 #include "view/dongfu/CaidanWindow.h"
 #include "view/dongfu/HaoyouWindow.h"
 #include "view/dongfu/HelpWindow.h"
@@ -105,6 +107,9 @@ bool floatingText() {
 std::vector<MainShellWalk::Step> homeWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 30;
+    // The ticker's notices cross its strip one after another, about ten
+    // seconds each: the server's comes within a minute.
+    constexpr int kNoticeFrames = 1800;
     std::vector<MainShellWalk::Step> steps = {
         {K::Tap, "tap home", "btn_dongfu", 0},
         {K::WaitShown, "home again", "home", 0},
@@ -112,6 +117,9 @@ std::vector<MainShellWalk::Step> homeWalk() {
         // One carousel period ("huadong_time", 5 s) turns the page.
         {K::WaitShown, "carousel's next page", "home-next-page", 0},
         {K::WaitFrames, "next page shown", "", settle},
+        // The notice ticker brings the server's notice across its strip.
+        {K::WaitShown, "the server's notice", "home-notice", kNoticeFrames},
+        {K::WaitFrames, "the server's notice shown", "", settle},
         {K::Tap, "tap the money tree", "mc_yaoqianshu", 0},
         {K::WaitShown, "harvest", "home-harvest", 0},
         {K::WaitFrames, "harvest shown", "", 50},
@@ -143,7 +151,8 @@ const std::vector<std::string>& homeScreenNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const Entrance& e : entrances()) out.push_back(e.screen);
-        for (const char* n : {"home-harvest", "home-skill-drawer", "home-mines-refused", "home-next-page"})
+        for (const char* n :
+             {"home-notice", "home-harvest", "home-skill-drawer", "home-mines-refused", "home-next-page"})
             out.push_back(n);
         return out;
     }();
@@ -164,6 +173,15 @@ std::shared_ptr<rt::DisplayObject> homeScreen(const std::string& screen) {
     // The home's passing moments, named so only while the walk waits for them.
     if (MainShellWalk::awaited() != screen) return nullptr;
     if (screen == "home-harvest") return home->tongqianDrop() ? home->tongqianDrop() : home->yuanbaoDrop();
+    if (screen == "home-notice") {
+        // The server's notice (of the player 小龙女) once its start has reached the strip's left edge.
+        const auto* ticker = home->broadCast();
+        const auto field = ticker ? ticker->field() : nullptr;
+        auto* strip = field ? field->parent() : nullptr;
+        if (!strip || field->text().find("小龙女") == std::string::npos) return nullptr;
+        if (field->x() < -120 || field->x() > 20) return nullptr;
+        return strip->shared_from_this();
+    }
     if (screen == "home-skill-drawer") {
         const auto& skill = home->drawers()[1];
         if (skill && art._mc_dazao->x() == skill->shownX()) return art._mc_dazao;

@@ -19,10 +19,23 @@
 
 namespace {
 
-constexpr const char* kScreens[] = {
-    "market-buy-confirm", "market-bought",   "market-vip-pack", "market-gift-packs", "market-group-buy",
-    "market-points",      "market-items",    "chests-reward",   "chests-no-chest",   "chests-bought",
-    "chests-buy",         "chests-contents", "chests"};
+constexpr const char* kScreens[] = {"market-buy-confirm",
+                                    "market-bought",
+                                    "market-vip-pack-confirm",
+                                    "market-vip-pack",
+                                    "market-gift-packs",
+                                    "market-group-buy-confirm",
+                                    "market-group-bought",
+                                    "market-group-buy",
+                                    "market-points-exchanged",
+                                    "market-points",
+                                    "market-items",
+                                    "chests-reward",
+                                    "chests-no-chest",
+                                    "chests-bought",
+                                    "chests-buy",
+                                    "chests-contents",
+                                    "chests"};
 
 std::string& chapter() {
     static std::string name;
@@ -62,27 +75,31 @@ std::shared_ptr<rt::DisplayObject> marketScreen(const std::string& screen, bool 
     if (!scene || !scene->material()) return nullptr;
     const auto panel = scene->currentPanel();
     std::shared_ptr<rt::DisplayObject> shown = scene->material();
-    const bool alert = opened<ui::JinggaoWindow>() != nullptr;
-    const bool reward = opened<view::CommonRewardWindow>() != nullptr;
+    const auto alert = opened<ui::JinggaoWindow>();
+    const auto reward = opened<view::CommonRewardWindow>();
     const int tab = scene->currentPage();
-    if (screen == "market-buy-confirm")
-        return alert && tab == view::Wnd_JishiScene::DaojuLabel ? shown : nullptr;
-    if (screen == "market-vip-pack")
-        return reward && tab == view::Wnd_JishiScene::LibaoLabel ? shown : nullptr;
-    // The VIP pack's confirm over the gift packs.
-    if (screen == "market-gift-packs" && alert && !reward)
-        return tab == view::Wnd_JishiScene::LibaoLabel ? shown : nullptr;
+    // A confirm or the rewards over the shop's tab.
+    if (screen == "market-buy-confirm") return tab == view::Wnd_JishiScene::DaojuLabel ? alert : nullptr;
+    if (screen == "market-vip-pack") return tab == view::Wnd_JishiScene::LibaoLabel ? reward : nullptr;
+    if (screen == "market-vip-pack-confirm")
+        return !reward && tab == view::Wnd_JishiScene::LibaoLabel ? alert : nullptr;
+    if (screen == "market-group-buy-confirm")
+        return tab == view::Wnd_JishiScene::TuangouLabel ? alert : nullptr;
     if (alert || reward || !panel) return nullptr;
     if (screen == "market-items") return tab == view::Wnd_JishiScene::DaojuLabel ? shown : nullptr;
     if (screen == "market-bought")
         return awaited && tab == view::Wnd_JishiScene::DaojuLabel && flying() ? shown : nullptr;
     if (screen == "market-gift-packs") return tab == view::Wnd_JishiScene::LibaoLabel ? shown : nullptr;
-    if (screen == "market-group-buy") {
+    if (screen == "market-group-buy" || screen == "market-group-bought") {
         const auto group = std::dynamic_pointer_cast<view::Panel_Tuangou_JishiScene>(panel);
-        return group && !group->isInRefresh() && group->_fnt_name && !group->_fnt_name->text().empty()
-                   ? shown
-                   : nullptr;
+        const bool drawn =
+            group && !group->isInRefresh() && group->_fnt_name && !group->_fnt_name->text().empty();
+        // The bought offer's icon in flight to the tab bar.
+        if (screen == "market-group-bought") return drawn && awaited && flying() ? shown : nullptr;
+        return drawn ? shown : nullptr;
     }
+    if (screen == "market-points-exchanged")
+        return awaited && tab == view::Wnd_JishiScene::JifenLabel && flying() ? shown : nullptr;
     if (screen == "market-points") return tab == view::Wnd_JishiScene::JifenLabel ? shown : nullptr;
     return nullptr;
 }
@@ -92,10 +109,10 @@ std::shared_ptr<rt::DisplayObject> chestScreen(const std::string& screen, bool a
     if (!chests) return nullptr;
     const auto buy = opened<view::GoumaibaoxiangWindow>();
     const auto contents = opened<view::BaoxiangChakanWindow>();
-    const bool alert = opened<ui::JinggaoWindow>() != nullptr;
-    const bool reward = opened<view::CommonRewardWindow>() != nullptr;
-    if (screen == "chests-reward") return reward ? chests : nullptr;
-    if (screen == "chests-no-chest") return alert && !buy ? chests : nullptr;
+    const auto alert = opened<ui::JinggaoWindow>();
+    const auto reward = opened<view::CommonRewardWindow>();
+    if (screen == "chests-reward") return reward;
+    if (screen == "chests-no-chest") return !buy ? alert : nullptr;
     if (alert || reward) return nullptr;
     if (screen == "chests-contents") return contents;
     if (contents) return nullptr;
@@ -131,7 +148,8 @@ std::vector<MainShellWalk::Step> marketWalk() {
         {K::WaitShown, "gift-pack pictures", PicturesIn, 2400},
         {K::WaitFrames, "gift packs shown", "", settle},
         {K::Tap, "buy the VIP 1 pack", "item_jishi_1102.btn_goumai", 0},
-        {K::WaitFrames, "VIP pack's confirm", "", settle},
+        {K::WaitShown, "VIP pack's confirm", "market-vip-pack-confirm", 0},
+        {K::WaitFrames, "VIP pack's confirm shown", "", settle},
         {K::Tap, "confirm the VIP pack", "btn_queding", 0},
         {K::WaitShown, "VIP pack used", "market-vip-pack", 0},
         {K::WaitShown, "VIP pack's pictures", PicturesIn, 2400},
@@ -142,10 +160,21 @@ std::vector<MainShellWalk::Step> marketWalk() {
         {K::WaitShown, "group buy", "market-group-buy", 0},
         {K::WaitShown, "group-buy picture", PicturesIn, 2400},
         {K::WaitFrames, "group buy shown", "", settle},
+        {K::Tap, "buy the group offer", "btn_lijiqianggou", 0},
+        {K::WaitShown, "group offer's confirm", "market-group-buy-confirm", 0},
+        {K::WaitFrames, "group offer's confirm shown", "", settle},
+        {K::Tap, "confirm the group offer", "btn_queding", 0},
+        {K::WaitShown, "group offer bought", "market-group-bought", 0},
+        {K::WaitFrames, "group offer bought shown", "", 10},
+        {K::WaitFrames, "group offer's flight gone", "", 90},
         {K::Tap, "the points tab", "SceneJishi.btn_jifenshangcheng", 0},
         {K::WaitShown, "points shop", "market-points", 0},
         {K::WaitShown, "points pictures", PicturesIn, 2400},
         {K::WaitFrames, "points shop shown", "", settle},
+        {K::Tap, "exchange points for a pill", "item_jifen_1.btn_goumai", 0},
+        {K::WaitShown, "pill exchanged", "market-points-exchanged", 0},
+        {K::WaitFrames, "pill exchanged shown", "", 10},
+        {K::WaitFrames, "exchanged pill's flight gone", "", 90},
         {K::Tap, "home after the market", "btn_dongfu", 0},
         {K::WaitShown, "home after the market", "home", 0},
     };

@@ -47,8 +47,9 @@ std::shared_ptr<rt::DisplayObject> stableScreen(const std::string& screen, bool 
     if (screen == "mount-choice") return opened<view::ZuoqiChooseWindow>();
     if (opened<view::ZuoqiChooseWindow>()) return nullptr;
     const std::int32_t current = mediator->currentShoulanId();
-    const bool alert = opened<ui::JinggaoWindow>() != nullptr;
-    if (screen == "stable-unlock-confirm") return alert && current == 3 ? stable : nullptr;
+    auto* shownAlert = dynamic_cast<ui::JinggaoWindow*>(ui::WindowManager::currentAlert);
+    const auto alert = shownAlert ? shownAlert->shared_from_this() : nullptr;
+    if (screen == "stable-unlock-confirm") return current == 3 ? alert : nullptr;
     const auto slot = slotOf(current);
     if (alert || !slot) return nullptr;
     // The pages show as themselves; the refusal's floating text only while the walk asks for it.
@@ -153,8 +154,9 @@ std::shared_ptr<rt::DisplayObject> mountsScreen(const std::string& screen) {
     }
     const auto list = opened<view::ZuoqiChakanWindow>();
     if (!list) return nullptr;
-    const bool alert = opened<ui::JinggaoWindow>() != nullptr;
-    if (screen == "mount-release-confirm") return alert ? list : nullptr;
+    auto* shownAlert = dynamic_cast<ui::JinggaoWindow*>(ui::WindowManager::currentAlert);
+    const auto alert = shownAlert ? shownAlert->shared_from_this() : nullptr;
+    if (screen == "mount-release-confirm") return alert;
     if (alert) return nullptr;
     if (screen == "mount-list") return list;
     if (!awaited) return nullptr;

@@ -1,11 +1,14 @@
 #include "StoryMapWalk.h"
 
 #include <set>
+#include <string_view>
 
+#include "battle/BattleActionControl.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRoot.h"
 #include "battle/SceneFightProxy.h"
 #include "global/GameStatus.h"
+#include "lightmvc/Context.h"
 #include "models/CopyData.h"
 #include "net/Communication.h"
 #include "runtime/DisplayObjectContainer.h"
@@ -22,6 +25,7 @@
 #include "ui/_LayerBase.h"
 #include "view/common/CommonRewardWindow.h"
 #include "view/dongfu/BianqiangWindow.h"
+#include "view/dongfu/MDI_UserShengji.h"
 #include "view/dongfu/ShengjiWindow.h"
 #include "view/qiyu/CopyWindow.h"
 #include "view/qiyu/Item_CopyBox_QiyuScene.h"
@@ -229,7 +233,16 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
             const auto mark = root ? firstNamed(*root, "mc_taoxin") : nullptr;
             return mark && mark->parent() ? mark->parent()->shared_from_this() : nullptr;
         }
-        if (screen == "battle") return manager.battleRoot();
+        // Once the first fighters have entered the field: the replay has gone
+        // past their entry and the elements' round (a later entry, after a
+        // fighter falls, keeps the battle's one picture).
+        if (screen == "battle") {
+            static std::weak_ptr<battle::BattleRoot> entered;
+            const auto& root = manager.battleRoot();
+            const auto& replay = manager.actionControl();
+            if (replay && replay->state() >= battle::BattleActionControl::ST_ZhanQian) entered = root;
+            return root && entered.lock() == root ? root : nullptr;
+        }
         // The loading clip alone: a story over it is the story's screen.
         if (story::StoryManager::instance().view()) return nullptr;
         return shell::SwitchSceneController::getInstance().waitDisplay();
@@ -273,7 +286,11 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
         const bool passed = data && data->status() != 0;
         return window && passed == (screen == "stage-window-passed") ? window : nullptr;
     }
-    if (screen == "level-up") return windowOf<view::ShengjiWindow>();
+    // Once its rows have slid in.
+    if (screen == "level-up") {
+        const auto* mediator = lightmvc::Context::getInjectInstance<view::MDI_UserShengji>();
+        return mediator && !mediator->timeline() ? windowOf<view::ShengjiWindow>() : nullptr;
+    }
     auto* scene = view::Wnd_QiyuScene::openScene();
     if (!scene || WindowManager::hasWindowOpen()) return nullptr;
     // The second chapter's rows once slid in: its last row, which slides longest, stands still.
@@ -304,19 +321,23 @@ std::shared_ptr<rt::DisplayObject> storyMapScreen(const std::string& screen) {
     return nullptr;
 }
 
-const std::set<std::string> kSharedWindowMoments = {"chest-buy-confirm", "item-sell-confirm", "reset-prompt",
-                                                    "chapter-cleared",   "item-sold",         "chest-reward",
-                                                    "defeat-stronger",   "level-up"};
+const std::set<std::string> kSharedWindowMoments = {
+    "chest-buy-confirm", "item-sell-confirm", "reset-prompt", "chapter-cleared", "item-sold",
+    "chest-reward",      "defeat-stronger",   "level-up",     "encounter-map2"};
 
 std::vector<ScreenShots::Screen> storyMapScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kScreens)
-        screens.push_back({name, [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
+    for (const char* name : kScreens) {
+        // The battle's pictures are moments of its play.
+        const bool moving = std::string_view(name).starts_with("battle");
+        screens.push_back({name,
+                           [screen = std::string(name)]() -> std::shared_ptr<rt::DisplayObject> {
                                // Before, the main shell's walk shows the same map as "encounter".
                                if (screen == "encounter-stages" && !storyMapBegun) return nullptr;
                                // The shared windows and dialogs (an alert, the reward window,
-                               // get-stronger, the level-up) are this walk's moments only while it waits for
-                               // them.
+                               // get-stronger, the level-up) and the second chapter's map (where
+                               // a later chapter finds the map) are this walk's moments only while
+                               // it waits for them.
                                if (kSharedWindowMoments.contains(screen) &&
                                    MainShellWalk::awaited() != screen)
                                    return nullptr;
@@ -325,6 +346,8 @@ std::vector<ScreenShots::Screen> storyMapScreens() {
                                if (!global::GameStatus::isInBattle && net::Communication::openRequests() > 0)
                                    return nullptr;
                                return storyMapScreen(screen);
-                           }});
+                           },
+                           moving});
+    }
     return screens;
 }

@@ -56,6 +56,7 @@ const std::vector<WalkChapter>& walkChapters() {
         {"mail", &mailWalk},
         {"mounts", &mountsWalk},
         {"chat", &chatWalk},
+        {"chat-ban", &chatBanWalk},
         {"events", &eventWalk},
         {"arena", &arenaWalk},
         {"equipment-slot", &equipSlotWalk},

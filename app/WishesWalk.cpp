@@ -225,15 +225,18 @@ std::shared_ptr<rt::DisplayObject> wishesScreen(const std::string& screen) {
     }
     const auto window = opened<view::QiyuanWindow>();
     if (!window || wishState() != screen) return nullptr;
-    // The rewards once their window has opened over the wishes.
+    // The chooser or the rewards once their window has opened over the wishes.
+    if (const auto chooser = opened<view::ChooseQiyuanKapaiWindow>()) return chooser;
     if (const auto rewards = opened<view::CommonRewardWindow>()) return rewards;
     return window;
 }
 
 std::vector<ScreenShots::Screen> wishesScreens() {
     std::vector<ScreenShots::Screen> screens;
-    for (const char* name : kScreens)
-        screens.push_back({name, [screen = std::string(name)] { return wishesScreen(screen); }});
+    // The marquee and the blink are moments of their light's run.
+    for (const std::string name : kScreens)
+        screens.push_back(
+            {name, [name] { return wishesScreen(name); }, name == "wish-marquee" || name == "wish-blink"});
     return screens;
 }
 

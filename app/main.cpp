@@ -86,6 +86,7 @@
 #include "runtime/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "runtime/WebView.h"
 #include "runtime/Window.h"
 #include "shell/Game.h"
 #include "shell/StartupHooks.h"
@@ -304,8 +305,9 @@ std::vector<ScreenShots::Screen> screensOf(const shell::Vossa& vossa) {
         screens.push_back({name, [screen = std::string(name)] { return mainShellScreen(screen); }});
     for (const std::string& name : newPlayerScreenNames())
         screens.push_back({name, [name] { return newPlayerScreen(name); }});
-    for (const char* name : {"welcome", "loading", "account", "login"})
-        screens.push_back({name, [screen = std::string(name)] { return loginScreen(screen); }});
+    // The tables' loading is a moment of its progress.
+    for (const std::string name : {"welcome", "loading", "account", "login"})
+        screens.push_back({name, [name] { return loginScreen(name); }, name == "loading"});
     screens.push_back(
         {"splash", [&vossa]() -> std::shared_ptr<rt::DisplayObject> {
              for (auto name : {login::SplashScreen::kPlatName, login::SplashScreen::kDelloraName})
@@ -436,6 +438,7 @@ int run(const Options& o) {
             const auto* images = net::ImageCache::current();
             return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
         });
+    if (shots) shots->setAwaited([] { return MainShellWalk::awaited(); });
 
     // Headless runs end after their frames (100000 at most for the road to the
     // game; a walk bounds each of its steps on the wall clock, and its frames
@@ -477,8 +480,16 @@ int run(const Options& o) {
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
-        walk = std::make_unique<MainShellWalk>(runtime, walkScreen, std::move(steps), o.server, o.window,
-                                               started, walkClient(walkScreen));
+        // A pictured screen counts as shown once it is on top: no busy
+        // indicator, loading window or window of another screen over it, as
+        // its picture needs. Tap targets are found as they stand.
+        const auto onTop = [pictured](const std::string& screen) -> std::shared_ptr<rt::DisplayObject> {
+            auto found = walkScreen(screen);
+            if (!found || std::find(pictured.begin(), pictured.end(), screen) == pictured.end()) return found;
+            return ScreenShots::coverOf(*found).empty() ? found : nullptr;
+        };
+        walk = std::make_unique<MainShellWalk>(runtime, onTop, std::move(steps), o.server, o.window, started,
+                                               walkClient(walkScreen));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {
@@ -488,6 +499,11 @@ int run(const Options& o) {
         } else {
             runtime.runFrames(1);
         }
+        // Headless, the platform's browser has each page it is asked for at once.
+        // (A page's listener may close its view: the list is read anew each time.)
+        if (!window)
+            for (std::size_t v = 0; v < rt::WebView::liveViews().size(); ++v)
+                if (rt::WebView* view = rt::WebView::liveViews()[v]; view->isLoading()) view->completeLoad();
         if (shots) shots->afterFrame();
         // Headless, no one answers a dialog of the road.
         if (report) report->afterFrame(walks);
@@ -515,6 +531,10 @@ int run(const Options& o) {
         if (runtime.frameCount() == 0) renderer->render(runtime.stage());
         screenshot(*renderer, o.screenshotDir, runtime.frameCount());
     }
+    // The screens that showed but never stood on top long enough for their picture.
+    if (shots)
+        for (const std::string& held : shots->heldBack())
+            std::printf("picture held back: %s\n", held.c_str());
     if (!toServer) return 0;
     RunState state;
     state.walks = walks;
@@ -535,6 +555,14 @@ int run(const Options& o) {
         std::fprintf(stderr, "client: %s\nclient: the message log is %s\n", end.error.c_str(),
                      log.path().c_str());
     if (end.status != 0 || !walks) return end.status;
+    // A picture is named for the screen on top once it has settled: a screen
+    // the walk waited for that never was is a failure of the walk's pictures.
+    if (shots && !shots->heldBack().empty()) {
+        std::fprintf(stderr,
+                     "client: %zu screens the walk waited for were not pictured (picture held back)\n",
+                     shots->heldBack().size());
+        return 1;
+    }
     std::printf("walked: the login road, then the chapters %s\n", walked.c_str());
     std::printf(
         "walk done: %zu chapters, %llu frames; the message log is %s\n",

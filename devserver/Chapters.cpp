@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/ChatOps.h"
 #include "devserver/EquipOps.h"
 #include "devserver/EventOps.h"
 #include "devserver/EventTierOps.h"
@@ -218,15 +219,18 @@ std::vector<msg::VossaC2SProto> guildHubSends() {
     expel.banghuiTiren.emplace().userId = 20014;
     msg::VossaC2SProto donate = send("JiansheBanghuiDatingHandler");
     donate.banghuiJianshe.emplace().xid = 2;
-    return {accept,
-            expel,
-            guildInfo("ChangeBanghuiPasswordHandler",
-                      {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
-            guildInfo("ChangeBanghuiGonggaoHandler",
-                      {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
-            send("LvupBanghuiShopHandler"),
-            donate,
-            send("CanbaiBanghiuMiaoHandler")};
+    return {
+        accept,
+        expel,
+        guildInfo("ChangeBanghuiPasswordHandler",
+                  {.banghuiId = kLedGuildId, .password = "qlh123", .newpassword = "abc123"}),
+        guildInfo("ChangeBanghuiGonggaoHandler",
+                  {.banghuiId = kLedGuildId, .gonggao = "明日正午齐聚关公庙参拜"}),
+        guildInfo("ChangeBanghuiXuanyanHandler", {.banghuiId = kLedGuildId, .xuanyan = "青龙腾云义字当先"}),
+        send("LvupBanghuiShopHandler"),
+        donate,
+        send("CanbaiBanghiuMiaoHandler"),
+        guildInfo("BanghuiJiesanHandler", {.banghuiId = kLedGuildId, .password = "abc123"})};
 }
 
 std::vector<Chapter> walkChapters() {
@@ -293,6 +297,8 @@ std::vector<Chapter> walkChapters() {
         // No guild, chat items and a friend among the speakers, as every
         // player starts; the line the chapter says.
         {"chat", {chatLine("大家好，一起打魔女塔吧")}},
+        // A chat ban running through the walk's days: the chapter's lines are refused.
+        {"chat-ban", {}, &addChatBanState},
         // Stamina below full inside the noon claim window, worship row 1 a day short of its reward: a
         // claim and the worship that reaches the row's days.
         {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
@@ -352,8 +358,8 @@ std::vector<Chapter> walkChapters() {
          {worship(20001), send("HideChongzhiHonorHandler"), prestigeBuy(2), prestigeBuy(2)},
          &addRankChapterState},
         // The led guild (GuildWorld.h) at 12:05, inside the temple's window: an applicant accepted, a
-        // member expelled, the password and the announcement changed, the shop levelled up, a donation
-        // and a worship.
+        // member expelled, the password, the announcement and the declaration changed, the shop levelled
+        // up, a donation and a worship; last the guild disbanded.
         {"guild-hub", guildHubSends(), nullptr, &ledGuildState},
         // The roster's friends; a gift collected, a random name added, a friend deleted.
         {"friends",

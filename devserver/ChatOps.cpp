@@ -152,6 +152,14 @@ bool hasUnreadChat(const PlayerState& player, const World& world) {
     return false;
 }
 
+void addChatBanState(PlayerState& player) {
+    player.jinyan.startTime = proto::UInt64::fromValue(1764576000000);
+    player.jinyan.endTime = proto::UInt64::fromValue(1909080000000);
+    player.jinyan.jinyanShijie = 1;
+    player.jinyan.jinyanBanghui = 1;
+    player.jinyan.desc = std::string("刷屏");
+}
+
 void addChatOps(GameServer& server) {
     server.setWorldOp("FirstChatHandler", worldLines);
     server.setWorldOp("RefreshChatHandler", worldLines);

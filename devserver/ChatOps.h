@@ -40,6 +40,10 @@ struct ChatState {
 // asked for lines or spoke.
 bool hasUnreadChat(const PlayerState& player, const World& world);
 
+// The "chat-ban" chapter's state: a ban for flooding from 1 December 2025,
+// 08:00 UTC, to 30 June 2030, 20:00 UTC.
+void addChatBanState(PlayerState& player);
+
 // "FirstChatHandler", "RefreshChatHandler", "ActionChatHandler",
 // "BanghuiFirstChatHandler", "BanghuiRefreshChatHandler" and
 // "BanghuiActionChatHandler".

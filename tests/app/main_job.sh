@@ -83,7 +83,9 @@ if [ "$mode" = new-player ]; then
     # screens it passes, whose pictures depend on the replies' pace; then the
     # system menu's account switch to the established player, who comes back
     # by the returning player's road.
-    road=(splash login welcome account server-choice account queue loading naming first-card home)
+    # The login screen stands under the busy indicator until the welcome page
+    # covers it: no picture of its own.
+    road=(splash welcome account server-choice account queue loading naming first-card home)
     steps=(tutorial-1001-btn_qiyu tutorial-warning tutorial-1002-ItemFuben tutorial-1003-btn_tiaozhan
         tutorial-1005-btn_meiren tutorial-1006-btn_xuanxiu tutorial-1007-btn_haixuan tutorial-1008-btn_chouqu
         tutorial-1009-chouqu tutorial-1011-btn_close tutorial-1012-btn_close tutorial-1013-btn_buzhen
@@ -93,7 +95,7 @@ if [ "$mode" = new-player ]; then
         tutorial-1029-ItemFuben tutorial-1030-btn_tiaozhan tutorial-1033-btn_dongfu tutorial-1034-btn_1
         tutorial-1035-btn_2 tutorial-1036-btn_dazao tutorial-1037-btn_meiren tutorial-1038-pos_wuqi
         tutorial-1039-btn_choose tutorial-1040-btn_qiyu tutorial-1041-done)
-    back=(home home-menu login welcome account loading home)
+    back=(home home-menu welcome account loading home)
     # The pictures' names in order, without their numbers.
     names=() passed=() n=0
     for shot in $shots; do names+=("${shot#*-}"); done
@@ -117,7 +119,7 @@ if [ "$mode" = new-player ]; then
         n=$((n + 1))
     done
 else
-    road=(splash login welcome account loading home)
+    road=(splash welcome account loading home)
     expected="" n=0
     for name in "${road[@]}" "${chapter[@]}"; do
         n=$((n + 1))
@@ -160,9 +162,10 @@ done
 for screen in home-cdkey home-cdkey-pasted home-cdkey-reward; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
-# The home's service windows: the bag's pills and the level-up, the stamina
-# window through the help, the maid's flowers and her favour's cooldown.
-for screen in home-bag-pills home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
+# The home's service windows: the level-up of the bag's pills (their text
+# rises over it), the stamina window through the help, the maid's flowers
+# and her favour's cooldown.
+for screen in home-levelup home-stamina home-maid-flowers home-maid-cooldown; do
     case " $shots" in *"-$screen.png "*) ;; *) echo "no $screen in: $shots"; exit 1 ;; esac
 done
 # The story map's walk: the stage window, the fight with its two stories, the

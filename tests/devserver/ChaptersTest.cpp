@@ -49,7 +49,7 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     EXPECT_EQ(
         names->body,
         "main-shell\nheroines\nhome\nhome-windows\nhome-services\ncodex\nstory-map\ntower-bosses\n"
-        "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nevents\narena\n"
+        "adventure\ncard-windows\nskills\ncard-draw\nequipment\nmail\nmounts\nchat\nchat-ban\nevents\narena\n"
         "equipment-slot\nforge\nguild\nrecharge\nevent-tiers\nmerchant\ngrowth-plan\nfurnace\nwishes\n"
         "rewards\nevent-games\nmines\nrankings\nguild-hub\nfriends\nrecruit\nguild-shop\nguild-war-signup\n"
         "guild-war-battle\nguild-war-rewards\nmarket\nchests\ntutorial\nguide-arena\nguide-skills\n"
@@ -82,6 +82,7 @@ TEST(ChaptersTest, EveryChaptersRequestsAreAcceptedOnTheStateBeforeIt) {
     ASSERT_TRUE(devserver::startChapter(game, "main-shell", fixedNow));
     for (const devserver::Chapter& chapter : devserver::chapters()) {
         if (chapter.preset) game.editPlayer(chapter.preset);
+        if (chapter.sharedPreset) game.editPlayerAndWorld(chapter.sharedPreset);
         for (const msg::VossaC2SProto& request : chapter.sends) {
             SCOPED_TRACE(chapter.name + " " + request.req);
             EXPECT_GT(game.run(request).retCode, 0);

@@ -1,0 +1,174 @@
+// The screenshot writer's rule: a picture is named for the screen on top when
+// it is taken, once that screen has settled; a screen the walk waited for
+// that went unpictured is listed as held back with what kept it.
+#include "ScreenShots.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "global/GlobalRef.h"
+#include "runtime/ClipLibrary.h"
+#include "runtime/Renderer.h"
+#include "runtime/Shape.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+#include "ui/DisplayStack.h"
+#include "ui/LayerController.h"
+#include "ui/WebWaitLayer.h"
+#include "ui/WindowLayer.h"
+#include "ui/WindowManager.h"
+#include "ui/support/UiFixture.h"
+#include "ui/support/Windows.h"
+
+namespace {
+
+std::shared_ptr<rt::Shape> box(std::uint32_t colour, double width, double height) {
+    auto shape = std::make_shared<rt::Shape>();
+    shape->graphics().beginFill(colour);
+    shape->graphics().drawRect(0, 0, width, height);
+    return shape;
+}
+
+class ScreenShotsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        rt::ClipLibrary::define(
+            "MaskLoading",
+            R"({"graphics": [{"op": "rect", "x": 0, "y": 0, "width": 640, "height": 960, "fill": "#000000"}]})");
+        root = std::make_shared<rt::Sprite>();
+        runtime->stage().addChild(root);
+        global::GlobalRef::root = root;
+        ui::initDisplayStack(*root);
+        renderer = std::make_shared<rt::Renderer>(640, 960);
+        runtime->attachRenderer(renderer);
+        dir = std::filesystem::temp_directory_path() /
+              ("screenshots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        // The scene: a backdrop with a strip that a test may slide.
+        scene = std::make_shared<rt::Sprite>();
+        scene->addChild(box(0x336699, 640, 960));
+        strip = box(0xffcc00, 100, 40);
+        strip->setY(400);
+        scene->addChild(strip);
+        ui::LayerController::instance().newWindowLayer()->addChild(scene);
+        shots = std::make_unique<ScreenShots>(
+            dir.string(), *renderer,
+            std::vector<ScreenShots::Screen>{
+                {"window", [] { return ui::WindowManager::getCurrentOpenedWindowByClass<PlainWindow>(); }},
+                {"scene",
+                 [this]() -> std::shared_ptr<rt::DisplayObject> { return sceneShown ? scene : nullptr; }},
+            });
+    }
+    void TearDown() override {
+        shots.reset();
+        renderer.reset();
+        std::filesystem::remove_all(dir);
+        UiTest::TearDown();
+    }
+
+    // Frames with the writer after each.
+    void walk(int n, const std::function<void()>& each = nullptr) {
+        for (int i = 0; i < n; ++i) {
+            if (each) each();
+            frames(1);
+            shots->afterFrame();
+        }
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& path : shots->written())
+            out.push_back(std::filesystem::path(path).filename().string());
+        return out;
+    }
+
+    std::shared_ptr<rt::Sprite> root;
+    std::shared_ptr<rt::Renderer> renderer;
+    std::filesystem::path dir;
+    std::shared_ptr<rt::Sprite> scene;
+    std::shared_ptr<rt::Shape> strip;
+    bool sceneShown = true;
+    std::unique_ptr<ScreenShots> shots;
+};
+
+TEST_F(ScreenShotsTest, AScreenUnderAnotherWindowIsPicturedOnlyOnceItIsOnTop) {
+    auto dialog = std::make_shared<PlainWindow>(ui::WindowParams{});
+    dialog->open();
+    walk(5);
+    // The scene is found, yet the window that no screen names lies on top of it.
+    EXPECT_TRUE(shots->written().empty());
+    EXPECT_EQ(ScreenShots::coverOf(*scene), "the window PlainWindow");
+    dialog->close();
+    walk(3);
+    EXPECT_EQ(names(), std::vector<std::string>{"01-scene.png"});
+    EXPECT_TRUE(shots->heldBack().empty());
+}
+
+TEST_F(ScreenShotsTest, AWaitedScreenLeftUnpicturedIsHeldBackNamingWhatKeptIt) {
+    std::string awaiting;
+    shots->setAwaited([&awaiting] { return awaiting; });
+    shots->setChapter("home");
+    auto& layers = ui::LayerController::instance();
+    layers.webWaiterLayer()->showWait();
+    // A wait the walk passes at once asks for no picture.
+    awaiting = "scene";
+    walk(2);
+    awaiting.clear();
+    walk(1);
+    EXPECT_TRUE(shots->heldBack().empty());
+    // The walk waits for the scene under the busy indicator, then presses on.
+    awaiting = "scene";
+    walk(ScreenShots::kMaxRestless + 2);
+    EXPECT_EQ(ScreenShots::coverOf(*scene), "the busy indicator");
+    awaiting.clear();
+    walk(1);
+    EXPECT_EQ(shots->heldBack(), std::vector<std::string>{"home-scene under the busy indicator"});
+    // Once it is gone the scene is pictured; a wait for it now is met.
+    layers.webWaiterLayer()->hideWait();
+    awaiting = "scene";
+    walk(3);
+    awaiting.clear();
+    walk(1);
+    EXPECT_EQ(names(), std::vector<std::string>{"01-home-scene.png"});
+    // A screen of its own window is on top of that window.
+    auto window = ui::WindowManager::getWindowByClass<PlainWindow>();
+    window->open();
+    walk(3);
+    EXPECT_EQ(ScreenShots::coverOf(*window), "");
+    EXPECT_EQ(names(), (std::vector<std::string>{"01-home-scene.png", "02-home-window.png"}));
+    EXPECT_EQ(shots->heldBack().size(), 1u);
+    // The index says what each picture was taken under.
+    std::ifstream index(dir / "index.html");
+    const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<span class=\"top\">PlainWindow</span>"), std::string::npos);
+}
+
+TEST_F(ScreenShotsTest, APictureWaitsForASlideInsideItsScreenAndNotForALoopWithoutEnd) {
+    // A strip sliding 20 points a frame: its screen stands still, its content does not.
+    walk(1);
+    for (int i = 0; i < 10; ++i) {
+        strip->setX(strip->x() + 20);
+        walk(1);
+        EXPECT_TRUE(shots->written().empty()) << "mid-slide, frame " << i;
+    }
+    walk(2);
+    EXPECT_EQ(names(), std::vector<std::string>{"01-scene.png"});
+    // A loop that never ends is pictured as it stands after the longest wait.
+    sceneShown = false;
+    walk(1);
+    sceneShown = true;
+    int frame = 0;
+    walk(ScreenShots::kMaxRestless, [&] { strip->setY(400 + (++frame % 2) * 10); });
+    EXPECT_EQ(shots->written().size(), 1u);
+    walk(4, [&] { strip->setY(400 + (++frame % 2) * 10); });
+    EXPECT_EQ(names(), (std::vector<std::string>{"01-scene.png", "02-scene.png"}));
+}
+
+}  // namespace
