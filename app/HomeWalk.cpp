@@ -174,11 +174,11 @@ std::shared_ptr<rt::DisplayObject> homeScreen(const std::string& screen) {
     if (MainShellWalk::awaited() != screen) return nullptr;
     if (screen == "home-harvest") return home->tongqianDrop() ? home->tongqianDrop() : home->yuanbaoDrop();
     if (screen == "home-notice") {
-        // The server's notice (of the player 小龙女) once its start has reached the strip's left edge.
+        // The server's notice (of the player 任盈盈) once its start has reached the strip's left edge.
         const auto* ticker = home->broadCast();
         const auto field = ticker ? ticker->field() : nullptr;
         auto* strip = field ? field->parent() : nullptr;
-        if (!strip || field->text().find("小龙女") == std::string::npos) return nullptr;
+        if (!strip || field->text().find("任盈盈") == std::string::npos) return nullptr;
         if (field->x() < -120 || field->x() > 20) return nullptr;
         return strip->shared_from_this();
     }

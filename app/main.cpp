@@ -441,13 +441,13 @@ int run(const Options& o) {
     if (shots) shots->setAwaited([] { return MainShellWalk::awaited(); });
 
     // Headless runs end after their frames (100000 at most for the road to the
-    // game; a walk bounds each of its steps on the wall clock, and its frames
-    // pass quicker without pictures, so it has ten times as many); a window
-    // stays until it is closed or the road ends.
+    // game; a walk bounds each of its steps on the wall clock, and a step that
+    // waits runs its frames fast, so its frame count is only a backstop); a
+    // window stays until it is closed or the road ends.
     const bool toServer = !o.server.empty();
     const bool bounded = o.framesGiven || !window;
     const bool walking = toServer && (!window || o.walk);
-    const int frames = o.framesGiven ? o.frames : walking ? 1000000 : toServer ? 100000 : o.frames;
+    const int frames = o.framesGiven ? o.frames : walking ? 100000000 : toServer ? 100000 : o.frames;
     const bool periodic = shots && o.screenshotEveryGiven;
     std::int64_t next = runtime.now();
     bool lastShot = false;
@@ -482,10 +482,14 @@ int run(const Options& o) {
         };
         // A pictured screen counts as shown once it is on top: no busy
         // indicator, loading window or window of another screen over it, as
-        // its picture needs. Tap targets are found as they stand.
+        // its picture needs. Tap targets are found as they stand. The login
+        // screen after the account switch stands only under the busy
+        // indicator, until the welcome page covers it: the walk sees it pass.
         const auto onTop = [pictured](const std::string& screen) -> std::shared_ptr<rt::DisplayObject> {
             auto found = walkScreen(screen);
-            if (!found || std::find(pictured.begin(), pictured.end(), screen) == pictured.end()) return found;
+            if (!found || screen == "login" ||
+                std::find(pictured.begin(), pictured.end(), screen) == pictured.end())
+                return found;
             return ScreenShots::coverOf(*found).empty() ? found : nullptr;
         };
         walk = std::make_unique<MainShellWalk>(runtime, onTop, std::move(steps), o.server, o.window, started,
