@@ -11,22 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/DisplayFwd.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class PageController;
-class Position;
-class ProgressManager;
-class TabController;
-}  // namespace ui
 namespace util {
 class ListenerAddProxy;
 }

@@ -12,23 +12,13 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/DisplayFwd.h"
 #include "runtime/Geometry.h"
 #include "ui/GridItemMaxDefaults.h"
+#include "ui/WidgetsFwd.h"
 #include "ui/_McBase.h"
 #include "ui/_WindowBase.h"
 
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace ui {
-class Button;
-class FontField;
-class PageController;
-class Position;
-class ScrollControllerMax;
-}  // namespace ui
 namespace util {
 class ListenerAddProxy;
 }
