@@ -2,10 +2,12 @@
 // the request's "op" parameter, and the binary exchange of the game server.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "devserver/HandlerTable.h"
 
@@ -30,5 +32,12 @@ using GameHandler = std::function<BinaryReply(const std::string& body)>;
 
 // An op handler that answers every request with the same scripted reply.
 OpHandler replyWith(Json reply);
+
+// The whole numbers of a JSON array text ("[101,201]"), as the state keeps its
+// id lists; none when it is not one.
+std::vector<std::int32_t> idsOfList(const std::string& text);
+
+// The JSON array text of the ids.
+std::string listOfIds(const std::vector<std::int32_t>& ids);
 
 }  // namespace devserver

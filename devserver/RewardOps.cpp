@@ -90,20 +90,6 @@ std::int32_t held(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// The whole numbers of a JSON array text; none when it is not one.
-std::vector<std::int32_t> idList(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    const Json list = Json::parse(text, nullptr, false);
-    if (!list.is_array()) return ids;
-    for (const Json& id : list)
-        if (id.is_number_integer()) ids.push_back(id.get<std::int32_t>());
-    return ids;
-}
-
-std::string listText(const std::vector<std::int32_t>& ids) {
-    return Json(ids).dump();
-}
-
 void give(PlayerState& player, const Bundle& b, msg::VossaS2CProto& reply) {
     player.user.userMoney =
         held(static_cast<std::int64_t>(player.user.userMoney.value()) + std::max(0, b.money));
@@ -160,7 +146,7 @@ bool claimable(const Kind& kind, std::int32_t id, const std::vector<std::int32_t
 }
 
 void claimOne(PlayerState& player, const Kind& kind, std::int32_t id, msg::VossaS2CProto& reply) {
-    std::vector<std::int32_t> open = idList((player.rewards.*kind.list).value_or("[]"));
+    std::vector<std::int32_t> open = idsOfList((player.rewards.*kind.list).value_or("[]"));
     if (!claimable(kind, id, open)) {
         // Within the count and off the list: claimed before.
         const bool taken = kind.rows.count(id) && id <= kind.count;
@@ -169,13 +155,13 @@ void claimOne(PlayerState& player, const Kind& kind, std::int32_t id, msg::Vossa
     }
     give(player, kind.rows.at(id), reply);
     open.erase(std::remove(open.begin(), open.end(), id), open.end());
-    player.rewards.*kind.list = listText(open);
+    player.rewards.*kind.list = listOfIds(open);
     reply.rewards = player.rewards;
     putPurse(player, reply);
 }
 
 void claimAll(PlayerState& player, const Kind& kind, msg::VossaS2CProto& reply) {
-    std::vector<std::int32_t> open = idList((player.rewards.*kind.list).value_or("[]"));
+    std::vector<std::int32_t> open = idsOfList((player.rewards.*kind.list).value_or("[]"));
     std::vector<std::int32_t> kept;
     bool any = false;
     for (const std::int32_t id : open) {
@@ -187,7 +173,7 @@ void claimAll(PlayerState& player, const Kind& kind, msg::VossaS2CProto& reply) 
         give(player, kind.rows.at(id), reply);
     }
     if (!any) return void(reply.retCode = kRewardNotOpenCode);
-    player.rewards.*kind.list = listText(kept);
+    player.rewards.*kind.list = listOfIds(kept);
     reply.rewards = player.rewards;
     putPurse(player, reply);
 }
@@ -225,14 +211,14 @@ void dailyChest(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
                                 ? request.dailyTaskReward->rewardXid.value()
                                 : 0;
     const auto threshold = chestThresholds().find(id);
-    std::vector<std::int32_t> claimed = idList(player.dailyquest.baoxiangLingqu.value_or("[]"));
+    std::vector<std::int32_t> claimed = idsOfList(player.dailyquest.baoxiangLingqu.value_or("[]"));
     if (threshold == chestThresholds().end()) return void(reply.retCode = kRewardNotOpenCode);
     if (std::find(claimed.begin(), claimed.end(), id) != claimed.end())
         return void(reply.retCode = kRewardTakenCode);
     if (dailyScoreOf(player.dailyquest) < threshold->second) return void(reply.retCode = kRewardNotOpenCode);
     give(player, chestRows().at(id), reply);
     claimed.push_back(id);
-    player.dailyquest.baoxiangLingqu = listText(claimed);
+    player.dailyquest.baoxiangLingqu = listOfIds(claimed);
     reply.dailyquest = player.dailyquest;
     putPurse(player, reply);
 }

@@ -15,19 +15,6 @@ namespace devserver {
 
 namespace {
 
-std::vector<std::int32_t> idsOf(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) return ids;
-    for (const auto& v : list)
-        if (v.is_number_integer()) ids.push_back(v.get<std::int32_t>());
-    return ids;
-}
-
-std::string textOf(const std::vector<std::int32_t>& ids) {
-    return nlohmann::json(ids).dump();
-}
-
 const ShopGoods* goodsOf(const ShopRules& rules, std::int32_t id) {
     for (const auto& g : rules.goods)
         if (g.id == id) return &g;
@@ -36,7 +23,7 @@ const ShopGoods* goodsOf(const ShopRules& rules, std::int32_t id) {
 
 void restock(PlayerState& player, std::uint64_t now) {
     msg::ShenmishangdianS2C& record = player.shenmishangdian;
-    record.goumaiItems = textOf(nextOffer(player));
+    record.goumaiItems = listOfIds(nextOffer(player));
     record.buyItems = "[]";
     record.refreshTime = static_cast<double>(now + player.shopRules.periodMs);
 }
@@ -103,8 +90,8 @@ void give(PlayerState& player, const ShopGoods& goods, msg::VossaS2CProto& reply
 
 void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t id = request.buySth && request.buySth->xid ? request.buySth->xid.value() : 0;
-    const auto offered = idsOf(player.shenmishangdian.goumaiItems.value_or("[]"));
-    std::vector<std::int32_t> bought = idsOf(player.shenmishangdian.buyItems.value_or("[]"));
+    const auto offered = idsOfList(player.shenmishangdian.goumaiItems.value_or("[]"));
+    std::vector<std::int32_t> bought = idsOfList(player.shenmishangdian.buyItems.value_or("[]"));
     const ShopGoods* goods = goodsOf(player.shopRules, id);
     if (!goods || std::find(offered.begin(), offered.end(), id) == offered.end()) {
         reply.retCode = kShopNotOfferedCode;
@@ -139,7 +126,7 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
     }
     give(player, *goods, reply, user);
     bought.push_back(id);
-    player.shenmishangdian.buyItems = textOf(bought);
+    player.shenmishangdian.buyItems = listOfIds(bought);
     reply.user = user;
     reply.shenmishangdian = player.shenmishangdian;
 }

@@ -34,25 +34,6 @@ std::int32_t furthestStage(const PlayerState& player) {
     return next ? next : last->xid.value();
 }
 
-// The exchange ids of a drop's collected list ("[1,2]"), as the client reads them.
-std::vector<std::int32_t> collectedIds(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    std::int32_t value = 0;
-    bool digits = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            digits = true;
-        } else {
-            if (digits) ids.push_back(value);
-            value = 0;
-            digits = false;
-        }
-    }
-    if (digits) ids.push_back(value);
-    return ids;
-}
-
 // The item the collect event's exchange row collects (huodong_shouji_duihuan's `shouji_id`).
 std::int32_t collectedItem(std::int32_t exchange) {
     switch (exchange) {
@@ -129,7 +110,7 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     if (record.dropCash.value() == 1) grantCash(player, rule.dropCash, reply);
     if (record.dropItem.value() == 1) grantItem(player, rule.dropItem, 1, reply);
     if (record.dropCard.value() == 1 && rule.dropCard > 0) grantCard(player, rule.dropCard, reply);
-    for (const std::int32_t exchange : collectedIds(record.dropCollectItems.value_or("[]")))
+    for (const std::int32_t exchange : idsOfList(record.dropCollectItems.value_or("[]")))
         if (const std::int32_t item = collectedItem(exchange)) grantItem(player, item, 1, reply);
     grantExp(player, static_cast<std::int32_t>(rule.exp * share), reply);
     if (won && player.levelOnWin > 0) {

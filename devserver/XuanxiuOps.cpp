@@ -19,24 +19,6 @@ std::string jsonList(const std::vector<std::int32_t>& ids) {
     return text + "]";
 }
 
-// The ids of a JSON list of whole numbers ("[101,201]").
-std::vector<std::int32_t> listIds(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    std::int32_t value = 0;
-    bool digits = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            digits = true;
-            continue;
-        }
-        if (digits) ids.push_back(value);
-        value = 0;
-        digits = false;
-    }
-    return ids;
-}
-
 std::vector<std::int32_t> dealt(XuanxiuState& draw, const std::vector<std::int32_t>& pool, std::size_t n) {
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     std::vector<std::int32_t> cards;
@@ -106,7 +88,7 @@ void choose(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     if (draw.newxuanxiu.haixuanChosenid.value() >= 0) return void(refuse(reply, kXuanxiuRepeatedCode));
     if (!roomFor(player, reply)) return;
     // The card of the batch shown at that place: the batch stays until it is changed.
-    const std::vector<std::int32_t> batch = listIds(draw.newxuanxiu.haixuanCards.value_or("[]"));
+    const std::vector<std::int32_t> batch = idsOfList(draw.newxuanxiu.haixuanCards.value_or("[]"));
     if (batch.size() != 6) return void(refuse(reply, kXuanxiuIndexCode));
     draw.newxuanxiu.haixuanChosenid = index;
     draw.newxuanxiu.haixuanFreshTime = proto::UInt64::fromValue(nowOf(reply) + draw.haixuanPeriodMs);
