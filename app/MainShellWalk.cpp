@@ -184,6 +184,15 @@ const std::string& MainShellWalk::awaited() {
 
 void MainShellWalk::afterFrame() {
     if (finished()) return;
+    if (next_ >= steps_.size()) {
+        // The last chapter is held to what it left as the others are at the
+        // next one's start.
+        if (!awaitingReplies()) {
+            settle(chapter_, false);
+            endSettled_ = true;
+        }
+        return;
+    }
     if (dragSteps_ > 0) {
         --dragSteps_;
         tapX_ += dragStep_;
@@ -355,6 +364,18 @@ void MainShellWalk::swipe(const std::string& name) {
     pressed_ = 0;
 }
 
+std::string MainShellWalk::settle(const std::string& whose, bool started) {
+    if (!client_.settle) return {};
+    Settled settled = client_.settle();
+    const std::string part = whose.empty() ? std::string("the login road") : "the chapter " + whose;
+    const std::string when = (started ? "at the start of " : "after ") + part;
+    if (client_.note)
+        for (const std::string& closed : settled.closed) client_.note(when + ", closed " + closed);
+    if (!settled.error.empty())
+        failure_ = part + (started ? " started" : " ended") + " on an error dialog: " + settled.error;
+    return std::move(settled.busy);
+}
+
 void MainShellWalk::startChapter(const Step& step) {
     switch (chapterPhase_) {
         case ChapterPhase::None:
@@ -369,7 +390,8 @@ void MainShellWalk::startChapter(const Step& step) {
             // close, its floating texts and the busy indicator go, before the
             // stand-in changes the player's state under it.
             if (awaitingReplies()) return;
-            const std::string busy = client_.settle ? client_.settle() : std::string();
+            const std::string busy = settle(chapter_, false);
+            if (!failure_.empty()) return;
             if (!waitFor(busy.empty() ? busy : "the client kept " + busy, kMaxWait)) return;
             control_ = std::make_unique<rt::UrlLoader>();
             answered_ = false;
@@ -402,6 +424,7 @@ void MainShellWalk::startChapter(const Step& step) {
                 failure_ = refusal_;
                 return;
             }
+            chapter_ = step.target;
             if (onChapter_) onChapter_(step.target);
             session_ = gamevo::GameVOManager::getInstance().sessionGeneration();
             if (realClock_) {
@@ -434,8 +457,9 @@ void MainShellWalk::startChapter(const Step& step) {
             // The init reply in, the home scene shown and taking input.
             if (awaitingReplies()) return;
             std::string why = client_.homeReady ? client_.homeReady() : std::string();
-            if (why.empty() && client_.settle) {
-                why = client_.settle();
+            if (why.empty()) {
+                why = settle(chapter_, true);
+                if (!failure_.empty()) return;
                 if (!why.empty()) why = "the home kept " + why;
             }
             if (!waitFor(why, kMaxWait)) return;

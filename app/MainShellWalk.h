@@ -55,6 +55,15 @@ public:
     static constexpr double kReplySeconds = 60;
     static constexpr double kScreenSeconds = 30;
 
+    // One round of settling the client: what still keeps it busy (empty once
+    // settled), what was closed in this round, and, when one of them was an
+    // error dialog (a network alert, a server's refusal), its text.
+    struct Settled {
+        std::string busy;
+        std::vector<std::string> closed;
+        std::string error;
+    };
+
     // What the walk reads of the client beyond the stage; each is optional.
     struct Client {
         // Seconds on a wall clock (a steady clock when empty).
@@ -64,7 +73,9 @@ public:
         // Before a chapter's start: closes what a player would close (the
         // popups) and tells what still keeps the client busy (a floating
         // text, the busy indicator), empty once settled.
-        std::function<std::string()> settle;
+        std::function<Settled()> settle;
+        // Told a line about what the walk closed for the chapters' starts.
+        std::function<void(const std::string&)> note;
         // After a chapter's refresh: why the home scene is not yet shown and
         // taking input, empty once it is.
         std::function<std::string()> homeReady;
@@ -96,7 +107,10 @@ public:
 
     // One step of work after a frame; nothing once finished or failed.
     void afterFrame();
-    bool finished() const { return next_ >= steps_.size() || !failure_.empty(); }
+    // Finished once the last step is done and what it left has been closed.
+    bool finished() const {
+        return (next_ >= steps_.size() && (endSettled_ || !client_.settle)) || !failure_.empty();
+    }
     // Why the walk failed, empty while it has not.
     const std::string& failure() const { return failure_; }
 
@@ -124,6 +138,11 @@ private:
     // One frame of a chapter's start: the control request, its answer, then
     // the time away and the return.
     void startChapter(const Step& step);
+    // One round of the client's settling: names what it closed, and fails
+    // the walk when the chapter `whose` (the login road when empty) ended on
+    // an error dialog, or `started` on one after its refresh. Returns what
+    // still keeps the client busy.
+    std::string settle(const std::string& whose, bool started);
 
     rt::Runtime& runtime_;
     Finder find_;
@@ -163,4 +182,9 @@ private:
     double tapX_ = 0;
     double tapY_ = 0;
     std::string failure_;
+    // The chapter under way, empty on the login road.
+    std::string chapter_;
+    // Whether what the last step left has been closed (a walk of no steps
+    // has nothing to close).
+    bool endSettled_ = false;
 };

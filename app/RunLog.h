@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+namespace rt {
+class Runtime;
+}
+
 class RunLog {
 public:
     // Opens (empties) the file. Throws std::runtime_error naming it when it cannot.
@@ -24,4 +28,19 @@ private:
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
     bool toTerminal_ = false;
+};
+
+// Sends the game's logger (warnings and worse) and the runtime's caught
+// errors to a run's log while it lives. Declared after both, it takes the
+// sinks back before the log closes: what the runtime or a static logs while it
+// is destroyed then goes to standard error, never through a closed log.
+class RunLogSinks {
+public:
+    RunLogSinks(rt::Runtime& runtime, RunLog& log);
+    ~RunLogSinks();
+    RunLogSinks(const RunLogSinks&) = delete;
+    RunLogSinks& operator=(const RunLogSinks&) = delete;
+
+private:
+    rt::Runtime& runtime_;
 };

@@ -1,12 +1,16 @@
 #include "WalkClient.h"
 
+#include <cstdint>
+#include <typeindex>
 #include <utility>
 
 #include "global/GlobalRef.h"
+#include "lightmvc/ClassName.h"
 #include "net/Communication.h"
 #include "net/HttpRequest.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Stage.h"
+#include "ui/FontField.h"
 #include "ui/LayerController.h"
 #include "ui/Material_Base.h"
 #include "ui/TopTip.h"
@@ -16,6 +20,8 @@
 #include "ui/Wnd_Base.h"
 #include "ui/_LayerBase.h"
 #include "view/common/RefreshView.h"
+#include "view/common/Util.h"
+#include "view/common/ViewControl.h"
 
 namespace {
 
@@ -26,17 +32,8 @@ std::vector<std::string> pendingReplies() {
     return names;
 }
 
-// Closes the popups a player would close and names the first thing still in
-// the way, empty when nothing is.
-std::string settle() {
-    if (ui::WindowManager::hasWindowOpen()) {
-        ui::WindowManager::closeAllWindow();
-        return "a popup window";
-    }
-    if (ui::TopTip::getInstance().hasShow()) {
-        ui::TopTip::getInstance().hideExitTip();
-        return "a dialog";
-    }
+// What still keeps the client busy once nothing is left to close.
+std::string busyWith() {
     if (const auto& top = global::GlobalRef::topLayer)
         for (const auto& child : top->children())
             if (dynamic_cast<const view::RefreshView*>(child.get())) return "the refresh's progress";
@@ -50,6 +47,44 @@ std::string settle() {
     const auto& busy = layers.webWaiterLayer();
     if (net::Communication::webTick > 0 || (busy && busy->isWaiting())) return "the busy indicator";
     return {};
+}
+
+// Whether the dialog's text is one the error display shows for a code it was
+// given (a server's refusal, a network failure), or the network alert of the
+// game's start.
+bool isErrorText(const std::string& text) {
+    if (text == view::Util::getLanguage("error_网络错误")) return true;
+    for (const std::int32_t code : view::ViewControl::shownCodes()) {
+        const auto display = view::ViewControl::displayOf(code);
+        if (display && display->kind != view::ViewControl::HT_FlowText &&
+            view::Util::getLanguage(display->key) == text)
+            return true;
+    }
+    return false;
+}
+
+// Closes the popups a player would close, naming each, and names the first
+// thing still in the way, empty when nothing is.
+MainShellWalk::Settled settle() {
+    MainShellWalk::Settled settled;
+    if (ui::WindowManager::hasWindowOpen()) {
+        for (const std::type_index& type : ui::WindowManager::openWindowClasses())
+            settled.closed.push_back("the window " + lightmvc::className(type));
+        ui::WindowManager::closeAllWindow();
+        settled.busy = "a popup window";
+        return settled;
+    }
+    ui::TopTip& dialog = ui::TopTip::getInstance();
+    if (dialog.hasShow()) {
+        const std::string text = dialog.descField() ? dialog.descField()->text() : std::string();
+        settled.closed.push_back("the dialog \"" + text + "\"");
+        if (isErrorText(text)) settled.error = "\"" + text + "\"";
+        dialog.hideExitTip();
+        settled.busy = "a dialog";
+        return settled;
+    }
+    settled.busy = busyWith();
+    return settled;
 }
 
 // Whether a press on the home scene reaches it: nothing that takes presses
@@ -73,8 +108,9 @@ std::string homeReady(const MainShellWalk::Finder& home) {
 
 }  // namespace
 
-MainShellWalk::Client walkClient(MainShellWalk::Finder home) {
+MainShellWalk::Client walkClient(MainShellWalk::Finder home, std::function<void(const std::string&)> note) {
     MainShellWalk::Client client;
+    client.note = std::move(note);
     client.pendingReplies = pendingReplies;
     client.settle = settle;
     client.homeReady = [home = std::move(home)] { return homeReady(home); };

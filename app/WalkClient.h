@@ -1,10 +1,12 @@
 // What the walk reads of the running client beyond its screens: the server
 // requests under way (game server and account servers), what keeps the
-// client from being settled before a chapter's start, and whether the home
+// client from being settled before a chapter's start (closing and naming the
+// popups and dialogs a player would close), and whether the home
 // scene is shown and takes input after the chapter's refresh.
 #pragma once
 
 #include "MainShellWalk.h"
 
-// `home` finds the home scene's screen while it shows (the walk's finder).
-MainShellWalk::Client walkClient(MainShellWalk::Finder home);
+// `home` finds the home scene's screen while it shows (the walk's finder);
+// `note` is told what the walk closed for a chapter's start.
+MainShellWalk::Client walkClient(MainShellWalk::Finder home, std::function<void(const std::string&)> note);

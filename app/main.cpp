@@ -132,20 +132,6 @@ void prepareScreenshotFolder(const std::string& dir) {
                        (ec ? ec.message() : std::string("a file of that name is in the way")));
 }
 
-// Where the log and the caught errors go: the run's log file, warnings and
-// worse; a caught error is a fault of the client, so it shows on standard
-// error as well.
-void installSinks(rt::Runtime& runtime, RunLog& log) {
-    lightmvc::Logger::setSink([&log](const lightmvc::LogEntry& e) {
-        if (e.level <= lightmvc::LogLevel::WARN)
-            log.write(std::string("client: ") + lightmvc::Logger::levelName(e.level) + ": " + e.text);
-    });
-    runtime.setErrorSink([&log](const std::string& m) {
-        log.write("client: error: " + m);
-        std::fprintf(stderr, "client: error: %s\n", m.c_str());
-    });
-}
-
 // The walk's progress on the terminal: the login road's time, then one line
 // per chapter with its place in the list and its time, as each ends.
 class WalkProgress {
@@ -350,7 +336,7 @@ int run(const Options& o) {
         runtime.attachRenderer(renderer);
     }
     RunLog log(std::filesystem::path(o.dataDir) / "client.log", o.logToTerminal);
-    installSinks(runtime, log);
+    const RunLogSinks sinks(runtime, log);
     if (!o.server.empty()) {
         std::printf("message log: %s\n", log.path().c_str());
         std::fflush(stdout);
@@ -492,8 +478,14 @@ int run(const Options& o) {
                 return found;
             return ScreenShots::coverOf(*found).empty() ? found : nullptr;
         };
+        // What the walk closed between chapters shows on the terminal and in the log.
+        const auto closed = [&log](const std::string& line) {
+            std::printf("  %s\n", line.c_str());
+            std::fflush(stdout);
+            log.write("walk: " + line);
+        };
         walk = std::make_unique<MainShellWalk>(runtime, onTop, std::move(steps), o.server, o.window, started,
-                                               walkClient(walkScreen));
+                                               walkClient(walkScreen, closed));
     }
     for (int i = 1; open && !quit && (!bounded || i <= frames); ++i) {
         if (window) {

@@ -254,7 +254,7 @@ void Communication::onReply(std::uint64_t id, const std::vector<std::uint8_t>& b
                        {cutText(reply.rce), std::to_string(reply.retCode), cutText(reply.extr),
                         replyLogText(body), Biaozhi2, std::to_string(body.size())});
     if (request->generation != gamevo::GameVOManager::getInstance().sessionGeneration()) {
-        logger().info("Reply {0} to request {1} of a cleared game is not applied",
+        logger().warn("Reply {0} to request {1} of a cleared game is not applied",
                       {cutText(reply.rce), std::to_string(request->message.protoId)});
         finish(id);
         return;
@@ -303,9 +303,10 @@ void Communication::onPollTick(rt::Event&) {
 bool Communication::ofClearedGame(Request& request, const std::string& failure) {
     if (request.generation == gamevo::GameVOManager::getInstance().sessionGeneration()) return false;
     // The game it was sent for is gone (a refresh cleared it): its failure
-    // belongs to no screen of the game now shown.
+    // belongs to no screen of the game now shown. A warning: the run's log,
+    // which keeps warnings and worse, shows what was swallowed.
     request.isHandler = true;
-    logger().info("Failure of request {0} id:{1} of a cleared game is not reported: {2}",
+    logger().warn("Failure of request {0} id:{1} of a cleared game is not reported: {2}",
                   {request.message.req, std::to_string(request.message.protoId), failure});
     return true;
 }

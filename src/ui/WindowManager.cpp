@@ -35,6 +35,12 @@ bool WindowManager::hasWindowOpen() {
     return !currentOpenWndDic().empty();
 }
 
+std::vector<std::type_index> WindowManager::openWindowClasses() {
+    std::vector<std::type_index> classes;
+    for (const auto& entry : currentOpenWndDic()) classes.push_back(entry.first);
+    return classes;
+}
+
 void WindowManager::closeWND(_WindowBase& window) {
     auto it = currentOpenWndDic().find(typeid(window));
     if (it != currentOpenWndDic().end() && it->second.get() == &window) currentOpenWndDic().erase(it);

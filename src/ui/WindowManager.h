@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "runtime/Signal.h"
 #include "ui/WindowParams.h"
@@ -55,6 +56,8 @@ public:
     }
 
     static bool hasWindowOpen();
+    // The classes of the windows recorded as open, in the record's order.
+    static std::vector<std::type_index> openWindowClasses();
     // Told by a window's parent while the window closes: forgets the record
     // of the window's class when the record names this window (a newer window
     // of the class keeps its record), and fires the signal either way.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Event.h"
@@ -25,6 +27,10 @@ protected:
         MainShellWalk::Client client;
         client.wallSeconds = [this] { return wall; };
         client.pendingReplies = [this] { return pending; };
+        if (settled) {
+            client.settle = [this] { return std::exchange(settled, MainShellWalk::Settled{}).value(); };
+            client.note = [this](const std::string& line) { notes.push_back(line); };
+        }
         walk = std::make_unique<MainShellWalk>(
             runtime, [this](const std::string& name) { return shown && name == "x" ? screen : nullptr; },
             std::move(steps), std::string(), false, nullptr, std::move(client));
@@ -50,8 +56,44 @@ protected:
     bool shown = false;
     double wall = 1000;
     std::vector<std::string> pending;
+    // What the client's settling closes once; none: the walk has no settling.
+    std::optional<MainShellWalk::Settled> settled;
+    std::vector<std::string> notes;
     std::unique_ptr<MainShellWalk> walk;
 };
+
+// What the end of the walk leaves is closed and named; an error dialog among
+// it (a network alert, a refusal where the walk took a success) fails the walk.
+TEST_F(MainShellWalkTest, WhatTheLastStepLeftIsNamedAndAnErrorDialogFailsTheWalk) {
+    struct Case {
+        const char* what;
+        MainShellWalk::Settled settled;
+        std::vector<std::string> notes;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"nothing left", {}, {}, ""},
+        {"a popup closed",
+         {"a popup window", {"the window view::VipWindow"}, ""},
+         {"after the login road, closed the window view::VipWindow"},
+         ""},
+        {"an error dialog closed",
+         {"a dialog", {"the dialog \"网络错误\""}, "\"网络错误\""},
+         {"after the login road, closed the dialog \"网络错误\""},
+         "the login road ended on an error dialog: \"网络错误\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settled = c.settled;
+        notes.clear();
+        shown = true;
+        start({{K::WaitShown, "the screen", "x", 0}});
+        framesUntilDone(0.01, 1000);
+        EXPECT_TRUE(walk->finished());
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(walk->failure(), c.failure);
+    }
+}
 
 TEST_F(MainShellWalkTest, AScreenWaitFailsOnTheWallClockButNotBeforeItsFrames) {
     struct Case {

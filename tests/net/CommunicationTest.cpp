@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -223,6 +225,10 @@ TEST_F(CommunicationTest, ReplyToARequestOfAClearedGameIsNotApplied) {
     EXPECT_EQ(dispatcher.serverStartRunTime(), 0);
     EXPECT_EQ(Communication::webTick, 0);
     EXPECT_EQ(Communication::openRequests(), 0u);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const lightmvc::LogEntry& e) {
+        return e.level == lightmvc::LogLevel::WARN &&
+               e.text.find("of a cleared game is not applied") != std::string::npos;
+    }));
 
     // The next session's own request is applied as usual.
     C2SEmitter::sendMessage("GetUserInitHandler", {});
@@ -274,6 +280,12 @@ TEST_F(CommunicationTest, FailureOfARequestOfAClearedGameIsNotReported) {
         EXPECT_EQ(Communication::openRequests(), 0u);
         EXPECT_EQ(Communication::webTick, 0);
         EXPECT_FALSE(display.waiting);
+        // Swallowed, but a warning names it, for a log that keeps warnings and worse.
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const lightmvc::LogEntry& e) {
+            return e.level == lightmvc::LogLevel::WARN &&
+                   e.text.find("GetServerNoticeHandler") != std::string::npos &&
+                   e.text.find("of a cleared game is not reported") != std::string::npos;
+        }));
 
         // The next game's own request still fails as usual.
         C2SEmitter::sendMessage("GetServerNoticeHandler", {});
