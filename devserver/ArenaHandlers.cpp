@@ -14,7 +14,6 @@ namespace devserver {
 namespace {
 
 constexpr std::size_t kOpponents = 5;
-constexpr double kArenaDefeatShare = 0.5;  // const "Fight_Shibai_Modulus"
 
 std::uint64_t nowOf(const msg::VossaS2CProto& reply) {
     return reply.timeStamp.value();
@@ -115,7 +114,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, World& wo
     const bool won = putScriptedBattle(request, player, reply, false);
     if (won && rank < player.leitai.myRank.value()) player.leitai.myRank = rank;
     if (const ArenaBand* band = arenaBand(player, rank)) {
-        const double share = won ? 1 : kArenaDefeatShare;
+        const double share = won ? 1 : defeatShare();
         grantMoney(player, static_cast<std::int64_t>(band->rewardMoney * share), reply);
         grantExp(player, static_cast<std::int64_t>(band->rewardExp * share), reply);
         if (won) grantItem(player, band->rewardItem, band->rewardItemNum, reply);
@@ -142,8 +141,7 @@ void claimChest(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     player.leitai.baoxiangStatus = 1;
     if (const ArenaBand* band = arenaBand(player, player.leitai.lastRank.value())) {
         grantMoney(player, band->money, reply);
-        player.user.userShengwang = player.user.userShengwang.value() + band->shengwang;
-        replyUser(reply).userShengwang = player.user.userShengwang;
+        grantRankShengwang(player, band->shengwang, reply);
         grantItem(player, band->item, band->itemNum, reply);
     }
     reply.leitai = player.leitai;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "devserver/BattleScripts.h"
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
 #include "devserver/Refusals.h"
@@ -31,23 +34,27 @@ constexpr std::int32_t kCashPrice = 20;
 constexpr std::int32_t kClearPrice = 10;
 constexpr double kBoostStep = 0.05;
 constexpr double kBoostCap = 0.5;
-// The VIP level from which a rank reward's prestige comes twice (const "vip_shengwang").
-constexpr std::int32_t kDoublePrestigeVip = 5;
-
-// A rank reward of the dev data's table `yingxiongbang`, by id.
+// A rank reward of the dev data's table `yingxiongbang`.
 struct RankReward {
-    std::int32_t id;
-    std::int32_t shengwang;
-    std::int32_t money;
-    std::int32_t item;
-    std::int32_t itemNum;
-    std::int32_t card;
+    std::int32_t shengwang = 0;
+    std::int32_t money = 0;
+    std::int32_t item = 0;
+    std::int32_t itemNum = 0;
+    std::int32_t card = 0;
 };
-constexpr RankReward kRankRewards[] = {{1, 1000, 50000, 1005, 1, 103},
-                                       {2, 500, 25000, 1001, 3, 0},
-                                       {3, 333, 16666, 0, 0, 0},
-                                       {4, 250, 12500, 0, 0, 0},
-                                       {5, 200, 10000, 0, 0, 0}};
+
+// The table's rows by id.
+const std::map<std::int32_t, RankReward>& rankRewards() {
+    static const auto rows = [] {
+        std::map<std::int32_t, RankReward> out;
+        for (const DevRow& row : readDevRows(defaultDevdataSource() / "yingxiongbang.xml"))
+            out[rowNumber(row, "id")] = {rowNumber(row, "reward_shengwang"), rowNumber(row, "reward_money"),
+                                         rowNumber(row, "reward_item"), rowNumber(row, "reward_item_num"),
+                                         rowNumber(row, "reward_card")};
+        return out;
+    }();
+    return rows;
+}
 
 std::uint64_t nowOf(const msg::VossaS2CProto& reply) {
     return reply.timeStamp.value();
@@ -177,12 +184,10 @@ void claim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
         return;
     }
     record->hasLingquJiangli = 1;
-    for (const RankReward& reward : kRankRewards) {
-        if (reward.id != record->rankJiangliId.value()) continue;
+    if (const auto row = rankRewards().find(record->rankJiangliId.value()); row != rankRewards().end()) {
+        const RankReward& reward = row->second;
         grantMoney(player, reward.money, reply);
-        const std::int32_t times = player.user.vipLevel.value() >= kDoublePrestigeVip ? 2 : 1;
-        player.user.userShengwang = player.user.userShengwang.value() + reward.shengwang * times;
-        replyUser(reply).userShengwang = player.user.userShengwang;
+        grantRankShengwang(player, reward.shengwang, reply);
         grantItem(player, reward.item, reward.itemNum, reply);
         if (reward.card > 0) grantCard(player, reward.card, reply);
     }

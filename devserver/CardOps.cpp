@@ -42,8 +42,7 @@ void sell(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CP
     player.cards.erase(std::remove_if(player.cards.begin(), player.cards.end(),
                                       [](const msg::CardS2C& c) { return c.modifyType.value() < 0; }),
                        player.cards.end());
-    player.user.userMoney = player.user.userMoney.value() + copper;
-    reply.user.emplace().userMoney = player.user.userMoney;
+    grantMoney(player, copper, reply);
 }
 
 bool obtained(const PlayerState& player, std::int32_t kind) {

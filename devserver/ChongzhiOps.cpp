@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/Handlers.h"
-#include "devserver/ItemOps.h"
 #include "devserver/LoginOps.h"
 
 namespace devserver {
@@ -22,41 +22,6 @@ std::int32_t held(std::int64_t value) {
 bool refuse(msg::VossaS2CProto& reply, std::int32_t code) {
     reply.retCode = code;
     return false;
-}
-
-// Adds to the bag and puts the item's new count on the reply.
-void giveItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    if (xid <= 0 || num <= 0) return;
-    msg::ItemS2C& record = itemRecord(player, xid);
-    record.num = held(static_cast<std::int64_t>(record.num.value()) + num);
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(record);
-}
-
-void giveCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
-    if (xid <= 0) return;
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    const msg::CardS2C card =
-        cardRecord(id, xid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
-}
-
-void givePet(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
-    if (xid <= 0) return;
-    std::int32_t id = 1;
-    for (const auto& p : player.pets) id = std::max(id, p.id.value() + 1);
-    const msg::PetS2C pet = petRecord(id, xid, 1, 0, 0);
-    player.pets.push_back(pet);
-    if (!reply.pets) reply.pets.emplace();
-    reply.pets->push_back(pet);
-}
-
-void addMoney(PlayerState& player, std::int64_t money, std::int64_t cash) {
-    player.user.userMoney = held(static_cast<std::int64_t>(player.user.userMoney.value()) + money);
-    player.user.userCash = held(static_cast<std::int64_t>(player.user.userCash.value()) + cash);
 }
 
 // The count of a tier in the record's JSON object; 0 when absent or unreadable.
@@ -78,11 +43,9 @@ void vipReward(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProt
     if (level <= 0 || step == state.vipSteps.end()) return void(refuse(reply, kVipRewardNoVipCode));
     if (player.user.flagVipReward.value() > 0) return void(refuse(reply, kVipRewardTakenCode));
     player.user.flagVipReward = 1;
-    addMoney(player, step->rewardMoney, 0);
-    for (const auto& [xid, num] : step->rewardItems) giveItem(player, xid, num, reply);
-    msg::UserS2C& user = reply.user.emplace();
-    user.flagVipReward = 1;
-    user.userMoney = player.user.userMoney;
+    grantMoney(player, step->rewardMoney, reply);
+    for (const auto& [xid, num] : step->rewardItems) grantItem(player, xid, num, reply);
+    replyUser(reply).flagVipReward = 1;
 }
 
 void packClaim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -96,15 +59,13 @@ void packClaim(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     if (pack == state.chongzhiPacks.end() || taken || pack->threshold > state.rechargedCash)
         return void(refuse(reply, kChongzhiPackCode));
     state.chongzhiPacksTaken.push_back(id);
-    addMoney(player, pack->money, pack->cash);
-    giveItem(player, pack->itemId, pack->itemNum, reply);
-    giveCard(player, pack->cardXid, reply);
-    givePet(player, pack->petXid, reply);
+    grantMoney(player, pack->money, reply);
+    grantCash(player, pack->cash, reply);
+    grantItem(player, pack->itemId, pack->itemNum, reply);
+    if (pack->cardXid > 0) grantCard(player, pack->cardXid, reply);
+    if (pack->petXid > 0) grantPet(player, pack->petXid, reply);
     player.rewards.chongzhiRewards = claimablePacks(state);
     reply.rewards = player.rewards;
-    msg::UserS2C& user = reply.user.emplace();
-    user.userMoney = player.user.userMoney;
-    user.userCash = player.user.userCash;
 }
 
 }  // namespace
@@ -133,16 +94,18 @@ bool creditChongzhi(PlayerState& player, std::int32_t tier, std::uint64_t nowMs)
     const auto found = state.chongzhiTiers.find(tier);
     if (found == state.chongzhiTiers.end()) return false;
     const ChongzhiTier& bought = found->second;
+    // The credit answers no request: what it gives rides on the next reply
+    // (rideChongzhiRecords), the bag whole.
+    msg::VossaS2CProto unanswered;
     Json counts = countsOf(player.user);
     const std::int32_t count = countOf(counts, tier);
-    addMoney(player, 0, static_cast<std::int64_t>(bought.cash) + (count == 0 ? bought.addExtra : 0));
+    grantCash(player, std::int64_t{bought.cash} + (count == 0 ? bought.addExtra : 0), unanswered);
     counts[std::to_string(tier)] = count + 1;
     player.user.chongzhiItemCount = counts.dump();
     if (player.user.shouchongFlag.value() == 0) {
         player.user.shouchongFlag = 1;
-        addMoney(player, state.firstGiftMoney, 0);
-        msg::VossaS2CProto ignored;
-        giveItem(player, state.firstGiftItem.first, state.firstGiftItem.second, ignored);
+        grantMoney(player, state.firstGiftMoney, unanswered);
+        grantItem(player, state.firstGiftItem.first, state.firstGiftItem.second, unanswered);
     }
     const std::int64_t exp = static_cast<std::int64_t>(player.user.vipExp.value()) + bought.cash;
     player.user.vipExp = held(exp);

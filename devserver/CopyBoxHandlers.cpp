@@ -3,26 +3,11 @@
 #include <algorithm>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
 namespace {
-
-// Adds the count to the bag's stack of the item and answers that stack.
-void giveItem(PlayerState& player, msg::VossaS2CProto& reply, std::int32_t item, std::int32_t num) {
-    if (item <= 0 || num <= 0) return;
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [&](const msg::ItemS2C& held) { return held.xid.value() == item; });
-    if (it == player.items.end()) {
-        msg::ItemS2C fresh;
-        fresh.xid = item;
-        fresh.num = 0;
-        player.items.push_back(fresh);
-        it = player.items.end() - 1;
-    }
-    it->num = it->num.value() + num;
-    reply.items = std::vector<msg::ItemS2C>{*it};
-}
 
 void drawChest(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     if (player.failChestClaims) {
@@ -38,27 +23,25 @@ void drawChest(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kChestNotHeldCode;
         return;
     }
-    msg::UserS2C& user = player.user;
     if (rule.forSale) {
+        const msg::UserS2C& user = player.user;
         const std::int32_t held = rule.paysCash ? user.userCash.value() : user.userMoney.value();
         if (held < rule.price) {
             reply.retCode = rule.paysCash ? kChestCashShortCode : kChestMoneyShortCode;
             return;
         }
-        if (rule.paysCash)
-            user.userCash = held - rule.price;
-        else
-            user.userMoney = held - rule.price;
+        (rule.paysCash ? grantCash : grantMoney)(player, -rule.price, reply);
     } else {
-        user.userCash = user.userCash.value() + rule.cash;
-        user.userMoney = user.userMoney.value() + rule.money;
+        grantCash(player, rule.cash, reply);
+        grantMoney(player, rule.money, reply);
     }
-    giveItem(player, reply, rule.item, rule.itemNum);
+    // The purse whole, whichever side the chest touched.
+    msg::UserS2C& changed = replyUser(reply);
+    changed.userCash = player.user.userCash;
+    changed.userMoney = player.user.userMoney;
+    grantItem(player, rule.item, rule.itemNum, reply);
     chest->modifyType = -1;
     reply.copyboxs = std::vector<msg::CopyboxS2C>{*chest};
-    msg::UserS2C& changed = reply.user.emplace();
-    changed.userCash = user.userCash;
-    changed.userMoney = user.userMoney;
 }
 
 }  // namespace

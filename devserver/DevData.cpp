@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -26,6 +28,18 @@ std::int32_t rowNumber(const DevRow& row, const std::string& name, std::int32_t 
     const char* end = it->second.data() + it->second.size();
     const auto [last, error] = std::from_chars(it->second.data(), end, value);
     return error == std::errc{} && last == end ? value : fallback;
+}
+
+double devConstant(const std::filesystem::path& devdata, const std::string& id) {
+    for (const DevRow& row : readDevRows(devdata / "const.xml")) {
+        const auto name = row.find("id");
+        const auto value = row.find("value");
+        if (name == row.end() || name->second != id || value == row.end()) continue;
+        char* end = nullptr;
+        const double number = std::strtod(value->second.c_str(), &end);
+        if (!value->second.empty() && end == value->second.c_str() + value->second.size()) return number;
+    }
+    throw std::runtime_error("the dev data has no numeric constant " + id);
 }
 
 std::int32_t firstTutorialStep(const std::filesystem::path& devdata) {

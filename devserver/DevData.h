@@ -1,6 +1,6 @@
 // The few dev data tables the devserver reads itself (the rest of its rules
-// mirror the tables in code): the rows of a table file, the tutorial's first
-// step and the card of each first-card choice.
+// mirror the tables in code): the rows of a table file, a constant, the
+// tutorial's first step and the card of each first-card choice.
 #pragma once
 
 #include <array>
@@ -20,6 +20,12 @@ std::vector<DevRow> readDevRows(const std::filesystem::path& file);
 
 // A row's attribute as a whole number; `fallback` when it is absent or not one.
 std::int32_t rowNumber(const DevRow& row, const std::string& name, std::int32_t fallback = 0);
+
+// The value of a constant of the constants table (const.xml's row of that
+// id). A constant the table lacks, or one that is not a number, is a data
+// error (std::runtime_error): a stand-in figure made up in its place would
+// disagree with the one the client shows.
+double devConstant(const std::filesystem::path& devdata, const std::string& id);
 
 // The first step of the tutorial table (xinshouyindao.xml): the lowest id
 // after its first row, the skip warning (id 0); 0 without one.

@@ -3,17 +3,14 @@
 // refuses outside its event's period, when used up and when short of cash,
 // and answers with the progress record and the player's purse.
 #include <algorithm>
-#include <limits>
 
-#include "devserver/CardRules.h"
 #include "devserver/EventOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
 namespace {
-
-constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
 std::string jsonInts(const std::vector<std::int32_t>& ids) {
     std::string text = "[";
@@ -23,10 +20,6 @@ std::string jsonInts(const std::vector<std::int32_t>& ids) {
 
 std::string numberText(double value) {
     return std::to_string(static_cast<long long>(value));
-}
-
-std::int32_t added(std::int32_t held, std::int64_t more) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(held + more, 0, kMaxInt));
 }
 
 bool running(const PlayerState& player, std::int32_t event) {
@@ -46,67 +39,15 @@ bool pay(PlayerState& player, std::int32_t price, msg::VossaS2CProto& reply) {
     return true;
 }
 
-template <class Record>
-std::int32_t nextId(const std::vector<Record>& records) {
-    std::int32_t id = 0;
-    for (const auto& r : records) id = std::max(id, r.id.value());
-    return id + 1;
-}
-
-double giveCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    player.cards.push_back(
-        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5)));
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(player.cards.back());
-    return id;
-}
-
-void giveItems(PlayerState& player, std::int32_t item, std::int32_t count, msg::VossaS2CProto& reply) {
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [&](const msg::ItemS2C& held) { return held.xid.value() == item; });
-    if (it == player.items.end()) {
-        msg::ItemS2C fresh;
-        fresh.xid = item;
-        fresh.num = 0;
-        player.items.push_back(fresh);
-        it = player.items.end() - 1;
-    }
-    it->num = added(it->num.value(), count);
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(*it);
-}
-
 // A prize row into the purse, the bag, the cards, the skills, the stable or
 // the equipment; kinds the stand-in keeps no count of are not given.
 void grant(PlayerState& player, const EventPrizeRow& row, msg::VossaS2CProto& reply) {
-    msg::UserS2C& user = player.user;
-    if (row.cash > 0 || row.rewardType == "cash") {
-        user.userCash = added(user.userCash.value(), row.cash);
-    } else if (row.money > 0 || row.rewardType == "money") {
-        user.userMoney = added(user.userMoney.value(), row.money);
-    } else if (row.rewardType == "item") {
-        giveItems(player, row.itemId, row.itemNum, reply);
-    } else if (row.rewardType == "card" || row.rewardType == "kapai") {
-        for (std::int32_t i = 0; i < std::max(1, row.itemNum); ++i) giveCard(player, row.itemId, reply);
-    } else if (row.rewardType == "skill") {
-        player.skills.push_back(skillRecord(nextId(player.skills), row.itemId, 1, 0, 0));
-        if (!reply.skills) reply.skills.emplace();
-        reply.skills->push_back(player.skills.back());
-    } else if (row.rewardType == "pet") {
-        player.pets.push_back(petRecord(nextId(player.pets), row.itemId, 1, 0, 0));
-        if (!reply.pets) reply.pets.emplace();
-        reply.pets->push_back(player.pets.back());
-    } else if (row.rewardType == "equip") {
-        player.equips.push_back(equipRecord(nextId(player.equips), row.itemId, 1, 0));
-        if (!reply.equips) reply.equips.emplace();
-        reply.equips->push_back(player.equips.back());
-    } else if (row.rewardType == "tili") {
-        user.currentTili = added(user.currentTili.value(), row.itemNum);
-    } else if (row.rewardType == "yongqi") {
-        user.currentYongqi = added(user.currentYongqi.value(), row.itemNum);
-    }
+    if (row.cash > 0 || row.rewardType == "cash")
+        grantCash(player, row.cash, reply);
+    else if (row.money > 0 || row.rewardType == "money")
+        grantMoney(player, row.money, reply);
+    else
+        grantGoods(player, row.rewardType, row.itemId, row.itemNum, reply);
 }
 
 const EventPrizeRow* rowOf(const std::vector<EventPrizeRow>& rows, std::int32_t id) {
@@ -118,7 +59,7 @@ const EventPrizeRow* rowOf(const std::vector<EventPrizeRow>& rows, std::int32_t 
 void answer(PlayerState& player, msg::VossaS2CProto& reply) {
     syncEventGames(player.events);
     reply.huodongdetail = player.events.huodongdetail;
-    msg::UserS2C& user = reply.user.emplace();
+    msg::UserS2C& user = replyUser(reply);
     user.userCash = player.user.userCash;
     user.userMoney = player.user.userMoney;
     user.currentTili = player.user.currentTili;
@@ -172,7 +113,7 @@ void caishen(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
         win = *games.fixedBetWin;
     else if (bet.rewardMax > bet.rewardMin)
         win = std::uniform_int_distribution<std::int32_t>(bet.rewardMin, bet.rewardMax)(games.random);
-    player.user.userCash = added(player.user.userCash.value(), win);
+    grantCash(player, win, reply);
     events.huodongdetail.labaTimes = made + 1;
     events.huodongdetail.labaRewardsCash = win;
     answer(player, reply);
@@ -188,7 +129,8 @@ void drawSlot(PlayerState& player, std::size_t slot, msg::VossaS2CProto& reply) 
     const std::size_t other = undrawn[std::uniform_int_distribution<std::size_t>(
         0, undrawn.size() - 1)(player.events.games.random)];
     std::swap(slots[slot].xid, slots[other].xid);
-    slots[slot].cid = giveCard(player, slots[slot].xid, reply);
+    grantCard(player, slots[slot].xid, reply);
+    slots[slot].cid = player.cards.back().id.value().toNumber();
 }
 
 void chouka(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {

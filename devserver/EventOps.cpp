@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <limits>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/ServerClock.h"
 
 namespace devserver {
@@ -50,43 +50,13 @@ bool sameLocalDay(std::uint64_t a, std::uint64_t b) {
     return localDayInstant(a, 0) == localDayInstant(b, 0);
 }
 
-void giveItem(PlayerState& player, msg::VossaS2CProto& reply, std::int32_t item) {
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [&](const msg::ItemS2C& held) { return held.xid.value() == item; });
-    if (it == player.items.end()) {
-        msg::ItemS2C fresh;
-        fresh.xid = item;
-        fresh.num = 0;
-        player.items.push_back(fresh);
-        it = player.items.end() - 1;
-    }
-    it->num = it->num.value() + 1;
-    reply.items = std::vector<msg::ItemS2C>{*it};
-}
-
-template <class Record>
-std::int32_t nextId(const std::vector<Record>& records) {
-    std::int32_t id = 0;
-    for (const auto& r : records) id = std::max(id, r.id.value());
-    return id + 1;
-}
-
 // The row's prizes besides the copper, into the bag, the skills, the stable
 // and the equipment.
 void payRow(PlayerState& player, const CanbaiRow& row, msg::VossaS2CProto& reply) {
-    if (row.item > 0) giveItem(player, reply, row.item);
-    if (row.skill > 0) {
-        player.skills.push_back(skillRecord(nextId(player.skills), row.skill, 1, 0, 0));
-        reply.skills = std::vector<msg::SkillS2C>{player.skills.back()};
-    }
-    if (row.pet > 0) {
-        player.pets.push_back(petRecord(nextId(player.pets), row.pet, 1, 0, 0));
-        reply.pets = std::vector<msg::PetS2C>{player.pets.back()};
-    }
-    if (row.equip > 0) {
-        player.equips.push_back(equipRecord(nextId(player.equips), row.equip, 1, 0));
-        reply.equips = std::vector<msg::EquipS2C>{player.equips.back()};
-    }
+    grantItem(player, row.item, 1, reply);
+    if (row.skill > 0) grantSkill(player, row.skill, reply);
+    if (row.pet > 0) grantPet(player, row.pet, reply);
+    if (row.equip > 0) grantEquip(player, row.equip, reply);
 }
 
 const CanbaiRow* canbaiRow(const EventState& events, std::int32_t id) {
@@ -159,15 +129,12 @@ void canbai(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& 
     }
     record.canbaiDay = record.canbaiDay.value() + 1;
     record.canbaiTime = proto::UInt64::fromValue(now);
-    msg::UserS2C& user = player.user;
     if (row) {
-        user.userMoney = static_cast<std::int32_t>(
-            std::min<std::int64_t>(static_cast<std::int64_t>(user.userMoney.value()) + row->rewardMoney,
-                                   std::numeric_limits<std::int32_t>::max()));
+        grantMoney(player, row->rewardMoney, reply);
         if (record.canbaiDay.value() >= row->day) payRow(player, *row, reply);
     }
     reply.huodong = record;
-    reply.user.emplace().userMoney = user.userMoney;
+    replyUser(reply).userMoney = player.user.userMoney;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "devserver/EventTierOps.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/CardRules.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
+#include "devserver/ItemOps.h"
 #include "devserver/PlayerState.h"
 #include "devserver/Refusals.h"
 
@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::int32_t kLevelRaceEvent = 3;
 constexpr std::int32_t kRechargeEvent = 4;
-
-std::int32_t held(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 bool running(const PlayerState& player, std::int32_t event) {
     const auto& events = player.events.runningEvents;
@@ -41,42 +36,9 @@ std::string textOf(const std::vector<std::int32_t>& ids) {
     return nlohmann::json(ids).dump();
 }
 
-std::int32_t heldCount(const PlayerState& player, std::int32_t item) {
-    for (const auto& held : player.items)
-        if (held.xid.value() == item) return held.num.value();
-    return 0;
-}
-
-// Adds `num` (negative to take) and puts the item's new count on the reply.
-void addItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    auto it = std::find_if(player.items.begin(), player.items.end(),
-                           [xid](const msg::ItemS2C& item) { return item.xid.value() == xid; });
-    if (it == player.items.end()) {
-        msg::ItemS2C item;
-        item.xid = xid;
-        item.num = 0;
-        player.items.push_back(item);
-        it = std::prev(player.items.end());
-    }
-    it->num = std::max(0, held(std::int64_t{it->num.value()} + num));
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(*it);
-}
-
-void addCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    const msg::CardS2C card =
-        cardRecord(id, xid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
-}
-
 void payItems(PlayerState& player, const std::vector<EventTierState::Reward>& items,
               msg::VossaS2CProto& reply) {
-    for (const auto& item : items)
-        if (item.id > 0 && item.num > 0) addItem(player, item.id, item.num, reply);
+    for (const auto& item : items) grantItem(player, item.id, item.num, reply);
 }
 
 void levelReward(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -123,7 +85,7 @@ void payReward(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         return;
     }
     payItems(player, tier->items, reply);
-    for (std::int32_t i = 0; i < tier->card.num; ++i) addCard(player, tier->card.id, reply);
+    for (std::int32_t i = 0; i < tier->card.num; ++i) grantCard(player, tier->card.id, reply);
     claimed.push_back(id);
     detail.chongzhiRewardList = textOf(claimed);
     reply.huodongdetail = detail;
@@ -147,7 +109,7 @@ void collectSupply(const msg::VossaC2SProto& request, PlayerState& player, msg::
         reply.retCode = refusal::kLingquMax;
         return;
     }
-    const std::int32_t have = heldCount(player, row->item);
+    const std::int32_t have = itemCount(player, row->item);
     if (have >= row->num) {
         reply.retCode = refusal::kRepeatedOper;
         return;
@@ -157,11 +119,10 @@ void collectSupply(const msg::VossaC2SProto& request, PlayerState& player, msg::
         reply.retCode = refusal::kUserCashLow;
         return;
     }
-    player.user.userCash = held(player.user.userCash.value() - price);
-    addItem(player, row->item, row->num - have, reply);
+    grantCash(player, -price, reply);
+    grantItem(player, row->item, row->num - have, reply);
     detail.collectSupplyNum = detail.collectSupplyNum.value() + 1;
     reply.huodongdetail = detail;
-    reply.user.emplace().userCash = player.user.userCash;
 }
 
 void collectExchange(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -170,22 +131,12 @@ void collectExchange(const msg::VossaC2SProto& request, PlayerState& player, msg
         reply.retCode = refusal::kInvalidOper;
         return;
     }
-    if (heldCount(player, row->item) < row->num) {
+    if (itemCount(player, row->item) < row->num) {
         reply.retCode = refusal::kNotResource;
         return;
     }
-    addItem(player, row->item, -row->num, reply);
-    if (row->rewardType == "item") {
-        addItem(player, row->rewardId, row->rewardNum, reply);
-    } else if (row->rewardType == "card") {
-        for (std::int32_t i = 0; i < row->rewardNum; ++i) addCard(player, row->rewardId, reply);
-    } else if (row->rewardType == "money") {
-        player.user.userMoney = held(std::int64_t{player.user.userMoney.value()} + row->rewardNum);
-        reply.user.emplace().userMoney = player.user.userMoney;
-    } else if (row->rewardType == "cash") {
-        player.user.userCash = held(std::int64_t{player.user.userCash.value()} + row->rewardNum);
-        reply.user.emplace().userCash = player.user.userCash;
-    }
+    takeItem(player, row->item, row->num, reply);
+    grantGoods(player, row->rewardType, row->rewardId, row->rewardNum, reply);
 }
 
 }  // namespace
@@ -203,10 +154,8 @@ void addEventTiersChapterState(PlayerState& player) {
 void addMerchantChapterState(PlayerState& player) {
     player.merchantOpen = true;
     player.user.userCash = std::max(player.user.userCash.value(), 2000);
-    for (const auto& [item, num] : {std::pair{5001, 10}, std::pair{5002, 15}}) {
-        msg::VossaS2CProto unused;
-        addItem(player, item, num - heldCount(player, item), unused);
-    }
+    for (const auto& [item, num] : {std::pair{5001, 10}, std::pair{5002, 15}})
+        itemRecord(player, item).num = num;
     player.events.huodongdetail.collectSupplyNum = 0;
 }
 

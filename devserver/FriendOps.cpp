@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/RankHandlers.h"
 
 namespace devserver {
@@ -92,10 +93,8 @@ void collectGift(const msg::VossaC2SProto& request, PlayerState& player, World& 
     }
     collected.push_back(other->userId);
     player.user.yongqiSendFriends = nlohmann::json(collected).dump();
-    player.user.currentYongqi = player.user.currentYongqi.value() + 3 + other->level / 10;
-    msg::UserS2C& changed = reply.user.emplace();
-    changed.yongqiSendFriends = player.user.yongqiSendFriends;
-    changed.currentYongqi = player.user.currentYongqi;
+    grantYongqi(player, 3 + other->level / 10, reply);
+    replyUser(reply).yongqiSendFriends = player.user.yongqiSendFriends;
 }
 
 void randomName(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/ItemOps.h"
 #include "devserver/PlayerState.h"
 
@@ -49,10 +52,53 @@ std::vector<std::pair<std::int32_t, std::int32_t>> entries(const PlainJson& obje
     return out;
 }
 
+std::int32_t wholeConstant(const char* id) {
+    return static_cast<std::int32_t>(devConstant(defaultDevdataSource(), id));
+}
+
+// Adds to one figure of the player record and puts its new value in the reply's player part.
+void addToField(PlayerState& player, proto::OptionalOf<std::int32_t> msg::UserS2C::*field,
+                std::int64_t amount, msg::VossaS2CProto& reply) {
+    auto& held = player.user.*field;
+    held = held32(std::int64_t{held.value()} + amount);
+    replyUser(reply).*field = held;
+}
+
 void gainLevel(msg::UserS2C& user) {
     user.userLevel = user.userLevel.value() + 1;
-    user.currentTili = user.currentTili.value() + kLevelUpTili;
-    user.currentYongqi = user.currentYongqi.value() + kLevelUpYongqi;
+    user.currentTili = user.currentTili.value() + levelUpTili();
+    user.currentYongqi = user.currentYongqi.value() + levelUpYongqi();
+}
+
+// The next id of a kind of record: one past the highest held, 1 for none.
+template <class Record>
+std::int32_t nextId(const std::vector<Record>& records) {
+    std::int32_t id = 1;
+    for (const auto& r : records) id = std::max(id, r.id.value() + 1);
+    return id;
+}
+
+// The new record kept in the state and listed in the reply marked as added.
+template <class Record>
+void keepAndList(Record record, std::vector<Record>& held, std::optional<std::vector<Record>>& listed) {
+    record.modifyType = 0;
+    held.push_back(record);
+    record.modifyType = 1;
+    if (!listed) listed.emplace();
+    listed->push_back(record);
+}
+
+// The item's record in the reply's list: one per item, a later change of it
+// in the same reply replaces the earlier.
+void listItem(const msg::ItemS2C& record, msg::VossaS2CProto& reply) {
+    auto& list = reply.items ? *reply.items : reply.items.emplace();
+    const std::int32_t xid = record.xid.value();
+    const auto listed =
+        std::find_if(list.begin(), list.end(), [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
+    if (listed != list.end())
+        *listed = record;
+    else
+        list.push_back(record);
 }
 
 void putLevelFields(const msg::UserS2C& user, msg::UserS2C& changed) {
@@ -64,6 +110,21 @@ void putLevelFields(const msg::UserS2C& user, msg::UserS2C& changed) {
 
 }  // namespace
 
+std::int32_t levelUpTili() {
+    static const std::int32_t tili = wholeConstant("lvup_tili");
+    return tili;
+}
+
+std::int32_t levelUpYongqi() {
+    static const std::int32_t yongqi = wholeConstant("lvup_yongqi");
+    return yongqi;
+}
+
+double defeatShare() {
+    static const double share = devConstant(defaultDevdataSource(), "Fight_Shibai_Modulus");
+    return share;
+}
+
 std::int32_t playerLevelExp(std::int32_t level) {
     return 100 * level * level;
 }
@@ -73,13 +134,28 @@ msg::UserS2C& replyUser(msg::VossaS2CProto& reply) {
 }
 
 void grantMoney(PlayerState& player, std::int64_t money, msg::VossaS2CProto& reply) {
-    player.user.userMoney = held32(std::int64_t{player.user.userMoney.value()} + money);
-    replyUser(reply).userMoney = player.user.userMoney;
+    addToField(player, &msg::UserS2C::userMoney, money, reply);
 }
 
 void grantCash(PlayerState& player, std::int64_t cash, msg::VossaS2CProto& reply) {
-    player.user.userCash = held32(std::int64_t{player.user.userCash.value()} + cash);
-    replyUser(reply).userCash = player.user.userCash;
+    addToField(player, &msg::UserS2C::userCash, cash, reply);
+}
+
+void grantTili(PlayerState& player, std::int64_t tili, msg::VossaS2CProto& reply) {
+    addToField(player, &msg::UserS2C::currentTili, tili, reply);
+}
+
+void grantYongqi(PlayerState& player, std::int64_t yongqi, msg::VossaS2CProto& reply) {
+    addToField(player, &msg::UserS2C::currentYongqi, yongqi, reply);
+}
+
+void grantShengwang(PlayerState& player, std::int64_t shengwang, msg::VossaS2CProto& reply) {
+    addToField(player, &msg::UserS2C::userShengwang, shengwang, reply);
+}
+
+void grantRankShengwang(PlayerState& player, std::int64_t shengwang, msg::VossaS2CProto& reply) {
+    static const std::int32_t doubleFrom = wholeConstant("vip_shengwang");
+    grantShengwang(player, player.user.vipLevel.value() >= doubleFrom ? 2 * shengwang : shengwang, reply);
 }
 
 void grantExp(PlayerState& player, std::int64_t exp, msg::VossaS2CProto& reply) {
@@ -104,67 +180,81 @@ void grantItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::Vos
     if (xid <= 0 || num <= 0) return;
     msg::ItemS2C& record = itemRecord(player, xid);
     record.num = held32(std::int64_t{record.num.value()} + num);
-    if (!reply.items) reply.items.emplace();
-    // One record per item: a second grant of it in the same reply replaces the first.
-    auto& list = *reply.items;
-    const auto listed =
-        std::find_if(list.begin(), list.end(), [xid](const msg::ItemS2C& i) { return i.xid.value() == xid; });
-    if (listed != list.end())
-        *listed = record;
-    else
-        list.push_back(record);
+    listItem(record, reply);
+}
+
+void takeItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
+    if (xid <= 0 || num <= 0) return;
+    msg::ItemS2C& record = itemRecord(player, xid);
+    record.num = std::max(0, record.num.value() - num);
+    listItem(record, reply);
 }
 
 void grantCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
     double id = 1;
     for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    msg::CardS2C card =
-        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-    card.modifyType = 1;
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
+    keepAndList(cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5)),
+                player.cards, reply.cards);
 }
 
 void grantPet(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    std::int32_t id = 1;
-    for (const auto& p : player.pets) id = std::max(id, p.id.value() + 1);
-    msg::PetS2C pet = petRecord(id, kind, 1, 0, 0);
-    pet.modifyType = 1;
-    player.pets.push_back(pet);
-    if (!reply.pets) reply.pets.emplace();
-    reply.pets->push_back(pet);
+    keepAndList(petRecord(nextId(player.pets), kind, 1, 0, 0), player.pets, reply.pets);
 }
 
 void grantSkill(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    std::int32_t id = 1;
-    for (const auto& s : player.skills) id = std::max(id, s.id.value() + 1);
-    msg::SkillS2C skill = skillRecord(id, kind, 1, 0, 0);
-    skill.modifyType = 1;
-    player.skills.push_back(skill);
-    if (!reply.skills) reply.skills.emplace();
-    reply.skills->push_back(skill);
+    keepAndList(skillRecord(nextId(player.skills), kind, 1, 0, 0), player.skills, reply.skills);
+}
+
+void grantEquip(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
+    keepAndList(equipRecord(nextId(player.equips), kind, 1, 0), player.equips, reply.equips);
+}
+
+bool grantGoods(PlayerState& player, std::string_view type, std::int32_t id, std::int32_t num,
+                msg::VossaS2CProto& reply) {
+    // Goods of a kind, given `num` times (at least once), and goods counted in `num`.
+    struct Kinded {
+        std::string_view type;
+        void (*grant)(PlayerState&, std::int32_t, msg::VossaS2CProto&);
+    };
+    struct Counted {
+        std::string_view type;
+        void (*grant)(PlayerState&, std::int64_t, msg::VossaS2CProto&);
+    };
+    static constexpr Kinded kinded[] = {{"card", grantCard},
+                                        {"kapai", grantCard},
+                                        {"pet", grantPet},
+                                        {"skill", grantSkill},
+                                        {"equip", grantEquip}};
+    static constexpr Counted counted[] = {{"money", grantMoney},
+                                          {"cash", grantCash},
+                                          {"tili", grantTili},
+                                          {"yongqi", grantYongqi},
+                                          {"shengwang", grantShengwang}};
+    if (type == "item") {
+        grantItem(player, id, num, reply);
+        return true;
+    }
+    for (const Kinded& k : kinded)
+        if (k.type == type) {
+            for (std::int32_t n = 0; id > 0 && n < std::max(1, num); ++n) k.grant(player, id, reply);
+            return true;
+        }
+    for (const Counted& c : counted)
+        if (c.type == type) {
+            if (num > 0) c.grant(player, num, reply);
+            return true;
+        }
+    return false;
 }
 
 void grantRewardText(const std::string& rewards, PlayerState& player, msg::VossaS2CProto& reply) {
     const PlainJson object = PlainJson::parse(rewards, nullptr, false);
     if (!object.is_object()) return;
-    msg::UserS2C& user = player.user;
     grantMoney(player, amount(object, "money"), reply);
     grantCash(player, amount(object, "cash"), reply);
-    msg::UserS2C& changed = replyUser(reply);
-    if (const std::int64_t tili = amount(object, "tili")) {
-        user.currentTili = held32(std::int64_t{user.currentTili.value()} + tili);
-        changed.currentTili = user.currentTili;
-    }
-    if (const std::int64_t yongqi = amount(object, "yongqi")) {
-        user.currentYongqi = held32(std::int64_t{user.currentYongqi.value()} + yongqi);
-        changed.currentYongqi = user.currentYongqi;
-    }
-    if (const std::int64_t shengwang = amount(object, "shengwang")) {
-        user.userShengwang = held32(std::int64_t{user.userShengwang.value()} + shengwang);
-        changed.userShengwang = user.userShengwang;
-    }
+    if (const std::int64_t tili = amount(object, "tili")) grantTili(player, tili, reply);
+    if (const std::int64_t yongqi = amount(object, "yongqi")) grantYongqi(player, yongqi, reply);
+    if (const std::int64_t shengwang = amount(object, "shengwang")) grantShengwang(player, shengwang, reply);
     for (const auto& [xid, count] : entries(object, "item")) grantItem(player, xid, count, reply);
     for (const auto& [kind, count] : entries(object, "kapai"))
         for (std::int32_t i = 0; i < std::min(count, 10); ++i) grantCard(player, kind, reply);

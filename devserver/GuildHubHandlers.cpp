@@ -10,6 +10,7 @@
 #include <string>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/PlayerState.h"
 #include "devserver/World.h"
@@ -381,15 +382,10 @@ void worship(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::
         self.curGongxian = field(self.curGongxian) - cost;
         self.canbaiCount = field(self.canbaiCount) + 1;
         ++g->canbaiCount;
-        auto& user = player.user;
-        user.currentTili = user.currentTili.value() + 5 + level;
-        user.userMoney = user.userMoney.value() + 1000 * level;
-        user.userShengwang = user.userShengwang.value() + 50 * level;
+        grantTili(player, 5 + level, reply);
+        grantMoney(player, 1000 * level, reply);
+        grantShengwang(player, 50 * level, reply);
         carry(player, world, *g, reply);
-        msg::UserS2C& part = reply.user.emplace();
-        part.currentTili = user.currentTili;
-        part.userMoney = user.userMoney;
-        part.userShengwang = user.userShengwang;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/ItemOps.h"
 #include "devserver/PlayerState.h"
@@ -124,7 +125,7 @@ bool sell(const Good& good, std::int32_t bought, const Guild& g, PlayerState& pl
             player.user.userCash = player.user.userCash.value() + 100 * good.num;
             user.userCash = player.user.userCash;
         } else {
-            giveGoods(player, good.kind, good.itemId, good.num, reply);
+            grantGoods(player, good.kind, good.itemId, good.num, reply);
         }
         return true;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/GuildWorld.h"
 #include "devserver/ItemOps.h"
 #include "devserver/PlayerState.h"
@@ -212,15 +213,11 @@ void claim(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::Vo
     } else if (!band) {
         reply.retCode = refusal::kGuildWarRankOutside;
     } else {
-        msg::UserS2C& user = reply.user.emplace();
-        player.user.userMoney = player.user.userMoney.value() + band->money;
-        player.user.userCash = player.user.userCash.value() + band->cash;
-        player.user.userShengwang = player.user.userShengwang.value() + band->shengwang;
-        user.userMoney = player.user.userMoney;
-        user.userCash = player.user.userCash;
-        user.userShengwang = player.user.userShengwang;
-        for (const auto& [id, count] : band->items) giveGoods(player, "item", id, count, reply);
-        for (const auto& [id, count] : band->cards) giveGoods(player, "card", id, count, reply);
+        grantMoney(player, band->money, reply);
+        grantCash(player, band->cash, reply);
+        grantShengwang(player, band->shengwang, reply);
+        for (const auto& [id, count] : band->items) grantItem(player, id, count, reply);
+        for (const auto& [id, count] : band->cards) grantGoods(player, "card", id, count, reply);
         own.claimed = 1;
         records(*g, reply);
     }

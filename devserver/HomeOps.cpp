@@ -1,5 +1,7 @@
 #include "devserver/HomeOps.h"
 
+#include "devserver/Grants.h"
+
 namespace devserver {
 
 namespace {
@@ -25,12 +27,10 @@ void harvest(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
     const std::int32_t times = player.user.vipLevel.value() >= player.tree.vipDouble ? 2 : 1;
     tree.usableTreeCount = uses - 1;
     tree.treeTime = proto::UInt64::fromValue(now + player.tree.cooldownMs);
-    player.user.userMoney = player.user.userMoney.value() + (1000 + 100 * level) * times;
-    if (cashTree) player.user.userCash = player.user.userCash.value() + player.tree.cash * times;
+    grantMoney(player, (1000 + 100 * level) * times, reply);
+    // The purse whole: the cash too, grown only on the cash tree.
+    grantCash(player, cashTree ? player.tree.cash * times : 0, reply);
     reply.usertree = tree;
-    auto& user = reply.user.emplace();
-    user.userMoney = player.user.userMoney;
-    user.userCash = player.user.userCash;
 }
 
 // The server's notices; the extras tell of chat lines the player has not

@@ -42,55 +42,6 @@ const ItemRule* ruleOf(const PlayerState& player, std::int32_t xid) {
     return it == player.itemRules.items.end() ? nullptr : &it->second;
 }
 
-// Takes `num` of the item out of the bag and answers its record.
-void spend(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    auto& record = itemRecord(player, xid);
-    record.num = record.num.value() - num;
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(record);
-}
-
-void give(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    auto& record = itemRecord(player, xid);
-    record.num = record.num.value() + num;
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(record);
-}
-
-void giveCards(PlayerState& player, std::int32_t kind, std::int32_t num, msg::VossaS2CProto& reply) {
-    for (std::int32_t n = 0; n < num; ++n) {
-        double id = 1;
-        for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-        msg::CardS2C c;
-        c.id = proto::Int64::fromNumber(id);
-        c.xid = kind;
-        c.level = 1;
-        c.exp = 0;
-        c.modifyType = 0;
-        c.wuxing = 1;
-        player.cards.push_back(c);
-        if (!reply.cards) reply.cards.emplace();
-        reply.cards->push_back(c);
-    }
-}
-
-void givePets(PlayerState& player, std::int32_t kind, std::int32_t num, msg::VossaS2CProto& reply) {
-    for (std::int32_t n = 0; n < num; ++n) {
-        std::int32_t id = 1;
-        for (const auto& p : player.pets) id = std::max(id, p.id.value() + 1);
-        msg::PetS2C p;
-        p.id = id;
-        p.xid = kind;
-        p.level = 1;
-        p.posId = 0;
-        p.rate = 0;
-        p.modifyType = 0;
-        player.pets.push_back(p);
-        if (!reply.pets) reply.pets.emplace();
-        reply.pets->push_back(p);
-    }
-}
-
 void sell(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const msg::ItemC2S* entry = heldEntry(request, player, reply);
     if (!entry) return;
@@ -99,16 +50,9 @@ void sell(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CP
         reply.retCode = kItemRuleCode;
         return;
     }
-    spend(player, entry->xid, entry->num, reply);
-    msg::UserS2C& user = player.user;
-    msg::UserS2C& changed = reply.user.emplace();
-    if (rule->sellType == "cash") {
-        user.userCash = user.userCash.value() + rule->sellPrice * entry->num;
-        changed.userCash = user.userCash;
-    } else {
-        user.userMoney = user.userMoney.value() + rule->sellPrice * entry->num;
-        changed.userMoney = user.userMoney;
-    }
+    takeItem(player, entry->xid, entry->num, reply);
+    const std::int64_t price = std::int64_t{rule->sellPrice} * entry->num;
+    (rule->sellType == "cash" ? grantCash : grantMoney)(player, price, reply);
 }
 
 void use(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -125,11 +69,9 @@ void use(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
             reply.retCode = kItemDailyCapCode;
             return;
         }
-        user.currentTili = user.currentTili.value() + rule->effect * num;
+        grantTili(player, std::int64_t{rule->effect} * num, reply);
         user.tiliItemNum = user.tiliItemNum.value() + num;
-        msg::UserS2C& changed = reply.user.emplace();
-        changed.currentTili = user.currentTili;
-        changed.tiliItemNum = user.tiliItemNum;
+        replyUser(reply).tiliItemNum = user.tiliItemNum;
     } else if (tag == "qizhi") {
         user.currentFlag = user.currentFlag.value() + rule->effect * num;
         reply.user.emplace().currentFlag = user.currentFlag;
@@ -140,21 +82,19 @@ void use(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
             return;
         }
         const PackRule& p = pack->second;
-        user.userMoney = user.userMoney.value() + p.money * num;
-        user.userCash = user.userCash.value() + p.cash * num;
-        msg::UserS2C& changed = reply.user.emplace();
-        changed.userMoney = user.userMoney;
-        changed.userCash = user.userCash;
-        spend(player, entry->xid, num, reply);
-        if (p.itemId > 0) give(player, p.itemId, p.itemNum * num, reply);
-        if (p.cardKind > 0) giveCards(player, p.cardKind, p.cardNum * num, reply);
-        if (p.petKind > 0) givePets(player, p.petKind, num, reply);
+        grantMoney(player, std::int64_t{p.money} * num, reply);
+        grantCash(player, std::int64_t{p.cash} * num, reply);
+        takeItem(player, entry->xid, num, reply);
+        grantItem(player, p.itemId, p.itemNum * num, reply);
+        for (std::int32_t n = 0; p.cardKind > 0 && n < p.cardNum * num; ++n)
+            grantCard(player, p.cardKind, reply);
+        for (std::int32_t n = 0; p.petKind > 0 && n < num; ++n) grantPet(player, p.petKind, reply);
         return;
     } else {
         reply.retCode = kItemRuleCode;
         return;
     }
-    spend(player, entry->xid, num, reply);
+    takeItem(player, entry->xid, num, reply);
 }
 
 // The next number of the draws' seeded source (a linear congruential step).
@@ -174,7 +114,6 @@ void openMystery(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
     const MysteryRule& rule = chest->second;
     const std::int32_t total = std::accumulate(rule.weights.begin(), rule.weights.end(), 0);
     std::string drawn = "[";
-    msg::UserS2C& user = player.user;
     for (std::int32_t d = 0; d < rule.draws && total > 0; ++d) {
         std::int32_t pick =
             static_cast<std::int32_t>(nextDraw(player.itemRules) % static_cast<std::uint32_t>(total));
@@ -182,39 +121,20 @@ void openMystery(const msg::VossaC2SProto& request, PlayerState& player, msg::Vo
         while (pick >= rule.weights[index]) pick -= rule.weights[index++];
         if (d > 0) drawn += ",";
         drawn += std::to_string(index);
-        const std::string& kind = rule.kinds[index];
-        const std::int32_t id = rule.ids[index];
-        const std::int32_t num = rule.nums[index];
-        if (kind == "item") give(player, id, num, reply);
-        if (kind == "card") giveCards(player, id, num, reply);
-        if (kind == "pet") givePets(player, id, num, reply);
-        if (kind == "money") user.userMoney = user.userMoney.value() + num;
-        if (kind == "cash") user.userCash = user.userCash.value() + num;
+        grantGoods(player, rule.kinds[index], rule.ids[index], rule.nums[index], reply);
     }
     drawn += "]";
-    spend(player, entry->xid, 1, reply);
-    msg::UserS2C& changed = reply.user.emplace();
-    changed.userMoney = user.userMoney;
-    changed.userCash = user.userCash;
+    takeItem(player, entry->xid, 1, reply);
+    // The purse whole, whatever was drawn.
+    msg::UserS2C& changed = replyUser(reply);
+    changed.userMoney = player.user.userMoney;
+    changed.userCash = player.user.userCash;
     msg::ExtrdataS2C extra;
     extra.rndBaoxiangReward = drawn;
     reply.extrdata = extra;
 }
 
 }  // namespace
-
-bool giveGoods(PlayerState& player, const std::string& kind, std::int32_t id, std::int32_t num,
-               msg::VossaS2CProto& reply) {
-    if (kind == "item")
-        give(player, id, num, reply);
-    else if (kind == "card")
-        giveCards(player, id, num, reply);
-    else if (kind == "pet")
-        givePets(player, id, num, reply);
-    else
-        return false;
-    return true;
-}
 
 void addItemOps(GameServer& server) {
     server.setOp("ItemSellHandler", sell);

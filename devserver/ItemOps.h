@@ -33,10 +33,4 @@ void addItemOps(GameServer& server);
 // mystery chest).
 void addItemState(PlayerState& player);
 
-// Gives `num` of a good of that kind ("item", "card" or "pet") into the
-// player's records and adds the changed records to the reply; false for
-// another kind.
-bool giveGoods(PlayerState& player, const std::string& kind, std::int32_t id, std::int32_t num,
-               msg::VossaS2CProto& reply);
-
 }  // namespace devserver

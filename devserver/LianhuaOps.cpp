@@ -9,20 +9,13 @@
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
+#include "devserver/ItemOps.h"
 #include "devserver/LineupOps.h"
 
 namespace devserver {
 
 namespace {
-
-msg::ItemS2C& itemRecord(PlayerState& player, std::int32_t xid) {
-    for (auto& i : player.items)
-        if (i.xid.value() == xid) return i;
-    msg::ItemS2C& made = player.items.emplace_back();
-    made.xid = xid;
-    made.num = 0;
-    return made;
-}
 
 bool deployed(const PlayerState& player, std::int64_t cardId) {
     const auto members = readLineup(player.chuzhen.chuzhenData.value_or(""));
@@ -78,7 +71,7 @@ void compose(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     }
     held.num = held.num.value() - rule->second.need;
     reply.items.emplace().push_back(held);
-    addNewCard(player, rule->second.card, reply);
+    grantCard(player, rule->second.card, reply);
 }
 
 }  // namespace
@@ -86,17 +79,6 @@ void compose(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
 std::int32_t liveCardCount(const PlayerState& player) {
     return static_cast<std::int32_t>(std::count_if(player.cards.begin(), player.cards.end(),
                                                    [](const auto& c) { return c.modifyType.value() >= 0; }));
-}
-
-void addNewCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id ? static_cast<double>(c.id->value()) + 1 : id);
-    msg::CardS2C card =
-        cardRecord(id, kind, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 3));
-    player.cards.push_back(card);
-    card.modifyType = 1;
-    auto& cards = reply.cards ? *reply.cards : reply.cards.emplace();
-    cards.insert(cards.begin(), card);
 }
 
 LianhuaRules devLianhuaRules() {

@@ -8,7 +8,6 @@
 
 #include "devserver/LianhuaRules.h"
 #include "devserver/Refusals.h"
-#include "messages/VossaS2CProto.h"
 
 namespace devserver {
 
@@ -27,14 +26,12 @@ inline constexpr std::int32_t kLianhuaCapacityCode = refusal::kCardCapacityReach
 
 // "LianhuaCardHandler": the card deleted (modify kind -1), its souls added to
 // `userHun` and its fee taken, answered with both and the card.
-// "CardComposeHandler": the fragments spent, the card added (modify kind 1)
-// first in the reply's cards, answered with the bag entry too.
+// "CardComposeHandler": the fragments spent, the card added (modify kind 1,
+// the reply's only card), answered with the bag entry too.
 void addLianhuaOps(GameServer& server);
 
 // The card capacity the furnace and the shop check (the draw family's).
 std::int32_t liveCardCount(const PlayerState& player);
-// A new card of the kind for the player, added to the state and, first, to the reply's cards.
-void addNewCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply);
 
 // The furnace chapter's additions to the established player: level 30,
 // copper, souls, cash for a refresh, a spare 小兵娘 (801), ten of fragment

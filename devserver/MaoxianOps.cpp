@@ -72,7 +72,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     std::int32_t money = stage->baseMoney;
     if (outcome.first == 2) exp += stage->rewardExp;
     if (outcome.first == 3) money += stage->rewardMoney;
-    if (outcome.first == 4 && outcome.second == 1) user.userCash = user.userCash.value() + stage->dropCash;
+    if (outcome.first == 4 && outcome.second == 1) grantCash(player, stage->dropCash, reply);
     user.currentYongqi = user.currentYongqi.value() - stage->costYongqi;
     grantExp(player, exp, reply);
     grantMoney(player, money, reply);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "devserver/Grants.h"
+
 namespace devserver {
 
 namespace {
@@ -48,13 +50,11 @@ void songhua(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
         return;
     }
     user.userCash = user.userCash.value() - price;
-    user.userMoney = user.userMoney.value() + row->money + vipBonus(row->money, user.vipLevel.value());
+    grantMoney(player, row->money + vipBonus(row->money, user.vipLevel.value()), reply);
     maid.songhuaCount = maid.songhuaCount.value() + 1;
     maid.songhuaCostCash = price + kSonghuaStep;
     reply.nvpu = maid;
-    msg::UserS2C& changed = reply.user.emplace();
-    changed.userCash = user.userCash;
-    changed.userMoney = user.userMoney;
+    replyUser(reply).userCash = user.userCash;
 }
 
 void chanmian(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -84,13 +84,15 @@ void chanmian(const msg::VossaC2SProto& request, PlayerState& player, msg::Vossa
         }
         user.userCash = user.userCash.value() - price;
     }
-    user.currentTili = std::min(user.tiliLimit.value(), user.currentTili.value() + row->tili);
+    // The stamina up to its limit.
+    grantTili(
+        player,
+        std::min(user.tiliLimit.value(), user.currentTili.value() + row->tili) - user.currentTili.value(),
+        reply);
     maid.chanmianCount = maid.chanmianCount.value() + 1;
     maid.refreshTime = proto::UInt64::fromValue(now + kCooldownMs);
     reply.nvpu = maid;
-    msg::UserS2C& changed = reply.user.emplace();
-    changed.userCash = user.userCash;
-    changed.currentTili = user.currentTili;
+    replyUser(reply).userCash = user.userCash;
 }
 
 void levelUp(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {

@@ -7,6 +7,7 @@
 
 #include "devserver/AttrChangeOps.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/ItemOps.h"
 
 namespace devserver {
@@ -76,28 +77,20 @@ void wish(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CP
         reply.retCode = kQiyuanSlotCode;
         return;
     }
-    auto& stones = itemRecord(player, rules.stoneItem);
-    stones.num = stones.num.value() - cost;
+    // The stones first in the reply's items, then each fragment won once.
+    takeItem(player, rules.stoneItem, cost, reply);
     auto& stats = player.qiyuanStats;
     stats.resize(rules.slots.size(), 0);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     std::vector<std::int32_t> hits;
     std::vector<std::int32_t> won;
-    auto& items = reply.items.emplace();
     for (std::int32_t k = 0; k < count; ++k) {
         const std::size_t slot = open[pick(player.qiyuanRandom)];
         hits.push_back(rules.slots[slot].id);
         const std::int32_t fragment = stats[slot];
         if (fragment <= 0) continue;
         won.push_back(fragment);
-        auto& record = itemRecord(player, fragment);
-        record.num = record.num.value() + 1;
-    }
-    items.push_back(itemRecord(player, rules.stoneItem));
-    for (std::int32_t fragment : won) {
-        const auto same = std::find_if(items.begin(), items.end(),
-                                       [fragment](const auto& i) { return i.xid.value() == fragment; });
-        if (same == items.end()) items.push_back(itemRecord(player, fragment));
+        grantItem(player, fragment, 1, reply);
     }
     auto& part = reply.qiyuan.emplace();
     part.qiyuanStats = statsText(player);

@@ -4,8 +4,8 @@
 #include <limits>
 #include <numeric>
 
-#include "devserver/CardRules.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/Handlers.h"
 #include "devserver/PlayerState.h"
 #include "devserver/World.h"
@@ -159,9 +159,7 @@ void operate(const std::string& board, bool despise, const msg::VossaC2SProto& r
         return refuse(reply, kRankCapCode);
     today.push_back(userId);
     ++(despise ? player.rankDespisesGiven : player.rankWorshipsGiven)[userId];
-    player.user.userMoney =
-        held(static_cast<std::int64_t>(player.user.userMoney.value()) + player.rankRewardMoney);
-    reply.user.emplace().userMoney = player.user.userMoney;
+    grantMoney(player, player.rankRewardMoney, reply);
     reply.rankopt = rankoptOf(player);
     putBoard(board, player, world, reply);
 }
@@ -190,48 +188,6 @@ std::int32_t liveCards(const PlayerState& player) {
                                                    [](const auto& c) { return c.modifyType.value() >= 0; }));
 }
 
-void giveGoods(PlayerState& player, const ShengwangGoods& goods, msg::VossaS2CProto& reply) {
-    if (goods.type == "item") {
-        auto it = std::find_if(player.items.begin(), player.items.end(),
-                               [&](const msg::ItemS2C& i) { return i.xid.value() == goods.itemId; });
-        if (it == player.items.end()) {
-            msg::ItemS2C fresh;
-            fresh.xid = goods.itemId;
-            fresh.num = 0;
-            player.items.push_back(fresh);
-            it = std::prev(player.items.end());
-        }
-        it->num = held(static_cast<std::int64_t>(it->num.value()) + goods.num);
-        reply.items.emplace().push_back(*it);
-    } else if (goods.type == "card") {
-        double id = 1;
-        for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-        const msg::CardS2C card =
-            cardRecord(id, goods.itemId, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-        player.cards.push_back(card);
-        reply.cards.emplace().push_back(card);
-    } else if (goods.type == "pet") {
-        std::int32_t id = 1;
-        for (const auto& p : player.pets) id = std::max(id, p.id.value() + 1);
-        const msg::PetS2C pet = petRecord(id, goods.itemId, 1, 0, 0);
-        player.pets.push_back(pet);
-        reply.pets.emplace().push_back(pet);
-    } else if (goods.type == "skill") {
-        std::int32_t id = 1;
-        for (const auto& s : player.skills) id = std::max(id, s.id.value() + 1);
-        const msg::SkillS2C skill = skillRecord(id, goods.itemId, 1, 0, 0);
-        player.skills.push_back(skill);
-        reply.skills.emplace().push_back(skill);
-    } else if (goods.type == "equip") {
-        std::int32_t id = 1;
-        for (const auto& e : player.equips) id = std::max(id, e.id.value() + 1);
-        const msg::EquipS2C equip = equipRecord(id, goods.itemId, 1, 0);
-        player.equips.push_back(equip);
-        reply.equips.emplace().push_back(equip);
-    }
-    // A gift pack ("chongzhi") hands over nothing here.
-}
-
 void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t xid = request.shengwang ? request.shengwang->buyXid.value() : 0;
     const auto goods = std::find_if(player.shengwangGoods.begin(), player.shengwangGoods.end(),
@@ -244,8 +200,9 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
         return refuse(reply, kRankCapacityCode);
     player.user.userShengwang = player.user.userShengwang.value() - goods->price;
     ++bought;
-    reply.user.emplace().userShengwang = player.user.userShengwang;
-    giveGoods(player, *goods, reply);
+    replyUser(reply).userShengwang = player.user.userShengwang;
+    // A gift pack ("chongzhi") hands over nothing here.
+    grantGoods(player, goods->type, goods->itemId, goods->num, reply);
     reply.limitbuy = limitbuyOf(player);
 }
 

@@ -1,17 +1,16 @@
 #include "devserver/RewardOps.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/CardRules.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/PlayerState.h"
 
 namespace devserver {
@@ -85,53 +84,13 @@ const std::map<std::int32_t, std::int32_t>& chestThresholds() {
     return rows;
 }
 
-std::int32_t held(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 void give(PlayerState& player, const Bundle& b, msg::VossaS2CProto& reply) {
-    player.user.userMoney =
-        held(static_cast<std::int64_t>(player.user.userMoney.value()) + std::max(0, b.money));
-    player.user.userCash =
-        held(static_cast<std::int64_t>(player.user.userCash.value()) + std::max(0, b.cash));
-    if (b.itemId > 0 && b.itemNum > 0) {
-        auto it = std::find_if(player.items.begin(), player.items.end(),
-                               [&](const msg::ItemS2C& item) { return item.xid.value() == b.itemId; });
-        if (it == player.items.end()) {
-            msg::ItemS2C item;
-            item.xid = b.itemId;
-            item.num = 0;
-            player.items.push_back(item);
-            it = std::prev(player.items.end());
-        }
-        it->num = held(static_cast<std::int64_t>(it->num.value()) + b.itemNum);
-        if (!reply.items) reply.items.emplace();
-        reply.items->push_back(*it);
-    }
-    for (std::int32_t n = 0; b.cardXid > 0 && n < std::max(1, b.cardNum); ++n) {
-        double id = 1;
-        for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-        const msg::CardS2C card =
-            cardRecord(id, b.cardXid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-        player.cards.push_back(card);
-        if (!reply.cards) reply.cards.emplace();
-        reply.cards->push_back(card);
-    }
-    if (b.petXid > 0) {
-        std::int32_t id = 1;
-        for (const auto& p : player.pets) id = std::max(id, p.id.value() + 1);
-        const msg::PetS2C pet = petRecord(id, b.petXid, 1, 0, 0);
-        player.pets.push_back(pet);
-        if (!reply.pets) reply.pets.emplace();
-        reply.pets->push_back(pet);
-    }
-}
-
-void putPurse(const PlayerState& player, msg::VossaS2CProto& reply) {
-    msg::UserS2C& user = reply.user ? *reply.user : reply.user.emplace();
-    user.userMoney = player.user.userMoney;
-    user.userCash = player.user.userCash;
+    grantMoney(player, std::max(0, b.money), reply);
+    grantCash(player, std::max(0, b.cash), reply);
+    grantItem(player, b.itemId, b.itemNum, reply);
+    for (std::int32_t n = 0; b.cardXid > 0 && n < std::max(1, b.cardNum); ++n)
+        grantCard(player, b.cardXid, reply);
+    if (b.petXid > 0) grantPet(player, b.petXid, reply);
 }
 
 // The claim lists of one kind: the open ids and the count they are read against.
@@ -157,7 +116,6 @@ void claimOne(PlayerState& player, const Kind& kind, std::int32_t id, msg::Vossa
     open.erase(std::remove(open.begin(), open.end(), id), open.end());
     player.rewards.*kind.list = listOfIds(open);
     reply.rewards = player.rewards;
-    putPurse(player, reply);
 }
 
 void claimAll(PlayerState& player, const Kind& kind, msg::VossaS2CProto& reply) {
@@ -175,7 +133,6 @@ void claimAll(PlayerState& player, const Kind& kind, msg::VossaS2CProto& reply) 
     if (!any) return void(reply.retCode = kRewardNotOpenCode);
     player.rewards.*kind.list = listOfIds(kept);
     reply.rewards = player.rewards;
-    putPurse(player, reply);
 }
 
 Kind loginKind(const PlayerState& player) {
@@ -220,7 +177,6 @@ void dailyChest(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     claimed.push_back(id);
     player.dailyquest.baoxiangLingqu = listOfIds(claimed);
     reply.dailyquest = player.dailyquest;
-    putPurse(player, reply);
 }
 
 }  // namespace

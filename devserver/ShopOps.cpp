@@ -9,6 +9,8 @@
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
+#include "devserver/ItemOps.h"
 #include "devserver/LianhuaOps.h"
 
 namespace devserver {
@@ -46,48 +48,6 @@ void refresh(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto&
     reply.user.emplace().userCash = player.user.userCash;
 }
 
-template <class Record>
-std::int32_t nextId(const std::vector<Record>& records) {
-    std::int32_t id = 0;
-    for (const auto& r : records) id = std::max(id, r.id.value());
-    return id + 1;
-}
-
-// What the goods give, added to the state and the reply.
-void give(PlayerState& player, const ShopGoods& goods, msg::VossaS2CProto& reply, msg::UserS2C& user) {
-    const std::int32_t n = std::max(goods.itemNum, 1);
-    if (goods.itemType == "item") {
-        msg::ItemS2C* held = nullptr;
-        for (auto& i : player.items)
-            if (i.xid.value() == goods.itemId) held = &i;
-        if (!held) {
-            held = &player.items.emplace_back();
-            held->xid = goods.itemId;
-            held->num = 0;
-        }
-        held->num = held->num.value() + goods.itemNum;
-        if (!reply.items) reply.items.emplace();
-        reply.items->push_back(*held);
-    } else if (goods.itemType == "card") {
-        for (std::int32_t i = 0; i < n; ++i) addNewCard(player, goods.itemId, reply);
-    } else if (goods.itemType == "pet") {
-        player.pets.push_back(petRecord(nextId(player.pets), goods.itemId, 1, 0, 0.1));
-        reply.pets.emplace().push_back(player.pets.back());
-    } else if (goods.itemType == "skill") {
-        player.skills.push_back(skillRecord(nextId(player.skills), goods.itemId, 1, 0, 0));
-        reply.skills.emplace().push_back(player.skills.back());
-    } else if (goods.itemType == "equip") {
-        player.equips.push_back(equipRecord(nextId(player.equips), goods.itemId, 1, 0));
-        reply.equips.emplace().push_back(player.equips.back());
-    } else if (goods.itemType == "cash") {
-        player.user.userCash = player.user.userCash.value() + goods.itemNum;
-        user.userCash = player.user.userCash;
-    } else if (goods.itemType == "money") {
-        player.user.userMoney = player.user.userMoney.value() + goods.itemNum;
-        user.userMoney = player.user.userMoney;
-    }
-}
-
 void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t id = request.buySth && request.buySth->xid ? request.buySth->xid.value() : 0;
     const auto offered = idsOfList(player.shenmishangdian.goumaiItems.value_or("[]"));
@@ -115,7 +75,7 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
         reply.retCode = kShopCapacityCode;
         return;
     }
-    msg::UserS2C user;
+    msg::UserS2C& user = replyUser(reply);
     if (cash) {
         player.user.userCash = player.user.userCash.value() - goods->price;
         user.userCash = player.user.userCash;
@@ -124,40 +84,18 @@ void buy(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CPr
         player.user.userHun = player.user.userHun.value() - goods->price;
         user.userHun = player.user.userHun;
     }
-    give(player, *goods, reply, user);
+    grantGoods(player, goods->itemType, goods->itemId, goods->itemNum, reply);
     bought.push_back(id);
     player.shenmishangdian.buyItems = listOfIds(bought);
-    reply.user = user;
     reply.shenmishangdian = player.shenmishangdian;
 }
 
 // ---- the market
 
-msg::ItemS2C& heldItem(PlayerState& player, std::int32_t xid) {
-    for (auto& i : player.items)
-        if (i.xid.value() == xid) return i;
-    msg::ItemS2C fresh;
-    fresh.xid = xid;
-    fresh.num = 0;
-    return player.items.emplace_back(fresh);
-}
-
 const msg::ItemS2C* heldRecordOf(const PlayerState& player, std::int32_t xid) {
     for (const auto& i : player.items)
         if (i.xid.value() == xid) return &i;
     return nullptr;
-}
-
-std::int32_t heldNum(const PlayerState& player, std::int32_t xid) {
-    const auto* record = heldRecordOf(player, xid);
-    return record ? record->num.value() : 0;
-}
-
-void changeItem(PlayerState& player, std::int32_t xid, std::int32_t by, msg::VossaS2CProto& reply) {
-    auto& record = heldItem(player, xid);
-    record.num = record.num.value() + by;
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(record);
 }
 
 // Takes the price in its currency ("cash" or "money"); false, with the
@@ -230,27 +168,14 @@ void marketBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
             return;
         }
     }
-    msg::UserS2C user;
-    if (!pay(player, item.priceType, price, reply, user)) return;
-    reply.user = user;
-    changeItem(player, xid, 1, reply);
+    if (!pay(player, item.priceType, price, reply, replyUser(reply))) return;
+    grantItem(player, xid, 1, reply);
 }
 
 const MarketGoods* marketGoodsOf(const std::vector<MarketGoods>& goods, std::int32_t id) {
     for (const auto& g : goods)
         if (g.id == id) return &g;
     return nullptr;
-}
-
-// Gives a group-buy, points or chest good (a recharge gift pack gives
-// nothing of its own here).
-void giveMarket(PlayerState& player, const MarketGoods& goods, std::int32_t num, msg::VossaS2CProto& reply,
-                msg::UserS2C& user) {
-    ShopGoods as;
-    as.itemType = goods.itemType;
-    as.itemId = goods.itemId;
-    as.itemNum = num;
-    give(player, as, reply, user);
 }
 
 // An index drawn by the weights (each below 0 not drawn; all 0: evenly).
@@ -307,11 +232,10 @@ void tuangouBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
         reply.retCode = kShopBoughtCode;
         return;
     }
-    msg::UserS2C user;
-    if (!pay(player, goods->priceType, goods->price, reply, user)) return;
-    giveMarket(player, *goods, 1, reply, user);
+    if (!pay(player, goods->priceType, goods->price, reply, replyUser(reply))) return;
+    // A recharge gift pack gives nothing of its own here.
+    grantGoods(player, goods->itemType, goods->itemId, 1, reply);
     offer.hasBuy = 0;
-    reply.user = user;
     reply.tuangou = offer;
 }
 
@@ -333,11 +257,9 @@ void jifenBuy(const msg::VossaC2SProto& request, PlayerState& player, msg::Vossa
         reply.retCode = kMarketJifenShortCode;
         return;
     }
-    msg::UserS2C user;
     player.user.userJifen = points - goods->price;
-    user.userJifen = player.user.userJifen;
-    giveMarket(player, *goods, std::max(goods->itemNum, 1), reply, user);
-    reply.user = user;
+    replyUser(reply).userJifen = player.user.userJifen;
+    grantGoods(player, goods->itemType, goods->itemId, std::max(goods->itemNum, 1), reply);
 }
 
 void openBonus(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -350,11 +272,11 @@ void openBonus(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kShopNotOfferedCode;
         return;
     }
-    if (heldNum(player, xid) < 1) {
+    if (itemCount(player, xid) < 1) {
         reply.retCode = kMarketNoChestCode;
         return;
     }
-    if (heldNum(player, rules.keys[grade]) < 1) {
+    if (itemCount(player, rules.keys[grade]) < 1) {
         reply.retCode = kMarketNoKeyCode;
         return;
     }
@@ -365,11 +287,10 @@ void openBonus(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kMarketNoChestCode;
         return;
     }
-    changeItem(player, xid, -1, reply);
-    changeItem(player, rules.keys[grade], -1, reply);
+    takeItem(player, xid, 1, reply);
+    takeItem(player, rules.keys[grade], 1, reply);
     const MarketGoods& drawn = rules.rewardBoxes[static_cast<std::size_t>(at)];
-    msg::UserS2C user;
-    giveMarket(player, drawn, 1, reply, user);
+    grantGoods(player, drawn.itemType, drawn.itemId, 1, reply);
     msg::BonusS2C bonus;
     bonus.rewardType = drawn.itemType;
     bonus.rewardXid = drawn.itemId;
@@ -436,10 +357,10 @@ void addMarketChapterState(PlayerState& player) {
     player.user.userJifen = 1200;
     std::erase_if(player.items, [](const msg::ItemS2C& i) { return i.xid.value() == 1102; });
     const MarketRules& rules = player.marketRules;
-    heldItem(player, rules.boxes[0]).num = 1;
-    heldItem(player, rules.keys[0]).num = 1;
-    heldItem(player, rules.boxes[1]).num = 1;
-    heldItem(player, rules.keys[1]).num = 0;
+    itemRecord(player, rules.boxes[0]).num = 1;
+    itemRecord(player, rules.keys[0]).num = 1;
+    itemRecord(player, rules.boxes[1]).num = 1;
+    itemRecord(player, rules.keys[1]).num = 0;
     player.tuangou.freshTime = proto::UInt64::fromValue(0);
 }
 

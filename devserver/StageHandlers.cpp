@@ -4,6 +4,8 @@
 #include <string>
 
 #include "devserver/BattleScripts.h"
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
 
@@ -11,16 +13,14 @@ namespace devserver {
 
 namespace {
 
-constexpr std::int32_t kLastStage = 3010;
 constexpr std::int32_t kResetStep = 10;   // the dev data's const "FubenCishu"
 constexpr std::int32_t kSweepVip = 3;     // const "saodang_vip"
 constexpr std::int32_t kSweepLevel = 30;  // const "saodang_lv"
-constexpr double kDefeatShare = 0.5;      // const "Fight_Shibai_Modulus"
 
 // The stage after a cleared one; 0 after the table's last.
 std::int32_t nextStage(std::int32_t stage) {
-    if (stage >= kLastStage) return 0;
-    return stage % 1000 == 10 ? (stage / 1000 + 1) * 1000 + 1 : stage + 1;
+    const std::int32_t next = stage % 1000 == 10 ? (stage / 1000 + 1) * 1000 + 1 : stage + 1;
+    return stageRule(next).limit > 0 ? next : 0;
 }
 
 // The furthest stage the player has reached, as the client's progress list ends.
@@ -34,17 +34,17 @@ std::int32_t furthestStage(const PlayerState& player) {
     return next ? next : last->xid.value();
 }
 
-// The item the collect event's exchange row collects (huodong_shouji_duihuan's `shouji_id`).
+// The item the collect event's exchange row collects (huodong_shouji_duihuan's
+// `shouji_id`); 0 for a row the table lacks.
 std::int32_t collectedItem(std::int32_t exchange) {
-    switch (exchange) {
-        case 1:
-        case 3:
-            return 5001;
-        case 2:
-            return 5002;
-        default:
-            return 0;
-    }
+    static const auto items = [] {
+        std::map<std::int32_t, std::int32_t> out;
+        for (const DevRow& row : readDevRows(defaultDevdataSource() / "huodong_shouji_duihuan.xml"))
+            out[rowNumber(row, "id")] = rowNumber(row, "shouji_id");
+        return out;
+    }();
+    const auto it = items.find(exchange);
+    return it != items.end() ? it->second : 0;
 }
 
 msg::CopyS2C& recordOf(PlayerState& player, std::int32_t stage) {
@@ -104,8 +104,8 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
     record.dropItem = won ? player.stageDrops.dropItem.value() : 0;
     record.dropCash = won ? player.stageDrops.dropCash.value() : 0;
     record.dropCollectItems = won ? player.stageDrops.dropCollectItems.value_or("[]") : std::string("[]");
-    const double share = won ? 1 : kDefeatShare;
-    user.userMoney = user.userMoney.value() + static_cast<std::int32_t>(rule.money * share);
+    const double share = won ? 1 : defeatShare();
+    grantMoney(player, static_cast<std::int32_t>(rule.money * share), reply);
     // What the drop flags announce, as the client reads them from the stage's row.
     if (record.dropCash.value() == 1) grantCash(player, rule.dropCash, reply);
     if (record.dropItem.value() == 1) grantItem(player, rule.dropItem, 1, reply);
@@ -193,14 +193,17 @@ void sweepStart(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
 }  // namespace
 
 StageRule stageRule(std::int32_t stage) {
-    const std::int32_t map = stage / 1000;
-    const std::int32_t index = stage % 1000;
-    if (map < 1 || index < 1 || index > 10 || stage > kLastStage) return {};
-    const std::int32_t n = (map - 1) * 10 + index;
-    const std::int32_t card = stage == 1004 || stage == 1010 ? 301 : stage == 2010 ? 201 : 0;
-    return {5 + map,    index == 10 ? 3 : 10, 100 + 10 * n,
-            20 + 2 * n, index == 10 ? 5 : 0,  4001 + (index - 1) % 3,
-            card};
+    static const auto rules = [] {
+        std::map<std::int32_t, StageRule> out;
+        for (const DevRow& row : readDevRows(defaultDevdataSource() / "copy.xml"))
+            out[rowNumber(row, "id")] = {rowNumber(row, "cost_tili"),    rowNumber(row, "limit_num"),
+                                         rowNumber(row, "reward_money"), rowNumber(row, "reward_exp"),
+                                         rowNumber(row, "drop_cash"),    rowNumber(row, "drop_item"),
+                                         rowNumber(row, "drop_card")};
+        return out;
+    }();
+    const auto it = rules.find(stage);
+    return it != rules.end() ? it->second : StageRule{};
 }
 
 void addStageHandlers(GameServer& server) {

@@ -25,12 +25,10 @@ inline constexpr std::int32_t kResetCashCode = refusal::kUserCashLow;      // ca
 inline constexpr std::int32_t kSweepLevelCode = refusal::kUserLevelLow;    // level below the sweep's
 inline constexpr std::int32_t kSweepCoolingCode = refusal::kCoolingDown;
 
-// The dev data's stage rules, as its copy table holds them: the n-th stage
-// (n = (map - 1) x 10 + index) costs 5 + map stamina, gives 100 + 10 n copper
-// and 20 + 2 n experience, and allows 10 attempts (3 on a map's tenth stage);
-// the table ends with stage 3010. What a drop flag of a won fight gives: 5
-// cash on a map's tenth stage, items 4001 to 4003 in turn, card 301 on
-// stages 1004 and 1010, card 201 on stage 2010.
+// A stage's row of the dev data's copy table: its stamina cost, attempts a
+// day, the copper and experience of a won fight, and what each drop flag of
+// a won fight gives (cash, one item, one card). All 0 for a stage the table
+// lacks.
 struct StageRule {
     std::int32_t cost = 0;
     std::int32_t limit = 0;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "devserver/BattleScripts.h"
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
 
@@ -31,13 +34,34 @@ void payMoney(PlayerState& player, std::int64_t money, msg::VossaS2CProto& reply
     grantMoney(player, money, reply);
 }
 
-// The items a floor drops, as the dev data's tower table has them: every
-// fifth floor n x 5 gives n experience pills (1001), every tenth one an
-// evolution pill (1005) too.
+// A floor's row of the dev data's tower table: its copper and its two drops.
+struct FloorRow {
+    std::int32_t money = 0;
+    std::int32_t items[2][2] = {};
+};
+
+const FloorRow* floorRow(std::int32_t floor) {
+    static const auto rows = [] {
+        std::map<std::int32_t, FloorRow> out;
+        for (const DevRow& row : readDevRows(defaultDevdataSource() / "monvta.xml")) {
+            FloorRow& f = out[rowNumber(row, "id")];
+            f.money = rowNumber(row, "reward_money");
+            for (int i = 0; i < 2; ++i) {
+                const std::string drop = "drop_item" + std::to_string(i + 1);
+                f.items[i][0] = rowNumber(row, drop);
+                f.items[i][1] = rowNumber(row, drop + "_num");
+            }
+        }
+        return out;
+    }();
+    const auto it = rows.find(floor);
+    return floor <= kTowerTopFloor && it != rows.end() ? &it->second : nullptr;
+}
+
+// The items the floor drops.
 void payFloorItems(PlayerState& player, std::int32_t floor, msg::VossaS2CProto& reply) {
-    if (floor < 1 || floor > kTowerTopFloor || floor % 5 != 0) return;
-    grantItem(player, 1001, floor / 5, reply);
-    if (floor % 10 == 0) grantItem(player, 1005, 1, reply);
+    if (const FloorRow* row = floorRow(floor))
+        for (const auto& [item, num] : row->items) grantItem(player, item, num, reply);
 }
 
 // Ends the sweep: rewards wait when it passed at least one floor.
@@ -188,7 +212,8 @@ msg::MonvpersionS2C person(std::int32_t uid, const std::string& name, std::int32
 }  // namespace
 
 std::int32_t towerFloorMoney(std::int32_t floor) {
-    return floor >= 1 && floor <= kTowerTopFloor ? 200 * floor : 0;
+    const FloorRow* row = floorRow(floor);
+    return row ? row->money : 0;
 }
 
 msg::MonvS2C defaultTowerRecord() {

@@ -33,8 +33,8 @@ constexpr std::int32_t kTowerResetCode = refusal::kInvalidOper;  // no resets le
 msg::MonvS2C defaultTowerRecord();
 // Three ranking rows; the second one's line-up text is no JSON.
 std::vector<msg::MonvpersionS2C> defaultTowerRanking();
-// The copper a won floor gives (the tower table's `reward_money`: 200 a
-// floor number); 0 outside the floors.
+// The copper a won floor gives (the tower table's `reward_money`); 0
+// outside the floors.
 std::int32_t towerFloorMoney(std::int32_t floor);
 
 // The tower family of the player state: the record and ranking; the floor a

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 
 namespace devserver {
 
@@ -29,21 +30,6 @@ std::vector<std::int32_t> dealt(XuanxiuState& draw, const std::vector<std::int32
 std::int32_t liveCards(const PlayerState& player) {
     return static_cast<std::int32_t>(std::count_if(player.cards.begin(), player.cards.end(),
                                                    [](const auto& c) { return c.modifyType.value() >= 0; }));
-}
-
-void giveCard(PlayerState& player, std::int32_t kind, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    msg::CardS2C card;
-    card.id = proto::Int64::fromNumber(id);
-    card.xid = kind;
-    card.level = 1;
-    card.exp = 0;
-    card.modifyType = 0;
-    card.wuxing = 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5);
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
 }
 
 void newBatch(XuanxiuState& draw) {
@@ -92,7 +78,7 @@ void choose(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
     if (batch.size() != 6) return void(refuse(reply, kXuanxiuIndexCode));
     draw.newxuanxiu.haixuanChosenid = index;
     draw.newxuanxiu.haixuanFreshTime = proto::UInt64::fromValue(nowOf(reply) + draw.haixuanPeriodMs);
-    giveCard(player, batch[static_cast<std::size_t>(index)], reply);
+    grantCard(player, batch[static_cast<std::size_t>(index)], reply);
     answer(player, reply, false);
 }
 
@@ -124,10 +110,10 @@ void premium(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     const std::int32_t count = draw.newxuanxiu.jingxuanCount.value();
     if (count + 1 >= draw.jingxuanPityCount) {
         draw.newxuanxiu.jingxuanCount = 0;
-        giveCard(player, draw.jingxuanPityCard, reply);
+        grantCard(player, draw.jingxuanPityCard, reply);
     } else {
         draw.newxuanxiu.jingxuanCount = count + 1;
-        giveCard(player, dealt(draw, draw.jingxuanPool, 1).front(), reply);
+        grantCard(player, dealt(draw, draw.jingxuanPool, 1).front(), reply);
     }
     draw.newxuanxiu.jingxuanXid = reply.cards->back().xid;
     answer(player, reply, !free);
@@ -140,7 +126,7 @@ void haixuanTen(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPro
     if (!roomFor(player, reply)) return;
     player.user.userMoney = player.user.userMoney.value() - price;
     const auto cards = dealt(draw, draw.haixuanPool, 10);
-    for (const auto kind : cards) giveCard(player, kind, reply);
+    for (const auto kind : cards) grantCard(player, kind, reply);
     draw.newxuanxiu.haixuanShilian = jsonList(cards);
     answer(player, reply, true);
 }
@@ -153,7 +139,7 @@ void jingxuanTen(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CPr
     player.user.userCash = player.user.userCash.value() - price;
     auto cards = dealt(draw, draw.jingxuanPool, 10);
     cards.back() = draw.jingxuanPityCard;
-    for (const auto kind : cards) giveCard(player, kind, reply);
+    for (const auto kind : cards) grantCard(player, kind, reply);
     draw.newxuanxiu.jingxuanShilian = jsonList(cards);
     draw.newxuanxiu.jingxuanShilianCount = draw.newxuanxiu.jingxuanShilianCount.value() + 1;
     answer(player, reply, true);

@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/CardRules.h"
-#include "devserver/ItemOps.h"
+#include "devserver/Grants.h"
 #include "devserver/Refusals.h"
 
 namespace devserver {
@@ -60,24 +59,6 @@ Json entries(const std::optional<std::string>& text) {
     return list.is_array() ? list : Json::array();
 }
 
-void giveItem(PlayerState& player, std::int32_t xid, std::int32_t num, msg::VossaS2CProto& reply) {
-    if (xid <= 0 || num <= 0) return;
-    msg::ItemS2C& record = itemRecord(player, xid);
-    record.num = record.num.value() + num;
-    if (!reply.items) reply.items.emplace();
-    reply.items->push_back(record);
-}
-
-void giveCard(PlayerState& player, std::int32_t xid, msg::VossaS2CProto& reply) {
-    double id = 1;
-    for (const auto& c : player.cards) id = std::max(id, c.id.value().toNumber() + 1);
-    const msg::CardS2C card =
-        cardRecord(id, xid, 1, 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(id) % 5));
-    player.cards.push_back(card);
-    if (!reply.cards) reply.cards.emplace();
-    reply.cards->push_back(card);
-}
-
 void record(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     ensureRecord(player);
     reply.zhanyou = player.zhanyou;
@@ -106,7 +87,7 @@ void bindCode(const msg::VossaC2SProto& request, PlayerState& player, World& wor
     }
     mine.friendUid = owner->userId;
     mine.friendName = owner->name;
-    giveItem(player, kBoundGiftItem, 1, reply);
+    grantItem(player, kBoundGiftItem, 1, reply);
     reply.zhanyou = mine;
 }
 
@@ -133,14 +114,11 @@ void claim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
     text = list.dump();
     mine.hasRewards =
         static_cast<std::int32_t>(entries(mine.levelRewards).size() + entries(mine.chongzhiRewards).size());
-    player.user.userCash = player.user.userCash.value() + row->cash;
-    player.user.userMoney = player.user.userMoney.value() + row->money;
-    msg::UserS2C& user = reply.user.emplace();
-    user.userCash = player.user.userCash;
-    user.userMoney = player.user.userMoney;
-    for (const auto& [xid, num] : row->items) giveItem(player, xid, num, reply);
+    grantCash(player, row->cash, reply);
+    grantMoney(player, row->money, reply);
+    for (const auto& [xid, num] : row->items) grantItem(player, xid, num, reply);
     if (row->card > 0)
-        for (std::int32_t i = 0; i < row->cards; ++i) giveCard(player, row->card, reply);
+        for (std::int32_t i = 0; i < row->cards; ++i) grantCard(player, row->card, reply);
     reply.zhanyou = mine;
 }
 

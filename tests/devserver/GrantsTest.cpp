@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "devserver/ArenaHandlers.h"
+#include "devserver/ChongzhiOps.h"
+#include "devserver/EventOps.h"
+#include "devserver/EventTierOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/GiftCodeOps.h"
+#include "devserver/ItemOps.h"
+#include "devserver/LianhuaOps.h"
 #include "devserver/MailOps.h"
 #include "devserver/PlayerState.h"
 #include "devserver/RewardOps.h"
@@ -233,6 +238,100 @@ std::vector<Case> cases() {
                         {},
                         with(grant(8333, 0, {{1001, 3}}), 0, 0, 0, 333)});
     }
+    {
+        // VIP 2's daily reward: 10000 copper and two stamina potions.
+        list.push_back({"VIP reward",
+                        &devserver::addChongzhiChapterState,
+                        "GetVipRewardHandler",
+                        {},
+                        grant(10000, 0, {{1002, 2}})});
+        // Gift pack 4 at 1000 recharged: 100000 copper, 100 cash and card 201.
+        msg::VossaC2SProto r;
+        r.libao.emplace().chongzhiId = 4;
+        list.push_back({"recharge gift pack",
+                        [](PlayerState& p) {
+                            devserver::addChongzhiChapterState(p);
+                            p.rechargedCash = 1000;
+                        },
+                        "ChongzhiLibaoHandler", r, grant(100000, 100, {}, {{201, 1}})});
+    }
+    {
+        // The level race's tier 3 (level 30): 15 experience pills and three potions.
+        msg::VossaC2SProto level;
+        level.yunying.emplace().lvHuodongRewardId = 3;
+        list.push_back({"level race tier", &devserver::addEventTiersChapterState, "OpenServerLvHandler",
+                        level, grant(0, 0, {{1001, 15}, {1002, 3}})});
+        // The recharge event's tier 3 (1000 recharged since it began): items and card 202.
+        msg::VossaC2SProto pay;
+        pay.yunying.emplace().payHuodongRewardId = 3;
+        list.push_back({"recharge event tier",
+                        [](PlayerState& p) {
+                            devserver::addEventTiersChapterState(p);
+                            p.events.huodongdetail.chongzhiCur = 1400;
+                        },
+                        "OpenServerPayHandler", pay,
+                        grant(0, 0, {{1005, 2}, {1004, 5}, {1006, 2}}, {{202, 1}})});
+        // The merchant in town with `num` of the item.
+        const auto merchantHolding = [](std::int32_t item, std::int32_t num) {
+            return [item, num](PlayerState& p) {
+                devserver::addMerchantChapterState(p);
+                devserver::itemRecord(p, item).num = num;
+            };
+        };
+        // The merchant fills item 5001 up from 4 to 10 at 5 cash each.
+        msg::VossaC2SProto supply;
+        supply.yunying.emplace().collectId = 1;
+        list.push_back({"merchant fill-up", merchantHolding(5001, 4), "CollectSupplyHandler", supply,
+                        grant(0, -30, {{5001, 6}})});
+        // Twenty of item 5002 exchanged for card 202.
+        msg::VossaC2SProto exchange;
+        exchange.yunying.emplace().collectId = 2;
+        list.push_back({"merchant exchange", merchantHolding(5002, 20), "CollectExchangeHandler", exchange,
+                        grant(0, 0, {{5002, -20}}, {{202, 1}})});
+    }
+    {
+        // The scratch's fixed prizes 1, 3 and 5 for its 20 cash: 100 cash,
+        // three experience pills and card 301.
+        list.push_back({"scratch card",
+                        &devserver::addEventGamesChapterState,
+                        "GuagualeRewardHandler",
+                        {},
+                        grant(0, 80, {{1001, 3}}, {{301, 1}})});
+        // The bet's first row: 50 cash staked, the fixed 123 won.
+        list.push_back(
+            {"bet", &devserver::addEventGamesChapterState, "CaishenRewardhandler", {}, grant(0, 73)});
+        // The wheel's free first spin on its prestige row: 500 prestige.
+        list.push_back({"wheel prestige",
+                        [](PlayerState& p) {
+                            devserver::addEventGamesChapterState(p);
+                            p.events.games.fixedWheelPrize = 9;
+                        },
+                        "ZhuanpanHandler",
+                        {},
+                        with(grant(0), 0, 0, 0, 500)});
+    }
+    {
+        // The comrade 20015's level milestone 4: 200 cash, 20000 copper and items.
+        msg::VossaC2SProto r;
+        msg::PromoterRewardC2S& claim = r.promoterReward.emplace();
+        claim.rewardType = 1;
+        claim.rewardXid = 4;
+        claim.rewardPromoterUserid = 20015;
+        list.push_back({"recruitment milestone", nullptr, "GetPromoterRewardHandler", r,
+                        grant(20000, 200, {{1001, 3}, {1002, 6}, {1005, 1}})});
+    }
+    {
+        // Prestige goods 3: card 201 for 20000 prestige.
+        msg::VossaC2SProto r;
+        r.shengwang.emplace().buyXid = 3;
+        list.push_back({"prestige goods", [](PlayerState& p) { p.user.userShengwang = 25000; },
+                        "ShengwangBuyHandler", r, with(grant(0, 0, {}, {{201, 1}}), 0, 0, 0, -20000)});
+    }
+    {
+        // Ten fragments 3203 composed into card 301.
+        list.push_back({"furnace compose", &devserver::addFurnaceChapterState, "CardComposeHandler",
+                        withItem(3203, 1), grant(0, 0, {{3203, -10}}, {{301, 1}})});
+    }
     return list;
 }
 
@@ -306,8 +405,8 @@ TEST(GrantsTest, ExperienceRaisesEveryLevelItCoversWithItsGifts) {
     devserver::grantExp(player, 460, reply);
     EXPECT_EQ(player.user.userLevel.value(), 3);
     EXPECT_EQ(player.user.userExp.value(), 10);
-    EXPECT_EQ(player.user.currentTili.value(), 80 + 2 * devserver::kLevelUpTili);
-    EXPECT_EQ(player.user.currentYongqi.value(), 3 + 2 * devserver::kLevelUpYongqi);
+    EXPECT_EQ(player.user.currentTili.value(), 80 + 2 * devserver::levelUpTili());
+    EXPECT_EQ(player.user.currentYongqi.value(), 3 + 2 * devserver::levelUpYongqi());
     ASSERT_TRUE(reply.user);
     EXPECT_EQ(reply.user->currentTili.value(), player.user.currentTili.value());
 
@@ -315,7 +414,7 @@ TEST(GrantsTest, ExperienceRaisesEveryLevelItCoversWithItsGifts) {
     msg::VossaS2CProto same;
     devserver::raiseLevel(player, 2, same);
     EXPECT_EQ(player.user.userLevel.value(), 3);
-    EXPECT_EQ(player.user.currentTili.value(), 80 + 2 * devserver::kLevelUpTili);
+    EXPECT_EQ(player.user.currentTili.value(), 80 + 2 * devserver::levelUpTili());
 }
 
 }  // namespace

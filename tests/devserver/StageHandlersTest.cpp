@@ -82,7 +82,7 @@ TEST(StageHandlersTest, AWinClearsTheStageWithItsDropsChestAndLevelALossGivesHal
     EXPECT_EQ(won.copyboxs->front().modifyType.value(), 1);
     ASSERT_TRUE(won.user);
     EXPECT_EQ(won.user->userLevel.value(), 30);
-    EXPECT_EQ(won.user->currentTili.value(), 80 - 6 + devserver::kLevelUpTili) << "the level-up's gift";
+    EXPECT_EQ(won.user->currentTili.value(), 80 - 6 + devserver::levelUpTili()) << "the level-up's gift";
     EXPECT_EQ(won.user->userMoney.value(), money + 200);  // the tenth stage of map 1
 
     game.editPlayer([](PlayerState& p) { p.battleWon = false; });
