@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "devserver/ArenaHandlers.h"
 #include "devserver/ChatOps.h"
@@ -432,6 +433,11 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
         player.userId = userId;
     });
     game.editPlayerAndWorld(&noGuildState);
+    // The player's own chat lines go with the player: the replay below says
+    // them again, under the ids they had.
+    game.editPlayerAndWorld([](PlayerState& player, World& world) {
+        std::erase_if(world.chat, [&player](const ChatLine& line) { return line.from == player.userId; });
+    });
     applyWalkScript(game, WalkScript::StoryMap);
     for (auto chapter = list.begin(); chapter != std::next(found); ++chapter) {
         if (chapter->preset) game.editPlayer(chapter->preset);

@@ -1,7 +1,8 @@
 #include "login/MC_XuanquWindow.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "core/QorEvent.h"
 #include "global/KWBaseData.h"
@@ -18,9 +19,13 @@
 namespace login {
 
 namespace {
-// The integer value of a zone id text: its leading digits, 0 for none.
+// The integer value of a zone id text: its leading digits, 0 for none and
+// for a number past the integer's range, which names no zone.
 int zoneNumber(const std::optional<std::string>& text) {
-    return text ? std::atoi(text->c_str()) : 0;
+    if (!text) return 0;
+    int zone = 0;
+    const auto read = std::from_chars(text->data(), text->data() + text->size(), zone);
+    return read.ec == std::errc{} ? zone : 0;
 }
 }  // namespace
 

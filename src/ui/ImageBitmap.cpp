@@ -1,5 +1,7 @@
 #include "ui/ImageBitmap.h"
 
+#include <cmath>
+
 #include "net/ImageCache.h"
 #include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
@@ -46,20 +48,28 @@ ImageBitmap::ImageBitmap(std::string name, int alignment) : name_(std::move(name
 
 ImageBitmap::~ImageBitmap() = default;
 
+void ImageBitmap::setWidth(double w) {
+    rt::Sprite::setWidth(w);
+    if (_loading) boxWidth_ = w;
+}
+
+void ImageBitmap::setHeight(double h) {
+    rt::Sprite::setHeight(h);
+    if (_loading) boxHeight_ = h;
+}
+
 void ImageBitmap::arrive(std::shared_ptr<rt::BitmapData> data) {
     alive_.reset();
-    // A holder that shaped the widget around the loading clip keeps that box:
-    // the picture takes the clip's place at the size the holder gave it.
-    const bool shaped = scaleX() != 1 || scaleY() != 1;
-    const double boxWidth = _loading ? _loading->width() * scaleX() : 0;
-    const double boxHeight = _loading ? _loading->height() * scaleY() : 0;
     dropLoading();
     removeChildren();
     show(std::move(data));
-    if (shaped && boxWidth > 0 && boxHeight > 0 && _bitmap->width() > 0 && _bitmap->height() > 0) {
-        setScaleX(boxWidth / _bitmap->width());
-        setScaleY(boxHeight / _bitmap->height());
-    }
+    // A holder that shaped the widget around the loading clip keeps that box:
+    // the picture takes the size the holder asked for, not one measured from
+    // the loading clip, whose bounds follow its animation.
+    if (boxWidth_ > 0 && _bitmap->width() > 0)
+        setScaleX(std::copysign(boxWidth_ / _bitmap->width(), scaleX()));
+    if (boxHeight_ > 0 && _bitmap->height() > 0)
+        setScaleY(std::copysign(boxHeight_ / _bitmap->height(), scaleY()));
 }
 
 void ImageBitmap::show(std::shared_ptr<rt::BitmapData> data) {

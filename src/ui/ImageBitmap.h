@@ -30,6 +30,11 @@ public:
     explicit ImageBitmap(std::string name, int alignment = TopLeft);
     ~ImageBitmap() override;
 
+    // While the loading clip shows, a size given here is kept as the box the
+    // picture takes when it arrives, whatever frame the clip stands on then.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+
     // Stops and drops the loading clip, frees an owned library bitmap (a
     // downloaded picture stays in the table for the other widgets) and removes
     // the children. A download arriving later fills the table only.
@@ -55,6 +60,9 @@ private:
     int alignment_;
     bool shared_ = false;
     std::shared_ptr<rt::MovieClip> _loading;
+    // The box a holder gave the widget while it waited; 0: none given.
+    double boxWidth_ = 0;
+    double boxHeight_ = 0;
     // What a pending download's callback holds weakly: gone once the widget is
     // destroyed, so a late picture never touches it.
     std::shared_ptr<ImageBitmap*> alive_;

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "devserver/ServerClock.h"
+#include "devserver/World.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -88,6 +90,34 @@ TEST(ChaptersTest, EveryChaptersRequestsAreAcceptedOnTheStateBeforeIt) {
             EXPECT_GT(game.run(request).retCode, 0);
         }
     }
+}
+
+// The world outlives a chapter's start; the player's own lines in it are
+// said again by the replay of the chapters before, once each and under the
+// ids the client already holds.
+TEST(ChaptersTest, APlayersChatLineStandsOnceInEveryLaterChapter) {
+    GameServer game;
+    ASSERT_TRUE(devserver::startChapter(game, "chat", fixedNow));
+    msg::VossaC2SProto line;
+    line.req = "ActionChatHandler";
+    line.chat.emplace().info = "大家好，一起打魔女塔吧";
+    ASSERT_GT(game.run(line).retCode, 0);
+    const auto linesOfPlayer = [&game] {
+        std::vector<std::uint64_t> ids;
+        game.editPlayerAndWorld([&ids](PlayerState& p, devserver::World& world) {
+            for (const devserver::ChatLine& said : world.chat)
+                if (said.from == p.userId) ids.push_back(said.id);
+        });
+        return ids;
+    };
+    const std::vector<std::uint64_t> live = linesOfPlayer();
+    ASSERT_EQ(live.size(), 1u);
+    for (const char* later : {"chat-ban", "chat-ban", "events"}) {
+        ASSERT_TRUE(devserver::startChapter(game, later, fixedNow));
+        EXPECT_EQ(linesOfPlayer(), live) << later;
+    }
+    ASSERT_TRUE(devserver::startChapter(game, "chat", fixedNow));
+    EXPECT_TRUE(linesOfPlayer().empty()) << "the chapter that says it starts without it";
 }
 
 TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {

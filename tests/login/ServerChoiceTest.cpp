@@ -105,7 +105,9 @@ TEST_F(ServerChoiceTest, TheLastServerShowsApartOnlyWhenListedAndNotZero) {
         int shown;  // 0: the place stays empty
     };
     for (const Case& c :
-         {Case{std::nullopt, 0}, Case{"", 0}, Case{"0", 0}, Case{"9", 0}, Case{"2", 2}, Case{"3", 3}}) {
+         {Case{std::nullopt, 0}, Case{"", 0}, Case{"0", 0}, Case{"9", 0}, Case{"2", 2}, Case{"3", 3},
+          // Past the integer's range: no zone, not the zone its low bits name.
+          Case{"4294967298", 0}, Case{"99999999999999999999", 0}}) {
         KWBaseData::LastServerId = c.last;
         auto window = open();
         if (c.shown == 0) {

@@ -171,6 +171,27 @@ TEST_F(ImageBitmapTest, ALatePictureTakesTheBoxItsHolderShapedAroundTheLoadingCl
     EXPECT_EQ(plain->width(), 64) << "a widget no holder shaped shows the picture at its own size";
 }
 
+TEST_F(ImageBitmapTest, ALatePictureTakesItsBoxWhateverFrameTheLoadingClipStandsOn) {
+    // A loading clip whose bounds follow its animation: a dot going round a ring.
+    rt::ClipLibrary::define(ImageBitmap::kLoadingClass, R"({"frames": [
+        {"children": [{"kind": "shape", "graphics": [{"op": "rect", "x": 0, "y": 0, "width": 10, "height": 10}]}]},
+        {"children": [{"kind": "shape", "graphics": [{"op": "rect", "x": 0, "y": 0, "width": 30, "height": 4}]}]}]})");
+    install("chest_3.png", 64, 64);
+    ui::Position place(rt::Sprite{});
+    place.setRect(rt::Rectangle{10, 20, 80, 40});
+    auto shaped = std::make_shared<ImageBitmap>("chest_3");
+    place.fillWithObject(shaped, true, false);
+    ASSERT_TRUE(shaped->loadingClip());
+    shaped->loadingClip()->gotoAndStop(2);
+    ticks();
+    ASSERT_TRUE(shaped->bitmap());
+    const rt::Rectangle shown = shaped->getBounds(&place);
+    EXPECT_DOUBLE_EQ(shown.x, 10);
+    EXPECT_DOUBLE_EQ(shown.y, 20);
+    EXPECT_DOUBLE_EQ(shown.width, 80);
+    EXPECT_DOUBLE_EQ(shown.height, 40);
+}
+
 TEST_F(ImageBitmapTest, TableNameIsTheCacheKeyLessItsExtension) {
     // The cache turns the first blank into "_", and the table is filled
     // under that key, not under the name asked for.
