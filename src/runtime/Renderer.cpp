@@ -368,42 +368,17 @@ void Renderer::resize(int width, int height) {
 
 namespace {
 
-// What the attached web views show, so that a change of theirs draws again.
+// Where the attached web views show, so that an attach, a detach or a move
+// draws again (what they draw is display content, counted as any other).
 std::string attachedViews() {
     std::string text;
     for (const WebView* view : WebView::liveViews()) {
         if (!view->isAttached() || view->isDisposed()) continue;
         const WebViewport& v = view->viewPort();
         text += std::to_string(v.x) + ' ' + std::to_string(v.y) + ' ' + std::to_string(v.width) + ' ' +
-                std::to_string(v.height) + ' ' + view->location() + '\n';
+                std::to_string(v.height) + '\n';
     }
     return text;
-}
-
-// The native web view lies above the whole display tree; nothing is fetched,
-// so its place is shown as a framed rectangle with the address it shows.
-void drawWebViews(cairo_t* cr, const Matrix& screen) {
-    for (const WebView* view : WebView::liveViews()) {
-        if (!view->isAttached() || view->isDisposed()) continue;
-        const WebViewport& v = view->viewPort();
-        const Rectangle r = screen.transform(Rectangle{v.x, v.y, v.width, v.height});
-        if (r.width <= 0 || r.height <= 0) continue;
-        cairo_save(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.23, 0.43, 0.65);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, r.x + 8, r.y + 8, r.width - 16, r.height - 16);
-        cairo_clip(cr);
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 14 * std::max(0.5, r.width / std::max(1.0, v.width)));
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_move_to(cr, r.x + 12, r.y + 28);
-        cairo_show_text(cr, view->location().c_str());
-        cairo_restore(cr);
-    }
 }
 
 }  // namespace
@@ -429,12 +404,19 @@ void Renderer::render(const Stage& stage) {
     cairo_restore(cr_);
     // Raster copies wrote to the pixels behind Cairo's back.
     cairo_surface_mark_dirty(surface_);
+    // The native web views lie above the whole tree, each its own page clipped to its viewport.
     if (!views.empty()) {
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         cairo_reset_clip(cr_);
-        drawWebViews(cr_, stage.screenMatrix());
+        cairo_surface_flush(surface_);
+        for (const WebView* view : WebView::liveViews()) {
+            if (!view->isAttached() || view->isDisposed()) continue;
+            const Sprite& page = *view->content();
+            drawTree(pass, page, stage.screenMatrix() * page.matrix(), effectiveColor(page));
+        }
         cairo_restore(cr_);
+        cairo_surface_mark_dirty(surface_);
     }
     cairo_surface_flush(surface_);
 

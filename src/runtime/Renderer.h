@@ -7,8 +7,8 @@
 // raster that no render copied for two seconds of frames (its object hidden,
 // off the stage, or kept for later) is dropped, so the rasters kept follow
 // what the screen shows. What lies outside the screen or the
-// scroll rectangles and masks above it is skipped. An attached web view is
-// drawn above everything as a framed rectangle with its address.
+// scroll rectangles and masks above it is skipped. An attached web view's
+// page is drawn above everything, clipped to its viewport.
 #pragma once
 
 #include <cstddef>
@@ -100,8 +100,7 @@ private:
     bool drawn_ = false;
     const Stage* drawnStage_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
-    // The attached web views it shows, drawn as framed rectangles with their
-    // addresses above the tree.
+    // Where the attached web views it shows lie, their pages drawn above the tree.
     std::string drawnViews_;
 };
 
