@@ -19,6 +19,12 @@ namespace {
 
 // Larger content is drawn directly each frame rather than kept as a raster.
 constexpr long kMaxRasterPixels = 1024 * 1024;
+// The pixels of new rasters one frame records at most: recording costs more
+// than a direct drawing, so a screen that has just opened spreads its
+// recording over its first frames, the content over the budget drawn directly
+// meanwhile. Content larger than the whole budget is recorded once it has
+// been drawn the same three times in a row, in a frame that records nothing else.
+constexpr double kRasterPixelsPerFrame = 256 * 1024;
 // Device pixels added around content bounds before testing them against the
 // clip, for antialiasing and stroke joins that reach past the bounds.
 constexpr double kCullMargin = 2;
@@ -239,8 +245,11 @@ struct RasterCache {
     State state = State::None;
     RasterKey key;
     // Content is rasterised the second time in a row it is drawn with the
-    // same key, so content that changes every frame is only ever drawn directly.
+    // same key, so content that changes every frame is only ever drawn
+    // directly (content larger than a frame's budget the third time; see
+    // kRasterPixelsPerFrame). `draws` counts those draws.
     bool seen = false;
+    int draws = 0;
     RasterKey seenKey;
     // Premultiplied ARGB32, or for one-colour content an A8 coverage of
     // `solid` (a quarter of the memory to read per copy).
@@ -400,6 +409,7 @@ void Renderer::render(const Stage& stage) {
     Pass pass;
     pass.x1 = width_;
     pass.y1 = height_;
+    rasterPixelsLeft_ = kRasterPixelsPerFrame;
     if (stage.visible()) drawTree(pass, stage, stage.screenMatrix() * stage.matrix(), effectiveColor(stage));
     cairo_restore(cr_);
     // Raster copies wrote to the pixels behind Cairo's back.
@@ -488,9 +498,23 @@ void Renderer::drawOwn(const Pass& pass, const DisplayObject& object, const Matr
         if (!cache.seen || !(cache.seenKey == key)) {
             cache.seen = true;
             cache.seenKey = key;
+            cache.draws = 1;
             return direct();
         }
-        // Same content under the same transform twice in a row: keep a raster.
+        // Same content under the same transform twice in a row: keep a
+        // raster, within the frame's budget.
+        const Rectangle area = m.transform(object.contentBounds());
+        const double pixels = (area.width + 2 * kRasterMargin + 1) * (area.height + 2 * kRasterMargin + 1);
+        if (pixels <= kMaxRasterPixels) {
+            const bool waits = pixels > kRasterPixelsPerFrame
+                                   ? cache.draws < 2 || rasterPixelsLeft_ < kRasterPixelsPerFrame
+                                   : pixels > rasterPixelsLeft_;
+            if (waits) {
+                ++cache.draws;
+                return direct();
+            }
+            rasterPixelsLeft_ -= pixels;
+        }
         rasterise(cache, object, key);
     }
     if (cache.state == RasterCache::State::Raster) {
