@@ -19,6 +19,12 @@ namespace {
 
 // Larger content is drawn directly each frame rather than kept as a raster.
 constexpr long kMaxRasterPixels = 1024 * 1024;
+// The pixels of new rasters one frame records at most: recording costs more
+// than a direct drawing, so a screen that has just opened spreads its
+// recording over its first frames, the content over the budget drawn directly
+// meanwhile. Content larger than the whole budget is recorded once it has
+// been drawn the same three times in a row, in a frame that records nothing else.
+constexpr double kRasterPixelsPerFrame = 256 * 1024;
 // Device pixels added around content bounds before testing them against the
 // clip, for antialiasing and stroke joins that reach past the bounds.
 constexpr double kCullMargin = 2;
@@ -239,8 +245,11 @@ struct RasterCache {
     State state = State::None;
     RasterKey key;
     // Content is rasterised the second time in a row it is drawn with the
-    // same key, so content that changes every frame is only ever drawn directly.
+    // same key, so content that changes every frame is only ever drawn
+    // directly (content larger than a frame's budget the third time; see
+    // kRasterPixelsPerFrame). `draws` counts those draws.
     bool seen = false;
+    int draws = 0;
     RasterKey seenKey;
     // Premultiplied ARGB32, or for one-colour content an A8 coverage of
     // `solid` (a quarter of the memory to read per copy).
@@ -368,42 +377,17 @@ void Renderer::resize(int width, int height) {
 
 namespace {
 
-// What the attached web views show, so that a change of theirs draws again.
+// Where the attached web views show, so that an attach, a detach or a move
+// draws again (what they draw is display content, counted as any other).
 std::string attachedViews() {
     std::string text;
     for (const WebView* view : WebView::liveViews()) {
         if (!view->isAttached() || view->isDisposed()) continue;
         const WebViewport& v = view->viewPort();
         text += std::to_string(v.x) + ' ' + std::to_string(v.y) + ' ' + std::to_string(v.width) + ' ' +
-                std::to_string(v.height) + ' ' + view->location() + '\n';
+                std::to_string(v.height) + '\n';
     }
     return text;
-}
-
-// The native web view lies above the whole display tree; nothing is fetched,
-// so its place is shown as a framed rectangle with the address it shows.
-void drawWebViews(cairo_t* cr, const Matrix& screen) {
-    for (const WebView* view : WebView::liveViews()) {
-        if (!view->isAttached() || view->isDisposed()) continue;
-        const WebViewport& v = view->viewPort();
-        const Rectangle r = screen.transform(Rectangle{v.x, v.y, v.width, v.height});
-        if (r.width <= 0 || r.height <= 0) continue;
-        cairo_save(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.23, 0.43, 0.65);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, r.x + 8, r.y + 8, r.width - 16, r.height - 16);
-        cairo_clip(cr);
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 14 * std::max(0.5, r.width / std::max(1.0, v.width)));
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        cairo_move_to(cr, r.x + 12, r.y + 28);
-        cairo_show_text(cr, view->location().c_str());
-        cairo_restore(cr);
-    }
 }
 
 }  // namespace
@@ -425,16 +409,24 @@ void Renderer::render(const Stage& stage) {
     Pass pass;
     pass.x1 = width_;
     pass.y1 = height_;
+    rasterPixelsLeft_ = kRasterPixelsPerFrame;
     if (stage.visible()) drawTree(pass, stage, stage.screenMatrix() * stage.matrix(), effectiveColor(stage));
     cairo_restore(cr_);
     // Raster copies wrote to the pixels behind Cairo's back.
     cairo_surface_mark_dirty(surface_);
+    // The native web views lie above the whole tree, each its own page clipped to its viewport.
     if (!views.empty()) {
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         cairo_reset_clip(cr_);
-        drawWebViews(cr_, stage.screenMatrix());
+        cairo_surface_flush(surface_);
+        for (const WebView* view : WebView::liveViews()) {
+            if (!view->isAttached() || view->isDisposed()) continue;
+            const Sprite& page = *view->content();
+            drawTree(pass, page, stage.screenMatrix() * page.matrix(), effectiveColor(page));
+        }
         cairo_restore(cr_);
+        cairo_surface_mark_dirty(surface_);
     }
     cairo_surface_flush(surface_);
 
@@ -506,9 +498,23 @@ void Renderer::drawOwn(const Pass& pass, const DisplayObject& object, const Matr
         if (!cache.seen || !(cache.seenKey == key)) {
             cache.seen = true;
             cache.seenKey = key;
+            cache.draws = 1;
             return direct();
         }
-        // Same content under the same transform twice in a row: keep a raster.
+        // Same content under the same transform twice in a row: keep a
+        // raster, within the frame's budget.
+        const Rectangle area = m.transform(object.contentBounds());
+        const double pixels = (area.width + 2 * kRasterMargin + 1) * (area.height + 2 * kRasterMargin + 1);
+        if (pixels <= kMaxRasterPixels) {
+            const bool waits = pixels > kRasterPixelsPerFrame
+                                   ? cache.draws < 2 || rasterPixelsLeft_ < kRasterPixelsPerFrame
+                                   : pixels > rasterPixelsLeft_;
+            if (waits) {
+                ++cache.draws;
+                return direct();
+            }
+            rasterPixelsLeft_ -= pixels;
+        }
         rasterise(cache, object, key);
     }
     if (cache.state == RasterCache::State::Raster) {

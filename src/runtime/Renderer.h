@@ -3,12 +3,14 @@
 //
 // A frame in which nothing drawn changed is not drawn again. Content that
 // stays the same from frame to frame (shapes, text) is rasterised once per
-// object and copied in later frames (see DisplayObject::drawVersion); a
+// object and copied in later frames (see DisplayObject::drawVersion), a
+// frame recording new rasters up to a budget of pixels, so that a screen
+// that has just opened spreads its recording over its first frames; a
 // raster that no render copied for two seconds of frames (its object hidden,
 // off the stage, or kept for later) is dropped, so the rasters kept follow
 // what the screen shows. What lies outside the screen or the
-// scroll rectangles and masks above it is skipped. An attached web view is
-// drawn above everything as a framed rectangle with its address.
+// scroll rectangles and masks above it is skipped. An attached web view's
+// page is drawn above everything, clipped to its viewport.
 #pragma once
 
 #include <cstddef>
@@ -100,8 +102,9 @@ private:
     bool drawn_ = false;
     const Stage* drawnStage_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
-    // The attached web views it shows, drawn as framed rectangles with their
-    // addresses above the tree.
+    // What the render under way may still record as new rasters, in pixels.
+    double rasterPixelsLeft_ = 0;
+    // Where the attached web views it shows lie, their pages drawn above the tree.
     std::string drawnViews_;
 };
 

@@ -13,6 +13,7 @@
 #include "runtime/Stage.h"
 #include "runtime/StandardServices.h"
 #include "runtime/TextField.h"
+#include "runtime/WebView.h"
 
 namespace rt {
 
@@ -300,6 +301,10 @@ void Runtime::deliver(const Input& in) {
 
 void Runtime::deliverPointer(int kind, Point screen) {
     Point p = stage_->screenToStage(screen);
+    // A web view lies above the whole tree: a press on it, and the drag that
+    // follows, never reach the stage.
+    const WebPointer phase = kind == Down ? WebPointer::Down : kind == Up ? WebPointer::Up : WebPointer::Move;
+    if (WebView::takePointer(phase, p)) return;
     std::shared_ptr<DisplayObject> target = stage_->hitTarget(p);
     auto send = [&](const std::shared_ptr<DisplayObject>& to, const std::string& type) {
         Point local = to->globalToLocal(p);

@@ -4,6 +4,7 @@
 #include "runtime/NativeExtension.h"
 #include "runtime/Runtime.h"
 #include "runtime/TweenEngine.h"
+#include "runtime/WebView.h"
 
 namespace rt {
 
@@ -15,6 +16,7 @@ void installStandardServices(Runtime& runtime) {
     });
     runtime.addFrameHook(FramePhase::Poll, [](std::int64_t) {
         HttpService::instance().poll();
+        WebView::pollAll();
         NativeExtension::pollAll();
     });
     runtime.addFrameHook(FramePhase::Timers, [](std::int64_t now) { TweenEngine::instance().update(now); });

@@ -1,5 +1,5 @@
-// Hooks the runtime's own services into a frame loop: HTTP completions and
-// native stand-in answers in the Poll phase, tweens, timelines, delayed calls
+// Hooks the runtime's own services into a frame loop: HTTP completions, the
+// web views' fetches and native stand-in answers in the Poll phase, tweens, timelines, delayed calls
 // and timers in the Timers phase, and the HTTP clock on the runtime's clock.
 #pragma once
 

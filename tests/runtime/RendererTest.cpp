@@ -337,6 +337,47 @@ TEST(Renderer, UnchangedContentIsDrawnTwiceThenCopied) {
     }
 }
 
+// A screen that opens at once: its rasters are recorded over its first
+// frames, a frame recording no more than its budget, and content larger than
+// the whole budget once it has been drawn the same three times.
+TEST(Renderer, AScreenThatOpensRecordsItsRastersOverItsFirstFrames) {
+    rt::Runtime runtime{rt::RuntimeOptions{640, 960, 640, 960}};
+    auto renderer = std::make_shared<rt::Renderer>(640, 960);
+    runtime.attachRenderer(renderer);
+    auto shape = [&](double x, double y, double w, double h) {
+        auto s = runtime.stage().addChild(std::make_shared<CountingShape>());
+        s->graphics().beginFill(0x2060a0);
+        s->graphics().drawRoundRect(x, y, w, h, 12, 12);
+        return s;
+    };
+    std::vector<std::shared_ptr<CountingShape>> small;
+    for (int i = 0; i < 8; ++i) small.push_back(shape(10 + 70 * i, 10, 60, 600));
+    auto redraw = [&] {
+        renderer->invalidate();
+        runtime.frame();
+    };
+    redraw();
+    redraw();
+    redraw();
+    int recordedSecond = 0, recordedThird = 0;
+    for (const auto& s : small) {
+        recordedSecond += s->draws == 2;
+        recordedThird += s->draws == 3;
+    }
+    EXPECT_GT(recordedSecond, 0);
+    EXPECT_GT(recordedThird, 0) << "the second frame's budget leaves some for the third";
+    EXPECT_EQ(recordedSecond + recordedThird, 8);
+    for (const auto& s : small) runtime.stage().removeChild(*s);
+
+    auto large = shape(0, 0, 620, 900);
+    std::vector<int> draws;
+    for (int i = 0; i < 5; ++i) {
+        redraw();
+        draws.push_back(large->draws);
+    }
+    EXPECT_EQ(draws, (std::vector<int>{1, 2, 3, 3, 3}));
+}
+
 TEST(Renderer, RastersOfObjectsNoLongerShownAreLetGo) {
     Fixture f;
     auto shape = f.runtime.stage().addChild(std::make_shared<CountingShape>());

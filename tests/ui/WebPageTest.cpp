@@ -319,7 +319,7 @@ TEST_F(WebPageTest, APageOutsideTheStackShowsOnlyOnSetShowAndOnlyCloseRemovesIt)
     EXPECT_EQ(page->parent(), nullptr);
 }
 
-TEST_F(WebPageTest, ScreenshotsShowAnAttachedViewAsAFramedRectangle) {
+TEST_F(WebPageTest, ScreenshotsShowTheAttachedViewsPageOverTheFrame) {
     auto renderer = std::make_shared<rt::Renderer>(640, 960);
     runtime->attachRenderer(renderer);
     const auto pixel = [&](int x, int y) {
@@ -331,17 +331,19 @@ TEST_F(WebPageTest, ScreenshotsShowAnAttachedViewAsAFramedRectangle) {
     page->open();
     const rt::WebViewport v = view().viewPort();
     const int cx = static_cast<int>(v.x + v.width / 2), cy = static_cast<int>(v.y + v.height / 2);
+    const int below = static_cast<int>(v.y + v.height) + 2;
     frames(1);
-    EXPECT_NE(pixel(cx, cy), 0xF5F5F5u);  // loading: the frame's own art
+    EXPECT_NE(pixel(cx, cy), 0xFFFFFFu);  // loading: the frame's own art
+    const std::uint32_t frameBelow = pixel(cx, below);
     view().completeLoad();
     frames(1);
-    EXPECT_EQ(pixel(cx, cy), 0xF5F5F5u);
-    EXPECT_EQ(pixel(static_cast<int>(v.x), cy), 0x3A6EA6u);  // the frame's edge
+    EXPECT_EQ(pixel(cx, cy), 0xFFFFFFu);      // the page's ground over the placeholder
+    EXPECT_EQ(pixel(cx, below), frameBelow);  // clipped to the viewport
     if (const char* dir = std::getenv("WEBPAGE_SCREENSHOT_DIR"))
         renderer->renderToPng(std::string(dir) + "/webpage.png");
     page->close();
     frames(1);
-    EXPECT_NE(pixel(cx, cy), 0xF5F5F5u);  // gone with the page
+    EXPECT_NE(pixel(cx, cy), 0xFFFFFFu);  // gone with the page
 }
 
 TEST_F(WebPageTest, TheMaintenancePageIsOneUntilItIsDestroyed) {

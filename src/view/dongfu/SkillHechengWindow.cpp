@@ -239,10 +239,9 @@ void SkillHechengWindow::buildAround(int index) {
 }
 
 void SkillHechengWindow::buildRange(int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(pages_.size()) - 1);
-    for (int i = first; i <= last; ++i) {
-        // Held: the listener may close the window, which empties the pages.
+    // The size is read on each pass: the listener may close the window,
+    // which empties the pages (the page itself is held for that call).
+    for (int i = std::max(first, 0); i <= last && i < static_cast<int>(pages_.size()); ++i) {
         const auto page = pages_[static_cast<std::size_t>(i)];
         if (page->build() && onPageBuilt_) onPageBuilt_(*page);
     }

@@ -211,4 +211,34 @@ TEST_F(SkillHechengWindowTest, WithNoKindToComposeNoPageShows) {
     EXPECT_EQ(window->_fnt_num->text(), "");
 }
 
+TEST_F(SkillHechengWindowTest, APageBuiltListenerThatClosesTheWindowEndsTheBuildingOfItsRange) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> kinds;
+    for (const char* id : {"1001", "1003", "1004", "1005", "1006"})
+        kinds.push_back({{"id", id},
+                         {"name", "技能"},
+                         {"desc", "造成n点伤害"},
+                         {"view_effect", "10"},
+                         {"view_effect_up", "2"},
+                         {"icon", "skill_icon"},
+                         {"star", "3"},
+                         {"suipian1", "5001"},
+                         {"suipian2", "5002"},
+                         {"suipian3", "5003"}});
+    loadRows("skill", kinds);
+    enterWith(0, kFragments);
+    const auto window = open();
+    ASSERT_EQ(window->pages().size(), 5u);
+    ASSERT_FALSE(page(*window, 2).built());
+    int built = 0;
+    window->setOnPageBuilt([&](Item_Hecheng_SkillHecheng&) {
+        ++built;
+        window->close();
+    });
+    // The range 2 to 4 is cut short by the close of its first page's listener.
+    window->buildAround(3);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(window->pages().empty());
+    EXPECT_FALSE(ui::WindowManager::getCurrentOpenedWindowByClass<SkillHechengWindow>());
+}
+
 }  // namespace
