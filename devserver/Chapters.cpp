@@ -394,7 +394,8 @@ std::vector<Chapter> walkChapters() {
         {"tutorial", {}, &atTutorialStart},
         // Level 9 with five experience pills, used whole for the arena's level and its guide.
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
-        // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
+        // Level 7 short of level 8 by half stage 1010's experience: its won fight gives level 8 and the
+        // skills' guide.
         {"guide-skills", {}, &addGuideSkillsState},
         // Level 19 with stage 1010 free and the arena's rank: the won fight gives the mines' guide.
         {"guide-mines", {}, &addGuideMinesState},

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/ServerClock.h"
 #include "proto/Codec.h"
 
@@ -250,6 +251,34 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(converted->wuxing.value(), 1);
     EXPECT_TRUE(p.attrChangeOutcomes.empty());
     EXPECT_EQ(p.user.userCash.value(), cashBefore - 2 * p.attrChangeCost);
+}
+
+// A level guide's chapter starts the player short of the guide's level by
+// less than the won fight of stage 1010 brings: its experience crosses into
+// the level, with what is left over kept.
+TEST(ChaptersTest, AGuidesWonFightCrossesIntoItsLevelByExperience) {
+    struct Case {
+        const char* chapter;
+        std::int32_t level;
+    };
+    for (const Case& c : {Case{"guide-skills", 8}, Case{"guide-mines", 20}, Case{"guide-bond", 15},
+                          Case{"guide-adventure", 5}}) {
+        SCOPED_TRACE(c.chapter);
+        GameServer game;
+        ASSERT_TRUE(devserver::startChapter(game, c.chapter, fixedNow));
+        const PlayerState before = stateOf(game);
+        EXPECT_EQ(before.user.userLevel.value(), c.level - 1);
+        msg::VossaC2SProto fight;
+        fight.req = "ChallengeCopyHandler";
+        fight.copy.emplace().xid = 1010;
+        const msg::VossaS2CProto reply = game.run(fight);
+        ASSERT_EQ(reply.retCode, 1);
+        const PlayerState after = stateOf(game);
+        EXPECT_EQ(after.user.userLevel.value(), c.level);
+        const std::int32_t gained = 40;  // stage 1010's experience
+        EXPECT_EQ(after.user.userExp.value(),
+                  before.user.userExp.value() + gained - devserver::playerLevelExp(c.level - 1));
+    }
 }
 
 }  // namespace
