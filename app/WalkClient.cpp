@@ -1,11 +1,14 @@
 #include "WalkClient.h"
 
+#include <string>
 #include <utility>
 
 #include "global/GlobalRef.h"
 #include "net/Communication.h"
 #include "net/HttpRequest.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/HttpService.h"
+#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "ui/LayerController.h"
 #include "ui/Material_Base.h"
@@ -72,6 +75,14 @@ std::string homeReady(const MainShellWalk::Finder& home) {
 }
 
 }  // namespace
+
+void sendWalkClock() {
+    // The stand-in's header for it (DevServer::kClientClockHeader).
+    rt::HttpService::setCommonHeader([] {
+        const rt::Runtime* runtime = rt::Runtime::current();
+        return runtime ? "X-Client-Clock: " + std::to_string(runtime->now()) : std::string();
+    });
+}
 
 MainShellWalk::Client walkClient(MainShellWalk::Finder home) {
     MainShellWalk::Client client;

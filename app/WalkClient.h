@@ -1,10 +1,17 @@
 // What the walk reads of the running client beyond its screens: the server
 // requests under way (game server and account servers), what keeps the
 // client from being settled before a chapter's start, and whether the home
-// scene is shown and takes input after the chapter's refresh.
+// scene is shown and takes input after the chapter's refresh; and the
+// client's clock that its requests tell the stand-in.
 #pragma once
 
 #include "MainShellWalk.h"
 
 // `home` finds the home scene's screen while it shows (the walk's finder).
 MainShellWalk::Client walkClient(MainShellWalk::Finder home);
+
+// From now on every request the client sends carries the runtime's clock
+// (ms since it started), which the server stand-in's game server follows:
+// its replies then carry the time the client's own frames have reached,
+// however fast or slow those run against the wall clock.
+void sendWalkClock();

@@ -60,8 +60,12 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
     ASSERT_TRUE(started);
     EXPECT_EQ(started->status, 200);
-    EXPECT_EQ(started->body, "ok");
-    EXPECT_EQ(stateOf(game).user.userLevel.value(), 9);
+    // The second line tells the state the chapter starts from.
+    const PlayerState shell = stateOf(game);
+    EXPECT_EQ(shell.user.userLevel.value(), 9);
+    EXPECT_EQ(started->body, "ok\nlevel 9, copper " + std::to_string(shell.user.userMoney.value()) +
+                                 ", cash " + std::to_string(shell.user.userCash.value()) + ", VIP " +
+                                 std::to_string(shell.user.vipLevel.value()) + ", no guild\n");
     // The name as a form field; the clock starts at the road's time of day.
     const auto form = client.Post("/control/chapter", httplib::Params{{"name", "tower-bosses"}});
     ASSERT_TRUE(form);
