@@ -396,10 +396,18 @@ void MainShellWalk::startChapter(const Step& step) {
             control_ = std::make_unique<rt::UrlLoader>();
             answered_ = false;
             refusal_.clear();
+            chapterState_.clear();
             rt::UrlLoader* loader = control_.get();
             control_->addEventListener(rt::Event::COMPLETE, [this, loader](rt::Event&) {
                 answered_ = true;
-                if (loader->text().rfind("ok", 0) != 0) refusal_ = "the stand-in answered " + loader->text();
+                const std::string& text = loader->text();
+                if (text.rfind("ok", 0) != 0) refusal_ = "the stand-in answered " + text;
+                // "ok", then the state the chapter starts from on a line of its own.
+                const auto line = text.find('\n');
+                chapterState_ = line == std::string::npos ? std::string() : text.substr(line + 1);
+                while (!chapterState_.empty() &&
+                       (chapterState_.back() == '\n' || chapterState_.back() == '\r'))
+                    chapterState_.pop_back();
             });
             control_->addEventListener(rt::Event::IO_ERROR, [this, loader](rt::Event& e) {
                 answered_ = true;
@@ -425,7 +433,7 @@ void MainShellWalk::startChapter(const Step& step) {
                 return;
             }
             chapter_ = step.target;
-            if (onChapter_) onChapter_(step.target);
+            if (onChapter_) onChapter_(step.target, chapterState_);
             session_ = gamevo::GameVOManager::getInstance().sessionGeneration();
             if (realClock_) {
                 // The refresh the return after the time away would run.

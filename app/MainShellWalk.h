@@ -84,8 +84,10 @@ public:
     // The walk of the main shell's five tabs.
     static std::vector<Step> tabsWalk();
 
-    // Told when a chapter's state has been set and the client goes to take it in.
-    using ChapterStart = std::function<void(const std::string& chapter)>;
+    // Told when a chapter's state has been set and the client goes to take it
+    // in, with that state as the stand-in tells it (the second line of its
+    // answer; empty when it tells none).
+    using ChapterStart = std::function<void(const std::string& chapter, const std::string& state)>;
 
     // The seconds a chapter's start keeps the client in the background: past
     // the refresh's interval, so that the return refreshes.
@@ -159,6 +161,7 @@ private:
     // The control request's answer once it came: 200 with "ok", or why not.
     bool answered_ = false;
     std::string refusal_;
+    std::string chapterState_;
     // The store's session before the time away: the refresh starts a new one.
     std::uint64_t session_ = 0;
     std::size_t next_ = 0;

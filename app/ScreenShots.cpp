@@ -355,6 +355,7 @@ void ScreenShots::writeIndex() const {
                "<style>\n"
                "body { background: #202024; color: #e0e0e0; font-family: sans-serif; margin: 16px; }\n"
                "h2 { font-size: 18px; margin: 24px 0 8px; color: #a8c8e8; }\n"
+               "h2 .state { font-size: 14px; font-weight: normal; color: #90a0b0; margin-left: 12px; }\n"
                ".shots { display: flex; flex-wrap: wrap; gap: 16px; }\n"
                "figure { margin: 0; width: 360px; }\n"
                "figure img { width: 360px; height: auto; display: block; border: 1px solid #505058; }\n"
@@ -368,7 +369,11 @@ void ScreenShots::writeIndex() const {
             const Entry& e = entries_[i];
             if (!open || *open != e.chapter) {
                 if (open) out << "</div>\n";
+                const auto state = chapterStates_.find(e.chapter);
                 out << "<h2>" << (e.chapter.empty() ? std::string("(no chapter)") : escaped(e.chapter))
+                    << (state == chapterStates_.end()
+                            ? std::string()
+                            : "<span class=\"state\">" + escaped(state->second) + "</span>")
                     << "</h2>\n<div class=\"shots\">\n";
                 open = &e.chapter;
             }

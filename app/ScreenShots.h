@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -55,8 +56,12 @@ public:
     void afterFrame();
 
     // The walk's chapter from now on: its pictures are named
-    // "NN-chapter-screen.png" (empty: "NN-screen.png").
-    void setChapter(const std::string& chapter) { chapter_ = chapter; }
+    // "NN-chapter-screen.png" (empty: "NN-screen.png"); the index's heading
+    // of the chapter tells the state the stand-in started it from, when given.
+    void setChapter(const std::string& chapter, const std::string& state = {}) {
+        chapter_ = chapter;
+        if (!state.empty()) chapterStates_[chapter] = state;
+    }
 
     // The files written, in order.
     const std::vector<std::string>& written() const { return written_; }
@@ -108,6 +113,7 @@ private:
     std::vector<std::string> written_;
     std::vector<std::string> heldBack_;
     std::string chapter_;
+    std::map<std::string, std::string> chapterStates_;
     std::vector<Entry> entries_;
     // The screen shown in the last frame and how it stood then.
     std::weak_ptr<rt::DisplayObject> shown_;

@@ -1,6 +1,7 @@
 #include "WalkClient.h"
 
 #include <cstdint>
+#include <string>
 #include <typeindex>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "net/Communication.h"
 #include "net/HttpRequest.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/HttpService.h"
+#include "runtime/Runtime.h"
 #include "runtime/Stage.h"
 #include "ui/FontField.h"
 #include "ui/LayerController.h"
@@ -107,6 +110,14 @@ std::string homeReady(const MainShellWalk::Finder& home) {
 }
 
 }  // namespace
+
+void sendWalkClock() {
+    // The stand-in's header for it (DevServer::kClientClockHeader).
+    rt::HttpService::setCommonHeader([] {
+        const rt::Runtime* runtime = rt::Runtime::current();
+        return runtime ? "X-Client-Clock: " + std::to_string(runtime->now()) : std::string();
+    });
+}
 
 MainShellWalk::Client walkClient(MainShellWalk::Finder home, std::function<void(const std::string&)> note) {
     MainShellWalk::Client client;

@@ -22,6 +22,7 @@
 #include "ChatWalk.h"
 #include "ChongzhiWalk.h"
 #include "CodexWalk.h"
+#include "CountdownWatch.h"
 #include "EquipSlotWalk.h"
 #include "EquipmentWalk.h"
 #include "EventRewardWalk.h"
@@ -76,6 +77,7 @@
 #include "login/VSPlat_360_Android.h"
 #include "net/HttpRequest.h"
 #include "net/ImageCache.h"
+#include "net/TimerModel.h"
 #include "runtime/AppFolders.h"
 #include "runtime/Browser.h"
 #include "runtime/ChannelSdk.h"
@@ -442,7 +444,11 @@ int run(const Options& o) {
     std::unique_ptr<WalkProgress> progress;
     std::string walked;
     const bool walks = toServer && (!window || o.walk);
+    // The walk's countdowns, watched for digits that go up as the clock goes back.
+    std::unique_ptr<CountdownWatch> countdowns;
     if (walks) {
+        sendWalkClock();
+        countdowns = std::make_unique<CountdownWatch>();
         // The login road, then every chapter or the one asked for.
         std::vector<MainShellWalk::Step> steps = loginRoad(o);
         std::vector<const WalkChapter*> chapters;
@@ -456,13 +462,14 @@ int run(const Options& o) {
         for (const auto& screen : screensOf(*vossa)) pictured.push_back(screen.name);
         progress = std::make_unique<WalkProgress>(chapters.size());
         // Each chapter says in the log which screens it waits for (docs/walk.md lists them).
-        const auto started = [&shots, &walked, &log, &progress, pictured](const std::string& name) {
+        const auto started = [&shots, &walked, &log, &progress, pictured](const std::string& name,
+                                                                          const std::string& state) {
             std::string line = "chapter " + name + ":";
             for (const std::string& screen : chapterScreens(*findWalkChapter(name), pictured))
                 line += " " + screen;
             log.write(line);
             progress->begin(name);
-            if (shots) shots->setChapter(name);
+            if (shots) shots->setChapter(name, state);
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
@@ -504,6 +511,11 @@ int run(const Options& o) {
         // Headless, no one answers a dialog of the road.
         if (report) report->afterFrame(walks);
         if (walk) walk->afterFrame();
+        if (countdowns && net::TimerModel::instance) {
+            countdowns->afterFrame(runtime.stage(), net::TimerModel::instance->serverTime());
+            for (const std::string& rise : countdowns->takeRises())
+                log.write("client: countdown rose: " + rise);
+        }
         // A window without the walk stays open for play once the game is entered.
         const bool failed = report && report->finished() && report->exitCode() != 0;
         const bool done = failed || (walk && walk->finished());

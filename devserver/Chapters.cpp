@@ -395,7 +395,8 @@ std::vector<Chapter> walkChapters() {
         {"tutorial", {}, &atTutorialStart},
         // Level 9 with five experience pills, used whole for the arena's level and its guide.
         {"guide-arena", {withItem("ItemUseHandelr", 1001, 5)}, &addGuideArenaState},
-        // Level 7 with stage 1010 free: its won fight gives level 8 and the skills' guide.
+        // Level 7 short of level 8 by half stage 1010's experience: its won fight gives level 8 and the
+        // skills' guide.
         {"guide-skills", {}, &addGuideSkillsState},
         // Level 19 with stage 1010 free and the arena's rank: the won fight gives the mines' guide.
         {"guide-mines", {}, &addGuideMinesState},
@@ -426,7 +427,7 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
     const auto found = std::find_if(list.begin(), list.end(),
                                     [name](const Chapter& chapter) { return chapter.name == name; });
     if (found == list.end()) return false;
-    // At the chapter's time of day, or on from the last reply's time once that is later.
+    // At the chapter's time of day, on a later day once the last reply's time is past it.
     game.setClock(clockStartingAt(kChapterClock, system, game.lastTimeStamp()));
     game.editPlayer([userId = game.establishedUserId()](PlayerState& player) {
         player = defaultPlayer();
@@ -448,10 +449,25 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
     return true;
 }
 
+std::string chapterState(GameServer& game) {
+    std::string line;
+    game.editPlayerAndWorld([&line](PlayerState& player, World& world) {
+        const msg::UserS2C& user = player.user;
+        const Guild* guild = ownGuild(player, world);
+        line = "level " + std::to_string(user.userLevel.value()) + ", copper " +
+               std::to_string(user.userMoney.value()) + ", cash " + std::to_string(user.userCash.value()) +
+               ", VIP " + std::to_string(user.vipLevel.value()) + ", " +
+               (guild ? "guild " + guild->name : std::string("no guild"));
+    });
+    return line;
+}
+
 ChapterControl chapterControl(GameServer& game, std::function<std::uint64_t()> system) {
-    return ChapterControl{chapterNames(), [&game, system = std::move(system)](const std::string& name) {
+    return ChapterControl{chapterNames(),
+                          [&game, system = std::move(system)](const std::string& name) {
                               return startChapter(game, name, system);
-                          }};
+                          },
+                          [&game] { return chapterState(game); }};
 }
 
 }  // namespace devserver

@@ -52,10 +52,15 @@ const std::vector<Chapter>& chapters();
 std::vector<std::string> chapterNames();
 
 // Puts the established player in the named chapter's starting state, with the
-// clock starting at kChapterClock of `system`'s day, or at the latest time
-// a reply has carried where that is later (the run's clock goes on); false
+// clock starting at kChapterClock of `system`'s day, or of the first day on
+// which that is not before the latest time a reply has carried (the run's
+// clock goes on, and each chapter meets the daily windows open); false
 // (nothing changed) for an unknown name.
 bool startChapter(GameServer& game, std::string_view name, const std::function<std::uint64_t()>& system);
+
+// The established player's state as a chapter starts from it, one line:
+// "level 30, copper 52000, cash 1200, VIP 2, guild 青龙堂" ("no guild").
+std::string chapterState(GameServer& game);
 
 // The control of the DevServer's chapter routes for the game server.
 ChapterControl chapterControl(GameServer& game, std::function<std::uint64_t()> system);

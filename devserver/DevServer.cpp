@@ -126,7 +126,7 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     account_.set("newenter", replyWith(options_.newenterReply));
     loginOps_ = std::make_unique<LoginOps>(*this);
     loginOps_->install();
-    gameHandler_ = [](const std::string&) { return BinaryReply{404, {}}; };
+    gameHandler_ = [](const std::string&, std::optional<std::uint64_t>) { return BinaryReply{404, {}}; };
 }
 
 DevServer::~DevServer() {
@@ -347,6 +347,12 @@ void DevServer::buildServerList() {
 }
 
 void DevServer::setGameHandler(GameHandler handler) {
+    setGameHandler([handler = std::move(handler)](const std::string& body, std::optional<std::uint64_t>) {
+        return handler(body);
+    });
+}
+
+void DevServer::setGameHandler(ClockedGameHandler handler) {
     const std::lock_guard lock(gameMutex_);
     gameHandler_ = std::move(handler);
 }
@@ -418,7 +424,8 @@ void DevServer::serveChapter(const httplib::Request& request, httplib::Response&
         response.set_content("no chapter named \"" + name + "\"\n", "text/plain");
         return;
     }
-    response.set_content("ok", "text/plain");
+    response.set_content(chapters_->state ? "ok\n" + chapters_->state() + "\n" : std::string("ok"),
+                         "text/plain");
 }
 
 void DevServer::serveControl(const httplib::Request& request, httplib::Response& response) {
@@ -607,13 +614,20 @@ void DevServer::serveWebAddress(const httplib::Request& request, httplib::Respon
 }
 
 void DevServer::serveGame(const httplib::Request& request, httplib::Response& response) {
-    GameHandler handler;
+    ClockedGameHandler handler;
     {
         const std::lock_guard lock(gameMutex_);
         handler = gameHandler_;
     }
+    // A clock that is not a whole number of milliseconds is no clock.
+    std::optional<std::uint64_t> clientClock;
+    const std::string clock = request.get_header_value(std::string(kClientClockHeader));
+    std::uint64_t ms = 0;
+    if (const auto [end, error] = std::from_chars(clock.data(), clock.data() + clock.size(), ms);
+        !clock.empty() && error == std::errc{} && end == clock.data() + clock.size())
+        clientClock = ms;
     try {
-        const BinaryReply reply = handler(request.body);
+        const BinaryReply reply = handler(request.body, clientClock);
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
     } catch (const std::exception&) {

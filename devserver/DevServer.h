@@ -18,14 +18,17 @@
 //   GET|POST /zone/AccountServer      account server of the game server: JSON ops keyed by "op"
 //   GET      /channel/<action>        the channel operator's account server (LoginOps.h);
 //                                     "pay!notify.action" (tier, uid) its order notice
-//   POST     /zone/GameServer         game server: the raw request body goes to the game handler
+//   POST     /zone/GameServer         game server: the raw request body goes to the game handler,
+//                                     with the client's clock of a kClientClockHeader header
 //   POST     /control/faults          only with DevServerOptions::faultControl: the body holds
 //                                     faults in their text form (Fault.h), one a line, scripted
 //                                     in order; answered 200, or 400 naming the first bad line
 //   DELETE   /control/faults          only with faultControl: clears the scripted faults
 //   POST     /control/chapter?name=N  only with a chapter control set: puts the established player
 //                                     in the named walk chapter's starting state (`name` as a query
-//                                     or form parameter); 200 "ok", or 404 naming an unknown chapter
+//                                     or form parameter); 200 "ok", with a second line that tells
+//                                     that state when the control can, or 404 naming an unknown
+//                                     chapter
 //   GET      /control/chapters        only with a chapter control set: the chapter names, one a
 //                                     line, in the walk's order
 // The CDN's "serverlist.zip" is built at start from the dev data's serverlist.xml and
@@ -86,6 +89,8 @@ struct RecordedRequest {
 struct ChapterControl {
     std::vector<std::string> names;
     std::function<bool(const std::string& name)> apply;
+    // The state a chapter started from, one line for its reply; none when empty.
+    std::function<std::string()> state;
 };
 
 struct DevServerOptions {
@@ -128,6 +133,8 @@ public:
     static constexpr std::string_view kReviewUnionAccountPath = "/review/pre/AccountServer";
     static constexpr std::string_view kMaintainPath = "/zone/maintain";
     static constexpr std::string_view kChannelPath = "/channel/";
+    // The header in which a walk's client sends its clock (ms, a whole number) with each request.
+    static constexpr std::string_view kClientClockHeader = "X-Client-Clock";
     // The channel action of an order notice, under kChannelPath.
     static constexpr std::string_view kChongzhiNotifyAction = "pay!notify.action";
     static constexpr std::string_view kServerListName = "serverlist.zip";
@@ -186,6 +193,7 @@ public:
     OpTable& account() { return account_; }
     // Until set, the game server answers 404 with an empty body.
     void setGameHandler(GameHandler handler);
+    void setGameHandler(ClockedGameHandler handler);
     // Serves the chapter control routes; set before start().
     void setChapterControl(ChapterControl control);
     // Answers the channel's order notice: true when the tier was credited to
@@ -233,7 +241,7 @@ private:
     OpTable unionAccount_;
     OpTable account_;
     mutable std::mutex gameMutex_;
-    GameHandler gameHandler_;
+    ClockedGameHandler gameHandler_;
     std::optional<ChapterControl> chapters_;
     ChongzhiNotify chongzhiNotify_;
     Pictures pictures_;

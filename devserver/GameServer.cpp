@@ -145,13 +145,15 @@ GameServer::GameServer(PlayerState established, World world) : state_(std::make_
     addTutorialOps(*this);
 }
 
-GameHandler GameServer::handler() const {
+ClockedGameHandler GameServer::handler() const {
     std::shared_ptr<State> state = state_;
-    return [state](const std::string& body) { return answer(*state, body); };
+    return [state](const std::string& body, std::optional<std::uint64_t> clientClockMs) {
+        return answer(*state, body, clientClockMs);
+    };
 }
 
-BinaryReply GameServer::handle(const std::string& body) const {
-    return answer(*state_, body);
+BinaryReply GameServer::handle(const std::string& body, std::optional<std::uint64_t> clientClockMs) const {
+    return answer(*state_, body, clientClockMs);
 }
 
 void GameServer::setOp(const std::string& handlerName, GameOp op) {
@@ -216,11 +218,12 @@ void GameServer::setTimeStart(std::uint64_t ms) {
 void GameServer::setClock(std::function<std::uint64_t()> nowMs) {
     const std::lock_guard lock(state_->mutex);
     state_->clock = std::move(nowMs);
+    state_->clockSet = true;
 }
 
 std::uint64_t GameServer::now() const {
     const std::lock_guard lock(state_->mutex);
-    return state_->clock();
+    return state_->followed ? state_->lastStamp : state_->clock();
 }
 
 std::uint64_t GameServer::lastTimeStamp() const {
@@ -248,12 +251,41 @@ std::vector<msg::VossaC2SProto> GameServer::requests() const {
     return state_->received;
 }
 
+namespace {
+
+// The server's time of the client's clock as followed from `from`; a clock
+// behind the one followed from finds the time followed from.
+std::uint64_t followedTime(std::uint64_t fromServer, std::uint64_t fromClient, std::uint64_t client) {
+    return client < fromClient ? fromServer : fromServer + (client - fromClient);
+}
+
+}  // namespace
+
+std::uint64_t GameServer::replyTime(State& state, std::optional<std::uint64_t> clientClockMs) {
+    if (!clientClockMs) return state.clock();
+    const std::uint64_t client = *clientClockMs;
+    if (!state.followed || state.clockSet) {
+        // A clock set anew starts the following at its time, or where the
+        // client's clock has got to since the last reply when that is later
+        // (a chapter's start after the client's time away).
+        std::uint64_t server = state.clock();
+        if (state.followed)
+            server = std::max(server, followedTime(state.followed->server, state.followed->client, client));
+        state.followed = State::Followed{server, client};
+        state.clockSet = false;
+    }
+    return followedTime(state.followed->server, state.followed->client, client);
+}
+
 msg::VossaS2CProto GameServer::respond(State& state, const msg::VossaC2SProto& request,
-                                       const std::optional<WorldOp>& op) {
+                                       const std::optional<WorldOp>& op,
+                                       std::optional<std::uint64_t> clientClockMs) {
     msg::VossaS2CProto reply;
     reply.rce = request.req;
     reply.retCode = 1;
-    state.lastStamp = std::max(state.lastStamp, state.clock());
+    // Never behind an earlier reply: requests that overtook one another, or
+    // a clock set back, do not take the client's clock back.
+    state.lastStamp = std::max(state.lastStamp, replyTime(state, clientClockMs));
     reply.timeStamp = proto::UInt64::fromValue(state.lastStamp);
     reply.timeStart = proto::UInt64::fromValue(state.timeStart);
     if (state.authkey && request.authkey != *state.authkey) {
@@ -282,7 +314,8 @@ msg::VossaS2CProto GameServer::run(msg::VossaC2SProto request) {
     return respond(*state_, request, op);
 }
 
-BinaryReply GameServer::answer(State& state, const std::string& body) {
+BinaryReply GameServer::answer(State& state, const std::string& body,
+                               std::optional<std::uint64_t> clientClockMs) {
     msg::VossaC2SProto request;
     try {
         request = proto::decode<msg::VossaC2SProto>(proto::asBytes(body));
@@ -300,7 +333,7 @@ BinaryReply GameServer::answer(State& state, const std::string& body) {
     }
     if (script && script->answer) return *script->answer;
 
-    msg::VossaS2CProto reply = respond(state, request, op);
+    msg::VossaS2CProto reply = respond(state, request, op, clientClockMs);
     if (script && script->edit) script->edit(reply);
     // The envelope's own write() is empty: a reply is made through its field table.
     return BinaryReply{200, asString(proto::encode(reply))};

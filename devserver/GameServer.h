@@ -5,6 +5,15 @@
 //
 // Install it with DevServer::setGameHandler(game.handler()). The handler
 // shares the game server's state, so it stays valid after the object is gone.
+//
+// The replies' time: the server's clock, or, once requests carry the
+// client's clock (a walk's client, whose frames run faster or slower than
+// the wall clock), the client's: from the server's time at the first such
+// request, on by as much as the client's clock has moved since. The client
+// then finds in each reply the time its own frames have reached, and its
+// countdowns run on without being pulled back. A clock set anew is followed
+// from its time at the next such request, or from where the client's clock
+// has got to when that is later.
 #pragma once
 
 #include <cstdint>
@@ -45,9 +54,10 @@ public:
     // next refresh, as they are full), and the families' handlers.
     explicit GameServer(PlayerState established = defaultPlayer(), World world = readWorld());
 
-    GameHandler handler() const;
-    // Answers one request body; what handler() runs.
-    BinaryReply handle(const std::string& body) const;
+    ClockedGameHandler handler() const;
+    // Answers one request body, sent at the client's clock when given; what handler() runs.
+    BinaryReply handle(const std::string& body,
+                       std::optional<std::uint64_t> clientClockMs = std::nullopt) const;
 
     // Adds or replaces the handler of a name; a world op also reaches what
     // the accounts share.
@@ -74,7 +84,8 @@ public:
     void setTimeStart(std::uint64_t ms);
     // The server's clock for the time stamps; the system clock by default.
     void setClock(std::function<std::uint64_t()> nowMs);
-    // The clock's time now (ms).
+    // The clock's time now (ms); while the client's clock is followed, the
+    // latest time a reply has carried.
     std::uint64_t now() const;
     // The latest time stamp a reply has carried (ms); 0 before the first.
     // Replies never carry an earlier one, whatever the clock is set to.
@@ -110,13 +121,27 @@ private:
         std::uint64_t timeStart = 0;
         std::function<std::uint64_t()> clock;
         std::uint64_t lastStamp = 0;
+        // While the client's clock is followed: the server's time and the
+        // client's clock at the first request that carried it.
+        struct Followed {
+            std::uint64_t server = 0;
+            std::uint64_t client = 0;
+        };
+        std::optional<Followed> followed;
+        // The clock was set since the following started: it starts anew.
+        bool clockSet = false;
         std::optional<std::string> authkey;
         std::deque<Script> scripts;
         std::vector<msg::VossaC2SProto> received;
     };
-    static BinaryReply answer(State& state, const std::string& body);
+    static BinaryReply answer(State& state, const std::string& body,
+                              std::optional<std::uint64_t> clientClockMs);
     static msg::VossaS2CProto respond(State& state, const msg::VossaC2SProto& request,
-                                      const std::optional<WorldOp>& op);
+                                      const std::optional<WorldOp>& op,
+                                      std::optional<std::uint64_t> clientClockMs = std::nullopt);
+    // The time a reply carries before the stamps' floor: the clock's, or the
+    // followed client's clock on the server's time.
+    static std::uint64_t replyTime(State& state, std::optional<std::uint64_t> clientClockMs);
 
     std::shared_ptr<State> state_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct BinaryReply {
 
 // Receives the raw body of a game-server POST.
 using GameHandler = std::function<BinaryReply(const std::string& body)>;
+// The same with the client's clock (ms) that the request carried, when it
+// carried one (a walk's client sends it, DevServer::kClientClockHeader).
+using ClockedGameHandler =
+    std::function<BinaryReply(const std::string& body, std::optional<std::uint64_t> clientClockMs)>;
 
 // An op handler that answers every request with the same scripted reply.
 OpHandler replyWith(Json reply);

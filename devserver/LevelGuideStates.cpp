@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "devserver/CardRules.h"
+#include "devserver/Grants.h"
 #include "devserver/MaoxianOps.h"
 #include "devserver/PlayerState.h"
+#include "devserver/StageHandlers.h"
 
 namespace devserver {
 
@@ -53,12 +55,12 @@ void freeFight(PlayerState& player) {
         if (record.xid.value() == kFoughtStage) record.count = 0;
 }
 
-// One level under `level`, which the next stage fight, won, gives.
+// One level under `level`, short of it by half the fought stage's
+// experience: the next stage fight, won, crosses into it.
 void aWinBelow(PlayerState& player, std::int32_t level) {
     freeFight(player);
     player.user.userLevel = level - 1;
-    player.user.userExp = 0;
-    player.levelOnWin = level;
+    player.user.userExp = playerLevelExp(level - 1) - stageRule(kFoughtStage).exp / 2;
     player.stageWins = {true};
 }
 

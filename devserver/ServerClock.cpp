@@ -1,6 +1,5 @@
 #include "devserver/ServerClock.h"
 
-#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <utility>
@@ -48,7 +47,13 @@ std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
                                                std::function<std::uint64_t()> system,
                                                std::uint64_t notBefore) {
     const std::uint64_t first = system();
-    const std::uint64_t start = std::max(localDayInstant(first, secondOfDay), notBefore);
+    std::uint64_t start = localDayInstant(first, secondOfDay);
+    if (start < notBefore) {
+        // That time of day on the day of notBefore, or of the day after.
+        constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
+        start = localDayInstant(notBefore, secondOfDay);
+        if (start < notBefore) start = localDayInstant(notBefore + kDayMs, secondOfDay);
+    }
     return [system = std::move(system), first, start] { return start + (system() - first); };
 }
 

@@ -1,7 +1,7 @@
 // The devserver's time of day: "HH:MM[:SS]" texts, the instants of a local
 // calendar day, and a clock that starts at a chosen local time of today (so
-// that a walk meets a daily window open), or where an earlier clock left
-// off once that time has passed, and then runs with the system clock.
+// that a walk meets a daily window open), or at that time of a later day
+// once an earlier clock has passed it, and then runs with the system clock.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,11 @@ std::optional<std::int32_t> parseTimeOfDay(std::string_view text);
 std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay);
 
 // A clock whose first reading is the local time secondOfDay of the day of
-// system()'s first reading, or `notBefore` where that is later (so that a
-// clock set anew never runs back behind the times already sent), and which
-// then advances as system() does.
+// system()'s first reading, or, where that is before `notBefore`, the first
+// instant at that time of day not before it (the same day's or the next
+// day's: a clock set anew never runs back behind the times already sent,
+// and still meets its daily windows), and which then advances as system()
+// does.
 std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
                                                std::function<std::uint64_t()> system,
                                                std::uint64_t notBefore = 0);

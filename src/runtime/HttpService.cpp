@@ -16,6 +16,11 @@ namespace rt {
 
 namespace {
 
+std::function<std::string()>& commonHeader() {
+    static std::function<std::string()> header;
+    return header;
+}
+
 std::unique_ptr<HttpService>& holder() {
     static std::unique_ptr<HttpService> service;
     return service;
@@ -110,6 +115,10 @@ HttpService& HttpService::configure(Options options) {
     return *holder();
 }
 
+void HttpService::setCommonHeader(std::function<std::string()> header) {
+    commonHeader() = std::move(header);
+}
+
 void HttpService::setClock(std::function<std::int64_t()> nowMs) {
     clock_ = std::move(nowMs);
 }
@@ -160,6 +169,10 @@ std::shared_ptr<HttpTransfer> HttpService::start(UrlLoader* owner, UrlRequest::P
         // No "Expect: 100-continue" round trip before larger bodies.
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
         for (const auto& h : req.headers) transfer->headers = curl_slist_append(transfer->headers, h.c_str());
+        if (const auto& common = commonHeader()) {
+            const std::string header = common();
+            if (!header.empty()) transfer->headers = curl_slist_append(transfer->headers, header.c_str());
+        }
         setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     } catch (...) {
         release(*transfer);

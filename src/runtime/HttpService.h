@@ -51,6 +51,12 @@ public:
     static void reset();
     static HttpService& configure(Options options);
 
+    // A header that every exchange started from then on carries besides its
+    // own: "Name: value" as `header` gives it when the exchange starts, none
+    // while it gives an empty text or is unset. Kept across reset() and
+    // configure(). The walk tells the server stand-in its clock this way.
+    static void setCommonHeader(std::function<std::string()> header);
+
     // The clock of nowMs(); by default milliseconds of a monotonic clock
     // since the service was made.
     void setClock(std::function<std::int64_t()> nowMs);

@@ -171,4 +171,20 @@ TEST_F(ScreenShotsTest, APictureWaitsForASlideInsideItsScreenAndNotForALoopWitho
     EXPECT_EQ(names(), (std::vector<std::string>{"01-scene.png", "02-scene.png"}));
 }
 
+TEST_F(ScreenShotsTest, AChaptersHeadingInTheIndexTellsTheStateItStartedFrom) {
+    shots->setChapter("home", "level 9, copper 1200, cash 300, VIP 0, guild <青龙>");
+    walk(3);
+    shots->setChapter("codex");
+    auto window = ui::WindowManager::getWindowByClass<PlainWindow>();
+    window->open();
+    walk(3);
+    ASSERT_EQ(names(), (std::vector<std::string>{"01-home-scene.png", "02-codex-window.png"}));
+    std::ifstream index(dir / "index.html");
+    const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<h2>home<span class=\"state\">level 9, copper 1200, cash 300, VIP 0, guild "
+                        "&lt;青龙&gt;</span></h2>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<h2>codex</h2>"), std::string::npos) << "a chapter told no state: its name alone";
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "devserver/Grants.h"
 #include "devserver/ServerClock.h"
 #include "devserver/World.h"
 #include "proto/Codec.h"
@@ -61,8 +62,12 @@ TEST(ChaptersTest, TheRoutesListTheChaptersInRoadOrderAndStartOne) {
     const auto started = client.Post("/control/chapter?name=main-shell", "", "text/plain");
     ASSERT_TRUE(started);
     EXPECT_EQ(started->status, 200);
-    EXPECT_EQ(started->body, "ok");
-    EXPECT_EQ(stateOf(game).user.userLevel.value(), 9);
+    // The second line tells the state the chapter starts from.
+    const PlayerState shell = stateOf(game);
+    EXPECT_EQ(shell.user.userLevel.value(), 9);
+    EXPECT_EQ(started->body, "ok\nlevel 9, copper " + std::to_string(shell.user.userMoney.value()) +
+                                 ", cash " + std::to_string(shell.user.userCash.value()) + ", VIP " +
+                                 std::to_string(shell.user.vipLevel.value()) + ", no guild\n");
     // The name as a form field; the clock starts at the road's time of day.
     const auto form = client.Post("/control/chapter", httplib::Params{{"name", "tower-bosses"}});
     ASSERT_TRUE(form);
@@ -280,6 +285,34 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_EQ(converted->wuxing.value(), 1);
     EXPECT_TRUE(p.attrChangeOutcomes.empty());
     EXPECT_EQ(p.user.userCash.value(), cashBefore - 2 * p.attrChangeCost);
+}
+
+// A level guide's chapter starts the player short of the guide's level by
+// less than the won fight of stage 1010 brings: its experience crosses into
+// the level, with what is left over kept.
+TEST(ChaptersTest, AGuidesWonFightCrossesIntoItsLevelByExperience) {
+    struct Case {
+        const char* chapter;
+        std::int32_t level;
+    };
+    for (const Case& c : {Case{"guide-skills", 8}, Case{"guide-mines", 20}, Case{"guide-bond", 15},
+                          Case{"guide-adventure", 5}}) {
+        SCOPED_TRACE(c.chapter);
+        GameServer game;
+        ASSERT_TRUE(devserver::startChapter(game, c.chapter, fixedNow));
+        const PlayerState before = stateOf(game);
+        EXPECT_EQ(before.user.userLevel.value(), c.level - 1);
+        msg::VossaC2SProto fight;
+        fight.req = "ChallengeCopyHandler";
+        fight.copy.emplace().xid = 1010;
+        const msg::VossaS2CProto reply = game.run(fight);
+        ASSERT_EQ(reply.retCode, 1);
+        const PlayerState after = stateOf(game);
+        EXPECT_EQ(after.user.userLevel.value(), c.level);
+        const std::int32_t gained = 40;  // stage 1010's experience
+        EXPECT_EQ(after.user.userExp.value(),
+                  before.user.userExp.value() + gained - devserver::playerLevelExp(c.level - 1));
+    }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "proto/Codec.h"
@@ -199,6 +202,25 @@ TEST_F(DevServerTest, GameBodyReachesTheHandlerAndItsBytesComeBack) {
     EXPECT_EQ(reply->body, answer);
     const std::lock_guard lock(mutex);
     EXPECT_EQ(received, request);
+}
+
+TEST_F(DevServerTest, TheClientsClockOfAGameRequestReachesTheHandler) {
+    std::mutex mutex;
+    std::vector<std::optional<std::uint64_t>> clocks;
+    server_->setGameHandler([&](const std::string&, std::optional<std::uint64_t> clock) {
+        const std::lock_guard lock(mutex);
+        clocks.push_back(clock);
+        return BinaryReply{200, ""};
+    });
+    // A whole number of milliseconds is a clock; anything else, or none, is not.
+    for (const char* value : {"123456", "", "12a", "-5", "99999999999999999999999"}) {
+        httplib::Headers headers;
+        if (*value != '\0') headers.emplace(std::string(devserver::DevServer::kClientClockHeader), value);
+        ASSERT_TRUE(client_->Post("/zone/GameServer", headers, "x", "application/octet-stream"));
+    }
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(clocks, (std::vector<std::optional<std::uint64_t>>{123456, std::nullopt, std::nullopt,
+                                                                 std::nullopt, std::nullopt}));
 }
 
 TEST_F(DevServerTest, ScriptedFaultsHitOnlyTheirRouteAndRequests) {

@@ -128,7 +128,10 @@ TEST(MaoxianOpsTest, TheAdventureGuidesStateTakesOneTrialAStageThenTheBoss) {
     devserver::PlayerState player = devserver::defaultPlayer();
     devserver::addGuideAdventureState(player);
     EXPECT_EQ(player.user.userLevel.value(), 4);
-    EXPECT_EQ(player.levelOnWin, 5);
+    EXPECT_GT(player.user.userExp.value(), 0) << "short of level 5 by less than a won stage fight";
+    // As the won stage fight leaves the player, before the adventure.
+    player.user.userLevel = 5;
+    player.user.userExp = 20;
     devserver::GameServer game(player);
     msg::VossaS2CProto reply = ask(game, "GetMaoxianInitHandler");
     ASSERT_TRUE(reply.maoxians.has_value());

@@ -133,6 +133,28 @@ TEST_F(HttpTest, GetWithVariablesAndHeaderCompletesAfterItsStatus) {
     EXPECT_EQ(service().openTransfers(), 0u);
 }
 
+TEST_F(HttpTest, TheCommonHeaderGoesWithEveryExchangeAsItStarts) {
+    int reading = 0;
+    rt::HttpService::setCommonHeader([&reading] { return "X-Game: clock" + std::to_string(++reading); });
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2; ++i) {
+        UrlLoader loader;
+        Recorder rec(loader);
+        loader.load(UrlRequest(server.url("/hello")));
+        ASSERT_TRUE(pumpUntil(service(), [&] { return rec.ended(); }));
+        texts.push_back(loader.text());
+    }
+    // An empty text sends none.
+    rt::HttpService::setCommonHeader([] { return std::string(); });
+    UrlLoader none;
+    Recorder noneRec(none);
+    none.load(UrlRequest(server.url("/hello")));
+    ASSERT_TRUE(pumpUntil(service(), [&] { return noneRec.ended(); }));
+    texts.push_back(none.text());
+    rt::HttpService::setCommonHeader(nullptr);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hello  clock1", "hello  clock2", "hello  "}));
+}
+
 TEST_F(HttpTest, PostBodiesArriveAsSentWithTheirContentType) {
     struct Case {
         UrlRequest::Body body;
