@@ -43,6 +43,10 @@ std::string pathOf(const rt::DisplayObject& object) {
 
 // Pruned of the texts gone from the stage once in so many frames.
 constexpr std::uint64_t kPruneFrames = 600;
+// A reply carries its request's time, so each one sets the clock back by the
+// frames it took in flight (a few tenths of a second), as a reply's latency
+// does with any server; a rise counts once the clock stands a second behind.
+constexpr double kLatencyMs = 1000;
 
 }  // namespace
 
@@ -94,7 +98,7 @@ void CountdownWatch::read(const std::shared_ptr<const rt::DisplayObject>& object
     const bool same = seen.object.lock() == object;
     if (same && seen.text == text) return;
     const std::optional<std::int64_t> seconds = secondsIn(text);
-    if (same && seen.seconds && seconds && *seconds > *seen.seconds && clockMs < seen.shownAt) {
+    if (same && seen.seconds && seconds && *seconds > *seen.seconds && clockMs <= seen.shownAt - kLatencyMs) {
         char behind[32];
         std::snprintf(behind, sizeof behind, "%.1f", (seen.shownAt - clockMs) / 1000);
         rises_.push_back(pathOf(*object) + " " + seen.text + " -> " + text + " (the clock " + behind +

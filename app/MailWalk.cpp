@@ -15,8 +15,9 @@
 namespace {
 
 constexpr const char* kScreens[] = {
-    "mail-message-empty", "mail-message", "mail-reward-received", "mail-not-handled", "mail-message-sent",
-    "mail-system",        "mail-reward",  "mail-player",          "mail-open",        "mailbox"};
+    "mail-message-empty", "mail-message-typed", "mail-message", "mail-reward-received",
+    "mail-not-handled",   "mail-message-sent",  "mail-system",  "mail-reward",
+    "mail-player",        "mail-open",          "mailbox"};
 
 template <class W>
 std::shared_ptr<W> opened() {
@@ -79,7 +80,8 @@ std::vector<MainShellWalk::Step> mailWalk() {
         {K::WaitFrames, "refusal shown", "", 10},
         {K::Tap, "focus the message", message + "fnt_mail", 0},
         {K::Type, "type the message", "明日擂台见", 0},
-        {K::WaitFrames, "message typed", "", 2},
+        {K::WaitShown, "message typed", "mail-message-typed", 0},
+        {K::WaitFrames, "message typed shown", "", settle},
         {K::Tap, "send the message", message + "btn_queding", 0},
         {K::WaitShown, "message sent", "mail-message-sent", 0},
         {K::WaitFrames, "message sent shown", "", 10},
@@ -105,6 +107,9 @@ std::shared_ptr<rt::DisplayObject> mailScreen(const std::string& screen) {
     if (opened<view::CommonRewardWindow>()) return nullptr;
     if (const auto message = opened<view::HaoyouLiuyanWindow>()) {
         if (screen == "mail-message-empty") return awaited && floatingText() ? message : nullptr;
+        // The message as typed, before it is sent.
+        if (screen == "mail-message-typed")
+            return awaited && message->_fnt_mail && !message->_fnt_mail->text().empty() ? message : nullptr;
         return screen == "mail-message" ? message : nullptr;
     }
     const double mail = viewedMail();

@@ -67,6 +67,7 @@ TEST(CountdownWatchTest, NamesTheRisesOfTheClockGoingBackAlone) {
              Case{"hours: a second back", {{"23:59:55", t}, {"23:59:56", t - 1500}}, 1},
              Case{
                  "back and forth", {{"00:51", t}, {"00:48", t + 3000}, {"00:51", t}, {"00:48", t + 3000}}, 1},
+             Case{"a reply's latency: a few tenths back", {{"09:40", t}, {"09:41", t - 300}}, 0},
              Case{"reset by a harvest", {{"00:05", t}, {"09:59", t + 33}}, 0},
              Case{"counting up", {{"00:05", t}, {"00:06", t + 1000}, {"00:07", t + 2000}}, 0},
              Case{"a word between", {{"09:40", t}, {"摇钱树", t - 5000}, {"09:59", t - 4000}}, 0},
