@@ -291,6 +291,10 @@ void addRankInitParts(const PlayerState& player, msg::VossaS2CProto& reply) {
 void addRankChapterState(PlayerState& player) {
     player.user.userLevel = std::max(player.user.userLevel.value(), 30);
     player.user.userShengwang = 5000;
+    // A big spender (VIP 6, its 20,000 cash recharged): third on the recharge
+    // board, behind the roster's VIP 8 and VIP 6, where its hide button is.
+    player.user.vipLevel = 6;
+    player.user.vipExp = 20000;
 }
 
 void addRankHandlers(GameServer& server) {
