@@ -221,7 +221,7 @@ std::shared_ptr<rt::DisplayObject> friendScreen(const std::string& screen) {
     if (!awaited || !floatingText()) return nullptr;
     if (screen == "friends-gift" || screen == "friends-gift-done") return giftCollected() ? list : nullptr;
     if (screen == "friends-added") return hasFriend("东方不败") ? list : nullptr;
-    if (screen == "friends-deleted") return !hasFriend("<b>蓝凤凰</b>") ? list : nullptr;
+    if (screen == "friends-deleted") return !hasFriend("蓝凤凰") ? list : nullptr;
     return nullptr;
 }
 

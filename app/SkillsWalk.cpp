@@ -14,7 +14,7 @@
 
 namespace {
 
-// The stand-in's skills on this road: 疾风 (3, level 1) spare; spare 天雷 (5),
+// The stand-in's skills on this road: 铁壁 (3, level 1) spare; spare 疾风步 (5),
 // 经验书 (4, 6, 9), 回春 (7, armed here) and 破军 (8, sold here).
 const char* const kScreens[] = {"skill-armed",          "skill-slot",          "skill-choice",
                                 "skill-choice-unarmed", "skill-sell-confirm",  "skill-sold",
@@ -71,14 +71,14 @@ std::vector<MainShellWalk::Step> skillsWalk() {
         {K::Tap, "confirm the sale", "WindowJinggao.btn_queding", 0},
         {K::WaitShown, "skill sold", "skill-sold", 0},
         {K::WaitFrames, "skill sold shown", "", 20},
-        {K::Tap, "upgrade 疾风", "item_skill_3.btn_qianghua", 0},
+        {K::Tap, "upgrade 铁壁", "item_skill_3.btn_qianghua", 0},
         {K::WaitShown, "skill upgrade", "skill-upgrade", 0},
         {K::WaitFrames, "skill upgrade shown", "", settle},
         {K::Tap, "a fodder frame", "mc_tunshi1", 0},
         {K::WaitShown, "fodder choice", "skill-fodder-choice", 0},
         {K::WaitFrames, "fodder choice shown", "", settle},
-        {K::Tap, "choose 天雷", "item_skill_5.btn_choose", 0},
-        {K::WaitFrames, "天雷 chosen", "", 5},
+        {K::Tap, "choose 疾风步", "item_skill_5.btn_choose", 0},
+        {K::WaitFrames, "疾风步 chosen", "", 5},
         {K::Tap, "choose an 经验书", "item_skill_4.btn_choose", 0},
         {K::WaitFrames, "经验书 chosen", "", 5},
         {K::Tap, "choose another 经验书", "item_skill_6.btn_choose", 0},

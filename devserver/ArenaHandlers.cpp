@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
 #include "devserver/PlayerState.h"
@@ -160,13 +163,23 @@ msg::LueduopersionS2C target(std::int32_t uid, const std::string& name, std::int
     return t;
 }
 
-// The robots of the dev data's table `robot`, their monsters by slot.
+// The robots of the dev data's table `robot`: its name, level and monsters
+// by slot, as the client's own table has them.
 msg::LueduopersionS2C robot(std::int32_t id, double pro) {
-    const std::int32_t level = 10 * id;
-    const std::string monsters = "{\"1\":" + std::to_string(60000 + id) +
-                                 ",\"2\":" + std::to_string(60010 + id) +
-                                 ",\"3\":" + std::to_string(60020 + id) + "}";
-    return target(id, "机器人" + std::to_string(id), level, 0, monsters, pro, 2);
+    static const std::vector<DevRow> rows = readDevRows(defaultDevdataSource() / "robot.xml");
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [id](const DevRow& r) { return rowNumber(r, "id") == id; });
+    if (row == rows.end()) return target(id, {}, 1, 0, "{}", pro, 2);
+    std::string monsters = "{";
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::int32_t monster = rowNumber(*row, "monster" + std::to_string(slot));
+        if (monster <= 0) continue;
+        if (monsters.size() > 1) monsters += ",";
+        monsters += "\"" + std::to_string(slot) + "\":" + std::to_string(monster);
+    }
+    const auto name = row->find("name");
+    return target(id, name == row->end() ? std::string() : name->second, rowNumber(*row, "lv", 1), 0,
+                  monsters + "}", pro, 2);
 }
 
 // Two batches in turn, players and robots, whose chances reach every label.

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/BattleScripts.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
+#include "devserver/LineupOps.h"
 #include "devserver/Refusals.h"
 #include "devserver/ServerClock.h"
 
@@ -67,6 +71,54 @@ msg::BosstiaozhanS2C* recordOf(const msg::VossaC2SProto& request, PlayerState& p
     return it == player.bosstiaozhans.end() ? nullptr : &*it;
 }
 
+// The player's deployed line-up as a ranking row's text: card kinds by slot.
+std::string ownLineupText(const PlayerState& player) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> slotKinds;
+    if (player.chuzhen.chuzhenData)
+        for (const LineupMember& m :
+             readLineup(*player.chuzhen.chuzhenData).value_or(std::vector<LineupMember>{}))
+            if (const msg::CardS2C* card = ownedCard(player, m.cardId))
+                slotKinds.emplace_back(m.slot, card->xid.value());
+    std::sort(slotKinds.begin(), slotKinds.end());
+    std::string text = "{";
+    for (const auto& [slot, kind] : slotKinds) {
+        if (text.size() > 1) text += ",";
+        text += "\"" + std::to_string(slot) + "\":" + std::to_string(kind);
+    }
+    return text + "}";
+}
+
+// The damage board of a boss: the other players' rows and, once the player
+// has dealt damage, the player's own, by damage (the player ahead of an
+// equal one), places numbered from 1.
+std::vector<msg::BosspaimingpersionS2C> damageBoard(const PlayerState& player,
+                                                    const msg::BosstiaozhanS2C& record) {
+    std::vector<msg::BosspaimingpersionS2C> board;
+    for (const auto& row : player.bosspaimingpersions)
+        if (row.uid.value() != player.userId) board.push_back(row);
+    if (record.curUserAtkXueliang.value() > 0) {
+        msg::BosspaimingpersionS2C own;
+        own.uid = player.userId;
+        own.userName = player.name;
+        own.userLevel = player.user.userLevel.value();
+        own.atkXueliang = record.curUserAtkXueliang.value();
+        own.kapais = ownLineupText(player);
+        board.insert(board.begin(), own);
+    }
+    std::stable_sort(board.begin(), board.end(), [](const auto& a, const auto& b) {
+        return a.atkXueliang.value() > b.atkXueliang.value();
+    });
+    for (std::size_t i = 0; i < board.size(); ++i) board[i].userRank = static_cast<std::int32_t>(i + 1);
+    return board;
+}
+
+// The player's place on the boss's damage board; 0 before any damage.
+std::int32_t placeOnBoard(const PlayerState& player, const msg::BosstiaozhanS2C& record) {
+    for (const auto& row : damageBoard(player, record))
+        if (row.uid.value() == player.userId) return row.userRank.value();
+    return 0;
+}
+
 void answerRecord(const msg::BosstiaozhanS2C& record, msg::VossaS2CProto& reply) {
     reply.bosstiaozhans = std::vector<msg::BosstiaozhanS2C>{record};
 }
@@ -121,7 +173,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
     record->curBossXueliang = record->curBossXueliang.value() - damage;
     record->curUserAtkXueliang = record->curUserAtkXueliang.value() + damage;
     record->curAtkCount = record->curAtkCount.value() + 1;
-    record->curRank = 1;
+    record->curRank = placeOnBoard(player, *record);
     record->tiaozhanLenque = proto::UInt64::fromValue(now + kFightCooldownMs);
     answerRecord(*record, reply);
 }
@@ -172,8 +224,12 @@ void boost(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2C
     changedMoney(player, reply);
 }
 
-void ranking(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
-    if (!player.bossRankEmpty) reply.bosspaimingpersions = player.bosspaimingpersions;
+void ranking(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+    if (player.bossRankEmpty) return;
+    if (const auto* record = recordOf(request, player))
+        reply.bosspaimingpersions = damageBoard(player, *record);
+    else
+        reply.bosspaimingpersions = player.bosspaimingpersions;
 }
 
 void claim(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
@@ -213,12 +269,12 @@ msg::BosstiaozhanS2C bossRecord(std::int32_t xid, std::int32_t monster, std::int
     return b;
 }
 
-msg::BosspaimingpersionS2C rankRow(std::int32_t uid, const char* name, std::int32_t rank, std::int32_t damage,
-                                   const char* cards) {
+msg::BosspaimingpersionS2C rankRow(std::int32_t uid, const char* name, std::int32_t level, std::int32_t rank,
+                                   std::int32_t damage, const char* cards) {
     msg::BosspaimingpersionS2C p;
     p.uid = uid;
     p.userName = name;
-    p.userLevel = 30 - rank;
+    p.userLevel = level;
     p.userRank = rank;
     p.atkXueliang = damage;
     p.kapais = cards;
@@ -229,8 +285,10 @@ msg::BosspaimingpersionS2C rankRow(std::int32_t uid, const char* name, std::int3
 
 std::vector<msg::BosstiaozhanS2C> defaultBossRecords() {
     auto first = bossRecord(1, 60100, 600000, "[1,2,3,4,5,6]");
-    first.lastRank3 = R"(["赵云","马超","黄忠"])";
-    first.lastKill = "关羽";
+    // The last fight's board: the roster's 东方不败 first, the player second
+    // (the row-2 reward waiting), 风清扬 third.
+    first.lastRank3 = std::string(R"(["东方不败",")") + kEstablishedName + R"(","风清扬"])";
+    first.lastKill = "东方不败";
     first.lastUserRank = 2;
     first.rankJiangliId = 2;
     first.curUserAtkXueliang = 120000;
@@ -240,9 +298,11 @@ std::vector<msg::BosstiaozhanS2C> defaultBossRecords() {
 }
 
 std::vector<msg::BosspaimingpersionS2C> defaultBossRanking() {
-    return {rankRow(2001, "赵云", 1, 210000, R"({"1":101,"2":201,"3":301})"),
-            rankRow(2002, "马超", 2, 120000, R"({"1":102})"),
-            rankRow(2003, "黄忠", 3, 90000, R"({"2":201,"5":401,"7":403})")};
+    // The roster's players with their own line-ups; the player's row joins
+    // them at its damage (second with the record's 120,000).
+    return {rankRow(20013, "东方不败", 45, 1, 210000, R"({"1":103,"2":502,"3":404,"4":202})"),
+            rankRow(20001, "风清扬", 42, 2, 98000, R"({"1":103,"2":202,"3":404,"4":502})"),
+            rankRow(20014, "左冷禅", 38, 3, 90000, R"({"1":102,"2":403,"3":701})")};
 }
 
 std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaultBossWindows() {

@@ -245,12 +245,21 @@ void claimPacket(const msg::VossaC2SProto& request, PlayerState& player, World& 
     } else if (packet.left <= 0) {
         reply.retCode = refusal::kGuildPacketSpent;
     } else {
-        // Computed in 64 bits: a share inside [per - per/2, per + per/2].
+        // Computed in 64 bits: a share drawn inside [per - per/2, per + per/2],
+        // held so that the shares still to come can pay the rest inside that
+        // range; the last share is the rest, so a spent packet paid its cash.
         const std::int64_t per = packet.cash / kGuildPacketShares;
         const std::int64_t low = per - per / 2;
         const std::int64_t high = per + per / 2;
-        const std::int64_t share =
+        const std::int64_t rest = std::max<std::int64_t>(0, std::int64_t{packet.cash} - packet.paid);
+        const std::int64_t others = packet.left - 1;
+        const std::int64_t drawn =
             low + static_cast<std::int64_t>(g->shopRandom() % static_cast<std::uint64_t>(high - low + 1));
+        const std::int64_t share =
+            others <= 0
+                ? rest
+                : std::max<std::int64_t>(0, std::clamp(drawn, rest - others * high, rest - others * low));
+        packet.paid += share;
         const std::int64_t cash = std::min<std::int64_t>(std::int64_t{player.user.userCash.value()} + share,
                                                          std::numeric_limits<std::int32_t>::max());
         player.user.userCash = static_cast<std::int32_t>(cash);
@@ -265,12 +274,17 @@ void claimPacket(const msg::VossaC2SProto& request, PlayerState& player, World& 
 
 }  // namespace
 
+// The members' packets: each recharge of the log made its packet of the same
+// cash, each claim of the log is one of its packet's shares (some by players
+// who have left the guild since), and the spent packet's shares paid its cash.
 void addGuildRedPackets(Guild& g) {
-    g.packets = {{1, 20013, "东方不败", 100, 3, {}},
-                 {2, 20014, "左冷禅", 648, 0, {20013}},
-                 {3, 20016, "<b>蓝凤凰</b>", 60, 2, {}}};
-    g.recharges = {{1, "东方不败", 100}, {2, "左冷禅", 648}, {3, "<b>蓝凤凰</b>", 9}};
-    g.claims = {{1, "东方不败", "左冷禅", 70}, {2, "<b>蓝凤凰</b>", "东方不败", 12}};
+    g.packets = {
+        {1, 20013, "东方不败", 100, 3, {20014, 20019}, 12 + 15},
+        {2, 20014, "左冷禅", 648, 0, {20013, 20019, 20020, 20006, 20007}, 70 + 150 + 140 + 130 + 158}};
+    g.recharges = {{1, "东方不败", 100}, {2, "左冷禅", 648}};
+    g.claims = {{1, "左冷禅", "东方不败", 12}, {2, "东方不败", "左冷禅", 70}, {3, "石破天", "左冷禅", 150},
+                {4, "阿绣", "左冷禅", 140},    {5, "石破天", "东方不败", 15}, {6, "田伯光", "左冷禅", 130},
+                {7, "仪琳", "左冷禅", 158}};
 }
 
 std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts) {

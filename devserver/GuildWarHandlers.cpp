@@ -5,7 +5,9 @@
 // records they change.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/GameServer.h"
@@ -43,6 +45,9 @@ const Band* bandOf(std::int32_t rank) {
 }
 
 constexpr std::int64_t kHour = 3600;
+
+// The roster's guilds in the war beside the led one: 逍遥阁, 逍遥派, 桃花岛.
+constexpr std::int32_t kWarRosterGuilds[] = {11, 12, 13};
 
 // The reply's empty-list flags, made once.
 msg::ExtrdataS2C& flags(msg::VossaS2CProto& reply) {
@@ -238,8 +243,9 @@ GuildWar& freshWar(PlayerState& player, World& world, std::int64_t signUp, std::
 
 // The roster's guilds and the led guild on the board, the led one second.
 void rankGuilds(World& world, GuildWar& led) {
+    static_assert(std::size(kWarRosterGuilds) == 3);
     const std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>> places[] = {
-        {11, {1, 360}}, {12, {3, 150}}, {13, {4, 90}}};
+        {kWarRosterGuilds[0], {1, 360}}, {kWarRosterGuilds[1], {3, 150}}, {kWarRosterGuilds[2], {4, 90}}};
     for (const auto& [id, place] : places)
         if (Guild* g = world.guild(id)) {
             g->war.signedUp = true;
@@ -267,7 +273,9 @@ void guildWarSignUpState(PlayerState& player, World& world) {
     const std::int64_t signUp = -kHour;
     const std::int64_t battle = signUp + kGuildWarSignUpHours * kHour;
     freshWar(player, world, signUp, battle, battle + kGuildWarBattleHours * kHour);
-    for (const std::int32_t id : {11, 12})
+    // The roster's guilds have signed up already: the same guilds the board
+    // and the report name later.
+    for (const std::int32_t id : kWarRosterGuilds)
         if (Guild* g = world.guild(id)) g->war.signedUp = true;
     player.leitai.myRank = 120;
 }
@@ -278,8 +286,16 @@ void guildWarBattleState(PlayerState& player, World& world) {
     GuildWar& war = freshWar(player, world, signUp, battle, battle + kGuildWarBattleHours * kHour);
     rankGuilds(world, war);
     player.banghuiselfdata.hasChuzhan = 1;
-    war.matches = {
-        {1, "逍遥阁", 2, 1}, {2, "<i>暗夜</i>&盟", 10, 2}, {3, "逍遥派", 1, 0}, {4, "桃花岛", 3, 3}};
+    // Against the board's guilds, by their names: 桃花岛 beaten, lost to 逍遥阁
+    // (first on the board), 逍遥派 still to come.
+    war.matches.clear();
+    const std::pair<std::int32_t, std::int32_t> fought[] = {{13, 1}, {11, 2}, {12, 0}};
+    std::int32_t order = 0;
+    for (const auto& [id, result] : fought)
+        if (const Guild* g = world.guild(id)) {
+            ++order;
+            war.matches.push_back({order, g->name, order, result});
+        }
 }
 
 void guildWarRewardState(PlayerState& player, World& world) {

@@ -135,6 +135,7 @@ struct Guild {
         std::int32_t cash = 0;
         std::int32_t left = 0;  // shares left
         std::vector<std::int32_t> claimers;
+        std::int64_t paid = 0;  // cash the claimed shares took
     };
     std::vector<RedPacket> packets;
     struct Recharge {
@@ -222,9 +223,9 @@ constexpr std::size_t kGuildShopOffer = 3;
 // The red packets: "BanghuiRedPacketListHandler" and "BanghuiRedPacketGetHandler";
 // a share is drawn from the guild's seeded source inside the range of
 // kGuildPacketShares shares with a spread of half a share either way.
-constexpr std::int32_t kGuildPacketShares = 10;  // "HongbaoCouldLingquNum"
+constexpr std::int32_t kGuildPacketShares = 5;  // "HongbaoCouldLingquNum"
 // The led guild's packets and logs: one from each roster member (the second
-// spent), a recharge by a name with markup, and two claims.
+// spent), their recharges, and the claims of their shares.
 void addGuildRedPackets(Guild& guild);
 // A JSON object of id to count, as the records carry them.
 std::string idCounts(const std::map<std::int32_t, std::int32_t>& counts);

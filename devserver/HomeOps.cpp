@@ -43,11 +43,12 @@ void notices(const msg::VossaC2SProto&, PlayerState& player, World& world, msg::
 }  // namespace
 
 msg::ExtrdataS2C sharedExtras(const PlayerState& player, const World& world) {
+    // One count of new mail in every reply that carries it: the account's
+    // own unread mails and the players' mails to it, as the mailbox's
+    // replies count them.
     msg::ExtrdataS2C extras;
-    extras.hasNewChat = world.chat.size() > player.chatRead ? 1 : 0;
-    extras.mailCount = newMailCount(player, world);
     extras.hasNewChat = hasUnreadChat(player, world) ? 1 : 0;
-    extras.mailCount = world.unreadMail(player.userId);
+    extras.mailCount = newMailCount(player, world);
     return extras;
 }
 

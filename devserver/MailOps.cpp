@@ -111,8 +111,8 @@ std::vector<msg::MailS2C> scriptedMails() {
     msg::MailS2C reward = mail(10, kRewardMail, "维护补偿", "维护补偿已送达，请查收附件。", sent + 60000);
     reward.rewards = R"({"money":5000,"cash":50,"item":"{\"1001\":2,\"4003\":1}","kapai":"{\"102\":1}"})";
     box.push_back(reward);
-    msg::MailS2C player = mail(11, kPlayerMail, "", "<b>明日擂台</b>，<i>不见不散</i>！", sent + 120000);
-    player.sender = "<b>红衣</b>";
+    msg::MailS2C player = mail(11, kPlayerMail, "", "明日擂台，不见不散！", sent + 120000);
+    player.sender = "令狐冲";
     player.senderUid = 20002;
     box.push_back(player);
     msg::MailS2C handled = mail(12, kSystemMail, "旧公告", "这封邮件已经处理过了。", sent - 86400000);

@@ -15,8 +15,6 @@ namespace devserver {
 namespace {
 
 constexpr std::size_t kBoardRows = 12;
-// The place of the player's own row on the recharge board.
-constexpr std::size_t kOwnTuhaoPlace = 3;
 
 const std::string kLevel = "levelRank";
 const std::string kXiongba = "xiongbaRank";
@@ -122,7 +120,12 @@ void putTuhaoBoard(const PlayerState& player, const World& world, msg::VossaS2CP
     own.chongbaiCount = given(player.rankWorshipsGiven, player.userId);
     own.bishiCount = given(player.rankDespisesGiven, player.userId);
     own.vipLevel = player.user.vipLevel;
-    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(std::min(kOwnTuhaoPlace - 1, rows.size())), own);
+    // The player's row where its VIP level puts it, behind the rows of the
+    // same level, so the board reads in order.
+    const auto place = std::find_if(rows.begin(), rows.end(), [&own](const msg::TuhaorankS2C& row) {
+        return row.vipLevel.value() < own.vipLevel.value();
+    });
+    rows.insert(place, own);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<std::int32_t>(i + 1);
     reply.tuhaoranks = std::move(rows);
 }
@@ -245,6 +248,10 @@ void addRankInitParts(const PlayerState& player, msg::VossaS2CProto& reply) {
 void addRankChapterState(PlayerState& player) {
     player.user.userLevel = std::max(player.user.userLevel.value(), 30);
     player.user.userShengwang = 5000;
+    // A big spender (VIP 6, its 20,000 cash recharged): third on the recharge
+    // board, behind the roster's VIP 8 and VIP 6, where its hide button is.
+    player.user.vipLevel = 6;
+    player.user.vipExp = 20000;
 }
 
 void addRankHandlers(GameServer& server) {

@@ -69,7 +69,8 @@ msg::LimitbuyS2C limitbuyOf(const RankState& rank);
 // Puts `rankopt` and `limitbuy` on the init reply.
 void addRankInitParts(const PlayerState& player, msg::VossaS2CProto& reply);
 
-// The rankings chapter's starting state: at least level 30 (the arena's), 5,000 prestige.
+// The rankings chapter's starting state: at least level 30 (the arena's), 5,000 prestige,
+// VIP 6 (third on the recharge board).
 void addRankChapterState(PlayerState& player);
 
 // The four list handlers, the five worship and despise handlers,

@@ -33,7 +33,7 @@ inline constexpr std::int32_t kSkillUpgradeFailed = 1002;
 void addSkillOps(GameServer& server);
 
 // The skills chapter's additions to the established player: spare skills to
-// arm (7, 回春 1005) and sell (8, 破军 1006), fodder (5, 天雷 1004; 6 and 9,
+// arm (7, 回春 1005) and sell (8, 破军 1006), fodder (5, 疾风步 1004; 6 and 9,
 // 经验书 1101) and a second upgrade that fails.
 void addSkillsChapterState(PlayerState& player);
 

@@ -232,9 +232,10 @@ msg::MonvS2C defaultTowerRecord() {
 }
 
 std::vector<msg::MonvpersionS2C> defaultTowerRanking() {
-    return {person(9001, "<font color='#ff0000'>塔主</font>", 30, 1,
-                   R"({"2":101,"4":"102","9":103,"11":201,"12":202,"15":301})", 20),
-            person(9002, "魔女猎手", 25, 2, "{not json", 15), person(9003, "小兵", 12, 3, R"({"1":401})", 6)};
+    // The roster's players at their levels with their own line-ups.
+    return {person(20013, "东方不败", 45, 1, R"({"1":103,"2":502,"3":404,"4":202})", 20),
+            person(20001, "风清扬", 42, 2, R"({"1":103,"2":202,"3":404,"4":502})", 17),
+            person(20003, "任盈盈", 33, 3, R"({"1":502,"2":403,"3":201})", 12)};
 }
 
 void addTowerHandlers(GameServer& server) {

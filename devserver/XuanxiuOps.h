@@ -32,7 +32,7 @@ struct XuanxiuState {
     // The cards of the open audition and of the premium draw; the premium
     // draw's guaranteed card at the end of its count.
     std::vector<std::int32_t> haixuanPool{101, 201, 301, 401, 501, 601, 701, 801};
-    std::vector<std::int32_t> jingxuanPool{102, 202, 402, 502, 901};
+    std::vector<std::int32_t> jingxuanPool{102, 202, 403, 502, 601};
     std::int32_t jingxuanPityCard = 404;
     // Premium draws counted up to the guaranteed card (the dev data's
     // "jingxuan_cishu_all").

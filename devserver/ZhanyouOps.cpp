@@ -37,7 +37,7 @@ const std::vector<Milestone>& levelMilestones() {
 
 const std::vector<Milestone>& chongzhiMilestones() {
     static const std::vector<Milestone> rows = {
-        {1, 0, 0, {{1005, 1}}, 0, 0}, {2, 0, 0, {{1005, 2}}, 301, 0}, {3, 0, 0, {{1005, 3}}, 201, 1}};
+        {1, 0, 0, {{1005, 1}}, 0, 0}, {2, 0, 0, {{1005, 2}}, 301, 1}, {3, 0, 0, {{1005, 3}}, 201, 1}};
     return rows;
 }
 

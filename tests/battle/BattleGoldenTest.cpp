@@ -26,8 +26,8 @@ const Golden kGoldens[] = {
     {"stage_won", R"(jg 玩家 10001
   card 1001 貂蝉 kapai_101 lv20 skills 1003@1 0 2 1
 fy 敌军 0
-  card 5001 敌将1 monster_1 lv1 skills 0 2 1
-  card 5002 敌将2 monster_2 lv1 skills 1001@2 0 2 1
+  card 5001 黄巾贼兵 monster_1 lv1 skills 0 2 1
+  card 5002 黄巾力士 monster_2 lv1 skills 1001@2 0 2 1
 go 1: 0>1 dir 0
 go 2: 1>2 dir 0
   birth main 1001 jg 800/100/40/60/800

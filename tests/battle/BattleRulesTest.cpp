@@ -138,12 +138,12 @@ TEST_F(BattleRulesTest, TableChosenByKapaiTypeSideAndBattleType) {
         const char* name;
     };
     const Case cases[] = {
-        {0, false, battle::BattleManager::BT_Copy, 60001, "敌将1"},
-        {0, false, battle::BattleManager::BT_Maoxian, 60001, "敌将1"},
-        {0, false, battle::BattleManager::BT_Boss, 60001, "敌将1"},
+        {0, false, battle::BattleManager::BT_Copy, 60001, "黄巾贼兵"},
+        {0, false, battle::BattleManager::BT_Maoxian, 60001, "黄巾贼兵"},
+        {0, false, battle::BattleManager::BT_Boss, 60001, "黄巾贼兵"},
         {0, false, battle::BattleManager::BT_Leitai, 101, "貂蝉"},
         {0, true, battle::BattleManager::BT_Copy, 101, "貂蝉"},
-        {2, true, battle::BattleManager::BT_Leitai, 60002, "敌将2"},
+        {2, true, battle::BattleManager::BT_Leitai, 60002, "黄巾力士"},
         {1, false, battle::BattleManager::BT_Copy, 201, "小乔"},
         {7, false, battle::BattleManager::BT_Boss, 201, "小乔"},
     };

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 
 namespace {
@@ -162,6 +166,33 @@ TEST(ArenaHandlersTest, TargetsComeInTwoBatchesOfPlayersAndRobotsOverEveryLabel)
         EXPECT_TRUE(std::any_of(chances.begin(), chances.end(), [&](double c) {
             return c >= low && c < high;
         })) << low;
+}
+
+// A robot target is its row of the dev data's robot table: the name, the
+// level and the monsters by slot that the client's own table shows.
+TEST(ArenaHandlersTest, RobotTargetsAreTheirRobotTableRows) {
+    std::map<std::int32_t, devserver::DevRow> rows;
+    for (const devserver::DevRow& row :
+         devserver::readDevRows(devserver::defaultDevdataSource() / "robot.xml"))
+        rows[devserver::rowNumber(row, "id")] = row;
+    Arena arena;
+    std::set<std::int32_t> seen;
+    for (int batch = 0; batch < 2; ++batch) {
+        const auto reply = arena.run(request("GetRobTargetHandler"));
+        ASSERT_TRUE(reply.lueduopersions);
+        for (const auto& t : *reply.lueduopersions) {
+            if (t.personType.value() != 2) continue;
+            SCOPED_TRACE(t.uid.value());
+            ASSERT_TRUE(rows.count(t.uid.value()));
+            const devserver::DevRow& row = rows.at(t.uid.value());
+            seen.insert(t.uid.value());
+            EXPECT_EQ(t.userName.value(), row.at("name"));
+            EXPECT_EQ(t.userLevel.value(), devserver::rowNumber(row, "lv"));
+            EXPECT_EQ(t.kapais.value(), "{\"1\":" + row.at("monster1") + ",\"2\":" + row.at("monster2") +
+                                            ",\"3\":" + row.at("monster3") + "}");
+        }
+    }
+    EXPECT_EQ(seen.size(), rows.size()) << "each robot of the table is a target of one batch";
 }
 
 TEST(ArenaHandlersTest, APlunderNeedsAFlagAndAWinAddsTheFragment) {

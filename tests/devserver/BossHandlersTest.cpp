@@ -111,8 +111,42 @@ TEST(BossHandlersTest, BoostsReachTheCapAndTheMoneyBoostCools) {
     EXPECT_LT(ask(game, "GuwuBattleHandler", 1, 1).retCode, 0) << "at the cap";
 }
 
+// The board and the player's record tell one story: the player's row is on
+// the board at the record's damage and place, the rows go by damage with
+// places 1, 2, ..., and a challenge moves the place only as far as the
+// damage reaches.
+TEST(BossHandlersTest, TheRankingHoldsThePlayerAtTheRecordsDamageAndPlace) {
+    const auto check = [](const msg::VossaS2CProto& board, const msg::BosstiaozhanS2C& record) {
+        ASSERT_TRUE(board.bosspaimingpersions);
+        const auto& rows = *board.bosspaimingpersions;
+        bool own = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].userRank.value(), static_cast<std::int32_t>(i + 1));
+            if (i > 0) {
+                EXPECT_GE(rows[i - 1].atkXueliang.value(), rows[i].atkXueliang.value());
+            }
+            if (rows[i].uid.value() != devserver::kEstablishedUserId) continue;
+            own = true;
+            EXPECT_EQ(rows[i].atkXueliang.value(), record.curUserAtkXueliang.value());
+            EXPECT_EQ(rows[i].userRank.value(), record.curRank.value());
+        }
+        EXPECT_TRUE(own);
+    };
+    GameServer game = serverWith();
+    const auto before = ask(game, "PreBattleBossHandler").bosstiaozhans->at(0);
+    check(ask(game, "GetBossRankHandler"), before);
+    const auto fought = ask(game, "BattleBossHandler").bosstiaozhans->at(0);
+    EXPECT_EQ(fought.curRank.value(), 2) << "121,500 stays behind the leader's 210,000";
+    check(ask(game, "GetBossRankHandler"), fought);
+
+    GameServer ahead = serverWith([](PlayerState& p) { p.bosstiaozhans.at(0).curUserAtkXueliang = 209000; });
+    const auto leading = ask(ahead, "BattleBossHandler").bosstiaozhans->at(0);
+    EXPECT_EQ(leading.curRank.value(), 1);
+    check(ask(ahead, "GetBossRankHandler"), leading);
+}
+
 TEST(BossHandlersTest, TheRankingAndTheClaimFollowTheirScripts) {
-    EXPECT_EQ(ask(serverWith(), "GetBossRankHandler").bosspaimingpersions->size(), 3u);
+    EXPECT_EQ(ask(serverWith(), "GetBossRankHandler").bosspaimingpersions->size(), 4u);
     const auto empty = ask(serverWith([](PlayerState& p) { p.bossRankEmpty = true; }), "GetBossRankHandler");
     EXPECT_EQ(empty.retCode, 1);
     EXPECT_FALSE(empty.bosspaimingpersions.has_value() && !empty.bosspaimingpersions->empty());

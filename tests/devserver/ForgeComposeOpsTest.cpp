@@ -122,7 +122,7 @@ TEST(ForgeComposeOpsTest, TheForgeRefusesAnUnknownRecipeThenMaterialsBeforeCoppe
     }
 }
 
-// Skill 1003 (疾风步) is made of 3001, 3002 and 3003; 1014 (天罡剑阵) needs 3004 as well.
+// Skill 1003 (铁壁) is made of 3001, 3002 and 3003; 1014 (天罡剑阵) needs 3004 as well.
 TEST(ForgeComposeOpsTest, TheComposeReadsTheKindsFragmentsFromTheSkillTable) {
     const devserver::GameServer game(playerWith(0, {{3001, 2}, {3002, 1}, {3003, 1}}));
     const auto reply = compose(game, 1003);

@@ -74,10 +74,14 @@ TEST(FriendOpsTest, TheRostersFriendsComeWithTheirLineups) {
     std::sort(keys.begin(), keys.end(),
               [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
     EXPECT_EQ(keys, (std::vector<std::string>{"2", "5", "6", "9", "12"}));
-    const bool markup = std::any_of(entries.begin(), entries.end(), [](const auto& e) {
-        return e.userName.value().find('<') != std::string::npos;
-    });
-    EXPECT_TRUE(markup);
+
+    // A friend who typed markup into the name: it goes as typed.
+    devserver::World hostile = world;
+    for (devserver::RosterPlayer& r : hostile.roster)
+        if (r.userId == 20016) r.name = "<b>蓝凤凰</b>";
+    const auto typed = devserver::friendEntries(devserver::kEstablishedUserId, hostile);
+    EXPECT_TRUE(std::any_of(typed.begin(), typed.end(),
+                            [](const auto& e) { return e.userName.value() == "<b>蓝凤凰</b>"; }));
 }
 
 TEST(FriendOpsTest, AddingAnswersEachKindOfName) {

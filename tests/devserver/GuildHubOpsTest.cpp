@@ -118,6 +118,11 @@ TEST(GuildHubOpsTest, TheReviewMakesMembersAndTheListsFlagWhenEmpty) {
     EXPECT_EQ(led.last.banghuipersions->front().uid.value(), kEstablishedUserId);
     EXPECT_EQ(led.last.banghuipersions->at(1).userName.value(), "东方不败");
     EXPECT_EQ(led.last.banghuipersions->at(1).leitaiRank.value(), 18);
+    // An applicant who typed markup into the name: it goes as typed.
+    led.game.editPlayerAndWorld([](PlayerState&, World& world) {
+        for (RosterPlayer& r : world.roster)
+            if (r.userId == 20016) r.name = "<b>蓝凤凰</b>";
+    });
     EXPECT_EQ(led.run(info("GetBanghuiShenqingHandler", {})), 1);
     ASSERT_EQ(led.last.shengqingpersions->size(), 2u);
     EXPECT_EQ(led.last.shengqingpersions->back().userName.value(), "<b>蓝凤凰</b>");

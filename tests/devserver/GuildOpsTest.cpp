@@ -183,7 +183,7 @@ TEST(GuildOpsTest, TheLedGuildStateAndTheChapterStartFromTheirOwnWorld) {
         EXPECT_EQ(g->jiangshedu, 2500);
         EXPECT_EQ(g->members, (std::vector<std::int32_t>{kEstablishedUserId, 20013, 20014}));
         EXPECT_EQ(g->applicants, (std::vector<std::int32_t>{20015, 20016}));
-        EXPECT_NE(world.rosterPlayer(20016)->name.find('<'), std::string::npos);
+        EXPECT_EQ(world.rosterPlayer(20016)->name, "蓝凤凰");
         EXPECT_FALSE(g->password.empty());
         EXPECT_EQ(p.banghuiselfdata.curGongxian.value(), 800);
     });

@@ -107,21 +107,68 @@ msg::VossaC2SProto claim(std::int32_t packet) {
     return r;
 }
 
+// The window's figures add up: each packet's logged claims are its shares
+// taken, a spent packet's claims paid its cash, and the last claims of a
+// packet pay what is left of it.
+TEST(GuildShopOpsTest, TheLogsAddUpToThePacketsAndASpentPacketPaidItsCash) {
+    Shop shop;
+    ASSERT_EQ(shop.run(request("BanghuiRedPacketListHandler")), 1);
+    const auto check = [](const msg::VossaS2CProto& reply) {
+        for (const auto& packet : *reply.hongbaos) {
+            std::int32_t claims = 0, paid = 0;
+            for (const auto& c : *reply.lingqujilus)
+                if (c.chongzhiName.value() == packet.userName.value()) {
+                    ++claims;
+                    paid += c.lingquCount.value();
+                }
+            EXPECT_EQ(claims, kGuildPacketShares - packet.leftCount.value()) << packet.userName.value();
+            if (packet.leftCount.value() == 0) {
+                EXPECT_EQ(paid, packet.chongzhiCash.value()) << packet.userName.value();
+            }
+        }
+    };
+    check(shop.last);
+    // Two more members take shares of packet 1 (100 cash, 27 paid before);
+    // the player's claim is its last share and takes the rest.
+    shop.game.editPlayerAndWorld([](PlayerState&, World& world) {
+        Guild& g = *world.guild(kLedGuildId);
+        Guild::RedPacket& packet = g.packets.front();
+        packet.left = 1;
+        packet.claimers.insert(packet.claimers.end(), {20015, 20016});
+        packet.paid += 20 + 25;
+        g.claims.push_back({8, "小师妹", "东方不败", 20});
+        g.claims.push_back({9, "蓝凤凰", "东方不败", 25});
+    });
+    std::int32_t cash = 0;
+    shop.game.editPlayer([&cash](PlayerState& p) { cash = p.user.userCash.value(); });
+    ASSERT_EQ(shop.run(claim(1)), 1);
+    EXPECT_EQ(shop.last.user->userCash.value() - cash, 100 - 27 - 45);
+    EXPECT_EQ(shop.last.hongbaos->front().leftCount.value(), 0);
+    check(shop.last);
+}
+
 TEST(GuildShopOpsTest, PacketsListWithTheirLogsAndAClaimTakesAShareOnce) {
     Shop shop;
     ASSERT_EQ(shop.run(request("BanghuiRedPacketListHandler")), 1);
     ASSERT_TRUE(shop.last.hongbaos && shop.last.chongzhijilus && shop.last.lingqujilus);
-    EXPECT_EQ(shop.last.hongbaos->size(), 3u);
+    EXPECT_EQ(shop.last.hongbaos->size(), 2u);
     EXPECT_EQ(shop.last.hongbaos->at(1).leftCount.value(), 0) << "a spent packet stays listed";
-    EXPECT_EQ(shop.last.chongzhijilus->at(2).userChongzhi.value(), "<b>蓝凤凰</b>");
+    // Each packet is a logged recharge of the same cash by the same member.
+    ASSERT_EQ(shop.last.chongzhijilus->size(), shop.last.hongbaos->size());
+    for (std::size_t i = 0; i < shop.last.hongbaos->size(); ++i) {
+        EXPECT_EQ(shop.last.chongzhijilus->at(i).userChongzhi.value(),
+                  shop.last.hongbaos->at(i).userName.value());
+        EXPECT_EQ(shop.last.chongzhijilus->at(i).chonghziCash.value(),
+                  shop.last.hongbaos->at(i).chongzhiCash.value());
+    }
 
     std::int32_t cash = 0;
     shop.game.editPlayer([&cash](PlayerState& p) { cash = p.user.userCash.value(); });
     ASSERT_EQ(shop.run(claim(1)), 1);
-    // 100 cash in 10 shares: 10 a share, 5 to 15.
+    // 100 cash in 5 shares: 20 a share, 10 to 30.
     const std::int32_t share = shop.last.user->userCash.value() - cash;
-    EXPECT_GE(share, 5);
-    EXPECT_LE(share, 15);
+    EXPECT_GE(share, 10);
+    EXPECT_LE(share, 30);
     EXPECT_EQ(shop.last.hongbaos->front().leftCount.value(), 2);
     EXPECT_EQ(shop.last.lingqujilus->back().lingquCount.value(), share);
     EXPECT_EQ(shop.last.lingqujilus->back().chongzhiName.value(), "东方不败");
@@ -131,8 +178,9 @@ TEST(GuildShopOpsTest, PacketsListWithTheirLogsAndAClaimTakesAShareOnce) {
                                                             {2, refusal::kGuildPacketSpent},
                                                             {99, refusal::kGuildPacketNotFound}})
         EXPECT_EQ(shop.run(claim(packet)), code) << packet;
-    shop.game.editPlayerAndWorld(
-        [](PlayerState& p, World& world) { world.guild(kLedGuildId)->packets[2].from = p.userId; });
+    shop.game.editPlayerAndWorld([](PlayerState& p, World& world) {
+        world.guild(kLedGuildId)->packets.push_back({3, p.userId, p.name, 60, 5, {}});
+    });
     EXPECT_EQ(shop.run(claim(3)), refusal::kGuildPacketOwn);
 
     // Empty lists go as their flags.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ TEST(GuildWarOpsTest, SignUpRefusesInOrderThenListsTheGuild) {
     War war(&guildWarSignUpState);
     ASSERT_EQ(war.run("BanghuiBaomingListHandler"), 1);
     ASSERT_TRUE(war.last.baomingbanghuis);
-    EXPECT_EQ(war.last.baomingbanghuis->size(), 2u);
+    std::vector<std::int32_t> signedUp;
+    for (const auto& row : *war.last.baomingbanghuis) signedUp.push_back(row.bid.value());
+    EXPECT_EQ(signedUp, (std::vector<std::int32_t>{11, 12, 13})) << "the guilds the board shows later";
 
     struct Case {
         const char* what;
@@ -157,17 +160,25 @@ TEST(GuildWarOpsTest, TheBoardAndTheMatchesOfTheBattle) {
     }
     EXPECT_EQ(ranks, (std::vector<std::int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(bids[1], kLedGuildId);
+    std::set<std::string> boardNames;
+    for (const auto& row : *war.last.banghuizhanjifens)
+        if (row.bid.value() != kLedGuildId) boardNames.insert(row.banghuiName.value());
 
+    // The report's opponents are the board's other guilds, each once, by
+    // name; the fought matches come first, each won (1), lost (2) or still
+    // to come (0).
     ASSERT_EQ(war.run("BanghuiDetailListHandler"), 1);
     ASSERT_TRUE(war.last.banghuizhandetails);
-    std::vector<std::int32_t> results;
-    bool markup = false;
+    std::vector<std::int32_t> results, orders;
+    std::set<std::string> opponents;
     for (const auto& m : *war.last.banghuizhandetails) {
         results.push_back(m.result.value());
-        markup = markup || m.banghuiName.value().find('<') != std::string::npos;
+        orders.push_back(m.order.value());
+        opponents.insert(m.banghuiName.value());
     }
-    EXPECT_EQ(results, (std::vector<std::int32_t>{1, 2, 0, 3}));
-    EXPECT_TRUE(markup);
+    EXPECT_EQ(results, (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(opponents, boardNames);
 
     war.edit([](PlayerState&, Guild& g) { g.war.matches.clear(); });
     war.run("BanghuiDetailListHandler");

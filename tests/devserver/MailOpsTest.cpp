@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServer.h"
 #include "devserver/PlayerState.h"
+#include "devserver/World.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -107,6 +109,36 @@ TEST(MailOpsTest, HandlingAMailMarksItAndGivesAnAttachmentOnce) {
     EXPECT_EQ(reply.extrdata->mailCount.value(), 3);
 
     EXPECT_EQ(send(game, handle(77)).retCode, kMailUnknownCode);
+}
+
+// The home screen's poll, the game's first reply and the mailbox count the
+// same new mails, so the badge falls by one with each mail read.
+TEST(MailOpsTest, EveryReplyCountsTheSameNewMailsAndReadingLowersThem) {
+    const GameServer game(mailPlayer());
+    const auto counts = [&game] {
+        return std::vector<std::int32_t>{
+            send(game, named("GetServerNoticeHandler")).extrdata->mailCount.value(),
+            send(game, named("GetUserInitHandler")).extrdata->mailCount.value(),
+            send(game, named("GetMailHandler")).extrdata->mailCount.value()};
+    };
+    EXPECT_EQ(counts(), (std::vector<std::int32_t>{6, 6, 6}));
+    std::int32_t expected = 6;
+    for (const std::int64_t id : {9ll, 11ll, static_cast<long long>(kWorldMailIdBase + 1)}) {
+        EXPECT_EQ(send(game, handle(static_cast<std::int32_t>(id))).extrdata->mailCount.value(), --expected)
+            << id;
+        EXPECT_EQ(counts(), (std::vector<std::int32_t>(3, expected))) << id;
+    }
+}
+
+// A player's mail names its sender as the roster does.
+TEST(MailOpsTest, APlayersMailNamesItsSenderAsTheRosterDoes) {
+    const World world = readWorld();
+    for (const msg::MailS2C& m : scriptedMails()) {
+        if (m.type.value() != kPlayerMail) continue;
+        const RosterPlayer* sender = world.rosterPlayer(m.senderUid.value());
+        ASSERT_TRUE(sender) << m.senderUid.value();
+        EXPECT_EQ(m.sender.value_or(""), sender->name);
+    }
 }
 
 TEST(MailOpsTest, AMailSentReachesItsReceiversMailbox) {

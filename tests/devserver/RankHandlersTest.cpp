@@ -72,6 +72,14 @@ TEST(RankHandlersTest, BoardsHoldADozenRosterPlayersByPlaceAndTheRechargeBoardTh
     EXPECT_EQ(std::count_if(tuhao.tuhaoranks->begin(), tuhao.tuhaoranks->end(),
                             [](const auto& row) { return row.uid.value() == kEstablishedUserId; }),
               1);
+    // The recharge board reads in order, the player's row among the others.
+    for (std::size_t i = 0; i < tuhao.tuhaoranks->size(); ++i) {
+        EXPECT_EQ((*tuhao.tuhaoranks)[i].rank.value(), static_cast<std::int32_t>(i + 1));
+        if (i > 0) {
+            EXPECT_GE((*tuhao.tuhaoranks)[i - 1].vipLevel.value(), (*tuhao.tuhaoranks)[i].vipLevel.value())
+                << i;
+        }
+    }
 }
 
 TEST(RankHandlersTest, WorshipAndDespiseEachOnceADayUpToTheCapWithTheirCopper) {

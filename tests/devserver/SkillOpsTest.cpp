@@ -27,7 +27,7 @@ msg::SkillS2C spare(std::int32_t id, std::int32_t xid, std::int32_t level = 1, s
     return s;
 }
 
-// The default player with spare skills 5 (经验书 1101), 6 (天雷 1004), 7 (经验书) and 8 (疾风 1003 at the
+// The default player with spare skills 5 (经验书 1101), 6 (疾风步 1004), 7 (经验书) and 8 (铁壁 1003 at the
 // top).
 PlayerState player() {
     PlayerState p = devserver::defaultPlayer();

@@ -8,6 +8,7 @@
 
 #include "devserver/GameServer.h"
 #include "devserver/TowerHandlers.h"
+#include "devserver/World.h"
 #include "proto/Codec.h"
 
 namespace {
@@ -126,11 +127,29 @@ TEST_F(TowerHandlersTest, AClimbASweepAClaimAndAResetFollowTheRecord) {
     EXPECT_EQ(ask("ResetMonvtaHandler").retCode, devserver::kTowerResetCode);  // none left
 }
 
-TEST_F(TowerHandlersTest, TheRankingHasRowsOneWithABadLineUpOrNoneByScript) {
+TEST_F(TowerHandlersTest, TheRankingHasTheRostersPlayersOrNoneByScript) {
     msg::VossaS2CProto r = ask("GetMonvtaRankHandler");
     ASSERT_TRUE(r.monvpersions);
     ASSERT_EQ(r.monvpersions->size(), 3u);
-    EXPECT_EQ(r.monvpersions->at(1).kapais, "{not json");
+    // Each row is a roster player by name and level, with the roster's
+    // line-up, the best floor first.
+    const devserver::World world = devserver::readWorld();
+    for (std::size_t i = 0; i < r.monvpersions->size(); ++i) {
+        const auto& row = r.monvpersions->at(i);
+        const devserver::RosterPlayer* player = world.rosterPlayer(row.uid.value());
+        ASSERT_TRUE(player) << row.uid.value();
+        EXPECT_EQ(row.userName.value(), player->name);
+        EXPECT_EQ(row.userLevel.value(), player->level);
+        std::string lineup = "{";
+        for (std::size_t slot = 0; slot < player->lineup.size(); ++slot)
+            lineup += (slot ? ",\"" : "\"") + std::to_string(slot + 1) +
+                      "\":" + std::to_string(player->lineup[slot].xid);
+        EXPECT_EQ(row.kapais.value(), lineup + "}");
+        EXPECT_EQ(row.userRank.value(), static_cast<std::int32_t>(i + 1));
+        if (i > 0) {
+            EXPECT_LE(row.monvGuanka.value(), r.monvpersions->at(i - 1).monvGuanka.value());
+        }
+    }
     game.editPlayer([](devserver::PlayerState& p) { p.monvRankEmpty = true; });
     r = ask("GetMonvtaRankHandler");
     EXPECT_EQ(r.retCode, 1);

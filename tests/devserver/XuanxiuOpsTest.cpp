@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "devserver/DevData.h"
+#include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
 #include "proto/Codec.h"
 
@@ -78,6 +82,27 @@ TEST(XuanxiuOpsTest, PremiumDrawFreeThenPaidUpToTheGuaranteedCard) {
     EXPECT_EQ(reply.user->userCash.value(), 5000 - 280);
     EXPECT_EQ(reply.newxuanxiu->jingxuanCount.value(), 0);
     EXPECT_EQ(reply.cards->front().xid.value(), player.jingxuanPityCard);
+}
+
+// The premium draw promises high-star cards: every card its single and ten
+// draws can give is of four stars or more in the card table.
+TEST(XuanxiuOpsTest, ThePremiumDrawsGiveHighStarCardsOnly) {
+    std::map<std::int32_t, std::int32_t> stars;
+    for (const DevRow& row : readDevRows(defaultDevdataSource() / "kapai.xml"))
+        stars[rowNumber(row, "id")] = rowNumber(row, "star");
+    const devserver::PlayerState player = drawPlayer();
+    std::vector<std::int32_t> kinds = player.jingxuanPool;
+    kinds.push_back(player.jingxuanPityCard);
+    for (const std::int32_t kind : kinds) {
+        ASSERT_TRUE(stars.count(kind)) << kind;
+        EXPECT_GE(stars.at(kind), 4) << kind;
+    }
+    const devserver::GameServer game(drawPlayer(50000, 50000));
+    auto reply = send(game, "JingxuanChooseHandler_V2", std::nullopt, 0);
+    ASSERT_EQ(reply.retCode, 1);
+    reply = send(game, "JingxuanBatchChooseHandler_V2");
+    ASSERT_EQ(reply.retCode, 1);
+    for (const auto& card : *reply.cards) EXPECT_GE(stars[card.xid.value()], 4) << card.xid.value();
 }
 
 TEST(XuanxiuOpsTest, TenDrawsAndTheirRefusals) {

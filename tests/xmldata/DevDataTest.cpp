@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
 
 #include "DevDataSet.h"
 #include "devserver/GameServer.h"
@@ -437,6 +438,72 @@ TEST_F(DevDataTest, TheSkillRulesAreTheDevDatas) {
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(number(cell(tables, "const", "skill_unlock_lv" + std::to_string(slot + 1), "value")),
                   rules.openLevels[static_cast<std::size_t>(slot)]);
+}
+
+// A reward the windows list names a count: no row gives an item or a card
+// "x0". Checked for every reward column where an id goes with a count, as a
+// pair of cells, two JSON arrays paired by position, or a JSON object of ids
+// to counts.
+TEST_F(DevDataTest, NoRewardIsOfCountZero) {
+    const TextTables tables = loadDevData(devdataDir());
+    enum class Kind { Pair, Arrays, Map };
+    struct Column {
+        const char* table;
+        Kind kind;
+        const char* ids;
+        const char* counts;  // unused for a map
+    };
+    const Column columns[] = {
+        {"banghuizhan_reward", Kind::Map, "reward_item", ""},
+        {"banghuizhan_reward", Kind::Map, "reward_card", ""},
+        {"zhaomuchongzhi_reward", Kind::Arrays, "item_id", "item_num"},
+        {"zhaomuchongzhi_reward", Kind::Pair, "kapai_id", "kapai_num"},
+        {"zhaomudengji_reward", Kind::Arrays, "item_id", "item_num"},
+        {"huodong_lv", Kind::Arrays, "item_id", "item_num"},
+        {"huodong_chongzhi", Kind::Arrays, "item_id", "item_num"},
+        {"huodong_chongzhi", Kind::Pair, "kapai_id", "kapai_num"},
+        {"denglu", Kind::Pair, "bouns_item_id", "bouns_item_num"},
+        {"libao", Kind::Pair, "bouns_item_id", "bouns_item_num"},
+        {"rank", Kind::Pair, "reward_item", "reward_item_num"},
+        {"rank", Kind::Pair, "box_item", "box_item_num"},
+        {"yingxiongbang", Kind::Pair, "reward_item", "reward_item_num"},
+        {"boss", Kind::Pair, "reward_item", "reward_item_num"},
+    };
+    const auto whole = [](const rt::Json& v) {
+        return v.is_number() ? v.get<double>() : std::stod(v.get<std::string>());
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.ids);
+        const TextTable& t = tables.at(c.table);
+        const int ids = t.columnOf(c.ids);
+        const int counts = c.kind == Kind::Map ? -1 : t.columnOf(c.counts);
+        ASSERT_GE(ids, 0);
+        ASSERT_TRUE(c.kind == Kind::Map || counts >= 0);
+        for (std::size_t r = 0; r < t.rows.size(); ++r) {
+            const auto& row = t.rows[r];
+            const std::string where = t.file + " row " + t.rowName(r);
+            const std::string& idText = row[static_cast<std::size_t>(ids)];
+            if (c.kind == Kind::Pair) {
+                if (number(idText) > 0) {
+                    EXPECT_GT(number(row[static_cast<std::size_t>(counts)]), 0) << where;
+                }
+            } else if (c.kind == Kind::Arrays) {
+                const auto idList = rt::parseJson(idText),
+                           countList = rt::parseJson(row[static_cast<std::size_t>(counts)]);
+                ASSERT_TRUE(idList && countList) << where;
+                for (std::size_t i = 0; i < idList.value->size(); ++i)
+                    if (whole(idList.value->at(i)) > 0) {
+                        EXPECT_TRUE(i < countList.value->size() && whole(countList.value->at(i)) > 0)
+                            << where << " entry " << i;
+                    }
+            } else {
+                const auto map = rt::parseJson(idText);
+                ASSERT_TRUE(map && map.value->is_object()) << where;
+                for (const auto& [id, count] : map.value->items())
+                    EXPECT_GT(whole(count), 0) << where << " id " << id;
+            }
+        }
+    }
 }
 
 // The player the walk starts with has what the design promises its screens:

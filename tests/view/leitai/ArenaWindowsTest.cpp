@@ -71,14 +71,14 @@ TEST_F(ArenaWindowsTest, TheChestListHasABandPerRowInTableOrderAndFollowsTheLast
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(list->scroller()->getItemLength(), 12);
     EXPECT_EQ(rows[0]->nameText()->text(), "宝箱1");
-    // The rows out of reach of the window are filled as the list brings
-    // them within a row of it.
-    EXPECT_TRUE(rows[5]->revealed());
-    EXPECT_FALSE(rows[8]->revealed());
+    // The window shows the dev data's nine bands at once; rows out of its
+    // reach are filled as the list brings them within a row of it.
+    EXPECT_TRUE(rows[8]->revealed());
+    EXPECT_FALSE(rows[11]->revealed());
     EXPECT_EQ(list->scroller()->getItemPostionByIndex(8).y, 8 * list->scroller()->getItemPostionByIndex(1).y);
-    list->scroller()->moveToIndex(7);
+    list->scroller()->moveToIndex(10);
     frames(1);
-    ASSERT_TRUE(rows[8]->revealed());
+    ASSERT_TRUE(rows[11]->revealed());
     EXPECT_EQ(rows[8]->nameText()->text(), "宝箱500");
     EXPECT_EQ(rows[8]->nameText()->textColor(), 0x00ff80u);
     EXPECT_EQ(rows[0]->nameText()->textColor(), 0xff0000u);
