@@ -5,6 +5,7 @@
 #include "models/MailViewData.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/MovieClip.h"
+#include "ui/InputField.h"
 #include "ui/LayerController.h"
 #include "ui/WindowManager.h"
 #include "ui/_LayerBase.h"

@@ -375,15 +375,23 @@ std::vector<Chapter> walkChapters() {
         // packet claimed.
         {"guild-shop", guildShopSends(), nullptr, &ledGuildState},
         // The led guild (GuildWorld.h) an hour into the war's sign-up: the guild signed up, the leader in the
-        // fight.
+        // fight. One war over the three chapters: sign-up from Monday 11:05 for two days, the battle from
+        // Wednesday 11:05 for two hours, the rewards from 13:05.
         {"guild-war-signup",
          {send("BanghuiBaomingHandler"), send("BanghuiCanzhanHandler")},
          nullptr,
-         &guildWarSignUpState},
+         &guildWarSignUpState,
+         1,
+         kChapterClock},
         // The led guild an hour into the battle, second on the board, its matches fought and to come.
-        {"guild-war-battle", {}, nullptr, &guildWarBattleState},
+        {"guild-war-battle", {}, nullptr, &guildWarBattleState, 3, kChapterClock},
         // The led guild an hour into the rewards, the board final: the reward claimed.
-        {"guild-war-rewards", {send("BanghuiGetRewardHandler")}, nullptr, &guildWarRewardState},
+        {"guild-war-rewards",
+         {send("BanghuiGetRewardHandler")},
+         nullptr,
+         &guildWarRewardState,
+         3,
+         kChapterClock + 2 * 3600},
         // VIP 1 with cash, copper and 1,200 points, no VIP 1 pack yet: a pill bought, the VIP 1 pack
         // bought and used, the group buy's offer fetched.
         {"market",
@@ -428,7 +436,7 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
                                     [name](const Chapter& chapter) { return chapter.name == name; });
     if (found == list.end()) return false;
     // At the chapter's time of day, on a later day once the last reply's time is past it.
-    game.setClock(clockStartingAt(kChapterClock, system, game.lastTimeStamp()));
+    game.setClock(clockStartingAt(found->secondOfDay, system, game.lastTimeStamp(), found->weekday));
     game.editPlayer([userId = game.establishedUserId()](PlayerState& player) {
         player = defaultPlayer();
         player.userId = userId;

@@ -37,6 +37,11 @@ struct Chapter {
     void (*preset)(PlayerState&) = nullptr;
     // The same for what the player shares with others (guilds), applied after `preset`.
     void (*sharedPreset)(PlayerState&, World&) = nullptr;
+    // The day of the week its clock starts on (0 Sunday), any day when below
+    // 0, and the time of that day: the guild war's chapters fall one hour into
+    // their phases of one war, whose days the table fixes.
+    std::int32_t weekday = -1;
+    std::int32_t secondOfDay = kChapterClock;
 };
 
 // The chapters in the walk's order: "main-shell", "heroines", "home",

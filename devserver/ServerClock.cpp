@@ -32,6 +32,13 @@ std::optional<std::int32_t> parseTimeOfDay(std::string_view text) {
     return parts[0] * 3600 + parts[1] * 60 + parts[2];
 }
 
+std::int32_t weekdayOf(std::uint64_t nowMs) {
+    const std::time_t seconds = static_cast<std::time_t>(nowMs / 1000);
+    std::tm day{};
+    localtime_r(&seconds, &day);
+    return day.tm_wday;
+}
+
 std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay) {
     const std::time_t seconds = static_cast<std::time_t>(nowMs / 1000);
     std::tm day{};
@@ -44,16 +51,19 @@ std::uint64_t localDayInstant(std::uint64_t nowMs, std::int32_t secondOfDay) {
 }
 
 std::function<std::uint64_t()> clockStartingAt(std::int32_t secondOfDay,
-                                               std::function<std::uint64_t()> system,
-                                               std::uint64_t notBefore) {
+                                               std::function<std::uint64_t()> system, std::uint64_t notBefore,
+                                               std::int32_t weekday) {
+    constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
     const std::uint64_t first = system();
     std::uint64_t start = localDayInstant(first, secondOfDay);
     if (start < notBefore) {
         // That time of day on the day of notBefore, or of the day after.
-        constexpr std::uint64_t kDayMs = 24ull * 3600 * 1000;
         start = localDayInstant(notBefore, secondOfDay);
         if (start < notBefore) start = localDayInstant(notBefore + kDayMs, secondOfDay);
     }
+    // Then the first of those days that falls on the weekday asked for.
+    for (int day = 0; weekday >= 0 && day < 7 && weekdayOf(start) != weekday; ++day)
+        start = localDayInstant(start + kDayMs, secondOfDay);
     return [system = std::move(system), first, start] { return start + (system() - first); };
 }
 

@@ -13,6 +13,7 @@
 
 #include "devserver/GameServer.h"
 #include "devserver/Grants.h"
+#include "devserver/GuildWorld.h"
 #include "devserver/ServerClock.h"
 #include "devserver/World.h"
 #include "proto/Codec.h"
@@ -94,6 +95,47 @@ TEST(ChaptersTest, EveryChaptersRequestsAreAcceptedOnTheStateBeforeIt) {
             SCOPED_TRACE(chapter.name + " " + request.req);
             EXPECT_GT(game.run(request).retCode, 0);
         }
+    }
+}
+
+// The guild war's three chapters, walked in order, show one war: each
+// starts an hour into its phase, and the times of sign-up, battle and
+// rewards they tell are the same and in that order.
+TEST(ChaptersTest, TheGuildWarsChaptersShowOneWarInItsOrder) {
+    GameServer game;
+    struct Times {
+        std::int64_t signUp, battle, reward;
+        std::uint64_t now;
+    };
+    std::vector<Times> seen;
+    for (const char* name : {"guild-war-signup", "guild-war-battle", "guild-war-rewards"}) {
+        ASSERT_TRUE(devserver::startChapter(game, name, fixedNow)) << name;
+        msg::VossaC2SProto list;
+        list.req = "BanghuiBaomingListHandler";
+        const msg::VossaS2CProto reply = game.run(list);
+        ASSERT_GT(reply.retCode, 0) << name;
+        Times t{};
+        t.now = static_cast<std::uint64_t>(reply.timeStamp.value());
+        game.editPlayerAndWorld([&t](PlayerState&, devserver::World& world) {
+            const devserver::Guild* led = world.guild(devserver::kLedGuildId);
+            ASSERT_TRUE(led);
+            t.signUp = led->war.signUp;
+            t.battle = led->war.battle;
+            t.reward = led->war.reward;
+        });
+        seen.push_back(t);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    const Times& first = seen[0];
+    EXPECT_LT(first.signUp, first.battle);
+    EXPECT_LT(first.battle, first.reward);
+    const std::int64_t phases[] = {first.signUp, first.battle, first.reward};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].signUp, first.signUp);
+        EXPECT_EQ(seen[i].battle, first.battle);
+        EXPECT_EQ(seen[i].reward, first.reward);
+        EXPECT_EQ(static_cast<std::int64_t>(seen[i].now / 1000), phases[i] + 3600);
     }
 }
 
