@@ -38,8 +38,12 @@ void boss(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CP
 // rows (a win sets its flag 1 and opens the next one); a stage outside them
 // reports the player state's middle stage with the fought stage current.
 void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    const bool won = putScriptedBattle(request, player, reply, true);
     const std::int32_t stage = request.maoxian ? request.maoxian->xid : 0;
+    if (maoxianCourageShort(stage, player)) {
+        reply.retCode = kMaoxianCourageCode;
+        return;
+    }
+    const bool won = putScriptedBattle(request, player, reply, true);
     if (applyMaoxianBattle(stage, won, player, reply)) return;
     msg::MaoxianS2C middle;
     middle.tag = player.maoxianTag;

@@ -112,6 +112,24 @@ void levelUp(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS
     reply.user.emplace().userMoney = player.user.userMoney;
 }
 
+// The evolved card wears what the card it replaces wore: its equipment and
+// its armed skills move over, as the evolution's preview counts them.
+void keepGear(PlayerState& player, std::int64_t from, std::int64_t to, msg::VossaS2CProto& reply) {
+    const auto worn = [from](const auto& part) {
+        return part.modifyType.value() >= 0 && part.cardId && part.cardId->value() == from;
+    };
+    for (auto& piece : player.equips)
+        if (worn(piece)) {
+            piece.cardId = proto::Int64::fromValue(to);
+            (reply.equips ? *reply.equips : reply.equips.emplace()).push_back(piece);
+        }
+    for (auto& skill : player.skills)
+        if (worn(skill)) {
+            skill.cardId = proto::Int64::fromValue(to);
+            (reply.skills ? *reply.skills : reply.skills.emplace()).push_back(skill);
+        }
+}
+
 void jinhua(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     msg::CardS2C* main = request.cards.empty() ? nullptr : liveCard(player, request.cards[0].id.value());
     const auto* kind = main ? kindOf(player, main->xid.value()) : nullptr;
@@ -189,6 +207,7 @@ void jinhua(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2
         dropDeleted(player);
         born.modifyType = 0;
         player.cards.push_back(born);
+        keepGear(player, mainId, next + 1, reply);
         const bool counted =
             std::any_of(player.cardcounts.begin(), player.cardcounts.end(),
                         [&born](const msg::CardcountS2C& c) { return c.xid.value() == born.xid.value(); });

@@ -29,7 +29,8 @@ std::map<std::int32_t, CardRules::Kind> devCardKinds();
 // "CardLevelUpHandelr": the fodder deleted, the main card's experience and
 // levels raised, the copper of the fodder's `hecheng_price` taken.
 // "CardJinhuaHandler": the main card and its materials deleted, the evolved
-// card added with `modifyType` 1 at its starting level, pills and copper taken.
+// card added with `modifyType` 1 at its starting level, wearing the main
+// card's equipment and armed skills, pills and copper taken.
 void addCardGrowthOps(GameServer& server);
 
 }  // namespace devserver

@@ -174,6 +174,11 @@ std::vector<msg::MaoxianS2C> defaultMaoxians() {
     return {cleared, current};
 }
 
+bool maoxianCourageShort(std::int32_t xid, const PlayerState& player) {
+    const MaoxianStage* stage = stageOf(player, xid);
+    return stage && player.user.currentYongqi.value() < stage->costYongqi;
+}
+
 bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::VossaS2CProto& reply) {
     const MaoxianStage* stage = stageOf(player, xid);
     if (!stage) return false;
@@ -181,6 +186,10 @@ bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::Vo
     const msg::MaoxianS2C* known = findRecord(player, stage->tag);
     if (stages.back() != stage || !known || (known->currentGuanka.value() != xid && known->flag.value() <= 0))
         return false;
+    player.user.currentYongqi = std::max(0, player.user.currentYongqi.value() - stage->costYongqi);
+    msg::UserS2C& courage = replyUser(reply);
+    courage.currentYongqi = player.user.currentYongqi;
+    courage.yongqiLimit = player.user.yongqiLimit;
     msg::MaoxianS2C& record = recordOf(player, stage->tag);
     const bool firstWin = won && record.flag.value() == 0;
     if (won) record.flag = 1;

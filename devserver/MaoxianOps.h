@@ -69,10 +69,14 @@ void addMaoxianOps(GameServer& server);
 std::vector<MaoxianStage> defaultMaoxianStages();
 std::vector<msg::MaoxianS2C> defaultMaoxians();
 
-// The boss battle's progress: the boss current in its middle stage, a win
-// setting `flag` 1 and opening the next middle stage on its first small
-// stage; the touched record first. False for a stage that is not a boss
-// stage open now.
+// Whether the player's courage is below the small stage's cost; a stage the
+// tables lack costs nothing. The boss battle is refused before it is fought.
+bool maoxianCourageShort(std::int32_t xid, const PlayerState& player);
+
+// The boss battle's progress: the stage's courage taken, won or lost; the
+// boss current in its middle stage, a win setting `flag` 1 and opening the
+// next middle stage on its first small stage; the touched record first.
+// False for a stage that is not a boss stage open now.
 bool applyMaoxianBattle(std::int32_t xid, bool won, PlayerState& player, msg::VossaS2CProto& reply);
 
 }  // namespace devserver

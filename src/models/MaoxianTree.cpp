@@ -46,6 +46,7 @@ void MaoxianXiaoguanData::setMaxAccount() {
 
 void MaoxianXiaoguanData::updateFlag(std::int32_t flag) {
     isActivate = flag > 0;
+    account = flag > 0 ? std::max(0, step()) : 0;
 }
 
 // ---- middle stage

@@ -26,7 +26,8 @@ namespace models {
 class MaoxianGuankaControl;
 
 // A small stage: ahead (closed, 0 steps), current (open) or completed
-// (closed, `step` steps); a boss stage is only open or closed.
+// (closed, `step` steps); a boss stage is open or closed, and counts its
+// steps done once it has been beaten.
 class MaoxianXiaoguanData {
 public:
     std::int32_t id = 0;
@@ -43,7 +44,8 @@ public:
     void setAccount(std::int32_t n);
     // Completed: closed with every step.
     void setMaxAccount();
-    // The boss stage's clear state: open for any flag above 0.
+    // The boss stage's clear state: for any flag above 0 it has been beaten,
+    // so it stays open with every step done; otherwise closed with none.
     void updateFlag(std::int32_t flag);
     std::int32_t step() const;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "proto/Codec.h"
 
@@ -95,6 +96,18 @@ TEST(CardGrowthOpsTest, AnEvolutionReplacesTheMainCardAndItsMaterialsWithTheEvol
     EXPECT_EQ(born->xid.value(), 102);
     EXPECT_EQ(born->level.value(), 10);
     EXPECT_EQ(reply.user->userMoney.value(), 50000 - 3000);
+    // Card 1001's two pieces and its armed skill go to the evolved card.
+    ASSERT_TRUE(reply.equips && reply.skills);
+    std::vector<std::int32_t> pieces;
+    for (const auto& e : *reply.equips) {
+        pieces.push_back(e.id.value());
+        EXPECT_EQ(e.cardId->value(), born->id->value()) << e.id.value();
+    }
+    EXPECT_EQ(pieces, (std::vector<std::int32_t>{1, 2}));
+    ASSERT_EQ(reply.skills->size(), 1u);
+    EXPECT_EQ(reply.skills->front().id.value(), 1);
+    EXPECT_EQ(reply.skills->front().cardId->value(), born->id->value());
+    EXPECT_EQ(reply.skills->front().posId.value(), 1);
     // The evolved kind's next form needs two materials and a pill: none left.
     EXPECT_EQ(jinhua(game, 1001).retCode, devserver::kGrowNoCardCode);
 

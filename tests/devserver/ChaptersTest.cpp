@@ -229,8 +229,9 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_LT(p.user.userCash.value(), 2580);
     EXPECT_TRUE(p.equipRules.outcomes.empty()) << "the equipment's preset is theirs";
 
-    // The equipment finds the weapon worn at level 3, the spare level-1
-    // pieces 2007 and 2008, and a success then a six-level crit scripted.
+    // The equipment finds the weapon worn at level 3 by the card 1001 evolved
+    // into, the spare level-1 pieces 2007 and 2008, and a success then a
+    // six-level crit scripted.
     p = at("equipment");
     const auto piece = [&p](std::int32_t id) {
         const auto e = std::find_if(p.equips.begin(), p.equips.end(),
@@ -239,7 +240,11 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     };
     ASSERT_TRUE(piece(1) && piece(7) && piece(8));
     EXPECT_EQ(piece(1)->level.value(), 3);
-    EXPECT_EQ(piece(1)->cardId->toNumber(), 1001);
+    ASSERT_TRUE(piece(1)->cardId);
+    const msg::CardS2C* wearer = card(p, piece(1)->cardId->toNumber());
+    ASSERT_TRUE(wearer);
+    EXPECT_EQ(wearer->xid.value(), 102) << "1001's evolved form";
+    EXPECT_FALSE(card(p, 1001));
     for (const std::int32_t id : {7, 8}) {
         EXPECT_EQ(piece(id)->level.value(), 1) << id;
         EXPECT_FALSE(piece(id)->cardId && piece(id)->cardId->toNumber() > 0) << id << " is spare";

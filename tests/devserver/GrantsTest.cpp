@@ -138,7 +138,7 @@ std::vector<Case> cases() {
         msg::VossaC2SProto r;
         r.maoxian = msg::MaoxianC2S{.xid = 104};
         list.push_back({"adventure stage", nullptr, "ChallengeMaoxianHandler", r, with(grant(200), 0, -4)});
-        // Its boss, 106: the base reward and its chest's 10 cash.
+        // Its boss, 106: the base reward and its chest's 10 cash, for the same 4 courage.
         msg::VossaC2SProto boss;
         boss.maoxian = msg::MaoxianC2S{.xid = 106};
         list.push_back({"adventure boss won",
@@ -146,7 +146,7 @@ std::vector<Case> cases() {
                             for (auto& m : p.maoxians)
                                 if (m.tag.value() == 2) m.currentGuanka = 106;
                         },
-                        "ChallengeMaoxianHandlerBattle", boss, grant(200, 10)});
+                        "ChallengeMaoxianHandlerBattle", boss, with(grant(200, 10), 0, -4)});
     }
     {
         // Floor 5 of the tower: 1000 copper and an experience pill.

@@ -115,10 +115,45 @@ TEST(MaoxianOpsTest, BossWinSetsTheFlagAndOpensTheNextMiddleStage) {
     EXPECT_EQ(reply.maoxians->at(0).boxType.value(), 1);
     ASSERT_TRUE(reply.user.has_value());
     EXPECT_EQ(reply.user->userCash.value(), player.user.userCash.value() + 10);
+    // The battle took the stage's 4 courage.
+    EXPECT_EQ(reply.user->currentYongqi.value(), 15 - 4);
     // Beaten once, the boss stays open: a second win touches its record only.
     reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
     EXPECT_EQ(reply.maoxians->size(), 1u);
     EXPECT_EQ(reply.maoxians->at(0).flag.value(), 1);
+    EXPECT_EQ(reply.user->currentYongqi.value(), 15 - 8);
+}
+
+TEST(MaoxianOpsTest, BossBattleCostsItsCourageWonOrLostAndIsRefusedWhenShort) {
+    struct Case {
+        const char* name;
+        std::int32_t courage;
+        bool won;
+        std::int32_t code;
+        std::int32_t left;
+    };
+    const Case cases[] = {
+        {"won", 15, true, 1, 11},
+        {"lost", 15, false, 1, 11},
+        {"courage equal to the cost", 4, true, 1, 0},
+        {"courage short: nothing fought", 3, true, devserver::kMaoxianCourageCode, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::PlayerState player = devserver::defaultPlayer();
+        player.maoxians.back().currentGuanka = 106;
+        player.user.currentYongqi = c.courage;
+        player.battleWon = c.won;
+        devserver::GameServer game(player);
+        const msg::VossaS2CProto reply = ask(game, "ChallengeMaoxianHandlerBattle", 106);
+        EXPECT_EQ(reply.retCode, c.code);
+        EXPECT_EQ(reply.battle.has_value(), c.code == 1);
+        if (c.code == 1) {
+            ASSERT_TRUE(reply.user.has_value());
+            EXPECT_EQ(reply.user->currentYongqi.value(), c.left);
+        }
+        game.editPlayer([&](devserver::PlayerState& p) { EXPECT_EQ(p.user.currentYongqi.value(), c.left); });
+    }
 }
 
 // The adventure guide's road: one trial opens the next stage of middle stage

@@ -176,10 +176,10 @@ TEST_F(MaoxianModelTest, RecordSetsTheSmallStagesOfItsMiddleStage) {
     };
     const std::vector<Case> cases = {
         {"no current stage, boss closed", record(101, 0, 0), {}, {0, 0}, false},
-        {"flag 2 opens the boss only", record(101, 2, 0), {"10103:0"}, {0, 0}, false},
+        {"flag 2 opens the boss only, beaten", record(101, 2, 0), {"10103:3"}, {0, 0}, false},
         {"current stage, steps capped", record(101, 0, 10102, 9), {"10102:3"}, {3, 3}, false},
-        {"boss current", record(101, 0, 10103), {"10103:0"}, {3, 3}, false},
-        {"flag 1 opens the next middle stage", record(101, 1, 10103), {"10103:0", "10201:0"}, {3, 3}, true},
+        {"boss current, not yet beaten", record(101, 0, 10103), {"10103:0"}, {3, 3}, false},
+        {"flag 1 opens the next middle stage", record(101, 1, 10103), {"10103:3", "10201:0"}, {3, 3}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +205,7 @@ TEST_F(MaoxianModelTest, InitAppliesEveryRecordAndEachChaptersLastThroughTheTree
     EXPECT_TRUE(model->guankaControl.getDaguanByID(1)->isComplete);
     EXPECT_TRUE(model->guankaControl.getDaguanByID(2)->isActivite);
     EXPECT_FALSE(model->guankaControl.getDaguanByID(3)->isActivite);
-    EXPECT_EQ(openSmalls(), (std::vector<std::string>{"10103:0", "10202:0", "20101:1"}));
+    EXPECT_EQ(openSmalls(), (std::vector<std::string>{"10103:3", "10202:3", "20101:1"}));
     EXPECT_FALSE(model->hasActivityNewDaguan());
     EXPECT_EQ(listedChapters(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
     // The furthest open middle stage is read in chapter 2, the one before the
@@ -226,7 +226,14 @@ TEST_F(MaoxianModelTest, RepliesOnlyAfterInitAndByHandler) {
     EXPECT_EQ(openSmalls(), (std::vector<std::string>{"10102:2", "10201:0"}));
     EXPECT_TRUE(battles.empty());
 
+    // The boss current and not yet beaten counts no step; the won battle's
+    // record counts its steps done.
+    challengeReply("SomeOtherHandler", {record(102, 0, 10202)});
+    EXPECT_EQ(small(10202)->account, 0);
+    EXPECT_TRUE(small(10202)->isActivate);
     challengeReply(MaoxianModel::REQ_ChallengeMaoxianHandlerBattle, {record(102, 1, 10202)});
+    EXPECT_EQ(small(10202)->account, 3);
+    EXPECT_TRUE(small(10202)->isActivate);
     EXPECT_EQ(battles, (std::vector<std::string>{core::CoreSwitchEvent::Maoxian}));
     EXPECT_EQ(challenged.size(), 1u);
     // Middle stage 102 was the chapter's last: chapter 2 opens after init and

@@ -84,6 +84,14 @@ DazaoMc::DazaoMc(DazaoRecipe recipe, int index)
     } else if (material.itemId != 0) {
         reportMissing("item", material.itemId);
     }
+    showCount();
+}
+
+DazaoMc::~DazaoMc() = default;
+
+void DazaoMc::showCount() {
+    if (!data_ || !_fnt_num) return;
+    const auto material = xmldata::dazaoMaterials(*data_)[static_cast<std::size_t>(index_ - 1)];
     if (material.num == 0) {
         _fnt_num->setText("");
         return;
@@ -92,8 +100,6 @@ DazaoMc::DazaoMc(DazaoRecipe recipe, int index)
     _fnt_num->setText(std::to_string(held) + "/" + std::to_string(material.num));
     _fnt_num->setTextColor(held < material.num ? ShortColor : _fnt_num->defaultColor());
 }
-
-DazaoMc::~DazaoMc() = default;
 
 std::int32_t DazaoMc::itemId() const {
     return data_ ? xmldata::dazaoMaterials(*data_)[static_cast<std::size_t>(index_ - 1)].itemId : 0;
@@ -159,6 +165,11 @@ DazaoItem::DazaoItem(DazaoRecipe recipe) : data_(std::move(recipe)) {
 
 DazaoItem::~DazaoItem() = default;
 
+void DazaoItem::showCounts() {
+    for (const auto& cell : cells_)
+        if (cell) cell->showCount();
+}
+
 void DazaoItem::destory() {
     for (auto& cell : cells_) release(cell);
     for (auto& slot : _pos_cailiao) release(slot);
@@ -208,6 +219,10 @@ void DazaoScene::show() {
     _pager->initItems(queue);
     // The counter is empty for an empty list.
     if (pages_.empty()) _fnt_num->setText("");
+}
+
+void DazaoScene::showCounts() {
+    for (const auto& page : pages_) page->showCounts();
 }
 
 void DazaoScene::onPage(rt::Event& event) {

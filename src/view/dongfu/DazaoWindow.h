@@ -43,6 +43,8 @@ public:
     int index() const { return index_; }
     // The material's item id (`cailiao`index of the recipe).
     std::int32_t itemId() const;
+    // Writes the held-over-needed count from the bag as it is now.
+    void showCount();
     void destory() override;
 
     std::shared_ptr<ui::FontField> _fnt_name;
@@ -73,6 +75,8 @@ public:
     const DazaoRecipe& data() const { return data_; }
     const std::shared_ptr<ui::Position>& pos_zhaungbei() const { return _pos_zhaungbei; }
     const std::array<std::shared_ptr<DazaoMc>, 3>& cells() const { return cells_; }
+    // Rewrites the three cells' counts from the bag.
+    void showCounts();
     void destory() override;
 
     std::shared_ptr<ui::FontField> _fnt_zhuangbei_name;
@@ -99,6 +103,8 @@ public:
     // Takes the type's list from the bag model again and makes one page per
     // recipe (the earlier pages go), the first on screen.
     void show();
+    // Rewrites every page's material counts from the bag, the pages kept.
+    void showCounts();
     void destory() override;
 
     const std::vector<std::shared_ptr<DazaoItem>>& pages() const { return pages_; }

@@ -84,6 +84,9 @@ void MDI_Dazao::onDazao(rt::Event&) {
 void MDI_Dazao::onMessage(const std::string& handler) {
     auto* window = winodw;
     if (handler != net::C2SEmitter::REQ_EquipDaozaoHandler || !window || movie_) return;
+    // The reply spent the materials: the window shows what is left for as
+    // long as it stays open.
+    if (DazaoScene* shown = window->currentScene()) shown->showCounts();
     // Home's equipment drawer label, else the tab bar's home button over the
     // encounter map; over any other scene the forge shows nothing more.
     std::shared_ptr<ui::Button> target;

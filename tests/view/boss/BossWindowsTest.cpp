@@ -326,6 +326,51 @@ TEST_F(BossWindowsTest, TheAttackWindowShowsItsTextsCountsDownAndRefreshesWhileF
     EXPECT_EQ(sentCount("RefreshBattleBossHandler"), 2);
 }
 
+// The share of the bar's width that the clip's frame on show paints, against
+// its last frame, the full bar.
+double paintedShare(rt::MovieClip& bar) {
+    const auto painted = [&bar] {
+        double width = 0;
+        for (const auto& child : bar.children())
+            if (child->visible()) width = std::max(width, child->width());
+        return width;
+    };
+    const int shown = bar.currentFrame();
+    const double now = painted();
+    bar.gotoAndStop(bar.totalFrames());
+    const double full = painted();
+    bar.gotoAndStop(shown);
+    return full > 0 ? now / full : 0;
+}
+
+TEST_F(BossWindowsTest, TheLifeBarPaintsTheShareOfLifeItsTextReads) {
+    const struct {
+        std::int32_t life;
+        const char* text;
+        double share;
+    } cases[] = {{6000, "6000/10000", 0.6},
+                 {4000, "4000/10000", 0.4},
+                 {10000, "10000/10000", 1.0},
+                 {0, "0/10000", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto part = boss(1);
+        part.curBossXueliang = c.life;
+        gamevo::GameVOManager::getInstance().setMessage([&] {
+            msg::VossaS2CProto r;
+            r.bosstiaozhans = std::vector<msg::BosstiaozhanS2C>{part};
+            return r;
+        }());
+        auto window = open<BossAtkWindow>(bossParams(model->getBossVoByXid(1)));
+        EXPECT_EQ(window->_fnt_prg_blood->text(), c.text);
+        auto bar = window->scene()->getChildByName<rt::MovieClip>("prg_blood");
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(paintedShare(*bar), c.share, 0.01);
+        WM::closeAllWindow();
+        frames(1);
+    }
+}
+
 TEST_F(BossWindowsTest, AChallengeCachesTheBossAndACooldownLeadsThroughClearingStraightIntoTheFight) {
     auto part = boss(1);
     part.tiaozhanLenque = proto::UInt64::fromValue(static_cast<std::uint64_t>(now()) + 30000);

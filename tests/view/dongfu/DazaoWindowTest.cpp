@@ -272,6 +272,38 @@ TEST_F(DazaoWindowTest, TheReplyFliesOverHomeOrTheEncounterMapAndElseLeavesTheWi
     }
 }
 
+TEST_F(DazaoWindowTest, TheReplysCountsShowWhileTheWindowStaysOpen) {
+    // Over home the window stays for its movie; over the heroines it stays.
+    for (const std::string& scene :
+         {view::MDI_UiLayer::Label_DongfuScene, view::MDI_UiLayer::Label_MeirenScene}) {
+        SCOPED_TRACE(scene);
+        TearDown();
+        SetUp();
+        enterWith(5000, kAllOf2001);
+        jump(scene);
+        frames(2);
+        const auto window = open();
+        const auto& cells = window->_wuqiScene->currentItem->cells();
+        EXPECT_EQ(cells[0]->_fnt_num->text(), "3/3");
+        tap(*window->_wuqiScene->_btn_dazao);
+        answer(exchanges->size() - 1, 1, [](msg::VossaS2CProto& reply) {
+            auto& items = reply.items.emplace();
+            for (const auto& [xid, num] :
+                 std::map<std::int32_t, std::int32_t>{{4001, 0}, {4002, 0}, {4003, 1}}) {
+                msg::ItemS2C record;
+                record.xid = xid;
+                record.num = num;
+                items.push_back(record);
+            }
+        });
+        ASSERT_TRUE(ui::WindowManager::getCurrentOpenedWindowByClass<DazaoWindow>());
+        EXPECT_EQ(cells[0]->_fnt_num->text(), "0/3");
+        EXPECT_EQ(cells[0]->_fnt_num->textColor(), view::DazaoMc::ShortColor);
+        EXPECT_EQ(cells[1]->_fnt_num->text(), "0/2");
+        EXPECT_EQ(cells[2]->_fnt_num->text(), "1/1");
+    }
+}
+
 TEST_F(DazaoWindowTest, ClosingMidMovieStopsOnlyItsOwnClipWithoutItsCompletion) {
     enterWith(5000, kAllOf2001);
     const auto window = open();
