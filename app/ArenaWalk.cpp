@@ -73,8 +73,9 @@ const char* const kScreens[] = {"plunder-victory", "plunder-batch",  "plunder-ta
 std::vector<MainShellWalk::Step> arenaWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 45;
-    // The frames a battle may take to play to its result.
-    constexpr int battle = 1500;
+    // The frames a battle may take to play to its result: the stand-in fights
+    // it out, up to four minutes of play at 24 frames a second.
+    constexpr int battle = 6000;
     return {
         {K::Tap, "tap the arena tab", "btn_leitai", 0},
         {K::WaitShown, "arena", "arena", 0},

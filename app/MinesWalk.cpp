@@ -86,8 +86,9 @@ const char* const kScreens[] = {
 std::vector<MainShellWalk::Step> minesWalk() {
     using K = MainShellWalk::Step::Kind;
     constexpr int settle = 45;
-    // The frames a battle may take to play to its result.
-    constexpr int battle = 1500;
+    // The frames a battle may take to play to its result: the stand-in fights
+    // it out, up to four minutes of play at 24 frames a second.
+    constexpr int battle = 6000;
     constexpr int pictures = 2400;
     return {
         {K::Tap, "open the gold mines", "mc_jinkuang", 0},

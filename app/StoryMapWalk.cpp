@@ -125,9 +125,10 @@ std::vector<MainShellWalk::Step> storyMapWalk() {
         {K::Tap, "end the start story", "story-screen", 0},
         {K::WaitShown, "battle", "battle", 0},
         {K::WaitFrames, "battle shown", "", settle},
-        // Played to its end: a won first clear with a start story ends on the clothes-burst.
+        // Played to its end: a won first clear with a start story ends on the clothes-burst; the
+        // stand-in fights it out, up to four minutes of play.
         {K::WaitShown, "battle's skip button", "battle-skip", 0},
-        {K::WaitShown, "clothes-burst", "battle-clothes", 3000},
+        {K::WaitShown, "clothes-burst", "battle-clothes", 6000},
         {K::WaitFrames, "clothes-burst shown", "", settle},
         {K::WaitShown, "end story", "story-end", 1500},
         {K::WaitFrames, "end story shown", "", settle},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/BattleSides.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -114,7 +115,8 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, World& wo
     if (player.user.currentFlag.value() < player.arenaFlagCost) return refuse(reply, kArenaFlagsShortCode);
     player.user.currentFlag = player.user.currentFlag.value() - player.arenaFlagCost;
     player.user.userCash = static_cast<std::int32_t>(player.user.userCash.value() - cost);
-    const bool won = putScriptedBattle(request, player, reply, false);
+    const RosterPlayer* rival = world.rosterPlayer(userId);
+    const bool won = putFight(request, player, rival ? rosterSide(*rival) : BattleSide{}, 3, reply);
     if (won && rank < player.leitai.myRank.value()) player.leitai.myRank = rank;
     if (const ArenaBand* band = arenaBand(player, rank)) {
         const double share = won ? 1 : defeatShare();
@@ -205,10 +207,18 @@ void robTargets(const msg::VossaC2SProto&, PlayerState& player, World& world, ms
     reply.lueduopersions = std::move(list);
 }
 
-void rob(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
+// The plunder's target: a robot of the robot table or a roster player.
+BattleSide robbed(const msg::VossaC2SProto& request, const World& world) {
+    const std::int32_t userId = request.rob ? request.rob->userId.value() : 0;
+    if (request.rob && request.rob->userType.value() == 2) return robotSide(userId);
+    const RosterPlayer* target = world.rosterPlayer(userId);
+    return target ? rosterSide(*target) : robotSide(userId);
+}
+
+void rob(const msg::VossaC2SProto& request, PlayerState& player, World& world, msg::VossaS2CProto& reply) {
     if (player.user.currentFlag.value() < 1) return refuse(reply, kArenaFlagsShortCode);
     player.user.currentFlag = player.user.currentFlag.value() - 1;
-    const bool won = putScriptedBattle(request, player, reply, false);
+    const bool won = putFight(request, player, robbed(request, world), 2, reply);
     if (won) grantItem(player, request.rob ? request.rob->itemId.value() : 0, 1, reply);
     reply.extrdata.emplace().hasRewardSuipian = won ? 1 : 0;
     putFlagsAndCash(player, reply);
@@ -253,7 +263,7 @@ void addArenaHandlers(GameServer& server) {
     server.setOp("RefreshBoxLeitaiHandler", refreshChest);
     server.setOp("GetBoxLeitaiHandler", claimChest);
     server.setWorldOp("GetRobTargetHandler", robTargets);
-    server.setOp("RobUserHandler", rob);
+    server.setWorldOp("RobUserHandler", rob);
 }
 
 }  // namespace devserver

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "devserver/BattleFight.h"
 #include "devserver/BattleScripts.h"
+#include "devserver/BattleSides.h"
 #include "devserver/GameServer.h"
 #include "devserver/MaoxianOps.h"
 
@@ -13,7 +15,7 @@ namespace {
 // The fought stage's record, first in the reply's list: cleared on a win.
 void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
     const std::int32_t stage = request.copy ? request.copy->xid : 0;
-    const bool won = putScriptedBattle(request, player, reply, true);
+    const bool won = putFight(request, player, stageSide(stage), 1, reply);
     auto it = std::find_if(player.copys.begin(), player.copys.end(),
                            [&](const msg::CopyS2C& c) { return c.xid.value() == stage; });
     if (it == player.copys.end()) {
@@ -31,7 +33,7 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
 }
 
 void boss(const msg::VossaC2SProto& request, PlayerState& player, msg::VossaS2CProto& reply) {
-    putScriptedBattle(request, player, reply, true);
+    putFight(request, player, bossSide(request.boss ? request.boss->xid.value() : 0), 5, reply);
 }
 
 // The adventure's progress: the boss stage's middle stage by the small-stage
@@ -43,7 +45,7 @@ void adventure(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kMaoxianCourageCode;
         return;
     }
-    const bool won = putScriptedBattle(request, player, reply, true);
+    const bool won = putFight(request, player, adventureSide(stage), 4, reply);
     if (applyMaoxianBattle(stage, won, player, reply)) return;
     msg::MaoxianS2C middle;
     middle.tag = player.maoxianTag;
@@ -64,17 +66,31 @@ void storySeen(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
 
 }  // namespace
 
-bool putScriptedBattle(const msg::VossaC2SProto& request, const PlayerState& player,
-                       msg::VossaS2CProto& reply, bool monsters) {
+bool putFight(const msg::VossaC2SProto& request, const PlayerState& player, const BattleSide& opponent,
+              std::int32_t battleType, msg::VossaS2CProto& reply, std::optional<bool> forced) {
     if (!player.battleScript.empty()) {
         const BattleRecord& record = battleScript(player.battleScript);
         putBattle(record, reply, request.userId);
         return record.battle.winUserid.value() == kBattlePlayerUserId;
     }
-    BattleRecord record = battleScript(monsters ? "stage_won" : "arena_lost");
-    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
+    if (!forced) forced = player.battleWon;
+    const BattleSide mine = playerSide(player, kBattlePlayerUserId);
+    if (mine.fighters.empty() || opponent.fighters.empty()) {
+        // Nothing to fight with: the mode's scripted record, won unless a loss is asked for.
+        BattleRecord record =
+            battleScript(battleType == 1 || battleType == 4 || battleType == 5 ? "stage_won" : "arena_lost");
+        const bool won = forced.value_or(true);
+        record.battle.winUserid = won ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
+        putBattle(record, reply, request.userId);
+        return won;
+    }
+    BattleSide other = opponent;
+    // The player's own user id never stands for the other side.
+    if (other.userId == kBattlePlayerUserId || (request.userId > 0 && other.userId == request.userId))
+        other.userId = 0;
+    const BattleRecord record = fightBattle(mine, other, battleType, forced);
     putBattle(record, reply, request.userId);
-    return player.battleWon;
+    return record.battle.winUserid.value() == kBattlePlayerUserId;
 }
 
 void addBattleHandlers(GameServer& server) {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/BattleHandlers.h"
 #include "devserver/BattleScripts.h"
+#include "devserver/BattleSides.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -167,8 +169,11 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kBossCooldownCode;
         return;
     }
-    BattleRecord battle = battleScript("stage_won");
-    putBattle(battle, reply, request.userId);
+    // The line-up against the boss as it stands, wounded by the attacks before.
+    BattleSide boss = bossSide(record->xid.value());
+    for (Fighter& f : boss.fighters)
+        f.startHp = std::clamp(record->curBossXueliang.value(), 1, std::max(1, f.hp));
+    putFight(request, player, boss, 5, reply);
     const std::int32_t damage = std::min(kDamage, record->curBossXueliang.value());
     record->curBossXueliang = record->curBossXueliang.value() - damage;
     record->curUserAtkXueliang = record->curUserAtkXueliang.value() + damage;

@@ -304,8 +304,9 @@ std::vector<Chapter> walkChapters() {
         // claim and the worship that reaches the row's days.
         {"events", {send("Lingquhandler"), send("CanBaihandler")}, &addEventsChapterState},
         // Level 30, rank 120 with its chest waiting, a cooldown to start, flags and cash, a fragment
-        // missing; the chapter's claim, challenge and plunder change them.
-        {"arena", {}, &addArenaChapterState},
+        // missing; the chapter's claim, challenge and plunder change them. The challenge of the top
+        // opponent and the plunder of a robot are won, whatever their line-ups.
+        {"arena", {}, &addArenaChapterState, nullptr, true},
         // Each deployed card wears a weapon; stones and copper for the re-roll.
         {"equipment-slot", {}, &addEquipmentSlotChapterState},
         // The forge's materials and the skill fragments (EquipOps.h).
@@ -351,8 +352,8 @@ std::vector<Chapter> walkChapters() {
         // The four event games running with cash, six cards dealt and the outcomes fixed (EventOps.h).
         {"event-games", {}, &addEventGamesChapterState},
         // Rank 120 and VIP 2; the player's mine in the second area held 2 h 5 min, a stranger's to
-        // plunder.
-        {"mines", {}, &addMinesChapterState},
+        // plunder, which is won whatever the stranger's line-up.
+        {"mines", {}, &addMinesChapterState, nullptr, true},
         // The arena at level 30 with 5,000 prestige: a worship of a level board player, the
         // player hidden on the recharge board, the limit-2 good bought twice.
         {"rankings",
@@ -381,15 +382,17 @@ std::vector<Chapter> walkChapters() {
          {send("BanghuiBaomingHandler"), send("BanghuiCanzhanHandler")},
          nullptr,
          &guildWarSignUpState,
+         std::nullopt,
          1,
          kChapterClock},
         // The led guild an hour into the battle, second on the board, its matches fought and to come.
-        {"guild-war-battle", {}, nullptr, &guildWarBattleState, 3, kChapterClock},
+        {"guild-war-battle", {}, nullptr, &guildWarBattleState, std::nullopt, 3, kChapterClock},
         // The led guild an hour into the rewards, the board final: the reward claimed.
         {"guild-war-rewards",
          {send("BanghuiGetRewardHandler")},
          nullptr,
          &guildWarRewardState,
+         std::nullopt,
          3,
          kChapterClock + 2 * 3600},
         // VIP 1 with cash, copper and 1,200 points, no VIP 1 pack yet: a pill bought, the VIP 1 pack
@@ -449,6 +452,7 @@ bool startChapter(GameServer& game, std::string_view name, const std::function<s
     });
     applyWalkScript(game, WalkScript::StoryMap);
     for (auto chapter = list.begin(); chapter != std::next(found); ++chapter) {
+        game.editPlayer([&chapter](PlayerState& player) { player.battleWon = chapter->battlesWon; });
         if (chapter->preset) game.editPlayer(chapter->preset);
         if (chapter->sharedPreset) game.editPlayerAndWorld(chapter->sharedPreset);
         if (chapter == found) break;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ struct Chapter {
     void (*preset)(PlayerState&) = nullptr;
     // The same for what the player shares with others (guilds), applied after `preset`.
     void (*sharedPreset)(PlayerState&, World&) = nullptr;
+    // The outcome the chapter's steps ask of their battles, whatever the two
+    // sides' strength (the player state's battleWon while the chapter's steps
+    // run, before its preset); none: the stronger side wins.
+    std::optional<bool> battlesWon{};
     // The day of the week its clock starts on (0 Sunday), any day when below
     // 0, and the time of that day: the guild war's chapters fall one hour into
     // their phases of one war, whose days the table fixes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devserver/BattleHandlers.h"
+#include "devserver/BattleSides.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -122,6 +123,12 @@ Holder holder(const PlayerState& player, const World& world, std::int32_t userId
         h.kapais = kapaisOf(std::move(slotKinds));
     }
     return h;
+}
+
+// The line-up a mine's holder defends it with.
+BattleSide holderSide(const World& world, std::int32_t userId) {
+    const RosterPlayer* p = world.rosterPlayer(userId);
+    return p ? rosterSide(*p) : BattleSide{};
 }
 
 void putMineState(const PlayerState& player, msg::VossaS2CProto& reply) {
@@ -241,8 +248,8 @@ void occupy(const msg::VossaC2SProto& request, PlayerState& player, World& world
     if (hold->userId == player.userId || cooling(player, now)) return refuse(reply, refusal::kInvalidOper);
     const std::int32_t mainId = mainHolder(player, *row);
     if (mainId > 0 && mainId != player.userId) return refuse(reply, refusal::kInvalidOper);
-    // The expulsion is fought; a won one gives the mine to the player.
-    const bool won = putScriptedBattle(request, player, reply, false);
+    // The expulsion is fought against the holder's line-up; a won one gives the mine to the player.
+    const bool won = putFight(request, player, holderSide(world, hold->userId), 7, reply);
     if (won) take(player, row->id, now);
     player.mineCooldownUntil = now + player.mineCooldownMs;
     extra(reply).jingkuangFight = 1;
@@ -277,7 +284,7 @@ void plunder(const msg::VossaC2SProto& request, PlayerState& player, World& worl
         return refuse(reply, refusal::kInvalidOper);
     const std::int32_t mainId = mainHolder(player, *row);
     if (mainId > 0 && mainId != player.userId) return refuse(reply, kMinePlunderMainFirst);
-    const bool won = putScriptedBattle(request, player, reply, false);
+    const bool won = putFight(request, player, holderSide(world, hold->userId), 8, reply);
     const double share =
         std::trunc(static_cast<double>(produced(player, *hold, now)) * player.minePlunderShare);
     const std::int32_t gain = won ? static_cast<std::int32_t>(std::clamp(share, 0.0, 2147483647.0)) : 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,11 @@ struct PlayerState : CardState,
     msg::UsertreeS2C usertree;
     msg::YunshiS2C yunshi;
     msg::ExtrdataS2C extrdata;
-    // Whether the player wins the next battles: the header's winner of the
-    // scripted record their mode is answered with (the monsters' record for
-    // stages, the adventure and bosses, the other player's for the rest).
-    bool battleWon = true;
+    // The outcome a walk asks of the next battles, won or lost whatever the
+    // two sides' strength; unset, the stronger side wins (BattleFight.h).
+    std::optional<bool> battleWon;
     // A named battle script that answers every battle request instead, as it
-    // stands (a record the client must refuse, say); empty for the above.
+    // stands (a record the client must refuse, say); empty: battles are fought.
     std::string battleScript;
     // The scripted gift codes and those redeemed (GiftCodeOps).
     GiftCodes giftCodes;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/BattleHandlers.h"
 #include "devserver/BattleScripts.h"
+#include "devserver/BattleSides.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -77,17 +79,13 @@ void stageFight(const msg::VossaC2SProto& request, PlayerState& player, msg::Vos
         reply.retCode = kStageCountCode;
         return;
     }
-    // The player state's named record, else the stage record won or lost as it says.
-    BattleRecord battle = battleScript(player.battleScript.empty() ? "stage_won" : player.battleScript);
-    bool wins = player.battleWon;
+    // The line-up against the stage's monsters, the walk's next asked-for outcome first.
+    std::optional<bool> asked;
     if (!player.stageWins.empty()) {
-        wins = player.stageWins.front();
+        asked = player.stageWins.front();
         player.stageWins.pop_front();
     }
-    if (player.battleScript.empty())
-        battle.battle.winUserid = wins ? kBattlePlayerUserId : battle.battle.fangyuUserid.value() + 1;
-    const bool won = battle.battle.winUserid.value() == kBattlePlayerUserId;
-    putBattle(battle, reply, request.userId);
+    const bool won = putFight(request, player, stageSide(stage), 1, reply, asked);
     user.currentTili = user.currentTili.value() - rule.cost;
     record.count = record.count.value() + 1;
     if (won) record.status = 1;

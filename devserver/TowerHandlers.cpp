@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "devserver/BattleHandlers.h"
 #include "devserver/BattleScripts.h"
+#include "devserver/BattleSides.h"
 #include "devserver/DevData.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServer.h"
@@ -70,20 +72,6 @@ void endSweep(msg::MonvS2C& t) {
     t.hasLinquReward = t.saodangEnd.value() >= t.saodangStart.value() ? 1 : 0;
 }
 
-// The battle of the player state's script when it names one, else the
-// battle the state's outcome decides.
-bool fight(const msg::VossaC2SProto& request, const PlayerState& player, msg::VossaS2CProto& reply) {
-    if (!player.battleScript.empty()) {
-        const BattleRecord& record = battleScript(player.battleScript);
-        putBattle(record, reply, request.userId);
-        return record.battle.winUserid.value() == kBattlePlayerUserId;
-    }
-    BattleRecord record = battleScript("arena_lost");
-    record.battle.winUserid = player.battleWon ? kBattlePlayerUserId : record.battle.fangyuUserid.value() + 1;
-    putBattle(record, reply, request.userId);
-    return player.battleWon;
-}
-
 void init(const msg::VossaC2SProto&, PlayerState& player, msg::VossaS2CProto& reply) {
     putRecord(player, reply);
 }
@@ -101,7 +89,7 @@ void challenge(const msg::VossaC2SProto& request, PlayerState& player, msg::Voss
         reply.retCode = kTowerFloorCode;
         return;
     }
-    const bool won = fight(request, player, reply);
+    const bool won = putFight(request, player, towerSide(floor), 6, reply);
     t.curGuankaXid = floor;
     t.guankaState = won ? 1 : 0;
     if (won) {

@@ -41,6 +41,8 @@ struct Arena {
         player.user.currentFlag = flags;
         player.user.userCash = cash;
         player.leitai.myRank = 120;
+        // Won as a walk asks: the roster's line-ups outmatch the player's two cards.
+        player.battleWon = true;
         game = std::make_unique<GameServer>(player);
         game->setClock([this] { return now; });
     }

@@ -52,6 +52,12 @@ TEST(BossHandlersTest, RecordsAndAChallengeWithItsDamageCooldownAndRefusals) {
     const auto fought = ask(game, "BattleBossHandler");
     EXPECT_EQ(fought.retCode, 1);
     EXPECT_TRUE(fought.battle);
+    // Fought by the line-up against the boss as it stands: 600,000 of its 1,000,000 hit points left.
+    ASSERT_TRUE(fought.battlekapais);
+    EXPECT_EQ(fought.battle->gongjiNum.value(), 2);
+    EXPECT_EQ(fought.battlekapais->back().xid.value(), 60100);
+    EXPECT_EQ(fought.battlekapais->back().curXueliang.value(), 600000);
+    EXPECT_EQ(fought.battlekapais->back().baseXueliang.value(), 1000000);
     EXPECT_EQ(fought.bosstiaozhans->at(0).curBossXueliang.value(), 600000 - 1500);
     EXPECT_EQ(fought.bosstiaozhans->at(0).tiaozhanLenque.value().value(), kNow + 30000);
     EXPECT_EQ(ask(game, "BattleBossHandler").retCode, -62);

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,9 @@ TEST(ChaptersTest, EachPresetHoldsWhatTheEarlierChaptersDid) {
     EXPECT_TRUE(std::any_of(p.items.begin(), p.items.end(), [](const msg::ItemS2C& i) {
         return i.xid.value() == 3001 && i.num.value() > 0;
     }));
+    // Its battles are won as the walk asks; the chapter after it fights by strength again.
+    EXPECT_EQ(p.battleWon, std::optional<bool>{true});
+    EXPECT_EQ(at("equipment-slot").battleWon, std::nullopt);
 
     // The equipment slot finds a weapon on each deployed card (1002 and
     // 1005), bonuses on 1002's, the stones of a few re-rolls and the copper

@@ -122,8 +122,9 @@ std::vector<Case> cases() {
         // 1666 copper, 83 experience and item 1002; the challenge takes a war flag.
         msg::VossaC2SProto r;
         r.leitai = msg::LeitaiC2S{.userId = 0, .rank = 0, .useCash = 0};
-        Case won{"arena won",       nullptr, "ChallengeLeitaiHanlder", r, grant(1666, 0, {{1002, 1}}),
-                 "GetLeitaiHandler"};
+        Case won{"arena won as asked",        [](PlayerState& p) { p.battleWon = true; },
+                 "ChallengeLeitaiHanlder",    r,
+                 grant(1666, 0, {{1002, 1}}), "GetLeitaiHandler"};
         list.push_back(won);
         Case lost{"arena lost: half the copper, no item",
                   [](PlayerState& p) { p.battleWon = false; },

@@ -42,6 +42,8 @@ struct Mines {
     Mines() {
         PlayerState player = defaultPlayer();
         addMinesChapterState(player);
+        // Won as a walk asks: the holders' line-ups outmatch the player's two cards.
+        player.battleWon = true;
         game = std::make_unique<GameServer>(player);
         game->setClock([this] { return now; });
     }

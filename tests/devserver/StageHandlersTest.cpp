@@ -149,6 +149,7 @@ TEST(StageHandlersTest, AWonFightIsWonByTheAskingPlayerWhateverTheirId) {
                 PlayerState account = devserver::defaultPlayer();
                 account.userId = id;
                 account.opponents = {{20002, 5}};
+                account.battleWon = true;
                 game.addPlayer(account);
             }
             msg::VossaC2SProto request = fight;

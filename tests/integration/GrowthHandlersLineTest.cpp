@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CardLineFixture.h"
+#include "devserver/BattleSides.h"
 #include "devserver/EquipOps.h"
 #include "devserver/GameServer.h"
 #include "devserver/PetOps.h"
@@ -204,6 +205,44 @@ TEST_F(GrowthHandlersLineTest, SkillsAreArmedRemovedComposedUpgradedAndSold) {
     settle();
     EXPECT_EQ(money(), copper + 300);
     EXPECT_EQ(skills->getSkillDataById(3), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The stand-in's fighters carry the stats the client's card screens compute,
+// as the pieces, the mounts and the line-up change.
+TEST_F(GrowthHandlersLineTest, TheStandInsFightersCarryTheStatsTheClientComputes) {
+    enterGame();
+    const auto expectSame = [this](const char* when) {
+        SCOPED_TRACE(when);
+        devserver::PlayerState player;
+        game->editPlayer([&player](devserver::PlayerState& p) { player = p; });
+        for (const msg::CardS2C& c : player.cards) {
+            if (c.modifyType.value() < 0) continue;
+            const double id = c.id->toNumber();
+            SCOPED_TRACE(std::to_string(static_cast<std::int64_t>(id)));
+            const models::CardProperty client = stats(id);
+            const devserver::CardStats served = devserver::cardStats(player, c.id->value());
+            EXPECT_EQ(served.atk, client.attack);
+            EXPECT_EQ(served.def, client.defense);
+            EXPECT_EQ(served.hp, client.blood);
+            EXPECT_EQ(served.speed, client.speed);
+        }
+    };
+    expectSame("as the player enters");
+    C2SEmitter::zhuanbeiEquip(1002, 4);
+    settle();
+    zuoqi->levelUppet(1);
+    settle();
+    ASSERT_EQ(card(1002)->wuqiId(), 4);
+    ASSERT_EQ(zuoqi->getZuoqiDataById(1)->petVo->level(), 3);
+    expectSame("a weapon moved and the mount levelled up");
+    zuoqi->zuoqiRemove(1);
+    settle();
+    ASSERT_TRUE(ChuzhenRequest::xiexia({1002}).success);
+    settle();
+    ASSERT_EQ(stable().front(), 0);
+    for (const auto& [slot, id] : lineUp()) ASSERT_NE(id, 1002) << slot;
+    expectSame("the mount out of the stable, the bond's second card off the line-up");
     EXPECT_TRUE(errors.empty());
 }
 
