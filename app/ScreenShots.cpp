@@ -409,12 +409,19 @@ void ScreenShots::afterFrame() {
         why("under " + cover);
         return;
     }
-    // From here on only its motion keeps it: pictured as it stands if the
-    // walk presses on first, or as it stood if it goes first.
+    // From here on only its motion (or the text an earlier picture showed)
+    // keeps it: pictured as it stands if the walk presses on first, or as it
+    // stood if it goes first.
     onlyMoving_ = true;
     if (awaited && !shot_ && object->stage()) {
         renderer_.render(*object->stage());
         keptFrame_ = true;
+    }
+    // The press's text has been pictured with the screen it answered: the
+    // screens after it wait until it has gone.
+    if (covered && !shot_ && answeredOver(*object)) {
+        why("under a floating text");
+        return;
     }
     const auto& floats = ui::LayerController::instance().floatLayer();
     const bool moving = screen->moving || (floats && within(*object, *floats));
@@ -457,6 +464,14 @@ void ScreenShots::afterWalk() {
     take(*shownScreen_, *object, floatingTextOver(*object), true);
 }
 
+bool ScreenShots::answeredOver(const rt::DisplayObject& screen) const {
+    if (!floatingTextOver(screen)) return false;
+    for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+        for (const auto& pictured : answered_)
+            if (pictured.lock() == text) return true;
+    return false;
+}
+
 void ScreenShots::take(const Screen& screen, const rt::DisplayObject& object, bool covered, bool drawNow) {
     const bool awaited = shownName_ == awaitedName_;
     char number[32];
@@ -471,6 +486,11 @@ void ScreenShots::take(const Screen& screen, const rt::DisplayObject& object, bo
     writeIndex();
     if (awaited) awaitedShot_ = true;
     underText_ = !shot_ && covered;
+    if (covered) {
+        answered_.clear();
+        for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+            answered_.push_back(text);
+    }
     shot_ = true;
     sinceShot_ = 0;
 }

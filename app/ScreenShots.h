@@ -8,8 +8,9 @@
 // draws unchanged from the frame before (no slide, spin or count running in
 // it), no tween or animation on its way anywhere on the stage (idle loops
 // aside), no floating text left over from before the walk's last press over
-// it (a text that rose since, the press's answer, is pictured with the screen
-// and the screen once more when it has gone), no busy indicator over the game, nothing
+// it (a text that rose since, the press's answer, is pictured with the first
+// screen under it and that screen once more when it has gone; the screens
+// after it wait for it too), no busy indicator over the game, nothing
 // on top of it (a popup window that is not its own, the loading window, the
 // top layer's dialog or refresh), and no reply that has already asked for the
 // next scene (a battle). A screen the walk waited for that goes unpictured is
@@ -136,6 +137,8 @@ private:
     void watchSwitch();
     // Writes the stage as it stands (`drawNow`) or as the renderer last drew it.
     void write(const std::string& path, bool drawNow = true);
+    // Whether a floating text an earlier picture showed stands over `screen`.
+    bool answeredOver(const rt::DisplayObject& screen) const;
     // Writes the next picture of the screen shown.
     void take(const Screen& screen, const rt::DisplayObject& object, bool covered, bool drawNow);
     void writeIndex() const;
@@ -161,6 +164,8 @@ private:
     // The renderer holds the last frame of the screen shown, the walk's, which
     // only its motion kept from its picture.
     bool keptFrame_ = false;
+    // The floating texts the last picture taken under one showed.
+    std::vector<std::weak_ptr<rt::DisplayObject>> answered_;
     std::string shownName_;
     Pose lastPose_;
     std::uint64_t lastDigest_ = 0;

@@ -296,6 +296,22 @@ TEST_F(ScreenShotsTest, AFloatingTextLeftOverFromBeforeThePressIsWaitedForTheOne
     texts->removeChild(text);
     walk(5);
     EXPECT_EQ(names(), (std::vector<std::string>{"01-scene.png", "02-scene.png", "03-scene.png"}));
+    // The answer pictured once: a screen after it, under the same text, waits until it has gone.
+    sceneShown = false;
+    walk(1);
+    auto answer = box(0xffffff, 200, 30);
+    answer->setY(420);
+    texts->addChild(answer);
+    sceneShown = true;
+    walk(5);
+    EXPECT_EQ(names().back(), "04-scene.png");
+    auto window = ui::WindowManager::getWindowByClass<PlainWindow>();
+    window->open();
+    walk(10);
+    EXPECT_EQ(names().size(), 4u);
+    texts->removeChild(answer);
+    walk(5);
+    EXPECT_EQ(names().back(), "05-window.png");
     EXPECT_TRUE(shots->heldBack().empty());
 }
 

@@ -73,8 +73,10 @@ if [ "$mode" = window ]; then
 else
     grep -q "^walked: the login road, then the chapters " "$work/client.out"
 fi
-chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
-    main-shell-encounter main-shell-vip)
+# The market under the arena's refusal, as the encounter's tab is pressed, is
+# passed under a text left over from the press before: no picture of its own.
+chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-encounter
+    main-shell-vip)
 if [ "$mode" = new-player ]; then
     # The new player's road; then the tutorial followed step by step, each
     # pointed step pictured in order (the first step's skip warning
