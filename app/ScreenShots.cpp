@@ -261,6 +261,7 @@ void LeftOverTexts::afterWalk(const std::string& awaited) {
     const bool pressed = awaited.empty() && !awaited_.empty();
     awaited_ = awaited;
     if (!pressed) return;
+    pressed_ = true;
     texts_.clear();
     if (!floatingText()) return;
     for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
@@ -269,6 +270,7 @@ void LeftOverTexts::afterWalk(const std::string& awaited) {
 
 bool LeftOverTexts::over(const rt::DisplayObject& screen) const {
     if (!floatingTextOver(screen)) return false;
+    if (!pressed_) return true;
     for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
         for (const auto& old : texts_)
             if (old.lock() == text) return true;

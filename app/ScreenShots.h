@@ -37,7 +37,8 @@ class Renderer;
 }  // namespace rt
 
 // The floating texts that stood when the walk last pressed: left over from
-// an earlier step, unlike a text that rises after the press (its answer).
+// an earlier step, unlike a text that rises after the press (its answer). In
+// a chapter, every text before its first press is left over.
 // The walk waits for a left-over text over its screen to go, with pictures
 // or without.
 class LeftOverTexts {
@@ -45,11 +46,14 @@ public:
     // After each frame's walk step: at a press (which clears the awaited
     // screen), notes the texts standing.
     void afterWalk(const std::string& awaited);
+    // A chapter begins: until its first press every text is left over.
+    void chapterStarted() { pressed_ = false; }
     // Whether a left-over floating text stands over `screen` (not the text).
     bool over(const rt::DisplayObject& screen) const;
 
 private:
     std::string awaited_;
+    bool pressed_ = true;
     std::vector<std::weak_ptr<rt::DisplayObject>> texts_;
 };
 

@@ -475,13 +475,15 @@ int run(const Options& o) {
         for (const auto& screen : screensOf(*vossa)) pictured.push_back(screen.name);
         progress = std::make_unique<WalkProgress>(chapters.size());
         // Each chapter says in the log which screens it waits for (docs/walk.md lists them).
-        const auto started = [&shots, &walked, &log, &progress, pictured](const std::string& name) {
+        const auto started = [&shots, &walked, &log, &progress, &leftOver,
+                              pictured](const std::string& name) {
             std::string line = "chapter " + name + ":";
             for (const std::string& screen : chapterScreens(*findWalkChapter(name), pictured))
                 line += " " + screen;
             log.write(line);
             progress->begin(name);
             if (shots) shots->setChapter(name);
+            leftOver.chapterStarted();
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };

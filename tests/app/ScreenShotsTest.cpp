@@ -313,6 +313,16 @@ TEST_F(ScreenShotsTest, AFloatingTextLeftOverFromBeforeThePressIsWaitedForTheOne
     walk(5);
     EXPECT_EQ(names().back(), "05-window.png");
     EXPECT_TRUE(shots->heldBack().empty());
+    // A chapter begins: a text before its first press answers none of its presses.
+    leftOver.chapterStarted();
+    texts->addChild(answer);
+    EXPECT_TRUE(leftOver.over(*scene));
+    texts->removeChild(answer);
+    leftOver.afterWalk("scene");
+    leftOver.afterWalk("");
+    texts->addChild(answer);
+    EXPECT_FALSE(leftOver.over(*scene));
+    texts->removeChild(answer);
 }
 
 TEST_F(ScreenShotsTest, AWaitedScreenThatOnlyItsMotionKeepsIsPicturedWhenTheWalkPressesOnOrItGoes) {
