@@ -24,7 +24,8 @@ std::vector<MainShellWalk::Step> codexWalk() {
         {K::Tap, "close the reward", "btn_close", 0},
         {K::WaitFrames, "reward closed", "", 15},
         {K::Tap, "close the codex", "btn_close", 0},
-        {K::WaitFrames, "codex closed", "", 15},
+        // Until the home is back and settled (the tab bar's slide, the close button's spring).
+        {K::WaitFrames, "codex closed", "", settle},
     };
 }
 

@@ -41,15 +41,16 @@ std::shared_ptr<rt::DisplayObject> newPlayerScreen(const std::string& screen) {
     const auto scene = onWaitLayer<login::Mc_ChooseKapai_Login_New2>();
     if (!scene) return nullptr;
     if (screen == "first-card") return scene;
-    // Settled once the turn's tweens are done and the effect plays again.
+    // Turned away from the first card, and settled once the turn's tweens
+    // are done and the effect plays again.
     if (screen == "first-card-settled")
-        return scene->effect() && scene->effect()->visible() ? scene : nullptr;
+        return scene->currentIndex() != 0 && scene->effect() && scene->effect()->visible() ? scene : nullptr;
     if (screen == "front-card") return scene->card(scene->currentIndex() + 1);
     return nullptr;
 }
 
 std::vector<std::string> newPlayerScreenNames() {
-    return {"queue", "server-choice", "naming", "first-card"};
+    return {"queue", "server-choice", "naming", "first-card-settled", "first-card"};
 }
 
 std::vector<MainShellWalk::Step> newPlayerWalk() {

@@ -3,19 +3,31 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "core/AnimateManager.h"
+#include "core/CoreSwitchEvent.h"
+#include "global/GameStatus.h"
 #include "global/GlobalRef.h"
+#include "lightmvc/Context.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/DisplayVersion.h"
+#include "runtime/EventDispatcher.h"
 #include "runtime/Renderer.h"
 #include "runtime/Stage.h"
+#include "runtime/TweenEngine.h"
+#include "runtime/TweenTarget.h"
+#include "ui/Button.h"
+#include "ui/CommonControlFun.h"
 #include "ui/LayerController.h"
 #include "ui/RootWindow.h"
 #include "ui/UiLayer.h"
@@ -27,10 +39,18 @@
 
 namespace {
 
-// How long after a picture taken under a floating text it is taken again once
-// the text has gone: longer than a text rises, short enough that the screen
-// still shows what it showed.
-constexpr int kRetakeFrames = 96;
+// How long after a picture taken under the press's floating text it is taken
+// once more when the text has gone: longer than a text rises, short enough
+// that the screen still shows what it showed.
+constexpr int kRetakeFrames = 180;
+
+// How far ahead a tween waiting for its start counts as motion on its way
+// (the next row of a staggered slide, the second half of a move that pauses),
+// in seconds.
+constexpr double kMotionAhead = 1.0;
+
+// The display's change count of a screen not looked at yet.
+constexpr std::uint64_t kNotLooked = ~std::uint64_t{0};
 
 // Whether a floating text stands on the float layer.
 bool floatingText() {
@@ -156,7 +176,7 @@ std::string escaped(const std::string& text) {
 
 }  // namespace
 
-ScreenShots::ScreenShots(std::string dir, const rt::Renderer& renderer, std::vector<Screen> screens,
+ScreenShots::ScreenShots(std::string dir, rt::Renderer& renderer, std::vector<Screen> screens,
                          std::function<bool()> still)
     : dir_(std::move(dir)), renderer_(renderer), screens_(std::move(screens)), still_(std::move(still)) {}
 
@@ -173,7 +193,9 @@ ScreenShots::Pose ScreenShots::poseOf(const rt::DisplayObject& object) {
     return pose;
 }
 
-void ScreenShots::write(const std::string& path) {
+void ScreenShots::write(const std::string& path, bool drawNow) {
+    if (const auto shown = shown_.lock(); drawNow && shown && shown->stage())
+        renderer_.render(*shown->stage());
     if (!renderer_.renderToPng(path)) throw std::runtime_error("--screenshot: cannot write " + path);
 }
 
@@ -208,9 +230,67 @@ std::string ScreenShots::coverOf(const rt::DisplayObject& screen) {
     return {};
 }
 
-std::uint64_t ScreenShots::drawnDigest(const rt::DisplayObject& object) const {
-    const rt::Stage* stage = object.stage();
-    if (!stage || !renderer_.pixels()) return 0;
+bool ScreenShots::inMotion() {
+    // Set apart: a breathing button (an idle loop of tweens, each ending as
+    // the next begins), a pressed button's spring back, and the floating
+    // texts, which rise on their own. A tween's target is known by its key:
+    // the objects on the stage are listed by theirs when a tween asks.
+    std::unordered_map<const void*, const rt::DisplayObject*> onStage;
+    bool listed = false;
+    const auto list = [&onStage](const auto& self, const rt::DisplayObject& object) -> void {
+        onStage.emplace(rt::tweenKey(&object), &object);
+        if (const auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                if (child) self(self, *child);
+    };
+    const auto apart = [&](const void* key) {
+        if (ui::CommonControlFun::breathesByKey(key)) return true;
+        if (!listed) {
+            listed = true;
+            if (const rt::Stage* stage = global::GlobalRef::stage()) list(list, *stage);
+        }
+        const auto it = onStage.find(key);
+        return it != onStage.end() && dynamic_cast<const ui::Button*>(it->second) != nullptr;
+    };
+    const auto& floats = ui::LayerController::instance().floatLayer();
+    return rt::TweenEngine::instance().anyMoving(kMotionAhead, apart) ||
+           core::AnimateManager::moving(floats.get());
+}
+
+void LeftOverTexts::afterWalk(const std::string& awaited) {
+    const bool pressed = awaited.empty() && !awaited_.empty();
+    awaited_ = awaited;
+    if (!pressed) return;
+    pressed_ = true;
+    texts_.clear();
+    if (!floatingText()) return;
+    for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+        texts_.push_back(text);
+}
+
+bool LeftOverTexts::over(const rt::DisplayObject& screen) const {
+    if (!floatingTextOver(screen)) return false;
+    if (!pressed_) return true;
+    for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+        for (const auto& old : texts_)
+            if (old.lock() == text) return true;
+    return false;
+}
+
+void ScreenShots::watchSwitch() {
+    const std::weak_ptr<int> switching = switching_;
+    lightmvc::Context::getInsance().coreDispatcher().addEventListener(
+        core::CoreSwitchEvent::SwitchToBattle, switchKey_, [switching](rt::Event&) {
+            if (const auto frames = switching.lock()) *frames = kSwitchFrames;
+        });
+    if (*switching_ > 0 && (global::GameStatus::isInBattle || --*switching_ == 0)) *switching_ = 0;
+}
+
+std::uint64_t ScreenShots::drawnDigest(const rt::DisplayObject& object) {
+    rt::Stage* stage = object.stage();
+    if (!stage) return 0;
+    renderer_.render(*stage);
+    if (!renderer_.pixels()) return 0;
     const rt::Rectangle box = (stage->screenMatrix() * stage->matrix()).transform(object.getBounds(stage));
     const int x0 = std::max(0, static_cast<int>(box.x));
     const int y0 = std::max(0, static_cast<int>(box.y));
@@ -227,6 +307,7 @@ std::uint64_t ScreenShots::drawnDigest(const rt::DisplayObject& object) const {
 
 void ScreenShots::leaveShown() {
     shown_.reset();
+    shownScreen_ = nullptr;
     shownName_.clear();
 }
 
@@ -251,7 +332,7 @@ void ScreenShots::followAwaited() {
 }
 
 void ScreenShots::afterFrame() {
-    followAwaited();
+    watchSwitch();
     std::shared_ptr<rt::DisplayObject> object;
     const Screen* screen = nullptr;
     for (const Screen& s : screens_) {
@@ -261,6 +342,15 @@ void ScreenShots::afterFrame() {
             break;
         }
     }
+    // A screen the walk waited for that went while only its motion kept its
+    // picture: pictured as it stood in its last frame, which the renderer
+    // still holds.
+    if (keptFrame_ && shownScreen_ && !shot_ && shownName_ == awaitedName_ &&
+        (object != shown_.lock() || !screen || screen->name != shownName_))
+        if (const auto gone = shown_.lock()) take(*shownScreen_, *gone, false, false);
+    keptFrame_ = false;
+    onlyMoving_ = false;
+    followAwaited();
     if (!screen) {
         leaveShown();
         return;
@@ -273,10 +363,11 @@ void ScreenShots::afterFrame() {
         if (screen->name != shownName_) restless_ = 0;
         leaveShown();
         shown_ = object;
+        shownScreen_ = screen;
         shownName_ = screen->name;
         lastPose_ = pose;
-        lastChanges_ = rt::displayChangeCount();
-        lastDigest_ = drawnDigest(*object);
+        lastChanges_ = kNotLooked;
+        lastFrameChanges_ = rt::displayChangeCount();
         shot_ = false;
         underText_ = false;
         if (shownName_ == awaitedName_) {
@@ -287,61 +378,122 @@ void ScreenShots::afterFrame() {
     }
     const bool awaited = shownName_ == awaitedName_;
     if (awaited) ++awaitedShown_;
+    // The frames in which the display changed, from the screen's first.
+    if (const std::uint64_t changes = rt::displayChangeCount(); changes != lastFrameChanges_) {
+        lastFrameChanges_ = changes;
+        ++restless_;
+    }
     if (shot_) {
         if (awaited) awaitedShot_ = true;
         if (!underText_ || ++sinceShot_ > kRetakeFrames) return;
     }
-    // What it draws, compared with the frame before: the renderer draws
+    const auto why = [&](std::string reason) {
+        if (awaited && !shot_) awaitedWhy_ = std::move(reason);
+    };
+    if (!(pose == lastPose_) || (still_ && !still_())) {
+        lastPose_ = pose;
+        why("never settled");
+        return;
+    }
+    // A reply that asked for the next scene: this one is being left.
+    if (*switching_ > 0) {
+        why("left for a battle");
+        return;
+    }
+    // A floating text left over from an earlier step: the picture waits
+    // until it has gone. The press's own text is pictured with the screen.
+    const bool covered = floatingTextOver(*object);
+    if (covered && (!leftOver_ || leftOver_->over(*object))) {
+        why("under a floating text");
+        return;
+    }
+    if (std::string cover = coverOf(*object); !cover.empty()) {
+        why("under " + cover);
+        return;
+    }
+    // From here on only its motion (or the text an earlier picture showed)
+    // keeps it: pictured as it stands if the walk presses on first, or as it
+    // stood if it goes first.
+    onlyMoving_ = true;
+    if (awaited && !shot_ && object->stage()) {
+        renderer_.render(*object->stage());
+        keptFrame_ = true;
+    }
+    // The press's text has been pictured with the screen it answered: the
+    // screens after it wait until it has gone.
+    if (covered && !shot_ && answeredOver(*object)) {
+        why("under a floating text");
+        return;
+    }
+    const auto& floats = ui::LayerController::instance().floatLayer();
+    const bool moving = screen->moving || (floats && within(*object, *floats));
+    if (!moving && inMotion()) {
+        why("still moving");
+        return;
+    }
+    // What it draws, compared with the last look: the renderer draws
     // nothing anew while the display's change count stands.
     bool drawnStill = true;
     if (const std::uint64_t changes = rt::displayChangeCount(); changes != lastChanges_) {
+        const bool first = lastChanges_ == kNotLooked;
         lastChanges_ = changes;
         const std::uint64_t digest = drawnDigest(*object);
         drawnStill = digest == lastDigest_;
         lastDigest_ = digest;
+        // The first look has nothing to compare with: the next frame has.
+        if (first) {
+            why("never settled");
+            return;
+        }
     }
     // A loop that never ends inside it does not hold the picture for ever:
-    // counted from the screen's first frame, while its drawing changes; a
-    // rising floating text is waited for by the retake instead, and a moment
-    // of motion (or a screen that is the floating text) is pictured as it
-    // stands.
-    const bool covered = floatingTextOver(*object);
-    const auto& floats = ui::LayerController::instance().floatLayer();
-    const bool moving = screen->moving || (floats && within(*object, *floats));
-    const bool restless = !drawnStill && !covered && !moving && ++restless_ <= kMaxRestless;
-    if (!(pose == lastPose_) || (still_ && !still_())) {
-        lastPose_ = pose;
-        if (awaited && !shot_) awaitedWhy_ = "never settled";
+    // counted from the screen's first frame, while its drawing changes; the
+    // press's text rising and a moment of motion are pictured as they stand.
+    if (!drawnStill && !covered && !moving && restless_ <= kMaxRestless) {
+        why("still drawing anew");
         return;
     }
-    if (restless) {
-        if (awaited && !shot_) awaitedWhy_ = "still drawing anew";
-        return;
-    }
-    if (std::string cover = coverOf(*object); !cover.empty()) {
-        if (awaited && !shot_) awaitedWhy_ = "under " + cover;
-        return;
-    }
-    if (shot_) {
-        // Taken under a text: once the text has gone, the screen as it stands.
-        if (covered) return;
-        write(written_.back());
-        underText_ = false;
-        return;
-    }
+    // Taken under the press's text: once the text has gone, once more.
+    if (shot_ && covered) return;
+    take(*screen, *object, covered, true);
+}
+
+void ScreenShots::afterWalk() {
+    if (!onlyMoving_ || shot_ || !awaited_ || !shownScreen_ || shownName_ != awaitedName_) return;
+    if (awaited_() == awaitedName_) return;
+    const auto object = shown_.lock();
+    if (!object || !object->stage()) return;
+    take(*shownScreen_, *object, floatingTextOver(*object), true);
+}
+
+bool ScreenShots::answeredOver(const rt::DisplayObject& screen) const {
+    if (!floatingTextOver(screen)) return false;
+    for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+        for (const auto& pictured : answered_)
+            if (pictured.lock() == text) return true;
+    return false;
+}
+
+void ScreenShots::take(const Screen& screen, const rt::DisplayObject& object, bool covered, bool drawNow) {
+    const bool awaited = shownName_ == awaitedName_;
     char number[32];
     std::snprintf(number, sizeof number, "%02zu-", written_.size() + 1);
     const std::string path = (std::filesystem::path(dir_) /
-                              (number + (chapter_.empty() ? "" : chapter_ + "-") + screen->name + ".png"))
+                              (number + (chapter_.empty() ? "" : chapter_ + "-") + screen.name + ".png"))
                                  .string();
-    write(path);
+    write(path, drawNow);
     written_.push_back(path);
     entries_.push_back(
-        {std::filesystem::path(path).filename().string(), screen->name, chapter_, topOf(*object)});
+        {std::filesystem::path(path).filename().string(), screen.name, chapter_, topOf(object)});
     writeIndex();
-    shot_ = true;
     if (awaited) awaitedShot_ = true;
-    underText_ = covered;
+    underText_ = !shot_ && covered;
+    if (covered) {
+        answered_.clear();
+        for (const auto& text : ui::LayerController::instance().floatLayer()->scene()->children())
+            answered_.push_back(text);
+    }
+    shot_ = true;
     sinceShot_ = 0;
 }
 

@@ -230,6 +230,8 @@ std::vector<MainShellWalk::Step> tutorialRoadWalk() {
             add(K::WaitShown, step + ": pointed at again", "tutorial-settled", 0);
         }
         add(K::Tap, step + ": tap the target", "tutorial-target", 0);
+        // The sale's floating text goes before the next step is pictured.
+        if (s.step == 1028) add(K::WaitFrames, step + ": the sale's text gone", "", 75);
     }
     // The account switch starts from the home's system menu.
     add(K::Tap, "back home after the tutorial", "btn_dongfu", 0);

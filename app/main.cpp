@@ -335,7 +335,9 @@ int run(const Options& o) {
     std::shared_ptr<rt::Renderer> renderer;
     if (window || !o.screenshotDir.empty()) {
         renderer = std::make_shared<rt::Renderer>(o.width, o.height);
-        runtime.attachRenderer(renderer);
+        // Headless, the named pictures draw the stage only when they look at
+        // it; the window and the periodic frames draw every frame.
+        if (window || o.screenshotEveryGiven) runtime.attachRenderer(renderer);
     }
     RunLog log(std::filesystem::path(o.dataDir) / "client.log", o.logToTerminal);
     const RunLogSinks sinks(runtime, log);
@@ -427,6 +429,9 @@ int run(const Options& o) {
             return !images || (images->downloadsUnderWay() == 0 && images->queuedKeys().empty());
         });
     if (shots) shots->setAwaited([] { return MainShellWalk::awaited(); });
+    // The floating texts standing at the walk's last press.
+    LeftOverTexts leftOver;
+    if (shots) shots->setLeftOver(&leftOver);
 
     // Headless runs end after their frames (100000 at most for the road to the
     // game; a walk bounds each of its steps on the wall clock, and a step that
@@ -462,28 +467,31 @@ int run(const Options& o) {
         for (const auto& screen : screensOf(*vossa)) pictured.push_back(screen.name);
         progress = std::make_unique<WalkProgress>(chapters.size());
         // Each chapter says in the log which screens it waits for (docs/walk.md lists them).
-        const auto started = [&shots, &walked, &log, &progress, pictured](const std::string& name,
-                                                                          const std::string& state) {
+        const auto started = [&shots, &walked, &log, &progress, &leftOver, pictured](
+                                 const std::string& name, const std::string& state) {
             std::string line = "chapter " + name + ":";
             for (const std::string& screen : chapterScreens(*findWalkChapter(name), pictured))
                 line += " " + screen;
             log.write(line);
             progress->begin(name);
             if (shots) shots->setChapter(name, state);
+            leftOver.chapterStarted();
             setJishiChapter(name);
             walked += (walked.empty() ? "" : ", ") + name;
         };
         // A pictured screen counts as shown once it is on top: no busy
-        // indicator, loading window or window of another screen over it, as
-        // its picture needs. Tap targets are found as they stand. The login
+        // indicator, loading window or window of another screen over it, and
+        // no floating text left over from before the last press, as its
+        // picture needs. Tap targets are found as they stand. The login
         // screen after the account switch stands only under the busy
         // indicator, until the welcome page covers it: the walk sees it pass.
-        const auto onTop = [pictured](const std::string& screen) -> std::shared_ptr<rt::DisplayObject> {
+        const auto onTop = [pictured,
+                            &leftOver](const std::string& screen) -> std::shared_ptr<rt::DisplayObject> {
             auto found = walkScreen(screen);
             if (!found || screen == "login" ||
                 std::find(pictured.begin(), pictured.end(), screen) == pictured.end())
                 return found;
-            return ScreenShots::coverOf(*found).empty() ? found : nullptr;
+            return ScreenShots::coverOf(*found).empty() && !leftOver.over(*found) ? found : nullptr;
         };
         // What the walk closed between chapters shows on the terminal and in the log.
         const auto closed = [&log](const std::string& line) {
@@ -510,7 +518,11 @@ int run(const Options& o) {
         if (shots) shots->afterFrame();
         // Headless, no one answers a dialog of the road.
         if (report) report->afterFrame(walks);
-        if (walk) walk->afterFrame();
+        if (walk) {
+            walk->afterFrame();
+            leftOver.afterWalk(MainShellWalk::awaited());
+            if (shots) shots->afterWalk();
+        }
         if (countdowns && net::TimerModel::instance) {
             countdowns->afterFrame(runtime.stage(), net::TimerModel::instance->serverTime());
             for (const std::string& rise : countdowns->takeRises())

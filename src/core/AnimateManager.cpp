@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/TransformAnimate.h"
+#include "core/_AnimateBase.h"
+#include "runtime/DisplayObjectContainer.h"
 #include "util/Queue.h"
 
 namespace core {
@@ -142,6 +144,22 @@ std::size_t AnimateManager::activeCount() {
 
 bool AnimateManager::isHeld(const rt::DisplayObject* object) {
     return runner()._related.contains(object);
+}
+
+bool AnimateManager::moving(const rt::DisplayObject* apart) {
+    const auto under = [apart](const rt::DisplayObject& object) {
+        for (const rt::DisplayObject* o = &object; o; o = o->parent())
+            if (o == apart) return true;
+        return false;
+    };
+    for (const Active& a : runner()._active) {
+        if (!a.animation || !a.animation->running()) continue;
+        if (const auto* base = dynamic_cast<const _AnimateBase*>(a.animation.get()); base && base->loop())
+            continue;
+        for (const auto& object : a.animation->relatedObjects())
+            if (object && !(apart && under(*object))) return true;
+    }
+    return false;
 }
 
 }  // namespace core

@@ -39,6 +39,10 @@ public:
     static std::size_t waitingCount();
     static std::size_t activeCount();
     static bool isHeld(const rt::DisplayObject* object);
+    // Whether a running animation that comes to an end (not a loop) moves an
+    // object that does not lie under `apart` (when given): a slide, a flight,
+    // an arrow on its way.
+    static bool moving(const rt::DisplayObject* apart = nullptr);
 
 private:
     static void startWhatCanStart();

@@ -2,10 +2,17 @@
 
 #include <cairo.h>
 #include <pixman.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Shape.h"
@@ -16,6 +23,63 @@
 namespace rt {
 
 namespace {
+
+// The rows of premultiplied native-endian ARGB32 pixels as 8-bit RGBA.
+void writeRows(png_structp png, const unsigned char* pixels, int width, int height, int stride) {
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        png_byte* out = row.data();
+        for (int x = 0; x < width; ++x, out += 4) {
+            const std::uint32_t p = in[x];
+            const unsigned a = p >> 24;
+            unsigned r = (p >> 16) & 0xff;
+            unsigned g = (p >> 8) & 0xff;
+            unsigned b = p & 0xff;
+            if (a != 0xff && a != 0) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            out[0] = static_cast<png_byte>(r);
+            out[1] = static_cast<png_byte>(g);
+            out[2] = static_cast<png_byte>(b);
+            out[3] = static_cast<png_byte>(a);
+        }
+        png_write_row(png, row.data());
+    }
+}
+
+// The whole image; false when libpng fails.
+bool encode(png_structp png, png_infop info, std::FILE* file, const unsigned char* pixels, int width,
+            int height, int stride) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // The fastest deflate level, and each row as its difference from the
+    // pixel to the left, which keeps a screen's flat areas small at little cost.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    writeRows(png, pixels, width, height, stride);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+// Writes the pixels as a PNG file; false when it cannot.
+bool writePng(const std::string& path, const unsigned char* pixels, int width, int height, int stride) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool ok = png && info && encode(png, info, file, pixels, width, height, stride);
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    const bool closed = std::fclose(file) == 0;
+    return ok && closed;
+}
 
 // Larger content is drawn directly each frame rather than kept as a raster.
 constexpr long kMaxRasterPixels = 1024 * 1024;
@@ -440,7 +504,8 @@ void Renderer::render(const Stage& stage) {
 }
 
 bool Renderer::renderToPng(const std::string& path) const {
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(surface_);
+    return writePng(path, pixels(), width_, height_, stride());
 }
 
 const unsigned char* Renderer::pixels() const {

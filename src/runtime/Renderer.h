@@ -58,7 +58,8 @@ public:
 
     // Makes the next render() draw even when nothing changed.
     void invalidate() { drawn_ = false; }
-    // Writes the last rendered image; returns false when writing fails.
+    // Writes the last rendered image as an 8-bit RGBA PNG, at the fastest
+    // compression; returns false when writing fails.
     bool renderToPng(const std::string& path) const;
 
     // Premultiplied native-endian ARGB32 rows (SDL_PIXELFORMAT_ARGB8888).

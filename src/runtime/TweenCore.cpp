@@ -26,6 +26,22 @@ bool TweenCore::isActive() const {
     return false;
 }
 
+bool TweenCore::movingWithin(double soon) const {
+    if (killed_ || paused_ || done_ || !parent_ || !std::isfinite(totalDuration())) return false;
+    bool placed = false;
+    for (const Timeline* p = parent_; p; p = p->parent_) {
+        if (p->isRoot_) {
+            placed = true;
+            break;
+        }
+        if (p->killed_ || p->paused_) return false;
+    }
+    if (!placed) return false;
+    if (totalTime_ > 0) return true;
+    // Still waiting for its start.
+    return startTime_ - parent_->localNow() <= soon + kTweenTimeEpsilon;
+}
+
 void TweenCore::pause() {
     if (killed_ || paused_) return;
     paused_ = true;

@@ -107,6 +107,10 @@ private:
     friend class TweenEngine;
 
     void renderFrom(double parentTime);
+    // Moving now, or due to start within `soon` seconds: not paused, ended or
+    // killed, in timelines that reach the top level unpaused, and coming to an
+    // end (not repeating forever).
+    bool movingWithin(double soon) const;
     // Places the piece again (on its timeline, or the top level when it has
     // none) so that its playhead goes on from where it stands.
     void replace();

@@ -59,6 +59,23 @@ void TweenEngine::update(std::int64_t nowMs) {
     root_->renderRoot(now_);
 }
 
+bool TweenEngine::moving(const void* key, double soon) const {
+    const auto it = byTarget_.find(key);
+    if (it == byTarget_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [soon](const Tween* t) {
+        return static_cast<const TweenCore*>(t)->movingWithin(soon);
+    });
+}
+
+bool TweenEngine::anyMoving(double soon, const std::function<bool(const void* key)>& apart) const {
+    for (const auto& [key, tweens] : byTarget_) {
+        if (apart && apart(key)) continue;
+        for (const Tween* t : tweens)
+            if (static_cast<const TweenCore*>(t)->movingWithin(soon)) return true;
+    }
+    return false;
+}
+
 void TweenEngine::killAll() {
     Timeline::Iterating batch(*root_);  // one tidy-up of the top level at the end
     for (const auto& weak : snapshot())

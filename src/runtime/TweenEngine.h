@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     std::int64_t nowMs() const { return nowMs_; }
     // The same time in seconds.
     double now() const { return now_; }
+
+    // Whether a tween of the target of `key` (its tweenKey) moves it now or is
+    // due to start within `soon` seconds: not paused, not ended, in no paused
+    // timeline. A tween that repeats forever (an idle loop such as a glow)
+    // does not count: it never ends.
+    bool moving(const void* key, double soon = 0) const;
+    // The same for a tween of any target but those `apart` (when given)
+    // answers true for.
+    bool anyMoving(double soon = 0, const std::function<bool(const void* key)>& apart = nullptr) const;
 
     // Kills every tween, timeline and delayed call, paused ones included.
     void killAll();

@@ -59,6 +59,9 @@ public:
     // where it stopped.
     static void stopBreathEffect(const rt::DisplayObject* object);
     static bool isBreathing(const rt::DisplayObject* object);
+    // Whether the tweens of that key (rt::tweenKey of the object) are a
+    // breathing's.
+    static bool breathesByKey(const void* tweenKey);
 
     // The alert with the language text of the key; its OK calls confirm
     // (when given) with no arguments, cancel does nothing.

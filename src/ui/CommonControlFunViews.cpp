@@ -97,6 +97,12 @@ bool CommonControlFun::isBreathing(const rt::DisplayObject* object) {
     return breathing().count(object) > 0;
 }
 
+bool CommonControlFun::breathesByKey(const void* tweenKey) {
+    for (const auto& [object, weak] : breathing())
+        if (const auto held = weak.lock(); held && rt::tweenKey(held.get()) == tweenKey) return true;
+    return false;
+}
+
 void CommonControlFun::stopAllBreathing() {
     auto all = std::move(breathing());
     breathing().clear();

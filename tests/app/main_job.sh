@@ -73,8 +73,10 @@ if [ "$mode" = window ]; then
 else
     grep -q "^walked: the login road, then the chapters " "$work/client.out"
 fi
-chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-market
-    main-shell-encounter main-shell-vip)
+# The market under the arena's refusal, as the encounter's tab is pressed, is
+# passed under a text left over from the press before: no picture of its own.
+chapter=(main-shell-home main-shell-heroines main-shell-market main-shell-arena-refused main-shell-encounter
+    main-shell-vip)
 if [ "$mode" = new-player ]; then
     # The new player's road; then the tutorial followed step by step, each
     # pointed step pictured in order (the first step's skip warning
@@ -85,7 +87,7 @@ if [ "$mode" = new-player ]; then
     # by the returning player's road.
     # The login screen stands under the busy indicator until the welcome page
     # covers it: no picture of its own.
-    road=(splash welcome account server-choice account queue loading naming first-card home)
+    road=(splash welcome account server-choice account queue loading naming first-card first-card-settled home)
     steps=(tutorial-1001-btn_qiyu tutorial-warning tutorial-1002-ItemFuben tutorial-1003-btn_tiaozhan
         tutorial-1005-btn_meiren tutorial-1006-btn_xuanxiu tutorial-1007-btn_haixuan tutorial-1008-btn_chouqu
         tutorial-1009-chouqu tutorial-1011-btn_close tutorial-1012-btn_close tutorial-1013-btn_buzhen

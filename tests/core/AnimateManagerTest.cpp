@@ -171,4 +171,23 @@ TEST_F(AnimateManagerTest, AnAnimationWhoseStartThrowsReleasesItsObjects) {
     EXPECT_EQ(log.back(), "end next");
 }
 
+TEST_F(AnimateManagerTest, MovingMeansARunningAnimationThatEndsOutsideTheObjectsSetApart) {
+    auto layer = std::make_shared<rt::Sprite>();
+    auto text = std::make_shared<rt::Sprite>();
+    layer->addChild(text);
+    EXPECT_FALSE(AnimateManager::moving());
+    // A text rising on the layer set apart.
+    AnimateManager::push(move(text, 100, 80, "text"));
+    at(20);
+    EXPECT_TRUE(AnimateManager::moving());
+    EXPECT_FALSE(AnimateManager::moving(layer.get()));
+    // A flight elsewhere, until it lands.
+    auto flown = std::make_shared<rt::Sprite>();
+    AnimateManager::push(move(flown, 100, 80, "flight"));
+    at(30);
+    EXPECT_TRUE(AnimateManager::moving(layer.get()));
+    at(200);
+    EXPECT_FALSE(AnimateManager::moving());
+}
+
 }  // namespace

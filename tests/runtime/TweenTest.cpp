@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -336,6 +337,75 @@ TEST_F(TweenTest, TargetsWithoutTheInterface) {
     EXPECT_FALSE(watch.expired());
     frame(1000);
     EXPECT_TRUE(watch.expired());  // released with its finished tween
+}
+
+TEST_F(TweenTest, MovingCountsTweensThatPlayOrAreAboutToAndComeToAnEnd) {
+    // Each case: one tween of a box, seen at 200 ms from its creation at 0.
+    struct Case {
+        const char* what;
+        std::function<void(Box&)> start;
+        bool movingNow;
+        bool movingWithinHalfASecond;
+    };
+    const std::vector<Case> cases = {
+        {"playing",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}});
+         },
+         true, true},
+        {"waiting for a start 0.5 s away",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}}, {.delay = 0.7});
+         },
+         false, true},
+        {"waiting for a start 2 s away",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}}, {.delay = 2.2});
+         },
+         false, false},
+        {"ended",
+         [](Box& b) {
+             Tween::to(&b, 0.1, {{"x", 100}});
+         },
+         false, false},
+        {"paused",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}}, {.paused = true});
+         },
+         false, false},
+        {"repeating forever",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}}, {.repeat = -1});
+         },
+         false, false},
+        {"killed",
+         [](Box& b) {
+             Tween::to(&b, 1.0, {{"x", 100}});
+             Tween::killTweensOf(&b);
+         },
+         false, false},
+        {"in a paused timeline",
+         [](Box& b) {
+             rt::Timeline::create({.paused = true})->add(Tween::to(&b, 1.0, {{"x", 100}}));
+         },
+         false, false},
+        {"in a playing timeline",
+         [](Box& b) {
+             rt::Timeline::create()->add(Tween::to(&b, 1.0, {{"x", 100}}));
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        rt::TweenEngine::reset();
+        Box box;
+        Box other;
+        c.start(box);
+        frame(200);
+        EXPECT_EQ(engine().moving(&box), c.movingNow) << c.what;
+        EXPECT_EQ(engine().moving(&box, 0.5), c.movingWithinHalfASecond) << c.what;
+        EXPECT_EQ(engine().anyMoving(0.5), c.movingWithinHalfASecond) << c.what;
+        EXPECT_FALSE(engine().moving(&other, 0.5)) << c.what;
+    }
 }
 
 }  // namespace
