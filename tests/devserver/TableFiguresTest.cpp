@@ -205,6 +205,8 @@ TEST(TableFiguresTest, EveryTowerFloorWonGivesItsRowsCopperAndDrops) {
         PlayerState player = defaultPlayer();
         player.monv.curGuankaXid = floor;
         player.monv.guankaState = 0;
+        // Won whatever the floor's monsters: the reward is what is pinned here.
+        player.battleWon = true;
         GameServer game(player);
         msg::VossaC2SProto r;
         r.monvta = msg::MonvtaC2S{.xid = floor};
